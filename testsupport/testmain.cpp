@@ -5,6 +5,10 @@
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Test discovery runs the program outside CTest's environment: widgets
+    // must not need a display there either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Creating the application object applies the user's locale to the C
     // library; numbers must never depend on it, so put it back as the
