@@ -1,3 +1,4 @@
+#include "monitor-gui/frame/tests/qstringprinter.h"
 #include "monitor-gui/frame/pardixdialog.h"
 #include "monitor-gui/frame/pardixmainwindow.h"
 
