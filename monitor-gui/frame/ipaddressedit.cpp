@@ -18,8 +18,23 @@ ipAddressEdit_t::ipAddressEdit_t(QLineEdit* lineEdit, QObject* parent)
 
 bool ipAddressEdit_t::getAddress(unsigned& address) const
 {
+    // The mask pads every octet with zeros, which QHostAddress would read as
+    // octal (010 as 8, 008 not at all): read each octet as decimal first.
+    const QStringList octets = m_lineEdit->text().split(QLatin1Char('.'));
+    if (octets.size() != 4)
+        return false;
+    QStringList decimal;
+    for (const QString& octet : octets) {
+        bool ok = false;
+        const unsigned value = octet.toUInt(&ok, 10);
+        if (!ok)
+            return false;
+        decimal.append(QString::number(value));
+    }
+
     QHostAddress parsed;
-    if (!parsed.setAddress(m_lineEdit->text()) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
+    if (!parsed.setAddress(decimal.join(QLatin1Char('.')))
+        || parsed.protocol() != QAbstractSocket::IPv4Protocol)
         return false;
     address = parsed.toIPv4Address();
     return true;
