@@ -1,6 +1,7 @@
 #include "monitor-gui/frame/angleedit.h"
 
 #include "devicelink/constants.h"
+#include "monitor-gui/frame/entryhelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -149,9 +150,7 @@ void angleEdit_t::setRadians(double radians)
 
 void angleEdit_t::setFormat(quelt_common_qt::latLonFormat_t format)
 {
-    const int index = static_cast<int>(format);
-    if (index >= 0 && index < d->formatCombo->count())
-        d->formatCombo->setCurrentIndex(index);
+    selectComboItem(d->formatCombo, static_cast<int>(format));
 }
 
 void angleEdit_t::updateFormat()

@@ -1,6 +1,6 @@
 #include "monitor-gui/frame/distanceedit.h"
 
-#include "monitor-gui/frame/numbermask.h"
+#include "monitor-gui/frame/entryhelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -106,9 +106,7 @@ void distanceEdit_t::setDistance(double value, distanceUnit_t unit)
 
 void distanceEdit_t::setUnit(distanceUnit_t unit)
 {
-    const int index = static_cast<int>(unit);
-    if (index >= 0 && index < d->unitCombo->count())
-        d->unitCombo->setCurrentIndex(index);
+    selectComboItem(d->unitCombo, static_cast<int>(unit));
 }
 
 void distanceEdit_t::allowNegative(bool allow)

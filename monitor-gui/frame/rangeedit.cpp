@@ -1,6 +1,6 @@
 #include "monitor-gui/frame/rangeedit.h"
 
-#include "monitor-gui/frame/numbermask.h"
+#include "monitor-gui/frame/entryhelpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -51,9 +51,7 @@ void rangeEdit_t::setRange(double value, distanceUnit_t unit)
 
 void rangeEdit_t::setUnit(distanceUnit_t unit)
 {
-    const int index = static_cast<int>(unit);
-    if (index >= 0 && index < m_unitCombo->count())
-        m_unitCombo->setCurrentIndex(index);
+    selectComboItem(m_unitCombo, static_cast<int>(unit));
 }
 
 void rangeEdit_t::setEnabled(bool enabled)

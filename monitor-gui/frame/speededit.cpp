@@ -1,6 +1,6 @@
 #include "monitor-gui/frame/speededit.h"
 
-#include "monitor-gui/frame/numbermask.h"
+#include "monitor-gui/frame/entryhelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -102,9 +102,7 @@ void speedEdit_t::setSpeed(double value, speedUnit_t unit)
 
 void speedEdit_t::setUnit(speedUnit_t unit)
 {
-    const int index = static_cast<int>(unit);
-    if (index >= 0 && index < d->unitCombo->count())
-        d->unitCombo->setCurrentIndex(index);
+    selectComboItem(d->unitCombo, static_cast<int>(unit));
 }
 
 void speedEdit_t::setWholeDigits(unsigned wholeDigits)

@@ -1,4 +1,6 @@
-#include "monitor-gui/frame/numbermask.h"
+#include "monitor-gui/frame/entryhelpers.h"
+
+#include <QComboBox>
 
 #include <cmath>
 
@@ -31,4 +33,11 @@ QString text(double value, unsigned width, unsigned precision)
 }
 
 } // namespace numberMask
+
+void selectComboItem(QComboBox* combo, int index)
+{
+    if (index >= 0 && index < combo->count())
+        combo->setCurrentIndex(index);
+}
+
 } // namespace quelt_common_qt_gui

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QComboBox;
+
 namespace quelt_common_qt_gui {
 
 // Input masks and texts of the zero-padded number entries.
@@ -21,4 +23,9 @@ QString forDigits(unsigned wholeDigits, unsigned precision);
 QString text(double value, unsigned width, unsigned precision);
 
 } // namespace numberMask
+
+// Selects the item of that index; an index outside the items changes
+// nothing.
+void selectComboItem(QComboBox* combo, int index);
+
 } // namespace quelt_common_qt_gui
