@@ -76,7 +76,18 @@ function(quelt_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${QUELT_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}" TIMEOUT 600)
+    PROPERTIES TIMEOUT 600)
+  # gtest_discover_tests flattens a list given as a property value, so only the
+  # first variable would reach the tests; set the environment from a script
+  # that CTest includes after discovery instead.
+  set(env "${QUELT_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
+  list(FILTER env EXCLUDE REGEX "^$")
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${env_file}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
 # A decoder of outside input gets a fuzz target. The replay program (always
