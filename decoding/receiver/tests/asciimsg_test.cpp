@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,19 +12,11 @@ using namespace yorra_test;
 
 namespace {
 
-// Frames "[OK]" with the body and keeps the bytes alive for the views.
-class framedText_t
+// An OK message with the given body.
+class framedText_t : public framedMessage_t
 {
 public:
-    explicit framedText_t(const std::string &body) : bytes_("[OK]" + body + "\r\n")
-    {
-        msg_.decode(bytesOf(bytes_), static_cast<unsigned>(bytes_.size()), 0, nullptr);
-    }
-    const msg_t &msg() const { return msg_; }
-
-private:
-    std::string bytes_;
-    msg_t msg_;
+    explicit framedText_t(const std::string &body) : framedMessage_t("[OK]" + body + "\r\n") {}
 };
 
 std::vector<std::string> fieldsOf(const ascii_msg_t &msg)

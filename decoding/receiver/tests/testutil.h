@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decoding/receiver/msg.h"
 #include "decoding/receiver/msgclient.h"
 
 #include <cstdint>
@@ -12,6 +13,24 @@ inline const unsigned char *bytesOf(const std::string &text)
 {
     return reinterpret_cast<const unsigned char *>(text.data());
 }
+
+// Frames the bytes of one message and keeps them alive for the views.
+class framedMessage_t
+{
+public:
+    explicit framedMessage_t(const std::string &frame) : bytes_(frame)
+    {
+        msg_.decode(bytesOf(bytes_), static_cast<unsigned>(bytes_.size()), 0, nullptr);
+    }
+    framedMessage_t(const framedMessage_t &) = delete;
+    framedMessage_t &operator=(const framedMessage_t &) = delete;
+
+    const yorra::msg_t &msg() const { return msg_; }
+
+private:
+    std::string bytes_;
+    yorra::msg_t msg_;
+};
 
 // Writes every framing error it is told about as one line of text.
 class recordingClient_t : public yorra::msg_client_t
