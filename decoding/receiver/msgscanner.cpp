@@ -234,19 +234,21 @@ bool msgScanner_t::decodeNtrip(context_t &context)
 
 bool msgScanner_t::decodeAntennaList(context_t &context)
 {
+    // A name line is the name, CR and LF; its LF must lie within these bytes.
     constexpr unsigned nameLength = msg_ant_list_t::antennaNameLength;
+    constexpr unsigned nameLineLength = nameLength + 2;
     const char *p = context.text();
-    const void *lf = std::memchr(p, '\n', context.remaining);
+    const void *lf = std::memchr(p, '\n', std::min(context.remaining, nameLineLength));
     d->lastAntName.clear();
 
     if (!lf) {
-        if (context.remaining <= nameLength + 1) {
+        if (context.remaining < nameLineLength) {
             // A name and its CR may still be arriving.
             context.report(false, 0);
-        } else {
-            context.report(false, context.remaining);
-            d->antennaListMode = false;
+            return false;
         }
+        // Too long for a name: the list has ended.
+        d->antennaListMode = false;
         return false;
     }
 
@@ -267,10 +269,10 @@ bool msgScanner_t::decodeAntennaList(context_t &context)
         return true;
     }
 
-    // Any other line ends the list and is left to the other decoders.
+    // Any other line ends the list and is scanned like any line outside it.
+    // It proposes no size of its own: the end of a line that is too long for
+    // a name may not have arrived yet, and the step must not depend on that.
     d->antennaListMode = false;
-    if (count > 0)
-        context.report(false, count);
     return false;
 }
 

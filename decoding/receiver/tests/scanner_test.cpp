@@ -170,6 +170,8 @@ std::string mixedRecording()
         .line(antennaName("ANT-THREE"))
         .raw("X\n") // a one-character line ends the list
         .textFrame("PING", "1,2")
+        .textFrame("ANTLIST", "Antenna names:")
+        .line("a line far too long for an antenna name ends the list")
         // More than MAX_LINE_LEN bytes without LF, "[" or "$".
         .raw(plainGarbage(1300, 2))
         .raw("\r\n")
@@ -214,6 +216,7 @@ TEST(scannerMixedRecording, findsEveryItemInOrder)
         "4 " + antennaName("ANT-THREE"),
         "3 ntrip 6",
         "1 PING",
+        "1 ANTLIST",
         "1 CHNLSTATUS1B",
         "1 A2DA",
         "2 $GPGGA",
@@ -427,7 +430,7 @@ TEST(scannerAntennaList, linesOfOtherLengthsEndTheList)
         std::string after;
         std::vector<std::string> items;
     } cases[] = {
-        {"shorter line", "SHORT NAME\r\n" + textFrame("OK", ""), {"1 ANTLIST", "3 ntrip 6", "1 OK"}},
+        {"shorter line", "SHORT NAME\r\n" + textFrame("OK", ""), {"1 ANTLIST", "1 OK"}},
         {"one character", "X\n" + textFrame("OK", ""), {"1 ANTLIST", "1 OK"}},
         {"bare LF", "\n" + antennaName("LATE") + "\r\n", {"1 ANTLIST"}},
         {"line without LF", std::string(30, 'a') + textFrame("OK", ""), {"1 ANTLIST", "1 OK"}},
