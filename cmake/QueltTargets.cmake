@@ -25,7 +25,11 @@ function(quelt_add_library name)
   add_library(${name} SHARED ${ARG_SOURCES})
   _quelt_common_settings(${name})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # Under clang's sanitizers the runtime lives in the executable, so a
+  # shared library cannot resolve it at link time.
+  if(NOT ENABLE_FUZZING)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endfunction()
 
@@ -38,7 +42,9 @@ function(quelt_add_plugin name)
   _quelt_common_settings(${name})
   set_target_properties(${name} PROPERTIES PREFIX "")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  if(NOT ENABLE_FUZZING)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   if(ARG_OUTPUT_DIR)
     set_target_properties(${name} PROPERTIES
       LIBRARY_OUTPUT_DIRECTORY ${QUELT_RUNTIME_DIR}/${ARG_OUTPUT_DIR})
@@ -70,7 +76,18 @@ function(quelt_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${QUELT_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}" TIMEOUT 600)
+    PROPERTIES TIMEOUT 600)
+  # gtest_discover_tests flattens a list given as a property value, so only the
+  # first variable would reach the tests; set the environment from a script
+  # that CTest includes after discovery instead.
+  set(env "${QUELT_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
+  list(FILTER env EXCLUDE REGEX "^$")
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${env_file}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
 # A decoder of outside input gets a fuzz target. The replay program (always

@@ -1,0 +1,165 @@
+#include "processing/core/deviceoutput.h"
+#include "processing/core/outputbase.h"
+#include "processing/core/outputcolumn.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace corvel {
+namespace {
+
+TEST(BasePath, DropsTheCompleteSuffixOfTheFileNameOnly)
+{
+    struct pathCase_t {
+        const char* input;
+        const char* base;
+    };
+    const pathCase_t cases[] = {
+        {"C:/data/run.cyrrel", "C:/data/run"},
+        {"C:/data/run.2016.cyrrel", "C:/data/run"},
+        {"C:/data.old/run", "C:/data.old/run"},
+        {"/home/u/rec.d/run.log", "/home/u/rec.d/run"},
+        {"run.cyrrel", "run"},
+        {"", ""},
+    };
+    for (const pathCase_t& c : cases)
+        EXPECT_EQ(basePath(c.input), QString::fromLatin1(c.base)) << c.input;
+}
+
+// A column output with a chosen column list, written to a chosen file.
+class testOutput_t : public outputBase_t
+{
+public:
+    using outputBase_t::addColumn;
+    using outputBase_t::writeData;
+
+protected:
+    QString makeOutputPath(const QString& basePath) override { return basePath + ".test"; }
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+class DeviceOutputTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    testOutput_t output;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        output.setInputFile(dir.filePath("run.cyrrel"));
+    }
+};
+
+TEST_F(DeviceOutputTest, NamedFromTheInputPath)
+{
+    EXPECT_EQ(output.outputFile(), dir.filePath("run.test"));
+    output.setOutputFile("/elsewhere/x.csv");
+    EXPECT_EQ(output.outputFile(), "/elsewhere/x.csv");
+}
+
+TEST_F(DeviceOutputTest, HeaderWithoutColumnsHoldsTheTimeColumnsOnly)
+{
+    ASSERT_TRUE(output.open());
+    EXPECT_TRUE(output.isOpen());
+    output.close();
+    EXPECT_FALSE(output.isOpen());
+    EXPECT_EQ(fileBytes(output.outputFile()), "Unix Time,UTC Time,\r\n");
+}
+
+TEST_F(DeviceOutputTest, OpeningTruncatesAnEarlierFile)
+{
+    {
+        QFile old(output.outputFile());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+    }
+    output.addColumn(new numColumn_t(7, "Seven", 1));
+    ASSERT_TRUE(output.open());
+    output.close();
+    EXPECT_EQ(fileBytes(output.outputFile()), "Unix Time,UTC Time,Seven,\r\n");
+}
+
+TEST_F(DeviceOutputTest, EpochWithoutShownValuesWritesNothing)
+{
+    output.addColumn(new numColumn_t(7, "Seven", 1));
+    output.addColumn(new numColumn_t(8, "Eight", 0));
+    ASSERT_TRUE(output.open());
+    output.receiveData(10.0, dataValues_t{{9, 1.0}, {99, 2.0}});
+    output.receiveData(11.0, dataValues_t{{8, 4.0}});
+    output.flush();
+    output.close();
+    EXPECT_EQ(fileBytes(output.outputFile()),
+              "Unix Time,UTC Time,Seven,Eight,\r\n"
+              "11.000,01/01/1970 00:00:11.000,,4,\r\n");
+}
+
+TEST_F(DeviceOutputTest, ClosedOutputIgnoresLinesAndFlushes)
+{
+    output.addColumn(new numColumn_t(7, "Seven", 1));
+    ASSERT_TRUE(output.open());
+    output.close();
+    QSignalSpy errors(&output, &deviceOutput_t::outputError);
+    output.receiveData(10.0, dataValues_t{{7, 1.0}});
+    output.flush();
+    output.close();
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_EQ(fileBytes(output.outputFile()), "Unix Time,UTC Time,Seven,\r\n");
+}
+
+TEST_F(DeviceOutputTest, OpenFailureNamesFileAndReason)
+{
+    output.setOutputFile(dir.filePath("missing-folder/run.csv"));
+    EXPECT_FALSE(output.open());
+    EXPECT_FALSE(output.isOpen());
+    EXPECT_TRUE(output.errorString().startsWith("Failed to open " + output.outputFile() + ": "))
+        << qPrintable(output.errorString());
+    EXPECT_GT(output.errorString().size(), QString("Failed to open " + output.outputFile() + ": ").size());
+
+    // A later open may succeed once the reason is gone.
+    output.setInputFile(dir.filePath("run.cyrrel"));
+    EXPECT_TRUE(output.open());
+}
+
+// /dev/full accepts the open and refuses every byte that reaches it.
+TEST_F(DeviceOutputTest, WriteAndFlushFailuresAreSignalled)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    output.setOutputFile("/dev/full");
+    ASSERT_TRUE(output.open()); // the short header waits in the file's buffer
+    QSignalSpy errors(&output, &deviceOutput_t::outputError);
+
+    output.flush();
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.at(0).at(0).toString().startsWith("Failed to flush data to /dev/full: "));
+
+    output.writeData(QByteArray(1 << 20, 'x')); // larger than any buffer
+    ASSERT_EQ(errors.count(), 2);
+    EXPECT_TRUE(errors.at(1).at(0).toString().startsWith("Failed to write to /dev/full: "));
+    EXPECT_TRUE(output.isOpen()); // closing is the owner's decision
+}
+
+// The owner closes an output on its error signal, even in the middle of a
+// flush; the output must not touch its deleted file afterwards.
+TEST_F(DeviceOutputTest, ClosingOnTheErrorSignalIsSafe)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    output.setOutputFile("/dev/full");
+    ASSERT_TRUE(output.open());
+    QObject::connect(&output, &deviceOutput_t::outputError, &output, &deviceOutput_t::close);
+    output.flush();
+    EXPECT_FALSE(output.isOpen());
+}
+
+} // namespace
+} // namespace corvel

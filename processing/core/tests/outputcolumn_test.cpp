@@ -1,0 +1,123 @@
+#include "processing/core/outputcolumn.h"
+#include "processing/core/valueids.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace corvel {
+namespace {
+
+TEST(NumColumn, FixedPointText)
+{
+    struct textCase_t {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const textCase_t cases[] = {
+        {3.0, 0, "3"},               // no decimal point without decimals
+        {2.7, 0, "3"},               // rounded, not truncated
+        {0.0, 8, "0.00000000"},      // zero is a value, not an empty cell
+        {-1.26, 1, "-1.3"},
+        {-0.04, 1, "-0.0"},          // the sign stays on a value that rounds to zero
+        {1000.9996, 3, "1001.000"},  // rounding carries into the whole part
+        {51.123456789, 8, "51.12345679"},
+        {1234567.5, 6, "1234567.500000"},
+        {-1e-9, 4, "-0.0000"},
+    };
+    for (const textCase_t& c : cases) {
+        const numColumn_t column(ValueLat, "Lat", c.decimals);
+        EXPECT_EQ(column.valueText(c.value), QByteArray(c.text))
+            << c.value << " with " << c.decimals << " decimals";
+    }
+}
+
+TEST(NumColumn, ForValueTakesNameAndDecimalsFromTheTable)
+{
+    const std::unique_ptr<numColumn_t> column(numColumn_t::forValue(ValueQcUnitVariance));
+    EXPECT_EQ(column->identifier(), ValueQcUnitVariance);
+    EXPECT_EQ(column->name(), "QA/QC Unit Variance");
+    EXPECT_EQ(column->decimals(), 3);
+}
+
+TEST(TimeColumns, NamesAndIdentifier)
+{
+    const tstampColumn_t stamp;
+    const dateTimeColumn_t dateTime;
+    EXPECT_EQ(stamp.name(), "Unix Time");
+    EXPECT_EQ(stamp.identifier(), ValueTime);
+    EXPECT_EQ(stamp.valueText(1000.9996), "1001.000");
+    EXPECT_EQ(dateTime.name(), "UTC Time");
+    EXPECT_EQ(dateTime.identifier(), ValueTime);
+}
+
+// Runs a test in a time zone far from UTC, so that a local-time conversion
+// shows, and puts the process time zone back afterwards.
+class DateTimeColumn : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* tz = std::getenv("TZ");
+        m_hadTz = tz != nullptr;
+        if (m_hadTz)
+            m_oldTz = tz;
+        ::setenv("TZ", "Pacific/Auckland", 1);
+        ::tzset();
+        const std::time_t someTime = 1700000000;
+        std::tm local{};
+        localtime_r(&someTime, &local);
+        ASSERT_EQ(local.tm_gmtoff, 13 * 3600) << "no time zone data for Pacific/Auckland";
+    }
+
+    void TearDown() override
+    {
+        if (m_hadTz)
+            ::setenv("TZ", m_oldTz.c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    bool m_hadTz = false;
+    std::string m_oldTz;
+};
+
+TEST_F(DateTimeColumn, UtcWhateverTheProcessTimeZone)
+{
+    struct timeCase_t {
+        double time;
+        const char* text;
+    };
+    const timeCase_t cases[] = {
+        {0.0, "01/01/1970 00:00:00.000"},
+        {1000.9996, "01/01/1970 00:16:40.999"}, // milliseconds truncated
+        {1700000000.123, "11/14/2023 22:13:20.123"},
+        {1700000000.999, "11/14/2023 22:13:20.999"},
+        {951782400.5, "02/29/2000 00:00:00.500"},
+        {1420070399.0, "12/31/2014 23:59:59.000"},
+    };
+    const dateTimeColumn_t column;
+    for (const timeCase_t& c : cases)
+        EXPECT_EQ(column.valueText(c.time), QByteArray(c.text)) << QByteArray::number(c.time, 'f', 6).constData();
+}
+
+// A double of today's epoch size holds x.123 as a little less than that; the
+// millisecond must still read 123, as the Unix Time column of the same line.
+TEST_F(DateTimeColumn, MillisecondsAgreeWithTheUnixTimeColumn)
+{
+    const tstampColumn_t stamp;
+    const dateTimeColumn_t dateTime;
+    for (int ms = 0; ms < 1000; ++ms) {
+        const double time = 1700000000.0 + ms / 1000.0;
+        EXPECT_EQ(dateTime.valueText(time).right(3), stamp.valueText(time).right(3)) << ms;
+    }
+}
+
+} // namespace
+} // namespace corvel
