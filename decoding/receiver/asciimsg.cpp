@@ -4,9 +4,11 @@
 #include "decoding/framework/numberdecode.h"
 #include "decoding/framework/textutil.h"
 
-namespace yorra {
+namespace yorra
+{
 
-namespace {
+namespace
+{
 
 // The blanks of the C locale, whatever locale the process runs in.
 bool isBlank(char c)
@@ -76,8 +78,7 @@ bool ascii_msg_t::field_t::startsWith(const std::string &prefix) const
 
 ascii_msg_t::ascii_msg_t() : fields_(std::make_unique<std::vector<field_t>>()) {}
 
-ascii_msg_t::ascii_msg_t(const msg_t &msg)
-    : msg_t(msg), fields_(std::make_unique<std::vector<field_t>>())
+ascii_msg_t::ascii_msg_t(const msg_t &msg) : msg_t(msg), fields_(std::make_unique<std::vector<field_t>>())
 {
     if (msg.data() && msg.body_len() > 0) {
         const char *begin = reinterpret_cast<const char *>(msg.body());

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <functional>
 
-namespace yorra {
+namespace yorra
+{
 
-namespace {
+namespace
+{
 
 // A "$" with fewer bytes than this behind it and no LF may still become a sentence.
 constexpr unsigned NMEA_PENDING_LEN = 128;
@@ -55,9 +57,7 @@ public:
     }
     void crc_error(const std::string &name, std::uint16_t received, std::uint16_t computed) override
     {
-        notice_ = [name, received, computed](msg_client_t &c) {
-            c.crc_error(name, received, computed);
-        };
+        notice_ = [name, received, computed](msg_client_t &c) { c.crc_error(name, received, computed); };
     }
 
 private:
@@ -69,18 +69,14 @@ private:
 // The state of one scan step. Every decoder reports into it: the first item
 // found wins; without one the smallest proposed size wins, so a proposal of
 // 0 (wait for more data) beats every skip.
-struct msgScanner_t::context_t
-{
+struct msgScanner_t::context_t {
     const unsigned char *position;
     unsigned remaining;
     bool found = false;
     unsigned size = 0;
     bool proposed = false;
 
-    context_t(const unsigned char *position, unsigned remaining)
-        : position(position), remaining(remaining)
-    {
-    }
+    context_t(const unsigned char *position, unsigned remaining) : position(position), remaining(remaining) {}
 
     const char *text() const { return reinterpret_cast<const char *>(position); }
 
@@ -97,8 +93,7 @@ struct msgScanner_t::context_t
     }
 };
 
-struct msgScanner_t::private_t
-{
+struct msgScanner_t::private_t {
     bool antennaListMode = false;
     bool insideNtripTable = false;
 

@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace yorra;
 
@@ -66,14 +67,16 @@ void readAlmanac(const msg_t &msg)
         return;
     const msg_alm1b_t::gps_alm_t gps(alm);
     if (gps.is_valid()) {
-        sink = gps.gps_week() + gps.gps_week_sec() + gps.alm_ref_week() + gps.alm_ref_week_sec() + gps.source_prn();
+        sink = gps.gps_week() + gps.gps_week_sec() + gps.alm_ref_week() + gps.alm_ref_week_sec() +
+               gps.source_prn();
         msg_alm1b_t::gps_alm_t::alm_t page(gps);
         for (page.begin(); page.is_valid(); page.next())
-            sink = page.get_sat_id() + page.eccentricity() + page.gps_week_sec() + page.i0() + page.omega_dot() +
-                   page.health() + page.sqrt_a() + page.omega0() + page.arg_perigee() + page.mean_anomaly() +
-                   page.af0() + page.af1();
+            sink = page.get_sat_id() + page.eccentricity() + page.gps_week_sec() + page.i0() +
+                   page.omega_dot() + page.health() + page.sqrt_a() + page.omega0() + page.arg_perigee() +
+                   page.mean_anomaly() + page.af0() + page.af1();
         const msg_alm1b_t::gps_alm_t::iono_utc_t utc(gps);
-        sink = utc.leap_seconds() + utc.future_ls_gps_week() + utc.future_ls_weekday() + utc.future_leap_seconds();
+        sink = utc.leap_seconds() + utc.future_ls_gps_week() + utc.future_ls_weekday() +
+               utc.future_leap_seconds();
     }
     const msg_alm1b_t::glonass_alm_t glonass(alm);
     if (glonass.is_valid()) {
@@ -108,8 +111,9 @@ void readMessage(const msg_t &msg)
     case MSG_ID_CHNLSTATUS1B: {
         const msg_chnlstatus1b_t status(msg);
         if (status.is_valid())
-            sink = status.sf_cn0() + status.sf_sat_id() + status.num_sats_visible() + status.num_sats_tracked() +
-                   status.num_sats() + status.start_type() + status.pos_status() + status.sf_tracking_status();
+            sink = status.sf_cn0() + status.sf_sat_id() + status.num_sats_visible() +
+                   status.num_sats_tracked() + status.num_sats() + status.start_type() + status.pos_status() +
+                   status.sf_tracking_status();
         break;
     }
     case MSG_ID_PSEUDORANGESTATSB: {
@@ -160,8 +164,7 @@ void readMessage(const msg_t &msg)
     }
 }
 
-struct step_t
-{
+struct step_t {
     msgType_t type;
     std::size_t offset;
     unsigned size;
