@@ -37,4 +37,13 @@ bool colorNear(const QImage& image, QPointF at, const QColor& color, int reach)
     return false;
 }
 
+int pixelsOf(const QImage& image, const QColor& color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() == color.rgb();
+    return count;
+}
+
 } // namespace corvel_test

@@ -21,4 +21,7 @@ timeDataConfig(double bottom, double top, double interval,
 // (aliased lines may land half a pixel either side of their coordinate).
 bool colorNear(const QImage& image, QPointF at, const QColor& color, int reach = 1);
 
+// How many pixels of the image have exactly this colour.
+int pixelsOf(const QImage& image, const QColor& color);
+
 } // namespace corvel_test

@@ -35,15 +35,6 @@ QPointF onCircle(double radius)
     return QPointF(600 + radius * std::cos(angle), 400 - radius * std::sin(angle));
 }
 
-int pixelsOf(const QImage& image, const QColor& color)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y).rgb() == color.rgb();
-    return count;
-}
-
 TEST(ScatterPlotPainter, SquarePlotCentredInTheImage)
 {
     const corvel::graphContext_t context;

@@ -270,11 +270,7 @@ TEST(TimeDataGraphPainter, LegendOnlyForTwoOrMoreCurves)
     // 16 pixels above the plot.
     const QRect legendStrip(900, 50, 181, 25);
     auto colouredPixels = [&legendStrip](const QImage& image, const QColor& color) {
-        int count = 0;
-        for (int y = legendStrip.top(); y <= legendStrip.bottom(); ++y)
-            for (int x = legendStrip.left(); x <= legendStrip.right(); ++x)
-                count += image.pixelColor(x, y).rgb() == color.rgb();
-        return count;
+        return pixelsOf(image.copy(legendStrip), color);
     };
 
     timeDataGraphPainter_t single;
@@ -286,18 +282,10 @@ TEST(TimeDataGraphPainter, LegendOnlyForTwoOrMoreCurves)
     const QImage image = pair.image();
     // A 30-pixel line, 2 pixels wide, for the first curve at the right.
     EXPECT_GE(colouredPixels(image, Qt::blue), 60);
-    bool blueAtRightEdge = false;
-    for (int y = legendStrip.top(); y <= legendStrip.bottom(); ++y)
-        blueAtRightEdge = blueAtRightEdge || image.pixelColor(1075, y).rgb() == QColor(Qt::blue).rgb();
-    EXPECT_TRUE(blueAtRightEdge);
+    EXPECT_GT(pixelsOf(image.copy(QRect(1075, 50, 1, 25)), Qt::blue), 0);
     // The second entry lies further left, past the first one's name.
-    int greenRightmost = -1;
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).rgb() == QColor(Qt::green).rgb())
-                greenRightmost = qMax(greenRightmost, x);
-    EXPECT_GT(greenRightmost, 800);
-    EXPECT_LT(greenRightmost, 1045);
+    EXPECT_GT(pixelsOf(image.copy(QRect(800, 0, 245, 80)), Qt::green), 0);
+    EXPECT_EQ(pixelsOf(image.copy(QRect(1045, 0, 155, 80)), Qt::green), 0);
 }
 
 TEST(TimeDataGraphPainter, UnusableValueAxisDrawsNoCurves)
@@ -312,12 +300,7 @@ TEST(TimeDataGraphPainter, UnusableValueAxisDrawsNoCurves)
         for (double t = 1000; t < 1096; t += 0.5)
             painter.handleColumnData(corvel::OutputTypePvt, t, csvData_t{{1, axis[0]}});
         painter.finish();
-        const QImage image = painter.image();
-        int blue = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                blue += image.pixelColor(x, y).rgb() == QColor(Qt::blue).rgb();
-        EXPECT_EQ(blue, 0) << axis[0] << " to " << axis[1];
+        EXPECT_EQ(pixelsOf(painter.image(), Qt::blue), 0) << axis[0] << " to " << axis[1];
     }
 }
 
