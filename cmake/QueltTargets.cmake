@@ -25,7 +25,11 @@ function(quelt_add_library name)
   add_library(${name} SHARED ${ARG_SOURCES})
   _quelt_common_settings(${name})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # Under clang's sanitizers the runtime lives in the executable, so a
+  # shared library cannot resolve it at link time.
+  if(NOT ENABLE_FUZZING)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endfunction()
 
@@ -38,7 +42,9 @@ function(quelt_add_plugin name)
   _quelt_common_settings(${name})
   set_target_properties(${name} PROPERTIES PREFIX "")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  if(NOT ENABLE_FUZZING)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   if(ARG_OUTPUT_DIR)
     set_target_properties(${name} PROPERTIES
       LIBRARY_OUTPUT_DIRECTORY ${QUELT_RUNTIME_DIR}/${ARG_OUTPUT_DIR})

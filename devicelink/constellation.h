@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace quelt_common_qt {
+
+enum constellation_t {
+    constellationGps = 0,
+    constellationGlonass = 1,
+    constellationGalileo = 2,
+    constellationBeidou = 3,
+    constellationSbas = 4,
+    constellationLband = 5, // the L-band correction service
+};
+
+// Display name; the L-band service is "PLV" or "Dorud" depending on the flag.
+QString toString(constellation_t constellation, bool plvName);
+
+} // namespace quelt_common_qt

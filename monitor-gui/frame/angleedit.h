@@ -1,0 +1,77 @@
+#pragma once
+
+#include "devicelink/latlontext.h"
+
+#include <QChar>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace quelt_common_qt_gui {
+
+// Edits one geographic angle as text in one of the three latitude/longitude
+// notations, with a hemisphere chooser and a notation chooser, and converts
+// between that text and radians. The text is the one the rest of the
+// applications show for the same notation.
+class angleEdit_t : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // degreeDigits: the width of the whole degrees, 2 for latitudes, 3 for
+    // longitudes (which also selects the longitude text). positive and
+    // negative: the hemisphere letters.
+    angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidget* parent = nullptr);
+    ~angleEdit_t() override;
+
+    // The entered angle, negative in the negative hemisphere; a text that
+    // cannot be read gives 0.
+    double radians() const;
+    quelt_common_qt::latLonFormat_t format() const;
+    // A hint for an on-screen keypad.
+    void setKeypadPrompt(QString prompt);
+
+public slots:
+    void setRadians(double radians);
+    // Ignores a notation outside the chooser's items.
+    void setFormat(quelt_common_qt::latLonFormat_t format);
+
+signals:
+    void formatChanged(quelt_common_qt::latLonFormat_t format_);
+    void editingFinished();
+    void dirComboIndexChanged(int index_);
+
+private slots:
+    void updateFormat();
+
+private:
+    struct private_t;
+    std::unique_ptr<private_t> d;
+};
+
+// An angle entry for latitudes: two degree digits, N and S.
+class latitudeEdit_t : public angleEdit_t
+{
+    Q_OBJECT
+
+public:
+    explicit latitudeEdit_t(QWidget* parent = nullptr);
+
+public slots:
+    void setLatitude(double radians);
+};
+
+// An angle entry for longitudes: three degree digits, E and W.
+class longitudeEdit_t : public angleEdit_t
+{
+    Q_OBJECT
+
+public:
+    explicit longitudeEdit_t(QWidget* parent = nullptr);
+
+public slots:
+    void setLongitude(double radians);
+};
+
+} // namespace quelt_common_qt_gui

@@ -1,0 +1,149 @@
+#include "monitor-gui/frame/distanceedit.h"
+
+#include "monitor-gui/frame/entryhelpers.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+namespace quelt_common_qt_gui {
+
+using quelt_common_qt::distanceUnit_t;
+
+struct distanceEdit_t::private_t
+{
+    QComboBox* signCombo = nullptr;
+    QLineEdit* lineEdit = nullptr;
+    QComboBox* unitCombo = nullptr;
+    distanceUnit_t unit = quelt_common_qt::distanceUnitMeter;
+    bool negativeAllowed = true;
+    unsigned width = defaultWidth;
+    unsigned precision = defaultPrecision;
+
+    void buildForm(QWidget* form)
+    {
+        form->setObjectName(QStringLiteral("distanceEdit"));
+        form->resize(370, 24);
+        auto* layout = new QHBoxLayout(form);
+        layout->setObjectName(QStringLiteral("horizontalLayout"));
+        layout->setContentsMargins(0, 0, 0, 0);
+
+        signCombo = new QComboBox(form);
+        signCombo->setObjectName(QStringLiteral("signCombo"));
+        signCombo->addItems({QCoreApplication::translate("distanceEdit", "+"),
+                             QCoreApplication::translate("distanceEdit", "-")});
+        layout->addWidget(signCombo);
+
+        lineEdit = new QLineEdit(form);
+        lineEdit->setObjectName(QStringLiteral("lineEdit"));
+        lineEdit->setInputMask(QStringLiteral("99999.99; "));
+        lineEdit->setText(QStringLiteral("00000.00"));
+        lineEdit->setProperty("keypadType", QStringLiteral("numeric"));
+        layout->addWidget(lineEdit, 1);
+
+        unitCombo = new QComboBox(form);
+        unitCombo->setObjectName(QStringLiteral("unitCombo"));
+        unitCombo->addItems({QCoreApplication::translate("distanceEdit", "Meters"),
+                             QCoreApplication::translate("distanceEdit", "US Survey Feet")});
+        layout->addWidget(unitCombo);
+    }
+};
+
+distanceEdit_t::distanceEdit_t(QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<private_t>())
+{
+    d->buildForm(this);
+    connect(d->unitCombo, &QComboBox::currentIndexChanged, this, &distanceEdit_t::changeUnit);
+}
+
+distanceEdit_t::~distanceEdit_t() = default;
+
+double distanceEdit_t::distance() const
+{
+    const double value = d->lineEdit->text().trimmed().toDouble();
+    return d->signCombo->currentIndex() == 1 ? -value : value;
+}
+
+double distanceEdit_t::meters() const
+{
+    return quelt_common_qt::convertDistance(distance(), d->unit, quelt_common_qt::distanceUnitMeter);
+}
+
+distanceUnit_t distanceEdit_t::unit() const
+{
+    return d->unit;
+}
+
+bool distanceEdit_t::allowNegative() const
+{
+    return d->negativeAllowed;
+}
+
+unsigned distanceEdit_t::width() const
+{
+    return d->width;
+}
+
+unsigned distanceEdit_t::precision() const
+{
+    return d->precision;
+}
+
+void distanceEdit_t::setKeypadPrompt(QString prompt)
+{
+    d->lineEdit->setProperty("keypadPrompt", prompt);
+}
+
+void distanceEdit_t::setDistance(double value, distanceUnit_t unit)
+{
+    const double shown = quelt_common_qt::convertDistance(value, unit, d->unit);
+    d->lineEdit->setText(numberMask::text(shown, d->width, d->precision));
+    if (d->negativeAllowed)
+        d->signCombo->setCurrentIndex(shown < 0 ? 1 : 0);
+}
+
+void distanceEdit_t::setUnit(distanceUnit_t unit)
+{
+    selectComboItem(d->unitCombo, static_cast<int>(unit));
+}
+
+void distanceEdit_t::allowNegative(bool allow)
+{
+    d->negativeAllowed = allow;
+    if (!allow)
+        d->signCombo->setCurrentIndex(0);
+    d->signCombo->setVisible(allow);
+}
+
+void distanceEdit_t::setWidth(unsigned width)
+{
+    d->width = width;
+    applyMask();
+}
+
+void distanceEdit_t::setPrecision(unsigned precision)
+{
+    d->precision = precision;
+    applyMask();
+}
+
+void distanceEdit_t::applyMask()
+{
+    const double value = distance();
+    d->lineEdit->setInputMask(numberMask::forWidth(d->width, d->precision));
+    setDistance(value, d->unit);
+}
+
+void distanceEdit_t::changeUnit(int index)
+{
+    // The same distance, shown in the new unit.
+    const double value = distance();
+    const distanceUnit_t oldUnit = d->unit;
+    d->unit = distanceUnit_t(index);
+    setDistance(value, oldUnit);
+    emit unitChanged(d->unit);
+}
+
+} // namespace quelt_common_qt_gui

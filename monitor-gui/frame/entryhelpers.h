@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+
+namespace quelt_common_qt_gui {
+
+// Input masks and texts of the zero-padded number entries.
+namespace numberMask {
+
+// `width` characters in all, the last `precision` of them decimals after a
+// point; digits only when there are no decimals, no mask at all when the
+// decimals take the whole width.
+QString forWidth(unsigned width, unsigned precision);
+
+// `wholeDigits` digits before the point and `precision` after it; digits
+// only when there are no decimals.
+QString forDigits(unsigned wholeDigits, unsigned precision);
+
+// The magnitude of the value, zero-padded to `width` characters with
+// `precision` decimals (12.5 with 8 and 2 gives 00012.50).
+QString text(double value, unsigned width, unsigned precision);
+
+} // namespace numberMask
+
+// Selects the item of that index; an index outside the items changes
+// nothing.
+void selectComboItem(QComboBox* combo, int index);
+
+} // namespace quelt_common_qt_gui

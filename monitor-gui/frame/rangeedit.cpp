@@ -1,0 +1,73 @@
+#include "monitor-gui/frame/rangeedit.h"
+
+#include "monitor-gui/frame/entryhelpers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace quelt_common_qt_gui {
+
+using quelt_common_qt::distanceUnit_t;
+
+namespace {
+const unsigned RangeWidth = 8;
+const unsigned RangePrecision = 2;
+} // namespace
+
+rangeEdit_t::rangeEdit_t(QLineEdit* lineEdit, QComboBox* unitCombo, QObject* parent)
+    : QObject(parent)
+    , m_lineEdit(lineEdit)
+    , m_unitCombo(unitCombo)
+    , m_unit(quelt_common_qt::distanceUnitMeter)
+{
+    m_lineEdit->setInputMask(numberMask::forWidth(RangeWidth, RangePrecision));
+    m_lineEdit->setText(numberMask::text(0.0, RangeWidth, RangePrecision));
+    m_unitCombo->clear();
+    m_unitCombo->addItems({QStringLiteral("Meters"), QStringLiteral("US Survey Feet")});
+    m_unitCombo->setCurrentIndex(0);
+    connect(m_unitCombo, &QComboBox::currentIndexChanged, this, &rangeEdit_t::changeUnit);
+}
+
+double rangeEdit_t::range() const
+{
+    return m_lineEdit->text().trimmed().toDouble();
+}
+
+double rangeEdit_t::meters() const
+{
+    return quelt_common_qt::convertDistance(range(), m_unit, quelt_common_qt::distanceUnitMeter);
+}
+
+distanceUnit_t rangeEdit_t::unit() const
+{
+    return m_unit;
+}
+
+void rangeEdit_t::setRange(double value, distanceUnit_t unit)
+{
+    const double shown = quelt_common_qt::convertDistance(value, unit, m_unit);
+    m_lineEdit->setText(numberMask::text(shown, RangeWidth, RangePrecision));
+}
+
+void rangeEdit_t::setUnit(distanceUnit_t unit)
+{
+    selectComboItem(m_unitCombo, static_cast<int>(unit));
+}
+
+void rangeEdit_t::setEnabled(bool enabled)
+{
+    m_lineEdit->setEnabled(enabled);
+    m_unitCombo->setEnabled(enabled);
+}
+
+void rangeEdit_t::changeUnit(int index)
+{
+    // The same range, shown in the new unit.
+    const double value = range();
+    const distanceUnit_t oldUnit = m_unit;
+    m_unit = distanceUnit_t(index);
+    setRange(value, oldUnit);
+    emit unitChanged(m_unit);
+}
+
+} // namespace quelt_common_qt_gui

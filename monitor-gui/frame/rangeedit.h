@@ -1,0 +1,46 @@
+#pragma once
+
+#include "devicelink/units.h"
+
+#include <QObject>
+
+class QComboBox;
+class QLineEdit;
+
+namespace quelt_common_qt_gui {
+
+// Turns an existing line edit and combo box of a form into an unsigned
+// distance entry (five whole digits, two decimals) in metres or US survey
+// feet. Neither widget is owned.
+class rangeEdit_t : public QObject
+{
+    Q_OBJECT
+
+public:
+    rangeEdit_t(QLineEdit* lineEdit, QComboBox* unitCombo, QObject* parent = nullptr);
+
+    // The shown value in the current unit.
+    double range() const;
+    double meters() const;
+    quelt_common_qt::distanceUnit_t unit() const;
+
+public slots:
+    void setRange(double value, quelt_common_qt::distanceUnit_t unit);
+    // Ignores a unit outside the combo box's items.
+    void setUnit(quelt_common_qt::distanceUnit_t unit);
+    // Enables or disables both widgets.
+    void setEnabled(bool enabled);
+
+signals:
+    void unitChanged(quelt_common_qt::distanceUnit_t unit_);
+
+private slots:
+    void changeUnit(int index);
+
+private:
+    QLineEdit* m_lineEdit;
+    QComboBox* m_unitCombo;
+    quelt_common_qt::distanceUnit_t m_unit;
+};
+
+} // namespace quelt_common_qt_gui

@@ -1,0 +1,273 @@
+#include "monitor-gui/frame/angleedit.h"
+#include "monitor-gui/frame/tests/qstringprinter.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace quelt_common_qt_gui;
+using quelt_common_qt::latLonFormat_t;
+
+namespace {
+
+const QString Deg = QString(QChar(0xB0));
+
+double toRadians(double degrees)
+{
+    return degrees * M_PI / 180.0;
+}
+
+double toDegrees(double radians)
+{
+    return radians * 180.0 / M_PI;
+}
+
+// The parts of the form that the user types into and picks from.
+struct angleForm_t
+{
+    explicit angleForm_t(angleEdit_t& edit)
+        : lineEdit(edit.findChild<QLineEdit*>("lineEdit"))
+        , dirCombo(edit.findChild<QComboBox*>("dirCombo"))
+        , formatCombo(edit.findChild<QComboBox*>("formatCombo"))
+    {
+    }
+
+    // Clicks into the first position and types over the text from there.
+    void typeFromStart(const QString& keys)
+    {
+        lineEdit->end(false);
+        QTest::mouseClick(lineEdit, Qt::LeftButton, Qt::NoModifier, QPoint(1, lineEdit->height() / 2));
+        QTest::keyClicks(lineEdit, keys);
+    }
+
+    // Puts any text into the entry, mask or not.
+    void setRawText(const QString& text)
+    {
+        lineEdit->setInputMask(QString());
+        lineEdit->setText(text);
+    }
+
+    QLineEdit* lineEdit;
+    QComboBox* dirCombo;
+    QComboBox* formatCombo;
+};
+
+} // namespace
+
+TEST(angleEdit, startsInDegreesAndMinutes)
+{
+    latitudeEdit_t latitude;
+    angleForm_t form(latitude);
+    ASSERT_TRUE(form.lineEdit && form.dirCombo && form.formatCombo);
+    EXPECT_EQ(latitude.objectName(), QString("angleEdit"));
+    EXPECT_EQ(latitude.format(), quelt_common_qt::latLonFormatDegMin);
+    EXPECT_EQ(form.lineEdit->text(), "00" + Deg + "00.000000'");
+    EXPECT_EQ(form.lineEdit->property("keypadType").toString(), QString("numeric"));
+    EXPECT_EQ(form.dirCombo->itemText(0), QString("N"));
+    EXPECT_EQ(form.dirCombo->itemText(1), QString("S"));
+    EXPECT_EQ(form.formatCombo->itemText(2), QString("DD MM SS.ss"));
+
+    longitudeEdit_t longitude;
+    angleForm_t lonForm(longitude);
+    EXPECT_EQ(lonForm.lineEdit->text(), "000" + Deg + "00.000000'");
+    EXPECT_EQ(lonForm.dirCombo->itemText(0), QString("E"));
+    EXPECT_EQ(lonForm.dirCombo->itemText(1), QString("W"));
+
+    latitude.setKeypadPrompt("Latitude");
+    EXPECT_EQ(form.lineEdit->property("keypadPrompt").toString(), QString("Latitude"));
+}
+
+TEST(angleEdit, typedDigitsInEveryNotation)
+{
+    struct typingCase_t
+    {
+        bool longitude;
+        latLonFormat_t format;
+        const char* keys;
+        QString shown;
+        double degrees;
+    };
+    const typingCase_t cases[] = {
+        {false, quelt_common_qt::latLonFormatDeg, "4550000000", "45.50000000" + Deg, 45.5},
+        {false, quelt_common_qt::latLonFormatDegMin, "45301200", "45" + Deg + "30.120000'", 45.502},
+        {false, quelt_common_qt::latLonFormatDegMinSec, "4530361234", "45" + Deg + "30'36.1234\"",
+         45.0 + 30.0 / 60.0 + 36.1234 / 3600.0},
+        {true, quelt_common_qt::latLonFormatDeg, "17925000000", "179.25000000" + Deg, 179.25},
+        {true, quelt_common_qt::latLonFormatDegMin, "00745000000", "007" + Deg + "45.000000'", 7.75},
+        {true, quelt_common_qt::latLonFormatDegMinSec, "120000036", "120" + Deg + "00'00.3600\"",
+         120.0 + 0.36 / 3600.0},
+        // Letters and signs do not fit the mask and are dropped.
+        {false, quelt_common_qt::latLonFormatDegMin, "1x2-3a0", "12" + Deg + "30.000000'", 12.5},
+    };
+    for (const typingCase_t& c : cases) {
+        std::unique_ptr<angleEdit_t> edit;
+        if (c.longitude)
+            edit = std::make_unique<longitudeEdit_t>();
+        else
+            edit = std::make_unique<latitudeEdit_t>();
+        edit->setFormat(c.format);
+        angleForm_t form(*edit);
+        form.typeFromStart(QString::fromLatin1(c.keys));
+        EXPECT_EQ(form.lineEdit->text(), c.shown) << c.keys;
+        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9) << c.keys;
+    }
+}
+
+TEST(angleEdit, hemisphereChooserNegates)
+{
+    latitudeEdit_t edit;
+    angleForm_t form(edit);
+    QSignalSpy dirChanged(&edit, &angleEdit_t::dirComboIndexChanged);
+    form.typeFromStart("3330");
+    EXPECT_NEAR(toDegrees(edit.radians()), 33.5, 1e-9);
+
+    QTest::keyClick(form.dirCombo, Qt::Key_Down);
+    EXPECT_EQ(form.dirCombo->currentText(), QString("S"));
+    EXPECT_NEAR(toDegrees(edit.radians()), -33.5, 1e-9);
+    ASSERT_EQ(dirChanged.count(), 1);
+    EXPECT_EQ(dirChanged.at(0).at(0).toInt(), 1);
+}
+
+TEST(angleEdit, returnFinishesEditing)
+{
+    longitudeEdit_t edit;
+    angleForm_t form(edit);
+    QSignalSpy finished(&edit, &angleEdit_t::editingFinished);
+    edit.show();
+    form.lineEdit->setFocus();
+    form.typeFromStart("010");
+    QTest::keyClick(form.lineEdit, Qt::Key_Return);
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST(angleEdit, readsTheTextBySymbols)
+{
+    struct parseCase_t
+    {
+        QString text;
+        double degrees;
+    };
+    const parseCase_t cases[] = {
+        {"", 0.0},
+        {"45.5", 0.0},          // no degree sign
+        {Deg + "45", 0.0},      // nothing before it
+        {"45.5" + Deg, 45.5},
+        {"45" + Deg + "30'", 45.5},
+        {"45" + Deg + "30'36\"", 45.51},
+        {"45" + Deg + "30'12.5", 45.5},     // minutes without a seconds mark
+        {"45" + Deg + "30\"", 45.0},        // seconds only count after minutes
+        {"45" + Deg + "3x'", 45.0},         // minutes that do not read count as 0
+        {"abc" + Deg + "30'", 0.5},
+    };
+    latitudeEdit_t edit;
+    angleForm_t form(edit);
+    for (const parseCase_t& c : cases) {
+        form.setRawText(c.text);
+        EXPECT_NEAR(toDegrees(edit.radians()), c.degrees, 1e-12) << c.text.toStdString();
+    }
+}
+
+TEST(angleEdit, negativeAngleShowsTheSameTextInTheOtherHemisphere)
+{
+    const double angle = toRadians(12.3456789);
+    for (int format = 0; format < 3; ++format) {
+        latitudeEdit_t edit;
+        edit.setFormat(latLonFormat_t(format));
+        angleForm_t form(edit);
+        edit.setRadians(angle);
+        const QString positive = form.lineEdit->text();
+        EXPECT_EQ(form.dirCombo->currentIndex(), 0);
+        edit.setRadians(-angle);
+        EXPECT_EQ(form.lineEdit->text(), positive);
+        EXPECT_EQ(form.dirCombo->currentIndex(), 1);
+        EXPECT_NEAR(edit.radians(), -angle, 1e-8) << format;
+    }
+}
+
+TEST(angleEdit, changingTheNotationKeepsTheAngle)
+{
+    latitudeEdit_t edit;
+    angleForm_t form(edit);
+    edit.setFormat(quelt_common_qt::latLonFormatDeg);
+    edit.setRadians(toRadians(-45.5));
+    EXPECT_EQ(form.lineEdit->text(), "45.50000000" + Deg);
+
+    QSignalSpy formatChanged(&edit, &angleEdit_t::formatChanged);
+    QTest::keyClick(form.formatCombo, Qt::Key_Down);
+    EXPECT_EQ(edit.format(), quelt_common_qt::latLonFormatDegMin);
+    EXPECT_EQ(form.lineEdit->text(), "45" + Deg + "30.000000'");
+    EXPECT_EQ(form.dirCombo->currentIndex(), 1);
+    ASSERT_EQ(formatChanged.count(), 1);
+    EXPECT_EQ(formatChanged.at(0).at(0).value<latLonFormat_t>(), quelt_common_qt::latLonFormatDegMin);
+
+    edit.setFormat(quelt_common_qt::latLonFormatDegMinSec);
+    EXPECT_EQ(form.lineEdit->text(), "45" + Deg + "30'00.0000\"");
+    EXPECT_EQ(form.lineEdit->inputMask(), "99" + Deg + "99'99.9999\"");
+    EXPECT_NEAR(toDegrees(edit.radians()), -45.5, 1e-12);
+}
+
+TEST(angleEdit, notationOutsideTheChooserIsIgnored)
+{
+    longitudeEdit_t edit;
+    edit.setRadians(toRadians(7.25));
+    angleForm_t form(edit);
+    const QString before = form.lineEdit->text();
+    QSignalSpy formatChanged(&edit, &angleEdit_t::formatChanged);
+    edit.setFormat(latLonFormat_t(3));
+    edit.setFormat(latLonFormat_t(-1));
+    EXPECT_EQ(edit.format(), quelt_common_qt::latLonFormatDegMin);
+    EXPECT_EQ(form.lineEdit->text(), before);
+    EXPECT_EQ(formatChanged.count(), 0);
+}
+
+TEST(angleEdit, roundedMinutesCarryIntoTheDegrees)
+{
+    latitudeEdit_t edit;
+    angleForm_t form(edit);
+    edit.setRadians(toRadians(10.9999999999));
+    EXPECT_EQ(form.lineEdit->text(), "11" + Deg + "00.000000'");
+    edit.setFormat(quelt_common_qt::latLonFormatDegMinSec);
+    EXPECT_EQ(form.lineEdit->text(), "11" + Deg + "00'00.0000\"");
+}
+
+TEST(angleEdit, valuesBeyondTheRangeStayOnTheGlobe)
+{
+    struct limitCase_t
+    {
+        bool longitude;
+        double degrees;
+        QString shown;
+        int hemisphere;
+    };
+    const limitCase_t cases[] = {
+        {false, 89.5, "89" + Deg + "30.000000'", 0},
+        {false, 90.0, "90" + Deg + "00.000000'", 0},
+        {false, 95.0, "90" + Deg + "00.000000'", 0},
+        {false, -120.0, "90" + Deg + "00.000000'", 1},
+        {true, 179.5, "179" + Deg + "30.000000'", 0},
+        {true, 180.0, "180" + Deg + "00.000000'", 0},
+        {true, -180.0, "180" + Deg + "00.000000'", 1},
+        {true, 190.0, "170" + Deg + "00.000000'", 1},
+        {true, -370.0, "010" + Deg + "00.000000'", 1},
+    };
+    for (const limitCase_t& c : cases) {
+        std::unique_ptr<angleEdit_t> edit;
+        if (c.longitude) {
+            auto lon = std::make_unique<longitudeEdit_t>();
+            lon->setLongitude(toRadians(c.degrees));
+            edit = std::move(lon);
+        } else {
+            auto lat = std::make_unique<latitudeEdit_t>();
+            lat->setLatitude(toRadians(c.degrees));
+            edit = std::move(lat);
+        }
+        angleForm_t form(*edit);
+        EXPECT_EQ(form.lineEdit->text(), c.shown) << c.degrees;
+        EXPECT_EQ(form.dirCombo->currentIndex(), c.hemisphere) << c.degrees;
+    }
+}

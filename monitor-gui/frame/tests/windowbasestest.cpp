@@ -1,0 +1,364 @@
+#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "monitor-gui/frame/pardixdialog.h"
+#include "monitor-gui/frame/pardixmainwindow.h"
+
+#include "base/config/config.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using quelt_common_qt_gui::pardixDialog_t;
+using quelt_common_qt_gui::pardixMainWindow_t;
+
+namespace {
+
+// A dialog that counts its refreshes and can act as a window.
+class countingDialog_t : public pardixDialog_t
+{
+public:
+    int updates = 0;
+    void updateUi() override { ++updates; }
+    using pardixDialog_t::setIsWindow;
+};
+
+std::string text(const zorvconfig::config_t& config, const std::string& key)
+{
+    std::string value;
+    return config.get(key, value) ? value : std::string("<missing>");
+}
+
+void deliverDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Lets every pending debounce run out, so that a test starts from quiet.
+void waitForQuiet(QSignalSpy& spy)
+{
+    while (spy.wait(1300)) {
+    }
+    spy.clear();
+}
+
+} // namespace
+
+TEST(pardixDialogKeys, titleBecomesKeyPart)
+{
+    struct keyCase_t
+    {
+        const char* title;
+        int port;
+        const char* expected;
+    };
+    const keyCase_t cases[] = {
+        {"Sky Plot - Port 2", -1, "mw_sky_plot_open"},
+        {"Sky Plot - Port 2", 3, "port_3_sky_plot_open"},
+        {"A - B", 0, "port_0_a_open"},
+        {"Messages", -1, "mw_messages_open"},
+        {"Two  Blanks", -1, "mw_two__blanks_open"},
+        {"Cut_-_here - too", 7, "port_7_cut_open"},
+        {"", -1, "mw__open"},
+    };
+    for (const keyCase_t& c : cases) {
+        pardixDialog_t dialog;
+        dialog.setTitle(QString::fromUtf8(c.title));
+        EXPECT_EQ(dialog.outputKey("open", c.port), c.expected) << c.title << " port " << c.port;
+    }
+}
+
+TEST(pardixMainWindowKeys, baseUsesBareKeys)
+{
+    pardixMainWindow_t window;
+    window.setTitle("Main");
+    EXPECT_EQ(window.title(), QString("Main"));
+    EXPECT_EQ(window.outputKey("left"), "left");
+}
+
+TEST(windowSettings, savesGeometryAndVisibility)
+{
+    pardixDialog_t dialog;
+    dialog.setTitle("Sky Plot - Port 2");
+    dialog.move(120, 80);
+    dialog.resize(300, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    zorvconfig::config_t config;
+    dialog.saveSettings(config, 3);
+    EXPECT_EQ(text(config, "port_3_sky_plot_open"), "true");
+    EXPECT_EQ(text(config, "port_3_sky_plot_left"), std::to_string(dialog.x()));
+    EXPECT_EQ(text(config, "port_3_sky_plot_top"), std::to_string(dialog.y()));
+    EXPECT_EQ(text(config, "port_3_sky_plot_width"), "300");
+    EXPECT_EQ(text(config, "port_3_sky_plot_height"), "200");
+    EXPECT_EQ(text(config, "port_3_sky_plot_maximized"), "false");
+
+    std::vector<std::string> expectedOrder = {"port_3_sky_plot_open",  "port_3_sky_plot_left",
+                                              "port_3_sky_plot_top",   "port_3_sky_plot_width",
+                                              "port_3_sky_plot_height", "port_3_sky_plot_maximized"};
+    EXPECT_EQ(config.getNames(), expectedOrder);
+}
+
+TEST(windowSettings, positionAtTheEdgeKeepsTheEarlierValue)
+{
+    pardixMainWindow_t window;
+    window.move(0, 0);
+    window.resize(200, 100);
+
+    zorvconfig::config_t fresh;
+    window.saveSettings(fresh);
+    EXPECT_FALSE(fresh.exists("left"));
+    EXPECT_FALSE(fresh.exists("top"));
+    EXPECT_EQ(text(fresh, "open"), "false");
+
+    zorvconfig::config_t earlier;
+    earlier.set("left", 40);
+    earlier.set("top", 30);
+    window.saveSettings(earlier);
+    EXPECT_EQ(text(earlier, "left"), "40");
+    EXPECT_EQ(text(earlier, "top"), "30");
+
+    // Loading what the first save wrote puts the window at (50, 50).
+    pardixMainWindow_t restored;
+    restored.move(300, 300);
+    restored.loadSettings(fresh);
+    EXPECT_EQ(restored.pos(), QPoint(50, 50));
+    EXPECT_EQ(restored.size(), QSize(200, 100));
+    EXPECT_FALSE(restored.isVisible());
+}
+
+TEST(windowSettings, roundTripThroughTheSettingsFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = (folder.path() + "/setting.ini").toStdString();
+
+    {
+        pardixMainWindow_t window;
+        window.move(140, 90);
+        window.resize(420, 310);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        countingDialog_t dialog;
+        dialog.setTitle("Messages");
+        dialog.move(60, 70);
+        dialog.resize(250, 150);
+
+        zorvconfig::config_t config(path);
+        window.saveSettings(config);
+        dialog.saveSettings(config, -1);
+        ASSERT_TRUE(config.write(path));
+    }
+
+    zorvconfig::config_t config;
+    ASSERT_TRUE(config.read(path));
+
+    pardixMainWindow_t window;
+    window.loadSettings(config);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.size(), QSize(420, 310));
+    EXPECT_EQ(window.pos(), QPoint(140, 90));
+
+    // A hidden dialog stays hidden but is still refreshed.
+    countingDialog_t dialog;
+    dialog.setTitle("Messages");
+    dialog.loadSettings(config, -1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.size(), QSize(250, 150));
+    EXPECT_EQ(dialog.pos(), QPoint(60, 70));
+    EXPECT_EQ(dialog.updates, 1);
+}
+
+TEST(windowSettings, loadWithoutOpenChangesNothing)
+{
+    zorvconfig::config_t config;
+    config.set("mw_messages_left", 300);
+    config.set("mw_messages_width", 500);
+    config.set("mw_messages_height", 500);
+
+    countingDialog_t dialog;
+    dialog.setTitle("Messages");
+    dialog.move(10, 20);
+    dialog.resize(100, 80);
+    dialog.loadSettings(config, -1);
+    EXPECT_EQ(dialog.pos(), QPoint(10, 20));
+    EXPECT_EQ(dialog.size(), QSize(100, 80));
+    EXPECT_EQ(dialog.updates, 0);
+}
+
+TEST(windowSettings, loadShowsMaximizedAndIgnoresEmptySizes)
+{
+    zorvconfig::config_t config;
+    config.set("open", true);
+    config.set("left", 30);
+    config.set("top", 0);
+    config.set("width", 0);
+    config.set("height", 400);
+    config.set("maximized", true);
+
+    pardixMainWindow_t window;
+    window.resize(320, 240);
+    window.loadSettings(config);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMaximized());
+    // Only one of left and top below 1 is still a position.
+    EXPECT_EQ(window.normalGeometry().topLeft(), QPoint(30, 0));
+    EXPECT_EQ(window.normalGeometry().size(), QSize(320, 240));
+}
+
+TEST(windowSignals, showAndHideReportVisibility)
+{
+    countingDialog_t dialog;
+    QSignalSpy closed(&dialog, &pardixDialog_t::dlgClosed);
+    QSignalSpy modified(&dialog, &pardixDialog_t::configurationModified);
+
+    dialog.show();
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_FALSE(closed.at(0).at(0).toBool());
+    EXPECT_EQ(modified.count(), 1);
+    EXPECT_EQ(dialog.updates, 1);
+
+    dialog.hide();
+    ASSERT_EQ(closed.count(), 2);
+    EXPECT_TRUE(closed.at(1).at(0).toBool());
+    EXPECT_EQ(modified.count(), 2);
+
+    pardixMainWindow_t window;
+    QSignalSpy windowClosed(&window, &pardixMainWindow_t::dlgClosed);
+    window.show();
+    window.hide();
+    ASSERT_EQ(windowClosed.count(), 2);
+    EXPECT_FALSE(windowClosed.at(0).at(0).toBool());
+    EXPECT_TRUE(windowClosed.at(1).at(0).toBool());
+}
+
+TEST(windowSignals, dialogRestoredFromMinimizedIsNotRefreshed)
+{
+    countingDialog_t dialog;
+    dialog.show();
+    ASSERT_EQ(dialog.updates, 1);
+
+    dialog.setWindowState(Qt::WindowMinimized);
+    dialog.hide();
+    dialog.showNormal();
+    EXPECT_EQ(dialog.updates, 1);
+
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(dialog.updates, 2);
+}
+
+TEST(windowSignals, movesAndResizesOfAVisibleWindowAreDebounced)
+{
+    pardixMainWindow_t window;
+    window.resize(300, 200);
+    QSignalSpy modified(&window, &pardixMainWindow_t::configurationModified);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    waitForQuiet(modified);
+
+    window.move(window.x() + 10, window.y() + 10);
+    QCoreApplication::processEvents();
+    window.move(window.x() + 10, window.y() + 10);
+    QCoreApplication::processEvents();
+    window.resize(320, 220);
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(modified.wait(3000));
+    while (modified.wait(1300)) {
+    }
+    EXPECT_EQ(modified.count(), 1);
+}
+
+TEST(windowSignals, changesWhileHiddenAreNotReported)
+{
+    pardixDialog_t dialog;
+    dialog.resize(300, 200);
+    QSignalSpy modified(&dialog, &pardixDialog_t::configurationModified);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    waitForQuiet(modified);
+
+    dialog.hide();
+    EXPECT_EQ(modified.count(), 1); // the hide itself
+    dialog.move(dialog.x() + 40, dialog.y() + 40);
+    dialog.resize(340, 240);
+    EXPECT_FALSE(modified.wait(1500));
+    EXPECT_EQ(modified.count(), 1);
+}
+
+TEST(windowClose, closeHidesUntilCloseAll)
+{
+    auto* window = new pardixMainWindow_t;
+    QPointer<pardixMainWindow_t> guard(window);
+    QSignalSpy subWindows(window, &pardixMainWindow_t::closeAllSubWindows);
+    window->show();
+
+    EXPECT_FALSE(window->close());
+    deliverDeferredDeletes();
+    ASSERT_TRUE(guard);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(subWindows.count(), 0);
+
+    ASSERT_TRUE(window->canCloseAll());
+    window->closeAll();
+    EXPECT_EQ(subWindows.count(), 1);
+    deliverDeferredDeletes();
+    EXPECT_FALSE(guard);
+}
+
+TEST(windowClose, dialogCloseHidesUntilCloseAll)
+{
+    auto* dialog = new pardixDialog_t;
+    QPointer<pardixDialog_t> guard(dialog);
+    dialog->show();
+    dialog->close();
+    deliverDeferredDeletes();
+    ASSERT_TRUE(guard);
+    EXPECT_FALSE(dialog->isVisible());
+
+    // A hidden dialog goes too.
+    dialog->closeAll();
+    deliverDeferredDeletes();
+    EXPECT_FALSE(guard);
+}
+
+TEST(windowKeys, escapeHidesUnlessTheDialogIsAWindow)
+{
+    pardixMainWindow_t window;
+    window.show();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+
+    countingDialog_t dialog;
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_A);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+
+    countingDialog_t windowDialog;
+    windowDialog.setIsWindow(true);
+    windowDialog.show();
+    QTest::keyClick(&windowDialog, Qt::Key_Escape);
+    EXPECT_TRUE(windowDialog.isVisible());
+}
+
+TEST(windowKeys, returnDoesNotFinishTheDialog)
+{
+    countingDialog_t dialog;
+    auto* okButton = new QPushButton("OK", &dialog);
+    okButton->setDefault(true);
+    QSignalSpy clicked(okButton, &QPushButton::clicked);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(finished.count(), 0);
+}

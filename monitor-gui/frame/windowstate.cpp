@@ -1,0 +1,82 @@
+#include "monitor-gui/frame/windowstate.h"
+
+#include "base/config/config.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace quelt_common_qt_gui {
+namespace windowState {
+
+namespace {
+
+const std::string OpenKey = "open";
+const std::string LeftKey = "left";
+const std::string TopKey = "top";
+const std::string WidthKey = "width";
+const std::string HeightKey = "height";
+const std::string MaximizedKey = "maximized";
+
+// Missing or empty texts count as 0, as a C atoi reads them.
+int readInteger(zorvconfig::config_t& config, const std::string& key)
+{
+    std::string text;
+    config.get(key, text);
+    return std::atoi(text.c_str());
+}
+
+} // namespace
+
+void save(const QWidget& window, zorvconfig::config_t& config, const settingsKeyFunction_t& key)
+{
+    config.set(key(OpenKey), window.isVisible());
+    // A window at the screen's edge keeps the position saved before, so that
+    // a transient position of 0 does not overwrite a good one.
+    if (window.x() > 0)
+        config.set(key(LeftKey), window.x());
+    if (window.y() > 0)
+        config.set(key(TopKey), window.y());
+    config.set(key(WidthKey), window.width());
+    config.set(key(HeightKey), window.height());
+    config.set(key(MaximizedKey), window.isMaximized());
+}
+
+bool load(QWidget& window, zorvconfig::config_t& config, const settingsKeyFunction_t& key)
+{
+    bool open = false;
+    if (!config.get(key(OpenKey), open))
+        return false;
+
+    const int left = readInteger(config, key(LeftKey));
+    const int top = readInteger(config, key(TopKey));
+    const int width = readInteger(config, key(WidthKey));
+    const int height = readInteger(config, key(HeightKey));
+    bool maximized = false;
+    config.get(key(MaximizedKey), maximized);
+
+    if (left < 1 && top < 1)
+        window.move(50, 50);
+    else
+        window.move(left, top);
+    if (width > 0 && height > 0)
+        window.resize(width, height);
+
+    if (!open)
+        window.hide();
+    else if (maximized)
+        window.showMaximized();
+    else
+        window.showNormal();
+    return true;
+}
+
+void noteGeometryChange(const QWidget& window, QTimer& debounce, bool changed)
+{
+    if (changed && window.isVisible())
+        debounce.start(DebounceMilliseconds);
+}
+
+} // namespace windowState
+} // namespace quelt_common_qt_gui
