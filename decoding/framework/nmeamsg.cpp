@@ -1,0 +1,89 @@
+#include "decoding/framework/nmeamsg.h"
+
+namespace quelt {
+
+nmeaMsg_t::~nmeaMsg_t() = default;
+
+unsigned nmeaMsg_t::capabilities() const
+{
+    return 0;
+}
+
+bool nmeaMsg_t::decodeDate(date_t &) const
+{
+    return false;
+}
+
+bool nmeaMsg_t::decodeTimeOfDay(timeOfDay_t &) const
+{
+    return false;
+}
+
+int nmeaMsg_t::findField(const std::string &text, unsigned start) const
+{
+    for (unsigned i = start; i < fieldCount(); ++i)
+        if (*field(i) == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<std::string> nmeaMsg_t::getFields(unsigned start, unsigned count) const
+{
+    std::vector<std::string> texts;
+    for (unsigned i = start; i < fieldCount() && i - start < count; ++i)
+        texts.push_back(field(i)->toString());
+    return texts;
+}
+
+std::vector<std::string> nmeaMsg_t::getFields(unsigned start) const
+{
+    return getFields(start, fieldCount());
+}
+
+bool nmeaMsg_t::decodeRadians(unsigned index, double &radians) const
+{
+    const nmeaField_t *f = field(index);
+    return f && f->decodeAsRadians(radians);
+}
+
+bool nmeaMsg_t::decodeLatitudeAt(unsigned index, double &radians) const
+{
+    const nmeaField_t *value = field(index);
+    const nmeaField_t *hemisphere = field(index + 1);
+    double magnitude = 0.0;
+    double sign = 0.0;
+    if (!value || !hemisphere || !value->decodeLatitude(magnitude) || !hemisphere->decodeNS(sign))
+        return false;
+    radians = magnitude * sign;
+    return true;
+}
+
+bool nmeaMsg_t::decodeLongitudeAt(unsigned index, double &radians) const
+{
+    const nmeaField_t *value = field(index);
+    const nmeaField_t *hemisphere = field(index + 1);
+    double magnitude = 0.0;
+    double sign = 0.0;
+    if (!value || !hemisphere || !value->decodeLongitude(magnitude) || !hemisphere->decodeEW(sign))
+        return false;
+    radians = magnitude * sign;
+    return true;
+}
+
+bool nmeaMsg_t::decodeTimeAt(unsigned index, timeOfDay_t &time) const
+{
+    const nmeaField_t *f = field(index);
+    return f && f->decodeHHMMSS(time);
+}
+
+bool nmeaMsg_t::decodeWithUnit(unsigned index, const char *unit, double factor, double &value) const
+{
+    const nmeaField_t *unitField = field(index + 1);
+    double raw = 0.0;
+    if (!unitField || *unitField != unit || !decodeField(index, raw))
+        return false;
+    value = raw * factor;
+    return true;
+}
+
+} // namespace quelt

@@ -1,0 +1,344 @@
+#include "decoding/framework/nmeaformat.h"
+#include "decoding/framework/numberdecode.h"
+#include "decoding/framework/tests/nmeatestutil.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <locale>
+#include <string>
+
+using namespace quelt;
+using quelt_test::withChecksum;
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+const std::string exampleGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+
+nmeaFormat_t format(const std::string &text)
+{
+    return nmeaFormat_t(text.data(), static_cast<unsigned>(text.size()));
+}
+
+TEST(NmeaFormat, SplitsTheExampleSentence)
+{
+    const nmeaFormat_t f = format(exampleGga);
+    ASSERT_TRUE(f.isValid());
+    EXPECT_EQ(f.type(), GGA);
+    ASSERT_EQ(f.fieldCount(), 15u);
+    EXPECT_EQ(f.field(0)->toString(), "$GPGGA");
+    EXPECT_EQ(f.field(2)->toString(), "4807.038");
+    EXPECT_TRUE(f.field(13)->isEmpty());
+    EXPECT_TRUE(f.field(14)->isEmpty()); // after the final comma
+    EXPECT_EQ(f.field(15), nullptr);
+}
+
+struct FormatCase {
+    const char *name;
+    std::string text;
+    bool valid;
+    nmeaFormat_t::formatError_t error; // when not valid
+    nmeaMsgType_t type;                // when valid
+    unsigned fieldCount;               // when valid
+};
+
+void PrintTo(const FormatCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NmeaFormatCaseTest : public testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(NmeaFormatCaseTest, ChecksAndClassifies)
+{
+    const FormatCase &c = GetParam();
+    const nmeaFormat_t f = format(c.text);
+    ASSERT_EQ(f.isValid(), c.valid);
+    if (c.valid) {
+        EXPECT_EQ(f.type(), c.type);
+        EXPECT_EQ(f.fieldCount(), c.fieldCount);
+    } else {
+        EXPECT_EQ(f.formatError(), c.error);
+        EXPECT_EQ(f.fieldCount(), 0u);
+        EXPECT_EQ(f.field(0), nullptr);
+        EXPECT_EQ(f.type(), unknown);
+    }
+}
+
+const auto ok = nmeaFormat_t::noStartCharacter; // placeholder for valid cases
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NmeaFormatCaseTest,
+    testing::Values(
+        FormatCase{"lowerCaseChecksumDigits", "$GPGGA,1*4b\r\n", true, ok, GGA, 2},
+        FormatCase{"upperCaseChecksumDigits", "$GPGGA,1*4B\r\n", true, ok, GGA, 2},
+        FormatCase{"wrongChecksum", "$GPGGA,1*4C\r\n", false, nmeaFormat_t::checksumMismatch, unknown, 0},
+        FormatCase{"checksumNotHex", "$GPGGA,1*4G\r\n", false, nmeaFormat_t::framingError, unknown, 0},
+        FormatCase{"noChecksumIsNotTested", "$GPHDT,123.4,T\r\n", true, ok, HDT, 3},
+        FormatCase{"starNotBeforeLineEndIsText", "$GPXYZ,a*b,c\r\n", true, ok, unknown, 3},
+        FormatCase{"starSixFromEndIsText", "$GPXYZ,1*123\r\n", true, ok, unknown, 2},
+        FormatCase{"lfOnly", "$GPGGA,1*4B\n", false, nmeaFormat_t::framingError, unknown, 0},
+        FormatCase{"noLineEnd", "$GPGGA,1*4B", false, nmeaFormat_t::framingError, unknown, 0},
+        FormatCase{"crOnly", "$GPGGA,1*4B\r", false, nmeaFormat_t::framingError, unknown, 0},
+        FormatCase{"startCharacterOnly", "$", false, nmeaFormat_t::framingError, unknown, 0},
+        FormatCase{"empty", "", false, nmeaFormat_t::noStartCharacter, unknown, 0},
+        FormatCase{"comment", "# $GPGGA,1*4B\r\n", false, nmeaFormat_t::noStartCharacter, unknown, 0},
+        FormatCase{"emptyFieldsKept", "$GPGSV,,,\r\n", true, ok, GSV, 4},
+        FormatCase{"exactProprietary", withChecksum("$PNCTGGA,1"), true, ok, PNCTGGA, 2},
+        FormatCase{"proprietaryEndingInGga", withChecksum("$PNCTXYZGGA,1"), true, ok, GGA, 2},
+        FormatCase{"anyTalker", withChecksum("$INGGA,1"), true, ok, GGA, 2},
+        FormatCase{"bangVdm", withChecksum("!AIVDM,1"), true, ok, VDM, 2},
+        FormatCase{"dollarVdmUnknown", withChecksum("$AIVDM,1"), true, ok, unknown, 2},
+        FormatCase{"bangGgaUnknown", withChecksum("!GPGGA,1"), true, ok, unknown, 2},
+        FormatCase{"ptpsr", withChecksum("$PTPSR,1"), true, ok, PTPSR, 2},
+        FormatCase{"psimssb", withChecksum("$PSIMSSB,1"), true, ok, PSIMSSB, 2},
+        FormatCase{"embeddedZeroByte", std::string("$GPZDA,\0,1\r\n", 12), true, ok, ZDA, 3}),
+    [](const testing::TestParamInfo<FormatCase> &info) { return std::string(info.param.name); });
+
+TEST(NmeaFormat, RefusalKeepsNoFieldsOfTheEarlierSentence)
+{
+    nmeaFormat_t f = format(exampleGga);
+    const std::string broken = "$GPGGA,1*00\r\n";
+    EXPECT_FALSE(f.init(broken.data(), unsigned(broken.size())));
+    EXPECT_EQ(f.formatError(), nmeaFormat_t::checksumMismatch);
+    EXPECT_EQ(f.fieldCount(), 0u);
+    EXPECT_EQ(f.type(), unknown);
+    // A successful init keeps the last error, which matters only after a refusal.
+    EXPECT_TRUE(f.init(exampleGga.data(), unsigned(exampleGga.size())));
+    EXPECT_EQ(f.formatError(), nmeaFormat_t::checksumMismatch);
+}
+
+TEST(NmeaFormat, CopiesOwnTheirFields)
+{
+    nmeaFormat_t original = format(exampleGga);
+    nmeaFormat_t copy(original);
+    nmeaFormat_t assigned;
+    assigned = original;
+    const std::string other = withChecksum("$GPHDT,1.0,T");
+    original.init(other.data(), unsigned(other.size()));
+    for (const nmeaFormat_t *f : {&copy, &assigned}) {
+        ASSERT_TRUE(f->isValid());
+        EXPECT_EQ(f->type(), GGA);
+        EXPECT_EQ(f->fieldCount(), 15u);
+        EXPECT_EQ(f->field(1)->toString(), "123519");
+    }
+    EXPECT_EQ(original.type(), HDT);
+}
+
+TEST(NmeaFormat, NullDataIsRefused)
+{
+    nmeaFormat_t f(nullptr, 0);
+    EXPECT_FALSE(f.isValid());
+    EXPECT_EQ(f.formatError(), nmeaFormat_t::noStartCharacter);
+}
+
+TEST(NumberDecode, WholeTextMustBeOneNumber)
+{
+    const struct {
+        const char *text;
+        int radix;
+        bool ok;
+        long long value;
+    } cases[] = {
+        {"12", 10, true, 12},     {" 12", 10, true, 12},   {"12 ", 10, false, 0}, {"", 10, false, 0},
+        {"8", 8, false, 0},       {"17", 8, true, 15},     {"1F", 16, true, 31},  {"1f", 16, true, 31},
+        {"12", 7, false, 0},      {"12", 2, false, 0},     {"-7", 10, true, -7},  {"+7", 10, true, 7},
+        {"1.5", 10, false, 0},    {"99999999999999999999", 10, false, 0},
+    };
+    for (const auto &c : cases) {
+        long long value = -99;
+        EXPECT_EQ(decode(c.text, value, c.radix), c.ok) << c.text << " radix " << c.radix;
+        EXPECT_EQ(value, c.ok ? c.value : -99) << c.text; // untouched on failure
+    }
+}
+
+TEST(NumberDecode, TypesRefuseWhatTheyCannotHold)
+{
+    short s = 0;
+    EXPECT_FALSE(decode("40000", s));
+    EXPECT_TRUE(decode("-32768", s));
+    EXPECT_EQ(s, -32768);
+
+    // A minus sign must not wrap round to a huge unsigned value.
+    unsigned u = 5;
+    EXPECT_FALSE(decode("-1", u));
+    EXPECT_FALSE(decode(" -0", u));
+    EXPECT_EQ(u, 5u);
+    unsigned short us = 5;
+    EXPECT_FALSE(decode("-1", us, 16));
+    unsigned long long ull = 5;
+    EXPECT_FALSE(decode("-1", ull));
+    EXPECT_TRUE(decode("18446744073709551615", ull));
+    EXPECT_EQ(ull, 18446744073709551615ull);
+}
+
+TEST(NumberDecode, FloatingPoint)
+{
+    const struct {
+        const char *text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"2.5", true, 2.5}, {"-0.125", true, -0.125}, {"1e3", true, 1000}, {".5", true, 0.5},
+        {"2,5", false, 0},  {"nan", false, 0},        {"1e400", false, 0}, {"", false, 0},
+        {"2.5x", false, 0}, {"-", false, 0},
+    };
+    for (const auto &c : cases) {
+        double d = 7.0;
+        EXPECT_EQ(decode(c.text, d), c.ok) << c.text;
+        EXPECT_EQ(d, c.ok ? c.value : 7.0) << c.text;
+        float f = 7.0f;
+        EXPECT_EQ(decode(c.text, f), c.ok) << c.text;
+    }
+}
+
+TEST(NumberDecode, IgnoresTheProcessLocale)
+{
+    std::locale previous;
+    try {
+        std::locale::global(std::locale("de_DE.UTF-8"));
+    } catch (const std::runtime_error &) {
+        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    }
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    double d = 0;
+    const bool point = decode("2.5", d);
+    double c = 0;
+    const bool comma = decode("2,5", c);
+    int grouped = 0;
+    const bool thousands = decode("1.000", grouped);
+    std::setlocale(LC_NUMERIC, "C");
+    std::locale::global(previous);
+    EXPECT_TRUE(point);
+    EXPECT_EQ(d, 2.5);
+    EXPECT_FALSE(comma);
+    EXPECT_FALSE(thousands);
+}
+
+TEST(NmeaField, TextAccessors)
+{
+    const nmeaField_t f("$GPGGA", 6);
+    EXPECT_TRUE(f.startsWith("$GP"));
+    EXPECT_TRUE(f.endsWith("GGA"));
+    EXPECT_FALSE(f.endsWith("X$GPGGA")); // longer than the field
+    EXPECT_TRUE(f == "$GPGGA");
+    EXPECT_TRUE(f != "$GPGG");
+    EXPECT_EQ(f.size(), 6u);
+    std::string s;
+    EXPECT_TRUE(nmeaField_t().decode(s));
+    EXPECT_EQ(s, "");
+    char c = 'x';
+    EXPECT_FALSE(nmeaField_t("AB").decode(c));
+    EXPECT_FALSE(nmeaField_t().decode(c));
+    EXPECT_TRUE(nmeaField_t("A").decode(c));
+    EXPECT_EQ(c, 'A');
+}
+
+TEST(NmeaField, AnglesInRadians)
+{
+    const double deg = pi / 180;
+    const struct {
+        const char *text;
+        bool isLongitude;
+        bool ok;
+        double radians;
+    } cases[] = {
+        {"4807.038", false, true, (48 + 7.038 / 60) * deg},
+        {"01131.000", true, true, (11 + 31.0 / 60) * deg},
+        {"0000.0", false, true, 0.0},
+        {"48", false, false, 0},       // no minutes
+        {"48-1.0", false, false, 0},   // negative minutes
+        {"4x07.0", false, false, 0},   // degrees not a number
+        {"", false, false, 0},
+        {"4807.038", true, true, (480 + 7.038 / 60) * deg}, // read with 3 degree digits
+    };
+    for (const auto &c : cases) {
+        double r = -1;
+        const nmeaField_t f(c.text);
+        EXPECT_EQ(c.isLongitude ? f.decodeLongitude(r) : f.decodeLatitude(r), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_NEAR(r, c.radians, 1e-12) << c.text;
+        }
+    }
+
+    double r = 42;
+    EXPECT_TRUE(nmeaField_t("90").decodeAsRadians(r));
+    EXPECT_DOUBLE_EQ(r, pi / 2);
+    r = 42;
+    EXPECT_FALSE(nmeaField_t("90x").decodeAsRadians(r));
+    EXPECT_EQ(r, 42); // untouched
+
+    double sign = 0;
+    EXPECT_TRUE(nmeaField_t("S").decodeNS(sign));
+    EXPECT_EQ(sign, -1.0);
+    EXPECT_TRUE(nmeaField_t("N").decodeNS(sign));
+    EXPECT_EQ(sign, 1.0);
+    EXPECT_TRUE(nmeaField_t("W").decodeEW(sign));
+    EXPECT_EQ(sign, -1.0);
+    EXPECT_FALSE(nmeaField_t("n").decodeNS(sign));
+    EXPECT_FALSE(nmeaField_t("E").decodeNS(sign));
+    EXPECT_FALSE(nmeaField_t("EW").decodeEW(sign));
+}
+
+TEST(NmeaField, TimeOfDay)
+{
+    const struct {
+        const char *text;
+        bool ok;
+        unsigned h, m;
+        double s;
+    } cases[] = {
+        {"123519", true, 12, 35, 19.0}, {"123519.25", true, 12, 35, 19.25}, {"12351", true, 12, 35, 1.0},
+        {"1235", false, 0, 0, 0},       {"12a519", false, 0, 0, 0},         {"123519.2x", false, 0, 0, 0},
+        {"", false, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        timeOfDay_t t{};
+        EXPECT_EQ(nmeaField_t(c.text).decodeHHMMSS(t), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(t.hours, c.h);
+            EXPECT_EQ(t.minutes, c.m);
+            EXPECT_DOUBLE_EQ(t.seconds, c.s);
+        }
+    }
+}
+
+TEST(NmeaField, Date)
+{
+    date_t d{};
+    ASSERT_TRUE(nmeaField_t("230394").decodeDDMMYY(d, 70));
+    EXPECT_EQ(d.year, currentCentury() - 100 + 94);
+    EXPECT_EQ(d.month, 3u);
+    EXPECT_EQ(d.day, 23u);
+    ASSERT_TRUE(nmeaField_t("070918").decodeDDMMYY(d));
+    EXPECT_EQ(d.year, currentCentury() + 18);
+    EXPECT_FALSE(nmeaField_t("2303945").decodeDDMMYY(d));
+    EXPECT_FALSE(nmeaField_t("23039").decodeDDMMYY(d));
+    EXPECT_FALSE(nmeaField_t("23x394").decodeDDMMYY(d));
+}
+
+TEST(NmeaField, Ipv4Address)
+{
+    const struct {
+        const char *text;
+        bool ok;
+        unsigned address;
+    } cases[] = {
+        {"10.0.0.1", true, 0x0A000001u}, {"192.168.1.20", true, 0xC0A80114u}, {"255.255.255.255", true, 0xFFFFFFFFu},
+        {"192.168.0.256", false, 0},     {"1.2.3", false, 0},                 {"1,2,3,4", false, 0},
+        {"-1.2.3.4", false, 0},          {"", false, 0},
+    };
+    for (const auto &c : cases) {
+        unsigned a = 0;
+        EXPECT_EQ(nmeaField_t(c.text).decodeIpv4Address(a), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(a, c.address) << c.text;
+        }
+    }
+}
+
+} // namespace

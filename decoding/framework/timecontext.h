@@ -1,0 +1,43 @@
+#pragma once
+
+#include "decoding/framework/gpstime.h"
+#include "decoding/framework/timetypes.h"
+
+#include <memory>
+
+namespace quelt {
+
+// The time state of one decoded stream: what the stream has told so far
+// (GPS-to-UTC parameters, date, GPS week) and the conversion of its GPS times
+// and times of day to Unix seconds in UTC.
+class timeContext_t
+{
+public:
+    timeContext_t();
+    ~timeContext_t();
+    timeContext_t(const timeContext_t &) = delete;
+    timeContext_t &operator=(const timeContext_t &) = delete;
+
+    void setGps2Utc(const gps2utc_t &params);
+    void setDate(const date_t &date);
+    void setGpsWeek(unsigned week);
+    // Stores the UTC date of a Unix time.
+    void setDateFromUnix(double unixTime);
+
+    // With the broadcast parameters once they are set, else with the built-in leap seconds.
+    double gpsTimeToUnix(const gpsTime_t &time) const;
+    // 0.0 while no GPS week is known.
+    double gpsWeekSecondsToUnix(double weekSeconds) const;
+    // 0.0 while no date is known.
+    double timeOfDayToUnix(const timeOfDay_t &timeOfDay) const;
+
+    // A value kept for the callers (the time of the stream's last timed item); 0.0 until set.
+    double defaultTimestamp() const;
+    void setDefaultTimestamp(double timestamp);
+
+private:
+    struct private_t;
+    std::unique_ptr<private_t> d;
+};
+
+} // namespace quelt
