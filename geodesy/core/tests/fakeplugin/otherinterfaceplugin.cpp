@@ -1,0 +1,1 @@
+#include "geodesy/core/tests/fakeplugin/otherinterfaceplugin.h"
