@@ -1,5 +1,7 @@
 #include "devicelink/paths.h"
 
+#include "base/qt/folders.h"
+
 #include <QDir>
 #include <QTemporaryFile>
 #include <cstdlib>
@@ -49,6 +51,15 @@ bool isDirectoryWritable(const QString &dir)
     if (!file.open())
         return false;
     return file.write("\n", 1) > 0;
+}
+
+QString pluginPathname(QString name)
+{
+    QString dir = qEnvironmentVariable("OSTRAND_PLUGIN_PATH");
+    if (dir.isEmpty())
+        dir = QString::fromStdString(zorvcommon_qt::pluginDir("plugin/"));
+    const QString file = QString::fromStdString(zorvcommon_qt::sharedLibraryFileName(name.toStdString()));
+    return dir + QDir::separator() + file;
 }
 
 } // namespace quelt_common_qt

@@ -20,4 +20,8 @@ QString sanitizeForPath(const QString &text);
 // True when a file can be created and written in the folder.
 bool isDirectoryWritable(const QString &dir);
 
+// The library file of a remote-device plug-in: in OSTRAND_PLUGIN_PATH when
+// that is set and not empty, else in the program's "plugin/" folder.
+QString pluginPathname(QString name);
+
 } // namespace quelt_common_qt

@@ -95,9 +95,9 @@ unsigned gpsTimeToUnix(unsigned week, unsigned seconds)
     return t;
 }
 
-void unixToGpsTime(double unix, int &week, double &secondsOfWeek)
+void unixToGpsTime(double unixTime, int &week, double &secondsOfWeek)
 {
-    double a = unix;
+    double a = unixTime;
     for (const leapSecond_t *row = LeapSeconds; row->from != 0; ++row) {
         if (double(row->from) <= a) {
             a += row->leap;
@@ -114,9 +114,9 @@ unsigned glonassDateToUnix(unsigned fourYearInterval, unsigned day)
     return fourYearInterval * SecondsPerFourYears + day * 86400u + GlonassEpochUnix;
 }
 
-void unixToGlonassTime(double unix, int &fourYearInterval, int &day, double &secondsOfDay)
+void unixToGlonassTime(double unixTime, int &fourYearInterval, int &day, double &secondsOfDay)
 {
-    double r = unix - double(glonassDateToUnix(1, 1));
+    double r = unixTime - double(glonassDateToUnix(1, 1));
     fourYearInterval = int(std::trunc(r / SecondsPerFourYears));
     r -= double(fourYearInterval) * SecondsPerFourYears;
     fourYearInterval += 1;
@@ -134,16 +134,16 @@ QString utcOffsetString(int seconds)
              twoDigits((magnitude % 3600) / 60));
 }
 
-QString filenameTimestamp(unsigned unix, int utcOffset)
+QString filenameTimestamp(unsigned unixTime, int utcOffset)
 {
-    const QDateTime dt = QDateTime::fromSecsSinceEpoch(qint64(unix) + utcOffset, Qt::UTC);
+    const QDateTime dt = QDateTime::fromSecsSinceEpoch(qint64(unixTime) + utcOffset, Qt::UTC);
     return dateTimeText(dt, twoDigits(dt.time().second()), utcOffset);
 }
 
-QString filenamePreciseTimestamp(double unix, int utcOffset, unsigned decimals)
+QString filenamePreciseTimestamp(double unixTime, int utcOffset, unsigned decimals)
 {
-    const double whole = std::floor(unix);
-    QString fraction = QString::number(unix - whole, 'f', int(decimals));
+    const double whole = std::floor(unixTime);
+    QString fraction = QString::number(unixTime - whole, 'f', int(decimals));
     qint64 seconds = qint64(whole) + utcOffset;
     // A fraction that rounds up to a whole second carries into the time, so
     // that the text never shows a 60th second.

@@ -22,19 +22,19 @@ bool isCorrSatIdDataRecent(double t, double now); // limit 10 s
 
 // GPS week and seconds of week to UTC Unix seconds, through the leap-second table.
 unsigned gpsTimeToUnix(unsigned week, unsigned seconds);
-void unixToGpsTime(double unix, int &week, double &secondsOfWeek);
+void unixToGpsTime(double unixTime, int &week, double &secondsOfWeek);
 
 // GLONASS dates: four-year intervals counted from 1 (1996), days from 1, Moscow time.
 unsigned glonassDateToUnix(unsigned fourYearInterval, unsigned day);
-void unixToGlonassTime(double unix, int &fourYearInterval, int &day, double &secondsOfDay);
+void unixToGlonassTime(double unixTime, int &fourYearInterval, int &day, double &secondsOfDay);
 
 // "+hhmm" or "-hhmm".
 QString utcOffsetString(int seconds);
 
 // "yyyyMMdd_hhmmss+hhmm" for file names; the precise form gives the seconds
 // with the requested decimals.
-QString filenameTimestamp(unsigned unix, int utcOffset);
-QString filenamePreciseTimestamp(double unix, int utcOffset, unsigned decimals);
+QString filenameTimestamp(unsigned unixTime, int utcOffset);
+QString filenamePreciseTimestamp(double unixTime, int utcOffset, unsigned decimals);
 
 // Keeps the GUI alive during a blocking step: with 0 processes the pending
 // events once, otherwise processes events until the given seconds have passed.

@@ -1,5 +1,6 @@
 #include "devicelink/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,6 +56,18 @@ TEST(Paths, NormalizeAndSanitize)
     EXPECT_EQ(normalizePath(QDir::toNativeSeparators("/x/y")), "/x/y/");
     EXPECT_EQ(sanitizeForPath("Horizontal Error: a/b\\c*d?e\"f<g>h|i"), "Horizontal_Error__a_b_c_d_e_f_g_h_i");
     EXPECT_EQ(sanitizeForPath(QString::fromLatin1("H\xF6he 5\xB0")), QString::fromLatin1("H\xF6he_5\xB0"));
+}
+
+TEST(Paths, PluginPathname)
+{
+    {
+        envGuard_t env("OSTRAND_PLUGIN_PATH", "/opt/plugins");
+        EXPECT_EQ(pluginPathname("quelt-remote-device-x"), "/opt/plugins/quelt-remote-device-x.so");
+    }
+    envGuard_t env("OSTRAND_PLUGIN_PATH", "");
+    const QString path = pluginPathname("quelt-remote-device-x");
+    EXPECT_TRUE(path.startsWith(QCoreApplication::applicationDirPath() + "/plugin/")) << qPrintable(path);
+    EXPECT_TRUE(path.endsWith("/quelt-remote-device-x.so")) << qPrintable(path);
 }
 
 TEST(Paths, DirectoryWritable)

@@ -10,7 +10,7 @@ namespace {
 
 struct gpsCase_t {
     const char *name;
-    unsigned unix;
+    unsigned unixTime;
     int week;
     unsigned secondsOfWeek;
 };
@@ -33,10 +33,10 @@ TEST(TimeUtil, GpsTimeConvertsBothWays)
         SCOPED_TRACE(c.name);
         int week = -1;
         double sow = -1;
-        unixToGpsTime(c.unix, week, sow);
+        unixToGpsTime(c.unixTime, week, sow);
         EXPECT_EQ(week, c.week);
         EXPECT_DOUBLE_EQ(sow, c.secondsOfWeek);
-        EXPECT_EQ(gpsTimeToUnix(c.week, c.secondsOfWeek), c.unix);
+        EXPECT_EQ(gpsTimeToUnix(c.week, c.secondsOfWeek), c.unixTime);
     }
 }
 
@@ -55,7 +55,7 @@ TEST(TimeUtil, GlonassDates)
     EXPECT_EQ(glonassDateToUnix(1, 1), 820443600u);
 
     struct {
-        double unix;
+        double unixTime;
         int interval, day;
         double seconds;
     } const cases[] = {
@@ -67,11 +67,11 @@ TEST(TimeUtil, GlonassDates)
     for (const auto &c : cases) {
         int interval = 0, day = 0;
         double seconds = -1;
-        unixToGlonassTime(c.unix, interval, day, seconds);
-        EXPECT_EQ(interval, c.interval) << c.unix;
-        EXPECT_EQ(day, c.day) << c.unix;
-        EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.unix;
-        EXPECT_EQ(glonassDateToUnix(c.interval, c.day) + unsigned(c.seconds), unsigned(c.unix));
+        unixToGlonassTime(c.unixTime, interval, day, seconds);
+        EXPECT_EQ(interval, c.interval) << c.unixTime;
+        EXPECT_EQ(day, c.day) << c.unixTime;
+        EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.unixTime;
+        EXPECT_EQ(glonassDateToUnix(c.interval, c.day) + unsigned(c.seconds), unsigned(c.unixTime));
     }
 }
 

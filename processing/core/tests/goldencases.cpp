@@ -1,14 +1,37 @@
 #include "processing/core/tests/goldencases.h"
 
+#include "processing/core/attitudestatsoutput.h"
 #include "processing/core/csvoutputs.h"
+#include "processing/core/devicesettings.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cmath>
 #include <memory>
 
 namespace corvel_test {
 
 using corvel::deviceOutput_t;
+
+namespace {
+
+// A report output set up for a run in the given mode; Static Known runs get
+// the reference heading.
+template <typename Output>
+deviceOutput_t* reportFor(corvel::referenceMode_t mode, double refHeadingDegrees = 0.0)
+{
+    corvel::deviceSettings_t settings;
+    settings.setReferenceMode(mode);
+    corvel::deviceHeadingSettings_t heading;
+    heading.heading = refHeadingDegrees * M_PI / 180.0;
+    settings.setHeadingSettings(heading);
+    auto* output = new Output;
+    output->setSettings(&settings);
+    return output;
+}
+
+} // namespace
 
 const std::vector<goldenCase_t>& goldenCases()
 {
@@ -30,6 +53,12 @@ const std::vector<goldenCase_t>& goldenCases()
              output->setNumLbandChannels(3);
              return output;
          }},
+        {"attitude_stat_known", goldenCase_t::Plain,
+         [] { return reportFor<corvel::attitudeStatsOutput_t>(corvel::referenceStaticKnown, 45.0); },
+         ".attitudeStat"},
+        {"attitude_stat_unknown", goldenCase_t::Plain,
+         [] { return reportFor<corvel::attitudeStatsOutput_t>(corvel::referenceStaticUnknown); },
+         ".attitudeStat"},
     };
     return cases;
 }
@@ -38,6 +67,13 @@ QString goldenDir()
 {
     return QStringLiteral(CORVEL_GOLDEN_DIR);
 }
+
+QString expectedFile(const goldenCase_t& goldenCase)
+{
+    return goldenDir() + '/' + goldenCase.name + goldenCase.suffix;
+}
+
+const char* const goldenInputFile = "/data/survey/run.cyrrel";
 
 namespace {
 
@@ -110,7 +146,8 @@ bool runGoldenCase(const goldenCase_t& goldenCase, const QString& workDir, QByte
         return false;
     }
     const std::unique_ptr<deviceOutput_t> output(goldenCase.makeOutput());
-    output->setInputFile(workDir + QStringLiteral("/run.cyrrel"));
+    output->setInputFile(QString::fromLatin1(goldenInputFile));
+    output->setOutputFile(workDir + '/' + QFileInfo(output->outputFile()).fileName());
     if (!output->open()) {
         error = output->errorString();
         return false;
