@@ -12,7 +12,7 @@ namespace quelt_common_qt {
 
 namespace {
 
-// Records indexed by id - First; a slot is occupied when `isOccupied` says so.
+// Records indexed by id - First; a record with id 0 is empty.
 template <typename Record, unsigned First, unsigned Count> struct almanacTable_t {
     std::array<Record, Count> records{};
 
@@ -24,41 +24,78 @@ template <typename Record, unsigned First, unsigned Count> struct almanacTable_t
     void clear() { records.fill(Record()); }
 };
 
-// Earliest and latest time of the occupied records, 0 when there is none.
-template <typename Table, typename Occupied, typename TimeOf>
-void timeSpan(const Table &table, Occupied occupied, TimeOf timeOf, unsigned &oldest, unsigned &newest)
-{
-    oldest = newest = 0;
-    bool any = false;
-    for (const auto &r : table.records) {
-        if (!occupied(r))
-            continue;
-        const unsigned t = timeOf(r);
-        oldest = any ? std::min(oldest, t) : t;
-        newest = any ? std::max(newest, t) : t;
-        any = true;
+struct gpsTraits_t {
+    using record_t = almanacGps_t;
+    static constexpr unsigned Count = 32;
+    static unsigned id(const almanacGps_t &r) { return r.prn; }
+    static unsigned time(const almanacGps_t &r) { return gpsTimeToUnix(r.gpsWeek, r.gpsWeekSec); }
+    static int compare(const almanacGps_t &a, const almanacGps_t &b)
+    {
+        return almMgrGps_t::compareGpsTimes(a.gpsWeek, a.gpsWeekSec, b.gpsWeek, b.gpsWeekSec);
     }
-}
+};
 
-bool gpsOccupied(const almanacGps_t &r)
-{
-    return r.prn >= 1 && r.prn <= 32;
-}
+struct glonassTraits_t {
+    using record_t = almanacGlonass_t;
+    static constexpr unsigned Count = 24;
+    static unsigned id(const almanacGlonass_t &r) { return r.slot; }
+    static unsigned time(const almanacGlonass_t &r) { return glonassDateToUnix(r.fourYearPeriod, r.dayNumber); }
+    static int compare(const almanacGlonass_t &a, const almanacGlonass_t &b)
+    {
+        return almMgrGlonass_t::compareGlonassTimes(a.fourYearPeriod, a.dayNumber, b.fourYearPeriod, b.dayNumber);
+    }
+};
 
-unsigned gpsTime(const almanacGps_t &r)
-{
-    return gpsTimeToUnix(r.gpsWeek, r.gpsWeekSec);
-}
+// Records of ids 1..Count that are replaced only by later ones, with the
+// earliest and latest time among them (0 when there is none).
+template <typename Traits> struct datedAlmanacTable_t {
+    using record_t = typename Traits::record_t;
 
-bool glonassOccupied(const almanacGlonass_t &r)
-{
-    return r.slot >= 1 && r.slot <= 24;
-}
+    almanacTable_t<record_t, 1, Traits::Count> table;
+    unsigned oldest = 0;
+    unsigned newest = 0;
 
-unsigned glonassTime(const almanacGlonass_t &r)
-{
-    return glonassDateToUnix(r.fourYearPeriod, r.dayNumber);
-}
+    static bool occupied(const record_t &r) { return Traits::id(r) >= 1 && Traits::id(r) <= Traits::Count; }
+
+    void clear()
+    {
+        table.clear();
+        oldest = newest = 0;
+    }
+
+    const record_t *find(unsigned id) const
+    {
+        const record_t *r = table.slot(id);
+        return (r && occupied(*r)) ? r : nullptr;
+    }
+
+    unsigned num() const { return unsigned(std::count_if(table.records.begin(), table.records.end(), occupied)); }
+
+    // Stores the record when its slot is empty or holds an older one; the
+    // stored record, or null when it was dropped.
+    const record_t *update(const record_t &alm)
+    {
+        record_t *r = table.slot(Traits::id(alm));
+        if (!r || (occupied(*r) && Traits::compare(alm, *r) <= 0))
+            return nullptr;
+        return put(*r, alm);
+    }
+
+    const record_t *put(record_t &slot, const record_t &alm)
+    {
+        slot = alm;
+        bool any = false;
+        for (const record_t &other : table.records) {
+            if (!occupied(other))
+                continue;
+            const unsigned t = Traits::time(other);
+            oldest = any ? std::min(oldest, t) : t;
+            newest = any ? std::max(newest, t) : t;
+            any = true;
+        }
+        return &slot;
+    }
+};
 
 // The keys of a per-PRN almanac file, in file order.
 const char *const KeyPrn = "alm_prn";
@@ -102,12 +139,7 @@ bool readReal(const zorvconfig::config_t &cfg, const char *key, double &value)
 
 // ---- GPS ----------------------------------------------------------------
 
-struct almMgrGps_t::private_t {
-    almanacTable_t<almanacGps_t, 1, 32> table;
-    unsigned oldest = 0;
-    unsigned newest = 0;
-
-    void recompute() { timeSpan(table, gpsOccupied, gpsTime, oldest, newest); }
+struct almMgrGps_t::private_t : datedAlmanacTable_t<gpsTraits_t> {
 };
 
 almMgrGps_t::almMgrGps_t(QObject *parent) : QObject(parent), d(new private_t)
@@ -119,20 +151,18 @@ almMgrGps_t::~almMgrGps_t() = default;
 
 void almMgrGps_t::clear()
 {
-    d->table.clear();
-    d->oldest = d->newest = 0;
+    d->clear();
     emit cleared();
 }
 
 const almanacGps_t *almMgrGps_t::almanac(unsigned prn) const
 {
-    const almanacGps_t *r = d->table.slot(prn);
-    return (r && gpsOccupied(*r)) ? r : nullptr;
+    return d->find(prn);
 }
 
 unsigned almMgrGps_t::num() const
 {
-    return unsigned(std::count_if(d->table.records.begin(), d->table.records.end(), gpsOccupied));
+    return d->num();
 }
 
 unsigned almMgrGps_t::oldest() const
@@ -156,14 +186,8 @@ int almMgrGps_t::compareGpsTimes(unsigned weekA, unsigned secA, unsigned weekB, 
 
 void almMgrGps_t::update(const almanacGps_t &alm)
 {
-    almanacGps_t *r = d->table.slot(alm.prn);
-    if (!r)
-        return;
-    if (gpsOccupied(*r) && compareGpsTimes(alm.gpsWeek, alm.gpsWeekSec, r->gpsWeek, r->gpsWeekSec) <= 0)
-        return;
-    *r = alm;
-    d->recompute();
-    emit almanacUpdated(*r);
+    if (const almanacGps_t *stored = d->update(alm))
+        emit almanacUpdated(*stored);
 }
 
 std::string almMgrGps_t::almanacFilename(unsigned prn)
@@ -207,20 +231,14 @@ void almMgrGps_t::load()
     clear();
     for (unsigned prn = 1; prn <= 32; ++prn) {
         almanacGps_t alm;
-        if (loadAlmanac(alm, almanacFilename(prn))) {
-            d->table.records[prn - 1] = alm;
-            d->recompute();
-            emit almanacUpdated(d->table.records[prn - 1]);
-        }
+        if (loadAlmanac(alm, almanacFilename(prn)))
+            emit almanacUpdated(*d->put(d->table.records[prn - 1], alm));
     }
 }
 
 // ---- GLONASS ------------------------------------------------------------
 
-struct almMgrGlonass_t::private_t {
-    almanacTable_t<almanacGlonass_t, 1, 24> table;
-    unsigned oldest = 0;
-    unsigned newest = 0;
+struct almMgrGlonass_t::private_t : datedAlmanacTable_t<glonassTraits_t> {
 };
 
 almMgrGlonass_t::almMgrGlonass_t(QObject *parent) : QObject(parent), d(new private_t)
@@ -232,20 +250,18 @@ almMgrGlonass_t::~almMgrGlonass_t() = default;
 
 void almMgrGlonass_t::clear()
 {
-    d->table.clear();
-    d->oldest = d->newest = 0;
+    d->clear();
     emit cleared();
 }
 
 const almanacGlonass_t *almMgrGlonass_t::almanac(unsigned slot) const
 {
-    const almanacGlonass_t *r = d->table.slot(slot);
-    return (r && glonassOccupied(*r)) ? r : nullptr;
+    return d->find(slot);
 }
 
 unsigned almMgrGlonass_t::num() const
 {
-    return unsigned(std::count_if(d->table.records.begin(), d->table.records.end(), glonassOccupied));
+    return d->num();
 }
 
 unsigned almMgrGlonass_t::oldest() const
@@ -260,15 +276,8 @@ unsigned almMgrGlonass_t::newest() const
 
 void almMgrGlonass_t::update(const almanacGlonass_t &alm)
 {
-    almanacGlonass_t *r = d->table.slot(alm.slot);
-    if (!r)
-        return;
-    if (glonassOccupied(*r) &&
-        compareGlonassTimes(alm.fourYearPeriod, alm.dayNumber, r->fourYearPeriod, r->dayNumber) <= 0)
-        return;
-    *r = alm;
-    timeSpan(d->table, glonassOccupied, glonassTime, d->oldest, d->newest);
-    emit almanacUpdated(*r);
+    if (const almanacGlonass_t *stored = d->update(alm))
+        emit almanacUpdated(*stored);
 }
 
 // ---- BeiDou, Galileo, SBAS ----------------------------------------------

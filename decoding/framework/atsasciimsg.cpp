@@ -2,13 +2,16 @@
 
 #include "decoding/framework/numberdecode.h"
 #include "decoding/framework/textutil.h"
+#include "decoding/framework/units.h"
 
 #include <cctype>
 #include <vector>
 
-namespace quelt {
+namespace quelt
+{
 
-namespace {
+namespace
+{
 
 struct tag_t {
     const char *name;
@@ -141,8 +144,8 @@ bool atsAsciiMsg_t::decodeTimeOfDay(timeOfDay_t &time) const
     if (parts.size() < 3 || parts.size() > 4)
         return false;
     unsigned h = 0, m = 0, s = 0, ms = 0;
-    if (!decode(parts[0], h, 10) || h > 23 || !decode(parts[1], m, 10) || m >= 60 || !decode(parts[2], s, 10) ||
-        s >= 60)
+    if (!decode(parts[0], h, 10) || h > 23 || !decode(parts[1], m, 10) || m >= 60 ||
+        !decode(parts[2], s, 10) || s >= 60)
         return false;
     if (parts.size() == 4 && (!decode(parts[3], ms, 10) || ms > 999))
         return false;
@@ -173,7 +176,7 @@ bool atsAsciiMsg_t::decodeAsRadians(unsigned index, double &radians) const
     double degrees = 0.0;
     if (!decodeField(index, degrees))
         return false;
-    radians = degrees * 3.141592653589793 / 180;
+    radians = units::degreesToRadians(degrees);
     return true;
 }
 

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace quelt {
+namespace quelt
+{
 
 // One record of an acoustic tracking system: day, month name, year and time
 // of day, then tagged values ("B:7 X:1.5 ..."), optionally ended by "*" and a
@@ -38,7 +39,10 @@ public:
     bool decodeAnglePitchTelemetry(double &radians) const { return decodeAsRadians(pitchTelemetry, radians); }
     bool decodeAngleRollTelemetry(double &radians) const { return decodeAsRadians(rollTelemetry, radians); }
     bool decodeCurrentFlowSpeed(double &value) const { return decodeField(currentSpeed, value); }
-    bool decodeCurrentFlowDirection(double &radians) const { return decodeAsRadians(currentDirection, radians); }
+    bool decodeCurrentFlowDirection(double &radians) const
+    {
+        return decodeAsRadians(currentDirection, radians);
+    }
     bool decodeVesselPositionX(double &value) const { return decodeField(vesselX, value); }
     bool decodeVesselPositionY(double &value) const { return decodeField(vesselY, value); }
     bool decodeVesselPositionHdop(double &value) const { return decodeField(vesselHdop, value); }

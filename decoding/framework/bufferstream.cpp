@@ -4,7 +4,8 @@
 #include <climits>
 #include <cstring>
 
-namespace quelt {
+namespace quelt
+{
 
 bufferStreambuf_t::bufferStreambuf_t(void *buffer, unsigned length)
 {

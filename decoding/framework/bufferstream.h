@@ -4,7 +4,8 @@
 #include <ostream>
 #include <streambuf>
 
-namespace quelt {
+namespace quelt
+{
 
 // A stream buffer whose put area is a caller's fixed byte array. What does not
 // fit is counted instead of stored, so a writer can format freely and check

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <ctime>
 
-namespace quelt {
+namespace quelt
+{
 
 dateTime_t::dateTime_t(double unixTime) : date{1970, 1, 1}, timeOfDay{0, 0, 0.0}
 {
@@ -31,7 +32,8 @@ double dateTime_t::toTimestamp() const
     parts.tm_mday = static_cast<int>(date.day);
     parts.tm_isdst = 0;
     const std::time_t midnight = timegm(&parts);
-    return static_cast<double>(midnight) + timeOfDay.hours * 3600.0 + timeOfDay.minutes * 60.0 + timeOfDay.seconds;
+    return static_cast<double>(midnight) + timeOfDay.hours * 3600.0 + timeOfDay.minutes * 60.0 +
+           timeOfDay.seconds;
 }
 
 } // namespace quelt

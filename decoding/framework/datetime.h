@@ -2,7 +2,8 @@
 
 #include "decoding/framework/timetypes.h"
 
-namespace quelt {
+namespace quelt
+{
 
 // A UTC calendar date and time of day.
 class dateTime_t

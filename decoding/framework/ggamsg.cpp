@@ -1,6 +1,7 @@
 #include "decoding/framework/ggamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 ggaMsgBase_t::~ggaMsgBase_t() = default;
 ggaMsg_t::~ggaMsg_t() = default;

@@ -2,7 +2,8 @@
 
 #include "decoding/framework/nmeamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 // Fields shared by GGA and the receivers' $PNCTGGA.
 class ggaMsgBase_t : public nmeaMsg_t

@@ -3,13 +3,15 @@
 #include <cmath>
 #include <cstdint>
 
-namespace quelt {
+namespace quelt
+{
 
-namespace {
+namespace
+{
 
 struct leapSecond_t {
-    double offset;  // GPS-UTC in seconds
-    double since;   // Unix time (UTC) from which it applies
+    double offset; // GPS-UTC in seconds
+    double since;  // Unix time (UTC) from which it applies
 };
 
 // The leap seconds announced by the IERS since the GPS epoch, newest first.

@@ -2,7 +2,8 @@
 
 #include "decoding/framework/timetypes.h"
 
-namespace quelt {
+namespace quelt
+{
 
 // A GPS time: the full week number (not modulo 1024) and the seconds of the week.
 class gpsTime_t

@@ -1,6 +1,7 @@
 #include "decoding/framework/gsvmsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 gsvMsg_t::~gsvMsg_t() = default;
 

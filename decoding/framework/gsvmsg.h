@@ -2,7 +2,8 @@
 
 #include "decoding/framework/nmeamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 // Satellites in view (GSV): up to four satellites of four fields each,
 // optionally followed by a signal id (NMEA 4.10).
@@ -18,8 +19,14 @@ public:
     // Satellites in this sentence; false when the field count fits no layout.
     bool decodeSatCount(unsigned &value) const;
     bool decodeSatPrn(unsigned index, unsigned &value) const { return decodeField(4 + 4 * index, value); }
-    bool decodeSatElevation(unsigned index, double &radians) const { return decodeRadians(5 + 4 * index, radians); }
-    bool decodeSatAzimuth(unsigned index, double &radians) const { return decodeRadians(6 + 4 * index, radians); }
+    bool decodeSatElevation(unsigned index, double &radians) const
+    {
+        return decodeRadians(5 + 4 * index, radians);
+    }
+    bool decodeSatAzimuth(unsigned index, double &radians) const
+    {
+        return decodeRadians(6 + 4 * index, radians);
+    }
     // As sent (dB-Hz).
     bool decodeSatSnr(unsigned index, double &value) const { return decodeField(7 + 4 * index, value); }
     // The last field, present when the field count is one more than a multiple of 4.

@@ -1,10 +1,9 @@
 #include "decoding/framework/gsvset.h"
 
-namespace quelt {
+#include "decoding/framework/units.h"
 
-namespace {
-constexpr double pi = 3.141592653589793;
-}
+namespace quelt
+{
 
 struct gsvSet_t::private_t {
     unsigned messageCount = 0; // 0: no cycle
@@ -29,8 +28,8 @@ gsvSet_t::~gsvSet_t() = default;
 bool gsvSet_t::decode(const gsvMsg_t &msg)
 {
     unsigned count = 0, number = 0, total = 0, satsInSentence = 0;
-    if (!msg.decodeMessageCount(count) || !msg.decodeMessageNumber(number) || !msg.decodeTotalSatCount(total) ||
-        !msg.decodeSatCount(satsInSentence))
+    if (!msg.decodeMessageCount(count) || !msg.decodeMessageNumber(number) ||
+        !msg.decodeTotalSatCount(total) || !msg.decodeSatCount(satsInSentence))
         return false;
 
     if (number == 1) {
@@ -48,7 +47,8 @@ bool gsvSet_t::decode(const gsvMsg_t &msg)
         if (!msg.decodeSatPrn(i, prn) || !msg.decodeSatElevation(i, sat.elevation) ||
             !msg.decodeSatAzimuth(i, sat.azimuth))
             continue;
-        if (sat.elevation < 0 || sat.elevation > pi / 2 || sat.azimuth < 0 || sat.azimuth > 2 * pi)
+        if (sat.elevation < 0 || sat.elevation > units::pi / 2 || sat.azimuth < 0 ||
+            sat.azimuth > 2 * units::pi)
             continue;
         sat.snrValid = msg.decodeSatSnr(i, sat.snr);
         d->sats[prn] = sat;

@@ -5,7 +5,8 @@
 #include <map>
 #include <memory>
 
-namespace quelt {
+namespace quelt
+{
 
 // Assembles the GSV sentences of one cycle into one list of satellites.
 class gsvSet_t

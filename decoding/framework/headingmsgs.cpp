@@ -1,6 +1,9 @@
 #include "decoding/framework/headingmsgs.h"
 
-namespace quelt {
+#include "decoding/framework/units.h"
+
+namespace quelt
+{
 
 hdtMsg_t::~hdtMsg_t() = default;
 rotMsg_t::~rotMsg_t() = default;
@@ -12,7 +15,7 @@ bool rotMsg_t::decodeRateOfTurn(double &value) const
     double degreesPerMinute = 0.0;
     if (!decodeField(1, degreesPerMinute))
         return false;
-    value = degreesPerMinute / 60 * 3.141592653589793 / 180;
+    value = units::degreesToRadians(degreesPerMinute / 60);
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include "decoding/framework/nmeamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 // True heading (HDT).
 class hdtMsg_t : public nmeaMsg_t

@@ -1,6 +1,7 @@
 #include "decoding/framework/ipaddress.h"
 
-namespace quelt {
+namespace quelt
+{
 
 std::ostream &operator<<(std::ostream &os, const ipAddress_t &address)
 {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <ostream>
 
-namespace quelt {
+namespace quelt
+{
 
 // An IPv4 address held as one number, the first octet in the most significant byte.
 class ipAddress_t

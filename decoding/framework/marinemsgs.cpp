@@ -1,26 +1,24 @@
 #include "decoding/framework/marinemsgs.h"
 
-namespace quelt {
+#include "decoding/framework/units.h"
+
+namespace quelt
+{
 
 dbtMsg_t::~dbtMsg_t() = default;
 dptMsg_t::~dptMsg_t() = default;
 mwdMsg_t::~mwdMsg_t() = default;
 mwvMsg_t::~mwvMsg_t() = default;
 
-namespace {
-constexpr double feetToMetres = 1200.0 / 3937.0; // US survey foot
-constexpr double knotsToMetresPerSecond = 0.514444;
-} // namespace
-
 bool dbtMsg_t::decodeDepth(double &metres) const
 {
-    return decodeWithUnit(1, "f", feetToMetres, metres) || decodeWithUnit(3, "M", 1.0, metres) ||
-           decodeWithUnit(5, "F", 6 * feetToMetres, metres);
+    return decodeWithUnit(1, "f", units::usFeetToMetres, metres) || decodeWithUnit(3, "M", 1.0, metres) ||
+           decodeWithUnit(5, "F", 6 * units::usFeetToMetres, metres);
 }
 
 bool mwdMsg_t::decodeWindSpeed(double &value) const
 {
-    return decodeWithUnit(5, "N", knotsToMetresPerSecond, value) || decodeWithUnit(7, "M", 1.0, value);
+    return decodeWithUnit(5, "N", units::knotsToMetresPerSecond, value) || decodeWithUnit(7, "M", 1.0, value);
 }
 
 bool mwvMsg_t::decodeWindSpeed(double &value) const
@@ -34,9 +32,9 @@ bool mwvMsg_t::decodeWindSpeed(double &value) const
     else if (*unit == "M")
         value = speed;
     else if (*unit == "N")
-        value = speed * knotsToMetresPerSecond;
+        value = speed * units::knotsToMetresPerSecond;
     else if (*unit == "S")
-        value = speed * 0.44704; // statute miles per hour
+        value = speed * units::mphToMetresPerSecond;
     else
         return false;
     return true;

@@ -2,7 +2,8 @@
 
 #include "decoding/framework/nmeamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 // Depth below transducer (DBT).
 class dbtMsg_t : public nmeaMsg_t

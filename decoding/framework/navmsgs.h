@@ -2,7 +2,8 @@
 
 #include "decoding/framework/nmeamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 // Geographic position (GLL).
 class gllMsg_t : public nmeaMsg_t
@@ -36,7 +37,10 @@ public:
     bool decodeSpeedOverGround(double &value) const;
     bool decodeCourseOverGround(double &radians) const { return decodeRadians(8, radians); }
     // East positive, west negative.
-    bool decodeMagneticVariation(double &radians) const;
+    bool decodeMagneticVariation(double &radians) const
+    {
+        return decodeWithHemisphere(10, &nmeaField_t::decodeAsRadians, &nmeaField_t::decodeEW, radians);
+    }
     bool decodeFixMode(char &value) const { return decodeField(12, value); }
 };
 
@@ -66,10 +70,19 @@ public:
     bool decodeLocalDatum(std::string &value) const { return decodeField(1, value); }
     bool decodeLocalDatumSubdivision(std::string &value) const { return decodeField(2, value); }
     // Offsets given in minutes with their hemisphere letter.
-    bool decodeLatitudeOffset(double &radians) const;
-    bool decodeLongitudeOffset(double &radians) const;
+    bool decodeLatitudeOffset(double &radians) const
+    {
+        return decodeMinutesOffset(3, &nmeaField_t::decodeNS, radians);
+    }
+    bool decodeLongitudeOffset(double &radians) const
+    {
+        return decodeMinutesOffset(5, &nmeaField_t::decodeEW, radians);
+    }
     bool decodeAltitudeOffset(double &value) const { return decodeField(7, value); }
     bool decodeReferenceDatum(std::string &value) const { return decodeField(8, value); }
+
+private:
+    bool decodeMinutesOffset(unsigned index, fieldReader_t readSign, double &radians) const;
 };
 
 } // namespace quelt

@@ -1,15 +1,13 @@
 #include "decoding/framework/nmeafield.h"
 
 #include "decoding/framework/numberdecode.h"
+#include "decoding/framework/units.h"
 
 #include <locale>
 #include <sstream>
 
-namespace quelt {
-
-namespace {
-constexpr double pi = 3.141592653589793;
-}
+namespace quelt
+{
 
 nmeaField_t::nmeaField_t(const char *data, unsigned length)
 {
@@ -99,7 +97,7 @@ bool nmeaField_t::decodeAsRadians(double &radians) const
     double degrees = 0.0;
     if (!quelt::decode(text_, degrees))
         return false;
-    radians = degrees * pi / 180;
+    radians = units::degreesToRadians(degrees);
     return true;
 }
 
@@ -112,7 +110,7 @@ bool nmeaField_t::decodeDegreesMinutes(unsigned degreeDigits, double &radians) c
     if (!quelt::decode(text_.substr(0, degreeDigits), degrees, 10) ||
         !quelt::decode(text_.substr(degreeDigits), minutes) || minutes < 0)
         return false;
-    radians = (degrees + minutes / 60) * pi / 180;
+    radians = units::degreesToRadians(degrees + minutes / 60);
     return true;
 }
 
@@ -128,20 +126,19 @@ bool nmeaField_t::decodeLongitude(double &radians) const
 
 bool nmeaField_t::decodeNS(double &sign) const
 {
-    if (text_ == "N")
-        sign = 1.0;
-    else if (text_ == "S")
-        sign = -1.0;
-    else
-        return false;
-    return true;
+    return decodeSign("N", "S", sign);
 }
 
 bool nmeaField_t::decodeEW(double &sign) const
 {
-    if (text_ == "E")
+    return decodeSign("E", "W", sign);
+}
+
+bool nmeaField_t::decodeSign(const char *positive, const char *negative, double &sign) const
+{
+    if (text_ == positive)
         sign = 1.0;
-    else if (text_ == "W")
+    else if (text_ == negative)
         sign = -1.0;
     else
         return false;

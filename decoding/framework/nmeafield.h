@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace quelt {
+namespace quelt
+{
 
 // One comma-separated field of an NMEA sentence, with typed decoders. Every
 // decoder returns true when the field has the required form; after false the
@@ -60,6 +61,7 @@ public:
 
 private:
     bool decodeDegreesMinutes(unsigned degreeDigits, double &radians) const;
+    bool decodeSign(const char *positive, const char *negative, double &sign) const;
 
     std::string text_;
 };

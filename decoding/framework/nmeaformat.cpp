@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-namespace quelt {
+namespace quelt
+{
 
-namespace {
+namespace
+{
 
 struct address_t {
     const char *text;
@@ -31,8 +33,7 @@ const address_t dollarSuffixes[] = {
 // Formatters of "!" (encapsulated) sentences.
 const address_t bangSuffixes[] = {{"VDM", VDM}};
 
-template <size_t N>
-nmeaMsgType_t findExact(const nmeaField_t &address, const address_t (&table)[N])
+template <size_t N> nmeaMsgType_t findExact(const nmeaField_t &address, const address_t (&table)[N])
 {
     for (const address_t &entry : table)
         if (address == entry.text)
@@ -40,8 +41,7 @@ nmeaMsgType_t findExact(const nmeaField_t &address, const address_t (&table)[N])
     return unknown;
 }
 
-template <size_t N>
-nmeaMsgType_t findSuffix(const nmeaField_t &address, const address_t (&table)[N])
+template <size_t N> nmeaMsgType_t findSuffix(const nmeaField_t &address, const address_t (&table)[N])
 {
     for (const address_t &entry : table)
         if (address.endsWith(entry.text))

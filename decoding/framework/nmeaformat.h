@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-namespace quelt {
+namespace quelt
+{
 
 // The sentence types the framework knows, from the sentence's address field.
 enum nmeaMsgType_t : uint32_t {

@@ -1,6 +1,7 @@
 #include "decoding/framework/nmeamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 nmeaMsg_t::~nmeaMsg_t() = default;
 
@@ -46,28 +47,28 @@ bool nmeaMsg_t::decodeRadians(unsigned index, double &radians) const
     return f && f->decodeAsRadians(radians);
 }
 
-bool nmeaMsg_t::decodeLatitudeAt(unsigned index, double &radians) const
+bool nmeaMsg_t::decodeWithHemisphere(unsigned index, fieldReader_t readValue, fieldReader_t readSign,
+                                     double &value) const
 {
-    const nmeaField_t *value = field(index);
+    const nmeaField_t *magnitudeField = field(index);
     const nmeaField_t *hemisphere = field(index + 1);
     double magnitude = 0.0;
     double sign = 0.0;
-    if (!value || !hemisphere || !value->decodeLatitude(magnitude) || !hemisphere->decodeNS(sign))
+    if (!magnitudeField || !hemisphere || !(magnitudeField->*readValue)(magnitude) ||
+        !(hemisphere->*readSign)(sign))
         return false;
-    radians = magnitude * sign;
+    value = magnitude * sign;
     return true;
+}
+
+bool nmeaMsg_t::decodeLatitudeAt(unsigned index, double &radians) const
+{
+    return decodeWithHemisphere(index, &nmeaField_t::decodeLatitude, &nmeaField_t::decodeNS, radians);
 }
 
 bool nmeaMsg_t::decodeLongitudeAt(unsigned index, double &radians) const
 {
-    const nmeaField_t *value = field(index);
-    const nmeaField_t *hemisphere = field(index + 1);
-    double magnitude = 0.0;
-    double sign = 0.0;
-    if (!value || !hemisphere || !value->decodeLongitude(magnitude) || !hemisphere->decodeEW(sign))
-        return false;
-    radians = magnitude * sign;
-    return true;
+    return decodeWithHemisphere(index, &nmeaField_t::decodeLongitude, &nmeaField_t::decodeEW, radians);
 }
 
 bool nmeaMsg_t::decodeTimeAt(unsigned index, timeOfDay_t &time) const

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace quelt {
+namespace quelt
+{
 
 // Base of the typed views of checked NMEA sentences. A view keeps a pointer
 // to the nmeaFormat_t it was made from: that object must outlive the view
@@ -53,13 +54,17 @@ protected:
     std::vector<std::string> getFields(unsigned start) const;
 
     // Typed reads of one field through nmeaField_t::decode (integers in radix 10).
-    template <typename T>
-    bool decodeField(unsigned index, T &value) const
+    template <typename T> bool decodeField(unsigned index, T &value) const
     {
         const nmeaField_t *f = field(index);
         return f && f->decode(value);
     }
     bool decodeRadians(unsigned index, double &radians) const;
+    // A value read by `readValue` at `index`, times the sign that `readSign`
+    // gives for the hemisphere letter in the next field.
+    using fieldReader_t = bool (nmeaField_t::*)(double &) const;
+    bool decodeWithHemisphere(unsigned index, fieldReader_t readValue, fieldReader_t readSign,
+                              double &value) const;
     // Latitude at `index`, its "N"/"S" in the next field; south is negative.
     bool decodeLatitudeAt(unsigned index, double &radians) const;
     // Longitude at `index`, its "E"/"W" in the next field; west is negative.

@@ -10,7 +10,8 @@
 #include "decoding/framework/qualitymsgs.h"
 #include "decoding/framework/zdamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 nmeaMsg_t *nmeaMsg_t::create(const nmeaFormat_t &format)
 {

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace quelt {
+namespace quelt
+{
 
 std::ostream &operator<<(std::ostream &os, ntripCarrierType_t value)
 {

@@ -5,7 +5,8 @@
 #include <ostream>
 #include <string>
 
-namespace quelt {
+namespace quelt
+{
 
 enum ntripCarrierType_t : uint32_t { ntripCarrierNone = 0, ntripCarrierL1 = 1, ntripCarrierL1L2 = 2 };
 enum ntripSolutionType_t : uint32_t { ntripSolutionSingle = 0, ntripSolutionNetwork = 1 };

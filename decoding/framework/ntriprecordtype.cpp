@@ -2,9 +2,11 @@
 
 #include <cstring>
 
-namespace quelt {
+namespace quelt
+{
 
-namespace {
+namespace
+{
 
 struct prefix_t {
     const char *text;
@@ -12,10 +14,10 @@ struct prefix_t {
 };
 
 const prefix_t prefixes[] = {
-    {"Server: ", ntripRecordServer},       {"\r\n", ntripRecordOther},
-    {"Content-Type: ", ntripRecordOther},  {"Content-Length: ", ntripRecordOther},
-    {"STR;", ntripRecordStream},           {"CAS;", ntripRecordCaster},
-    {"NET;", ntripRecordNetwork},          {"ENDSOURCETABLE", ntripRecordEndOfTable},
+    {"Server: ", ntripRecordServer},      {"\r\n", ntripRecordOther},
+    {"Content-Type: ", ntripRecordOther}, {"Content-Length: ", ntripRecordOther},
+    {"STR;", ntripRecordStream},          {"CAS;", ntripRecordCaster},
+    {"NET;", ntripRecordNetwork},         {"ENDSOURCETABLE", ntripRecordEndOfTable},
 };
 
 // Longest wait for the end of a line before its bytes may be dropped.

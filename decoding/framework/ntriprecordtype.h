@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace quelt {
+namespace quelt
+{
 
 // Kinds of line in an NTRIP caster's answer.
 enum ntripRecordType_t : uint32_t {

@@ -4,9 +4,11 @@
 #include <sstream>
 #include <type_traits>
 
-namespace quelt {
+namespace quelt
+{
 
-namespace {
+namespace
+{
 
 bool startsWithMinus(const std::string &text)
 {
@@ -18,8 +20,7 @@ bool startsWithMinus(const std::string &text)
     return false;
 }
 
-template <typename T>
-bool decodeNumber(const std::string &text, T &value, int radix)
+template <typename T> bool decodeNumber(const std::string &text, T &value, int radix)
 {
     std::ios_base &(*base)(std::ios_base &) = std::dec;
     switch (radix) {

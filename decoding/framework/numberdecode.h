@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace quelt {
+namespace quelt
+{
 
 // The number parser of the decoding framework. The whole text must be one
 // number (leading white space is skipped, nothing may follow it); an empty

@@ -1,7 +1,9 @@
 #include "decoding/framework/portability.h"
 
-namespace quelt {
-namespace portability {
+namespace quelt
+{
+namespace portability
+{
 
 int set_stdin_binary()
 {

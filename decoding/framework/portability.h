@@ -1,7 +1,9 @@
 #pragma once
 
-namespace quelt {
-namespace portability {
+namespace quelt
+{
+namespace portability
+{
 
 // Puts the process's standard input into binary mode (no line-end
 // translation) for tools that read binary data from it. Returns the previous

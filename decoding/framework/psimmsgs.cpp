@@ -1,22 +1,23 @@
 #include "decoding/framework/psimmsgs.h"
 
 #include "decoding/framework/numberdecode.h"
+#include "decoding/framework/units.h"
 
 #include <cctype>
 
-namespace quelt {
+namespace quelt
+{
 
 psimLbpMsg_t::~psimLbpMsg_t() = default;
 psimSsbMsg_t::~psimSsbMsg_t() = default;
 
-namespace {
-constexpr double degreesToRadians = 3.141592653589793 / 180;
-
+namespace
+{
 // `degrees` is read after `ok` has been worked out (it is filled while working it out).
 bool toRadians(bool ok, const double &degrees, double &radians)
 {
     if (ok)
-        radians = degrees * degreesToRadians;
+        radians = units::degreesToRadians(degrees);
     return ok;
 }
 } // namespace
@@ -172,12 +173,14 @@ bool psimSsbMsg_t::coords_t::decodeForwardOffset(double &value) const
 
 bool psimSsbMsg_t::coords_t::decodeNorthOffset(double &value) const
 {
-    return (type_ == cartesianNorth && decodeRaw(true, value)) || (type_ == cartesianEast && decodeRaw(false, value));
+    return (type_ == cartesianNorth && decodeRaw(true, value)) ||
+           (type_ == cartesianEast && decodeRaw(false, value));
 }
 
 bool psimSsbMsg_t::coords_t::decodeEastOffset(double &value) const
 {
-    return (type_ == cartesianNorth && decodeRaw(false, value)) || (type_ == cartesianEast && decodeRaw(true, value));
+    return (type_ == cartesianNorth && decodeRaw(false, value)) ||
+           (type_ == cartesianEast && decodeRaw(true, value));
 }
 
 bool psimSsbMsg_t::coords_t::decodeUtmNorthing(double &value) const

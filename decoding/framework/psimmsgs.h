@@ -2,7 +2,8 @@
 
 #include "decoding/framework/nmeamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 // Position of a vessel or remote vehicle from an acoustic positioning system ($PSIMLBP).
 class psimLbpMsg_t : public nmeaMsg_t
@@ -17,7 +18,14 @@ public:
     class coords_t
     {
     public:
-        enum coordType_t : uint32_t { none = 0, cartesianNE = 1, cartesianEN = 2, utmNE = 3, utmEN = 4, latLon = 5 };
+        enum coordType_t : uint32_t {
+            none = 0,
+            cartesianNE = 1,
+            cartesianEN = 2,
+            utmNE = 3,
+            utmEN = 4,
+            latLon = 5
+        };
 
         explicit coords_t(const psimLbpMsg_t &msg);
         coordType_t coordType() const { return type_; }

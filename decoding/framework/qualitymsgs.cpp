@@ -1,6 +1,7 @@
 #include "decoding/framework/qualitymsgs.h"
 
-namespace quelt {
+namespace quelt
+{
 
 gbsMsg_t::~gbsMsg_t() = default;
 gsaMsg_t::~gsaMsg_t() = default;

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace quelt {
+namespace quelt
+{
 
 // Fault detection (GBS).
 class gbsMsg_t : public nmeaMsg_t

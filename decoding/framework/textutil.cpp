@@ -1,6 +1,7 @@
 #include "decoding/framework/textutil.h"
 
-namespace quelt {
+namespace quelt
+{
 
 std::string toUpper(const std::string &text)
 {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace quelt {
+namespace quelt
+{
 
 // A copy of the text with "a" to "z" made upper case; every other byte is
 // kept, whatever locale the process runs in (names are matched on ASCII only).

@@ -2,9 +2,11 @@
 
 #include "decoding/framework/datetime.h"
 
-namespace quelt {
+namespace quelt
+{
 
-namespace {
+namespace
+{
 enum : unsigned { hasGps2Utc = 1u << 0, hasDate = 1u << 1, hasGpsWeek = 1u << 2 };
 }
 

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace quelt {
+namespace quelt
+{
 
 // The time state of one decoded stream: what the stream has told so far
 // (GPS-to-UTC parameters, date, GPS week) and the conversion of its GPS times

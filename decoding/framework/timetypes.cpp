@@ -2,7 +2,8 @@
 
 #include <ctime>
 
-namespace quelt {
+namespace quelt
+{
 
 unsigned currentCentury()
 {

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace quelt {
+namespace quelt
+{
 
 // A calendar date (full year).
 struct date_t {

@@ -5,14 +5,16 @@
 #include <cmath>
 #include <cstdio>
 
-namespace quelt {
+namespace quelt
+{
 
 const double tss1Msg_t::rollPitchScale = 0.00017453292519943296;
 const double tss1Msg_t::heaveScale = 0.01;
 const double tss1Msg_t::hAccelScale = 0.0383;
 const double tss1Msg_t::vAccelScale = 0.000625;
 
-namespace {
+namespace
+{
 
 const char statusLetters[] = "UuGgHhFf";
 
@@ -83,7 +85,8 @@ void tss1Msg_t::init(const char *data, unsigned length)
     }
     if (decodeHex(data + 3, 4, counts)) {
         // 16-bit two's complement
-        const long signedCounts = counts > 0x7FFF ? static_cast<long>(counts) - 0x10000 : static_cast<long>(counts);
+        const long signedCounts =
+            counts > 0x7FFF ? static_cast<long>(counts) - 0x10000 : static_cast<long>(counts);
         verticalAcceleration_ = signedCounts * vAccelScale;
         flags_ |= hasVerticalAcceleration;
     }
@@ -98,50 +101,32 @@ void tss1Msg_t::init(const char *data, unsigned length)
 
 bool tss1Msg_t::getRoll(double &radians) const
 {
-    if (!(flags_ & hasRoll))
-        return false;
-    radians = roll_;
-    return true;
+    return get(hasRoll, roll_, radians);
 }
 
 bool tss1Msg_t::getPitch(double &radians) const
 {
-    if (!(flags_ & hasPitch))
-        return false;
-    radians = pitch_;
-    return true;
+    return get(hasPitch, pitch_, radians);
 }
 
 bool tss1Msg_t::getHeave(double &metres) const
 {
-    if (!(flags_ & hasHeave))
-        return false;
-    metres = heave_;
-    return true;
+    return get(hasHeave, heave_, metres);
 }
 
 bool tss1Msg_t::getHorizontalAcceleration(double &value) const
 {
-    if (!(flags_ & hasHorizontalAcceleration))
-        return false;
-    value = horizontalAcceleration_;
-    return true;
+    return get(hasHorizontalAcceleration, horizontalAcceleration_, value);
 }
 
 bool tss1Msg_t::getVerticalAcceleration(double &value) const
 {
-    if (!(flags_ & hasVerticalAcceleration))
-        return false;
-    value = verticalAcceleration_;
-    return true;
+    return get(hasVerticalAcceleration, verticalAcceleration_, value);
 }
 
 bool tss1Msg_t::getStatus(status_t &status) const
 {
-    if (!(flags_ & hasStatus))
-        return false;
-    status = status_;
-    return true;
+    return get(hasStatus, status_, status);
 }
 
 void tss1MsgBuilder_t::setRoll(double radians)
@@ -196,8 +181,8 @@ std::string tss1MsgBuilder_t::build() const
         vertical += 0x10000;
 
     char accelerations[32];
-    std::snprintf(accelerations, sizeof accelerations, ":%02llX%04llX ", static_cast<unsigned long long>(horizontal),
-                  static_cast<unsigned long long>(vertical));
+    std::snprintf(accelerations, sizeof accelerations, ":%02llX%04llX ",
+                  static_cast<unsigned long long>(horizontal), static_cast<unsigned long long>(vertical));
     std::string record = accelerations;
     if (!appendSignedMagnitude(record, v.heave_, tss1Msg_t::heaveScale))
         return std::string();

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-namespace quelt {
+namespace quelt
+{
 
 class tss1MsgBuilder_t;
 
@@ -14,14 +15,14 @@ class tss1Msg_t
 {
 public:
     enum status_t : uint32_t {
-        unaidedStable = 0,       // "U"
-        unaidedSettling = 1,     // "u"
-        gpsAidedStable = 2,      // "G"
-        gpsAidedSettling = 3,    // "g"
-        headingAidedStable = 4,  // "H"
+        unaidedStable = 0,        // "U"
+        unaidedSettling = 1,      // "u"
+        gpsAidedStable = 2,       // "G"
+        gpsAidedSettling = 3,     // "g"
+        headingAidedStable = 4,   // "H"
         headingAidedSettling = 5, // "h"
-        fullAidedStable = 6,     // "F"
-        fullAidedSettling = 7,   // "f"
+        fullAidedStable = 6,      // "F"
+        fullAidedSettling = 7,    // "f"
     };
 
     tss1Msg_t() = default;
@@ -49,6 +50,15 @@ private:
         hasStatus = 1u << 5,
         hasAll = (1u << 6) - 1,
     };
+
+    // The value when its flag is set.
+    template <typename T> bool get(unsigned flag, const T &value, T &out) const
+    {
+        if (!(flags_ & flag))
+            return false;
+        out = value;
+        return true;
+    }
 
     static const double rollPitchScale; // radians per hundredth of a degree
     static const double heaveScale;     // metres per centimetre

@@ -1,6 +1,7 @@
 #include "decoding/framework/zdamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 zdaMsg_t::~zdaMsg_t() = default;
 

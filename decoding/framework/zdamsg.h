@@ -2,7 +2,8 @@
 
 #include "decoding/framework/nmeamsg.h"
 
-namespace quelt {
+namespace quelt
+{
 
 // Time and date (ZDA).
 class zdaMsg_t : public nmeaMsg_t

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <clocale>
 #include <gtest/gtest.h>
 
 using namespace quelt_common_qt;
@@ -87,6 +88,28 @@ TEST(Yuma, WritesLabelledBlockWithWeekModulo1024)
     EXPECT_EQ(read[0].gpsWeekSec, 61440u);
     EXPECT_EQ(read[0].omegaDot, -7.9e-9);
     EXPECT_EQ(read[0].af0, 1.2e-5);
+}
+
+TEST(Yuma, NumbersIgnoreTheProcessLocale)
+{
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "locale de_DE.UTF-8 is not available (scripts/test generates it)";
+    almanacGps_t alm;
+    alm.prn = 1;
+    alm.gpsWeek = 1401;
+    alm.eccentricity = 0.25;
+    alm.sqrtA = 5153.5;
+    QString text;
+    QTextStream out(&text);
+    writeYumaAlmanac(alm, out);
+    out.flush();
+    const QList<almanacGps_t> read = readText(text, November2006);
+    std::setlocale(LC_NUMERIC, "C");
+
+    EXPECT_TRUE(text.contains("Eccentricity:               0.25\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("SQRT(A)  (m 1/2):           5153.5\n"));
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].sqrtA, 5153.5);
 }
 
 TEST(Yuma, WeekResolvedNearReferenceTime)

@@ -10,7 +10,9 @@ class lccConfig_t : public zoneConfig_t
 {
 public:
     // How many standard parallels the projection uses.
-    enum type_t { ONE_STANDARD_PARALLEL = 0, TWO_STANDARD_PARALLELS = 1 };
+    // Fixed to int: values other than these two can be stored and are written
+    // with neither parameter.
+    enum type_t : int { ONE_STANDARD_PARALLEL = 0, TWO_STANDARD_PARALLELS = 1 };
 
     static const std::string type;
 

@@ -101,29 +101,29 @@ void ellipsoid_t::setAxes(double semiMajorAxis, double semiMinorAxis)
 void ellipsoid_t::setMajorAxisAndFlattening(double semiMajorAxis, double reciprocalOfFlattening)
 {
     d->a = semiMajorAxis;
-    d->rf = reciprocalOfFlattening;
     d->b = -1.0;
-    d->f = -1.0;
-    d->valid = d->a > 0.0 && d->rf > 1.0;
-    if (d->valid) {
-        d->f = 1.0 / d->rf;
+    if (takeFlattening(semiMajorAxis, reciprocalOfFlattening))
         d->b = (1.0 - d->f) * d->a;
-        deriveEccentricities();
-    }
 }
 
 void ellipsoid_t::setMinorAxisAndFlattening(double semiMinorAxis, double reciprocalOfFlattening)
 {
     d->b = semiMinorAxis;
-    d->rf = reciprocalOfFlattening;
     d->a = -1.0;
+    if (takeFlattening(semiMinorAxis, reciprocalOfFlattening))
+        d->a = d->b / (1.0 - d->f);
+}
+
+bool ellipsoid_t::takeFlattening(double givenAxis, double reciprocalOfFlattening)
+{
+    d->rf = reciprocalOfFlattening;
     d->f = -1.0;
-    d->valid = d->b > 0.0 && d->rf > 1.0;
+    d->valid = givenAxis > 0.0 && d->rf > 1.0;
     if (d->valid) {
         d->f = 1.0 / d->rf;
-        d->a = d->b / (1.0 - d->f);
         deriveEccentricities();
     }
+    return d->valid;
 }
 
 void ellipsoid_t::deriveEccentricities()

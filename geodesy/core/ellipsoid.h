@@ -34,6 +34,9 @@ public:
     void setMinorAxisAndFlattening(double semiMinorAxis, double reciprocalOfFlattening);
 
 private:
+    // Stores 1/f and, when the given axis and 1/f make a valid ellipsoid,
+    // the flattening and eccentricities; returns the validity.
+    bool takeFlattening(double givenAxis, double reciprocalOfFlattening);
     void deriveEccentricities();
 
     struct private_t;

@@ -11,7 +11,8 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+namespace
+{
 
 void exerciseFields(const quelt::nmeaFormat_t &format)
 {

@@ -11,7 +11,8 @@
 
 using namespace quelt;
 
-namespace {
+namespace
+{
 
 struct StreamCase {
     const char *name;
@@ -46,14 +47,15 @@ TEST_P(BufferStreamTest, StoresWhatFitsAndCountsTheRest)
     EXPECT_EQ(buffer[c.room], '#');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BufferStreamTest,
-    testing::Values(StreamCase{"fits", 16, {"ABC", "DEF"}, "ABCDEF", 0},
-                    StreamCase{"exactlyFull", 4, {"ABCD"}, "ABCD", 0},
-                    StreamCase{"cutInOneWrite", 8, {"ABCDEFGHIJ"}, "ABCDEFGH", 2},
-                    StreamCase{"cutAcrossWrites", 5, {"ABC", "DEF", "GH"}, "ABCDE", 3},
-                    StreamCase{"zeroRoom", 0, {"AB", "C"}, "", 3}),
-    [](const testing::TestParamInfo<StreamCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BufferStreamTest,
+                         testing::Values(StreamCase{"fits", 16, {"ABC", "DEF"}, "ABCDEF", 0},
+                                         StreamCase{"exactlyFull", 4, {"ABCD"}, "ABCD", 0},
+                                         StreamCase{"cutInOneWrite", 8, {"ABCDEFGHIJ"}, "ABCDEFGH", 2},
+                                         StreamCase{"cutAcrossWrites", 5, {"ABC", "DEF", "GH"}, "ABCDE", 3},
+                                         StreamCase{"zeroRoom", 0, {"AB", "C"}, "", 3}),
+                         [](const testing::TestParamInfo<StreamCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(BufferStream, CharacterOutputAfterFullIsCountedOneByOne)
 {
@@ -88,7 +90,9 @@ TEST(IpAddress, PrintsDottedQuadMostSignificantFirst)
     const struct {
         unsigned address;
         const char *text;
-    } cases[] = {{0xC0A80114u, "192.168.1.20"}, {0u, "0.0.0.0"}, {0xFFFFFFFFu, "255.255.255.255"},
+    } cases[] = {{0xC0A80114u, "192.168.1.20"},
+                 {0u, "0.0.0.0"},
+                 {0xFFFFFFFFu, "255.255.255.255"},
                  {0x0A000001u, "10.0.0.1"}};
     for (const auto &c : cases) {
         std::ostringstream os;
@@ -104,10 +108,10 @@ TEST(ToUpper, ChangesOnlyAsciiLowerCaseLetters)
         std::string in;
         std::string out;
     } cases[] = {
-        {"gpGga1; ", "GPGGA1; "},                       // punctuation and blanks stay as they are
+        {"gpGga1; ", "GPGGA1; "}, // punctuation and blanks stay as they are
         {"nmea_gga", "NMEA_GGA"},
         {"", ""},
-        {"az{`@[", "AZ{`@["},                            // neighbours of the letter ranges
+        {"az{`@[", "AZ{`@["},                                       // neighbours of the letter ranges
         {std::string("\xE4\xB0x", 3), std::string("\xE4\xB0X", 3)}, // Latin-1 bytes are kept
     };
     for (const auto &c : cases)

@@ -10,7 +10,8 @@
 
 using namespace quelt;
 
-namespace {
+namespace
+{
 
 constexpr double deg = 3.141592653589793 / 180;
 const std::string exampleTss1 = ":0AFFF0  0012U-0150  0200\r\n";
@@ -121,7 +122,8 @@ TEST(Tss1MsgBuilder, RecordsOfChosenValues)
     } cases[] = {
         {"small negative heave rounds to one centimetre", builderOf(0, 0, -0.006, 0, 0, full),
          ":000000 -0001f 0000  0000\r\n"},
-        {"largest vertical acceleration", builderOf(0.5 * deg, -0.25 * deg, 1.5, 255 * 0.0383, 32767 * 0.000625, full),
+        {"largest vertical acceleration",
+         builderOf(0.5 * deg, -0.25 * deg, 1.5, 255 * 0.0383, 32767 * 0.000625, full),
          ":FF7FFF  0150f 0050 -0025\r\n"},
         {"most negative vertical acceleration", builderOf(0, 0, 0, 0, -32768 * 0.000625, full),
          ":008000  0000f 0000  0000\r\n"},
@@ -204,13 +206,15 @@ TEST(AtsAsciiMsg, ChecksumErrorsStillSplitTheRecord)
         bool error;
     } cases[] = {
         {"correct", withAtsChecksum(body), false},
-        {"lower-case digits", body + "*" + [&] {
-             std::string t = withAtsChecksum(body);
-             std::string digits = t.substr(t.find('*') + 1, 2);
-             for (char &c : digits)
-                 c = char(std::tolower(static_cast<unsigned char>(c)));
-             return digits;
-         }(),
+        {"lower-case digits",
+         body + "*" +
+             [&] {
+                 std::string t = withAtsChecksum(body);
+                 std::string digits = t.substr(t.find('*') + 1, 2);
+                 for (char &c : digits)
+                     c = char(std::tolower(static_cast<unsigned char>(c)));
+                 return digits;
+             }(),
          false},
         {"one digit", body + "*4\r\n", true},
         {"three digits", body + "*4A1\r\n", true},
@@ -239,11 +243,11 @@ TEST(AtsAsciiMsg, DatesAndTimes)
     } cases[] = {
         {"1 Jan 2024 00:00:00", true, 2024, true, 0.0},
         {"31 dec 1970 23:59:59:999", true, 1970, true, 59.999},
-        {"1 jan 1969 24:00:00", false, 0, false, 0},   // year 1969 and hour 24 refused
-        {"32 jan 2024 10:60:00", false, 0, false, 0},  // day 32 and minute 60 refused
-        {"1 xyz 2024 10:00:60", false, 0, false, 0},   // unknown month, second 60 refused
-        {"1 jan 99 10::11::12", true, 0, true, 12.0},  // runs of ":" count as one
-        {"1 jan 150 10:11", false, 0, false, 0},       // year in 100-1969, time without seconds
+        {"1 jan 1969 24:00:00", false, 0, false, 0},  // year 1969 and hour 24 refused
+        {"32 jan 2024 10:60:00", false, 0, false, 0}, // day 32 and minute 60 refused
+        {"1 xyz 2024 10:00:60", false, 0, false, 0},  // unknown month, second 60 refused
+        {"1 jan 99 10::11::12", true, 0, true, 12.0}, // runs of ":" count as one
+        {"1 jan 150 10:11", false, 0, false, 0},      // year in 100-1969, time without seconds
         {"1 jan 2024 10:11:12:1000", true, 2024, false, 0},
         {"1 jan", false, 0, false, 0},
     };

@@ -21,7 +21,8 @@
 
 using namespace quelt;
 
-namespace {
+namespace
+{
 
 // The lines of a recording without its "#" header lines and without line
 // ends. Some recordings were stored with LF line ends although the receivers

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 // Returns how many accessors succeeded.
 inline unsigned exerciseSentence(const quelt::nmeaMsg_t &msg)

@@ -12,7 +12,8 @@
 using namespace quelt;
 using quelt_test::withChecksum;
 
-namespace {
+namespace
+{
 
 constexpr double pi = 3.141592653589793;
 const std::string exampleGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
@@ -144,10 +145,13 @@ TEST(NumberDecode, WholeTextMustBeOneNumber)
         bool ok;
         long long value;
     } cases[] = {
-        {"12", 10, true, 12},     {" 12", 10, true, 12},   {"12 ", 10, false, 0}, {"", 10, false, 0},
-        {"8", 8, false, 0},       {"17", 8, true, 15},     {"1F", 16, true, 31},  {"1f", 16, true, 31},
-        {"12", 7, false, 0},      {"12", 2, false, 0},     {"-7", 10, true, -7},  {"+7", 10, true, 7},
-        {"1.5", 10, false, 0},    {"99999999999999999999", 10, false, 0},
+        {"12", 10, true, 12},  {" 12", 10, true, 12},
+        {"12 ", 10, false, 0}, {"", 10, false, 0},
+        {"8", 8, false, 0},    {"17", 8, true, 15},
+        {"1F", 16, true, 31},  {"1f", 16, true, 31},
+        {"12", 7, false, 0},   {"12", 2, false, 0},
+        {"-7", 10, true, -7},  {"+7", 10, true, 7},
+        {"1.5", 10, false, 0}, {"99999999999999999999", 10, false, 0},
     };
     for (const auto &c : cases) {
         long long value = -99;
@@ -250,9 +254,9 @@ TEST(NmeaField, AnglesInRadians)
         {"4807.038", false, true, (48 + 7.038 / 60) * deg},
         {"01131.000", true, true, (11 + 31.0 / 60) * deg},
         {"0000.0", false, true, 0.0},
-        {"48", false, false, 0},       // no minutes
-        {"48-1.0", false, false, 0},   // negative minutes
-        {"4x07.0", false, false, 0},   // degrees not a number
+        {"48", false, false, 0},     // no minutes
+        {"48-1.0", false, false, 0}, // negative minutes
+        {"4x07.0", false, false, 0}, // degrees not a number
         {"", false, false, 0},
         {"4807.038", true, true, (480 + 7.038 / 60) * deg}, // read with 3 degree digits
     };
@@ -328,9 +332,14 @@ TEST(NmeaField, Ipv4Address)
         bool ok;
         unsigned address;
     } cases[] = {
-        {"10.0.0.1", true, 0x0A000001u}, {"192.168.1.20", true, 0xC0A80114u}, {"255.255.255.255", true, 0xFFFFFFFFu},
-        {"192.168.0.256", false, 0},     {"1.2.3", false, 0},                 {"1,2,3,4", false, 0},
-        {"-1.2.3.4", false, 0},          {"", false, 0},
+        {"10.0.0.1", true, 0x0A000001u},
+        {"192.168.1.20", true, 0xC0A80114u},
+        {"255.255.255.255", true, 0xFFFFFFFFu},
+        {"192.168.0.256", false, 0},
+        {"1.2.3", false, 0},
+        {"1,2,3,4", false, 0},
+        {"-1.2.3.4", false, 0},
+        {"", false, 0},
     };
     for (const auto &c : cases) {
         unsigned a = 0;

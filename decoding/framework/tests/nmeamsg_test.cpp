@@ -19,7 +19,8 @@
 using namespace quelt;
 using quelt_test::withChecksum;
 
-namespace {
+namespace
+{
 
 constexpr double pi = 3.141592653589793;
 constexpr double deg = pi / 180;
@@ -30,17 +31,14 @@ class sentence_t
 {
 public:
     explicit sentence_t(const std::string &body)
-        : text_(withChecksum(body)), format_(text_.data(), unsigned(text_.size())), msg_(nmeaMsg_t::create(format_))
+        : text_(withChecksum(body)), format_(text_.data(), unsigned(text_.size())),
+          msg_(nmeaMsg_t::create(format_))
     {
     }
     sentence_t(const sentence_t &) = delete;
 
     const nmeaMsg_t *msg() const { return msg_.get(); }
-    template <typename T>
-    const T *as() const
-    {
-        return dynamic_cast<const T *>(msg_.get());
-    }
+    template <typename T> const T *as() const { return dynamic_cast<const T *>(msg_.get()); }
 
 private:
     std::string text_;
@@ -48,8 +46,7 @@ private:
     std::unique_ptr<nmeaMsg_t> msg_;
 };
 
-template <typename T>
-bool is(const nmeaMsg_t *m)
+template <typename T> bool is(const nmeaMsg_t *m)
 {
     return dynamic_cast<const T *>(m) != nullptr;
 }
@@ -93,7 +90,8 @@ TEST(NmeaMsgCreate, MakesTheClassOfEachType)
         EXPECT_EQ(s.msg()->capabilities(), c.capabilities) << c.body;
         EXPECT_TRUE(c.isClass(s.msg())) << c.body;
         EXPECT_TRUE(s.msg()->format().isValid());
-        EXPECT_EQ(s.msg()->addressField()->toString(), std::string(c.body).substr(0, std::string(c.body).find(',')));
+        EXPECT_EQ(s.msg()->addressField()->toString(),
+                  std::string(c.body).substr(0, std::string(c.body).find(',')));
     }
     // The GGA of the receivers is not a plain GGA, and the other way round.
     EXPECT_FALSE(is<ggaMsg_t>(sentence_t("$PNCTGGA,1").msg()));
@@ -102,7 +100,8 @@ TEST(NmeaMsgCreate, MakesTheClassOfEachType)
 
 TEST(NmeaMsgCreate, NoObjectForRefusedOrClasslessSentences)
 {
-    for (const char *body : {"!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0", "$GPALM,1,1,15,1159,00", "$GPXYZ,1"})
+    for (const char *body :
+         {"!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0", "$GPALM,1,1,15,1159,00", "$GPXYZ,1"})
         EXPECT_EQ(sentence_t(body).msg(), nullptr) << body;
     const std::string broken = "$GPGGA,1*00\r\n";
     EXPECT_EQ(nmeaMsg_t::create(nmeaFormat_t(broken.data(), unsigned(broken.size()))), nullptr);
@@ -120,8 +119,11 @@ TEST(NmeaMsg, DatesAndTimesOfDay)
     } cases[] = {
         {"$GPZDA,193913.00,07,09,2018,00,00", true, {2018, 9, 7}, true, {19, 39, 13.0}},
         {"$GPZDA,193913.00,07,09,,00,00", false, {}, true, {19, 39, 13.0}},
-        {"$GPRMC,123519.5,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W", true,
-         {currentCentury() - 100 + 94, 3, 23}, true, {12, 35, 19.5}},
+        {"$GPRMC,123519.5,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W",
+         true,
+         {currentCentury() - 100 + 94, 3, 23},
+         true,
+         {12, 35, 19.5}},
         {"$GPGLL,4807.038,N,01131.000,E,225444,A", false, {}, true, {22, 54, 44.0}},
         {"$GPGGA,,,,,,0,,,,M,,M,,", false, {}, false, {}}, // no fix yet: empty time
         {"$PTPSR,PSR,081500.25,A", false, {}, true, {8, 15, 0.25}},
@@ -273,19 +275,16 @@ TEST(MarineMsgs, DepthAndWindInSiUnits)
         bool ok;
         double value;
     } winds[] = {
-        {"$WIMWV,214.8,R,36,K,A", true, 10.0},
-        {"$WIMWV,214.8,R,10,M,A", true, 10.0},
-        {"$WIMWV,214.8,R,10,N,A", true, 5.14444},
-        {"$WIMWV,214.8,R,10,S,A", true, 4.4704},
-        {"$WIMWV,214.8,R,10,X,A", false, 0},
-        {"$WIMWD,10,T,12,M,10,N,5,M", true, 5.14444},
-        {"$WIMWD,10,T,12,M,,N,5,M", true, 5.0},
-        {"$WIMWD,10,T,12,M,10,K,5,X", false, 0},
+        {"$WIMWV,214.8,R,36,K,A", true, 10.0},    {"$WIMWV,214.8,R,10,M,A", true, 10.0},
+        {"$WIMWV,214.8,R,10,N,A", true, 5.14444}, {"$WIMWV,214.8,R,10,S,A", true, 4.4704},
+        {"$WIMWV,214.8,R,10,X,A", false, 0},      {"$WIMWD,10,T,12,M,10,N,5,M", true, 5.14444},
+        {"$WIMWD,10,T,12,M,,N,5,M", true, 5.0},   {"$WIMWD,10,T,12,M,10,K,5,X", false, 0},
     };
     for (const auto &c : winds) {
         const sentence_t s(c.body);
         double v = -1;
-        const bool ok = s.as<mwvMsg_t>() ? s.as<mwvMsg_t>()->decodeWindSpeed(v) : s.as<mwdMsg_t>()->decodeWindSpeed(v);
+        const bool ok =
+            s.as<mwvMsg_t>() ? s.as<mwvMsg_t>()->decodeWindSpeed(v) : s.as<mwdMsg_t>()->decodeWindSpeed(v);
         EXPECT_EQ(ok, c.ok) << c.body;
         if (c.ok) {
             EXPECT_NEAR(v, c.value, 1e-12) << c.body;
@@ -317,7 +316,7 @@ TEST(ZdaMsg, LocalOffsetKeepsTheSignOfTheHours)
         bool ok;
         int offset;
     } cases[] = {
-        {"-05", "30", true, -330}, {"05", "30", true, 330}, {"+05", "45", true, 345},
+        {"-05", "30", true, -330}, {"05", "30", true, 330},  {"+05", "45", true, 345},
         {"00", "00", true, 0},     {"-00", "30", true, -30}, // a zone half an hour west of UTC
         {"00", "30", true, 30},    {"02", "60", false, 0},   {"02", "-1", false, 0},
         {"", "00", false, 0},      {"x", "00", false, 0},
@@ -422,7 +421,7 @@ TEST(GsaMsg, SatelliteIdsAreAppended)
         {"$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1", true, {99, 4, 5, 9, 12, 24}},
         {"$GNGSA,A,3,,,,,,,,,,,,,2.5,1.3,2.1,1", true, {99}},
         {"$GPGSA,A,3,04,x5,09,,,,,,,,,,2.5,1.3,2.1", false, {99, 4}}, // what came before stays
-        {"$GPGSA,A,3,04,05,09", false, {99}},                          // cut short
+        {"$GPGSA,A,3,04,05,09", false, {99}},                         // cut short
     };
     for (const auto &c : cases) {
         const sentence_t s(c.body);
@@ -447,7 +446,8 @@ TEST(GsaMsg, SatelliteIdsAreAppended)
 
 std::string gsvBody(unsigned count, unsigned number, unsigned total, const std::string &sats)
 {
-    return "$GPGSV," + std::to_string(count) + "," + std::to_string(number) + "," + std::to_string(total) + sats;
+    return "$GPGSV," + std::to_string(count) + "," + std::to_string(number) + "," + std::to_string(total) +
+           sats;
 }
 
 TEST(GsvMsg, SatelliteCountFollowsTheFieldCount)
@@ -575,8 +575,8 @@ TEST(PsimMsgs, CoordinatesFollowTheirType)
         ASSERT_NE(m, nullptr);
         const psimLbpMsg_t::coords_t coords(*m);
         EXPECT_EQ(coords.coordType(), c.type) << c.kind;
-        const bool cartesian = c.type == psimLbpMsg_t::coords_t::cartesianNE ||
-                               c.type == psimLbpMsg_t::coords_t::cartesianEN;
+        const bool cartesian =
+            c.type == psimLbpMsg_t::coords_t::cartesianNE || c.type == psimLbpMsg_t::coords_t::cartesianEN;
         const bool utm = c.type == psimLbpMsg_t::coords_t::utmNE || c.type == psimLbpMsg_t::coords_t::utmEN;
         double n = 0, e = 0;
         EXPECT_EQ(coords.decodeNorthOffset(n) && coords.decodeEastOffset(e), cartesian) << c.kind;
@@ -648,7 +648,8 @@ TEST(PsimMsgs, CoordinatesFollowTheirType)
 
     const sentence_t noDigits("$PSIMSSB,123519,B,A");
     EXPECT_FALSE(noDigits.as<psimSsbMsg_t>()->decodeBeaconNumber(number));
-    EXPECT_EQ(psimSsbMsg_t::addInfo_t(*noDigits.as<psimSsbMsg_t>()).infoType(), psimSsbMsg_t::addInfo_t::none);
+    EXPECT_EQ(psimSsbMsg_t::addInfo_t(*noDigits.as<psimSsbMsg_t>()).infoType(),
+              psimSsbMsg_t::addInfo_t::none);
     EXPECT_EQ(psimSsbMsg_t::coords_t(*noDigits.as<psimSsbMsg_t>()).coordType(), psimSsbMsg_t::coords_t::none);
 }
 

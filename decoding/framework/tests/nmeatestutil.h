@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string>
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 // The sentence `body` ("$GPGGA,...") with its checksum and CR LF appended.
 inline std::string withChecksum(const std::string &body)

@@ -13,7 +13,8 @@
 
 using namespace quelt;
 
-namespace {
+namespace
+{
 
 const std::string exampleStream =
     "STR;RTCM3;Example;RTCM 3.2;1004(1);2;GPS+GLO;NET1;DEU;50.10;8.70;1;1;gen;none;B;N;9600;misc\r\n";
@@ -44,10 +45,10 @@ TEST(NtripRecordType, RecognisesLinesAndTheirLength)
         {"str;lower case\r\n", ntripRecordNone, 16},     // prefixes are case-sensitive
         {"SOURCETABLE 200 OK\r\n", ntripRecordNone, 20}, // a line of no known kind, length still given
         {"\n", ntripRecordNone, 1},
-        {"STR", ntripRecordNone, 0},                     // incomplete: wait
+        {"STR", ntripRecordNone, 0}, // incomplete: wait
         {std::string(300, 'x'), ntripRecordNone, 0},
         {std::string(512, 'x'), ntripRecordNone, 0},
-        {std::string(513, 'x'), ntripRecordNone, 513},   // too long to wait for: unchanged
+        {std::string(513, 'x'), ntripRecordNone, 513}, // too long to wait for: unchanged
         {std::string(600, 'x'), ntripRecordNone, 600},
         {"", ntripRecordNone, 0},
     };
@@ -115,12 +116,10 @@ TEST(NtripRecordDecoder, SplitsAtSemicolonsUpToTheLineEnd)
         std::string text;
         unsigned count;
     } cases[] = {
-        {"STR;A;;B\r\n", 4},
-        {"STR;A;\r\n", 3},   // an empty last field before the line end
-        {"STR;A;B", 2},      // without a line end the last text is not a field
-        {"STR;A\nX;Y\n", 2}, // the first line end stops the walk
-        {"\r\n", 1},
-        {"", 0},
+        {"STR;A;;B\r\n", 4}, {"STR;A;\r\n", 3}, // an empty last field before the line end
+        {"STR;A;B", 2},                         // without a line end the last text is not a field
+        {"STR;A\nX;Y\n", 2},                    // the first line end stops the walk
+        {"\r\n", 1},         {"", 0},
     };
     for (const auto &c : cases) {
         ntripRecordDecoder_t r;
@@ -187,9 +186,9 @@ TEST(NtripRecordDecoder, CopiesAreIndependent)
 TEST(NtripEnumerations, PrintTheirNames)
 {
     std::ostringstream os;
-    os << ntripCarrierNone << ' ' << ntripCarrierL1 << ' ' << ntripCarrierType_t(3) << ' ' << ntripSolutionSingle
-       << ' ' << ntripSolutionType_t(2) << ' ' << ntripAuthNone << ' ' << ntripAuthDigest << ' '
-       << ntripAuthType_t(9);
+    os << ntripCarrierNone << ' ' << ntripCarrierL1 << ' ' << ntripCarrierType_t(3) << ' '
+       << ntripSolutionSingle << ' ' << ntripSolutionType_t(2) << ' ' << ntripAuthNone << ' '
+       << ntripAuthDigest << ' ' << ntripAuthType_t(9);
     EXPECT_EQ(os.str(), "None L1 Unknown Single Unknown None Digest Unknown");
 }
 
@@ -213,10 +212,14 @@ TEST(NtripRealData, SourceTableOfARealCaster)
         if (line.rfind("#", 0) == 0)
             continue;
         ntripRecordType_t want = ntripRecordNone;
-        for (const auto &[prefix, type] : std::map<std::string, ntripRecordType_t>{
-                 {"STR;", ntripRecordStream}, {"CAS;", ntripRecordCaster}, {"NET;", ntripRecordNetwork},
-                 {"Server: ", ntripRecordServer}, {"ENDSOURCETABLE", ntripRecordEndOfTable},
-                 {"Content-Type: ", ntripRecordOther}, {"Content-Length: ", ntripRecordOther}}) {
+        for (const auto &[prefix, type] :
+             std::map<std::string, ntripRecordType_t>{{"STR;", ntripRecordStream},
+                                                      {"CAS;", ntripRecordCaster},
+                                                      {"NET;", ntripRecordNetwork},
+                                                      {"Server: ", ntripRecordServer},
+                                                      {"ENDSOURCETABLE", ntripRecordEndOfTable},
+                                                      {"Content-Type: ", ntripRecordOther},
+                                                      {"Content-Length: ", ntripRecordOther}}) {
             if (line.rfind(prefix, 0) == 0)
                 want = type;
         }
@@ -235,7 +238,7 @@ TEST(NtripRealData, SourceTableOfARealCaster)
             float lat = 0, lon = 0;
             ntripCarrierType_t carrier{};
             EXPECT_TRUE(record.decodeMountPoint(mount)) << line;
-            EXPECT_TRUE(record.decodeLatitude(lat) && lat > 47 && lat < 56) << line;   // Germany
+            EXPECT_TRUE(record.decodeLatitude(lat) && lat > 47 && lat < 56) << line; // Germany
             EXPECT_TRUE(record.decodeLongitude(lon) && lon > 5 && lon < 16) << line;
             EXPECT_TRUE(record.decodeCarrierType(carrier)) << line;
             ++streamsRead;

@@ -9,11 +9,12 @@
 
 using namespace quelt;
 
-namespace {
+namespace
+{
 
 // Unix times of UTC instants used below.
-constexpr double jan7th2024 = 1704585600;   // 2024-01-07 00:00:00, the start of GPS week 2296 in GPS time
-constexpr double jan1st2017 = 1483228800;   // after the leap second at the end of 2016
+constexpr double jan7th2024 = 1704585600; // 2024-01-07 00:00:00, the start of GPS week 2296 in GPS time
+constexpr double jan1st2017 = 1483228800; // after the leap second at the end of 2016
 constexpr double weekSeconds = 604800;
 constexpr double daySeconds = 86400;
 
@@ -73,19 +74,19 @@ constexpr gps2utc_t acrossWrap{18, 19, 255, 7};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BroadcastOffsetTest,
-    testing::Values(
-        BroadcastCase{"day 4 of the change week", announced, 1929, 4 * daySeconds + 86399, 17},
-        // At GPS 00:00:10 of day 5, UTC is still 23:59:53 of day 4 with the old offset.
-        BroadcastCase{"GPS seconds before UTC reaches the boundary", announced, 1929, 5 * daySeconds + 10, 17},
-        BroadcastCase{"UTC past the boundary", announced, 1929, 5 * daySeconds + 18, 18},
-        BroadcastCase{"the week after the change", announced, 1930, 0, 18},
-        BroadcastCase{"long after the change", announced, 2000, 0, 18},
-        BroadcastCase{"weeks before the change", announced, 1900, 0, 17},
-        BroadcastCase{"last second of 2016", end2016, 1930, 16, 17},
-        BroadcastCase{"first second of 2017", end2016, 1930, 18, 18},
-        BroadcastCase{"after the change, both offsets equal", {18, 18, 137, 7}, 2296, 0, 18},
-        BroadcastCase{"before a change across the wrap", acrossWrap, 2040, 0, 18},
-        BroadcastCase{"after a change across the wrap", acrossWrap, 2050, 0, 19}),
+    testing::Values(BroadcastCase{"day 4 of the change week", announced, 1929, 4 * daySeconds + 86399, 17},
+                    // At GPS 00:00:10 of day 5, UTC is still 23:59:53 of day 4 with the old offset.
+                    BroadcastCase{"GPS seconds before UTC reaches the boundary", announced, 1929,
+                                  5 * daySeconds + 10, 17},
+                    BroadcastCase{"UTC past the boundary", announced, 1929, 5 * daySeconds + 18, 18},
+                    BroadcastCase{"the week after the change", announced, 1930, 0, 18},
+                    BroadcastCase{"long after the change", announced, 2000, 0, 18},
+                    BroadcastCase{"weeks before the change", announced, 1900, 0, 17},
+                    BroadcastCase{"last second of 2016", end2016, 1930, 16, 17},
+                    BroadcastCase{"first second of 2017", end2016, 1930, 18, 18},
+                    BroadcastCase{"after the change, both offsets equal", {18, 18, 137, 7}, 2296, 0, 18},
+                    BroadcastCase{"before a change across the wrap", acrossWrap, 2040, 0, 18},
+                    BroadcastCase{"after a change across the wrap", acrossWrap, 2050, 0, 19}),
     [](const testing::TestParamInfo<BroadcastCase> &info) { return "case" + std::to_string(info.index); });
 
 TEST(GpsTime, BroadcastAndTableAgreeAroundTheEnd2016LeapSecond)

@@ -103,6 +103,17 @@ struct concreteCase {
     std::function<zoneConfig_t *()> makeZone;
 };
 
+template <class Base>
+void expectNamedAndClonable(const std::unique_ptr<Base> &config, const char *typeName)
+{
+    const std::unique_ptr<Base> copy(config->clone());
+    const Base &original = *config;
+    const Base &cloned = *copy;
+    EXPECT_EQ(original.type(), typeName);
+    EXPECT_TRUE(original.isValid()) << typeName;
+    EXPECT_EQ(typeid(cloned), typeid(original)) << typeName;
+}
+
 TEST(ConfigTypes, NamesAndClonesOfEveryConcreteClass)
 {
     const std::vector<concreteCase> cases{
@@ -116,19 +127,10 @@ TEST(ConfigTypes, NamesAndClonesOfEveryConcreteClass)
     };
     for (const concreteCase &c : cases) {
         EXPECT_EQ(c.exported, c.typeName);
-        if (c.makeDatum) {
-            std::unique_ptr<datumConfig_t> config(c.makeDatum());
-            std::unique_ptr<datumConfig_t> copy(config->clone());
-            EXPECT_EQ(config->type(), c.typeName);
-            EXPECT_TRUE(config->isValid()) << c.typeName;
-            EXPECT_EQ(typeid(*copy), typeid(*config)) << c.typeName;
-        } else {
-            std::unique_ptr<zoneConfig_t> config(c.makeZone());
-            std::unique_ptr<zoneConfig_t> copy(config->clone());
-            EXPECT_EQ(config->type(), c.typeName);
-            EXPECT_TRUE(config->isValid()) << c.typeName;
-            EXPECT_EQ(typeid(*copy), typeid(*config)) << c.typeName;
-        }
+        if (c.makeDatum)
+            expectNamedAndClonable(std::unique_ptr<datumConfig_t>(c.makeDatum()), c.typeName);
+        else
+            expectNamedAndClonable(std::unique_ptr<zoneConfig_t>(c.makeZone()), c.typeName);
     }
 }
 

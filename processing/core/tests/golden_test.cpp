@@ -55,7 +55,7 @@ TEST_P(GoldenTest, WritesTheExpectedBytes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CsvOutputs, GoldenTest, ::testing::ValuesIn(goldenCases()),
+INSTANTIATE_TEST_SUITE_P(Outputs, GoldenTest, ::testing::ValuesIn(goldenCases()),
                          [](const ::testing::TestParamInfo<goldenCase_t>& info) {
                              return std::string(info.param.name);
                          });

@@ -1,8 +1,10 @@
 #include "processing/core/tests/goldencases.h"
 
 #include "processing/core/attitudestatsoutput.h"
+#include "processing/core/averages.h"
 #include "processing/core/csvoutputs.h"
 #include "processing/core/devicesettings.h"
+#include "processing/core/statsoutput.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,9 +26,29 @@ deviceOutput_t* reportFor(corvel::referenceMode_t mode, double refHeadingDegrees
     corvel::deviceSettings_t settings;
     settings.setReferenceMode(mode);
     corvel::deviceHeadingSettings_t heading;
-    heading.heading = refHeadingDegrees * M_PI / 180.0;
+    heading.heading = corvel::toRadians(refHeadingDegrees);
     settings.setHeadingSettings(heading);
     auto* output = new Output;
+    output->setSettings(&settings);
+    return output;
+}
+
+// A position report for a run in the given mode; with a station name the
+// settings hold that reference position (degrees, metres).
+deviceOutput_t* positionReportFor(corvel::referenceMode_t mode, const char* station = nullptr,
+                                  double latitude = 0.0, double longitude = 0.0,
+                                  double height = 0.0)
+{
+    corvel::deviceSettings_t settings;
+    settings.setReferenceMode(mode);
+    if (station) {
+        corvel::devicePositionSettings_t reference;
+        reference.stationName = QString::fromUtf8(station);
+        reference.position = zorvgeodesy::coordLLE_t::fromLonLatE(
+            corvel::toRadians(longitude), corvel::toRadians(latitude), height);
+        settings.setPositionSettings(reference);
+    }
+    auto* output = new corvel::statsOutput_t;
     output->setSettings(&settings);
     return output;
 }
@@ -59,6 +81,22 @@ const std::vector<goldenCase_t>& goldenCases()
         {"attitude_stat_unknown", goldenCase_t::Plain,
          [] { return reportFor<corvel::attitudeStatsOutput_t>(corvel::referenceStaticUnknown); },
          ".attitudeStat"},
+        {"stat_known", goldenCase_t::Plain,
+         [] {
+             return positionReportFor(corvel::referenceStaticKnown, "Pier 7", -36.8406, 174.7633,
+                                      42.315);
+         },
+         ".stat"},
+        {"stat_unknown", goldenCase_t::Plain,
+         [] { return positionReportFor(corvel::referenceStaticUnknown); }, ".stat"},
+        {"stat_dynamic", goldenCase_t::Plain,
+         [] { return positionReportFor(corvel::referenceDynamic, "Ignored", 1.0, 1.0, 1.0); },
+         ".stat"},
+        {"stat_polar", goldenCase_t::Plain,
+         [] { return positionReportFor(corvel::referenceStaticKnown, "Ice 3", 84.5, 20.0, 70.0); },
+         ".stat"},
+        {"stat_empty", goldenCase_t::Plain,
+         [] { return positionReportFor(corvel::referenceStaticKnown); }, ".stat"},
     };
     return cases;
 }
