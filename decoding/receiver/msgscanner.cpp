@@ -201,11 +201,20 @@ bool msgScanner_t::decodeNmea(context_t &context)
 
     const unsigned window = std::min(context.remaining, MAX_LINE_LEN);
     const void *lf = std::memchr(p, '\n', window);
+    // "$" only ever starts a sentence. One within the line means that this
+    // sentence was cut short (line noise, a lost tail) and the next one
+    // began: only the fragment is skipped, so that the next sentence is not
+    // dropped with it.
+    const unsigned lineLength = lf ? static_cast<unsigned>(static_cast<const char *>(lf) - p) + 1 : window;
+    if (const void *next = std::memchr(p + 1, '$', lineLength - 1)) {
+        context.report(false, static_cast<unsigned>(static_cast<const char *>(next) - p));
+        return false;
+    }
     if (!lf) {
         context.report(false, context.remaining < NMEA_PENDING_LEN ? 0 : window);
         return false;
     }
-    const unsigned n = static_cast<unsigned>(static_cast<const char *>(lf) - p) + 1;
+    const unsigned n = lineLength;
     const bool found = d->sentence.init(p, n);
     context.report(found, n);
     return found;

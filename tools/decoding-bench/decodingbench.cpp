@@ -3,11 +3,13 @@
 // and the output set merges them and writes every output (CSV files and
 // statistics) in this thread, as the program's GUI thread does.
 //
-//   decoding-bench RECORDING [--max-pending N]
+//   decoding-bench RECORDING [--max-pending N] [--no-stats]
 //
 // N bounds how many pieces the reading loop runs ahead of the delivery of
-// their values (0: no bound). Besides the two figures, the largest number of
-// value signals waiting for delivery shows how far the event queue grew.
+// their values (0: no bound). --no-stats leaves the statistics report out,
+// the one output whose memory grows with the number of epochs. Besides the
+// two figures, the largest number of value signals waiting for delivery
+// shows how far the event queue grew.
 
 #include "processing/app/datathread.h"
 #include "processing/core/csvoutputs.h"
@@ -62,24 +64,30 @@ int main(int argc, char** argv)
 
     QString input;
     int maxPending = trevanDataThread_t::defaultMaxPendingPieces;
+    bool withStats = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--max-pending") == 0 && i + 1 < argc)
             maxPending = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--no-stats") == 0)
+            withStats = false;
         else if (input.isEmpty())
             input = QString::fromLocal8Bit(argv[i]);
         else
             input.clear(), i = argc;
     }
     if (input.isEmpty()) {
-        std::fprintf(stderr, "usage: decoding-bench RECORDING [--max-pending N]\n");
+        std::fprintf(stderr, "usage: decoding-bench RECORDING [--max-pending N] [--no-stats]\n");
         return 2;
     }
 
     using namespace corvel;
     deviceSettings_t settings;
     deviceOutputSettings_t outputTypes;
-    outputTypes.setTypesEnabled({OutputTypePvt, OutputTypeLBand, OutputTypeQc, OutputTypeDiagnostic,
-                                 OutputTypeSatellite, OutputTypeSatelliteQc, OutputTypeStats});
+    QStringList types = {OutputTypePvt,       OutputTypeLBand,     OutputTypeQc,
+                         OutputTypeDiagnostic, OutputTypeSatellite, OutputTypeSatelliteQc};
+    if (withStats)
+        types << OutputTypeStats;
+    outputTypes.setTypesEnabled(types);
     settings.setOutputSettings(outputTypes);
     settings.setReferenceMode(referenceStaticUnknown);
 
@@ -137,6 +145,7 @@ int main(int argc, char** argv)
     const double seconds = timer.nsecsElapsed() / 1e9;
     const double megabytes = QFileInfo(input).size() / 1e6;
     std::printf("input:             %.1f MB, %ld value maps\n", megabytes, long(counter.emitted));
+    std::printf("statistics:        %s\n", withStats ? "on" : "off");
     std::printf("bound:             %s\n",
                 maxPending > 0 ? qPrintable(QString("%1 pieces ahead of delivery").arg(maxPending)) : "none");
     std::printf("throughput:        %.1f MB/s (%.2f s)\n", megabytes / seconds, seconds);

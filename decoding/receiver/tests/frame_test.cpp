@@ -94,6 +94,10 @@ std::vector<frameCase_t> frameCases()
          {"crc_error OK 0 " + crcText(crc16("A,B"))}},
         {"buffer ends on the CR", "[OK]A\r", 0, 0, MSG_ID_NONE, "", {}},
         {"CR not followed by LF", "[OK]A\rB[OK]\r\n", 0, 7, MSG_ID_NONE, "", {"ascii_missing_lf OK"}},
+        // The frame's CR was lost: its line must not run on into the next frame.
+        {"LF inside the body", "[OK]A,B*1234\n[PING]1\r\n", 0, 13, MSG_ID_NONE, "", {}},
+        {"LF inside the body before any CR has arrived", "[OK]A,B\n[PI", 0, 8, MSG_ID_NONE, "", {}},
+        {"LF among the blanks before the body", "[OK]\n A,B\r\n", 0, 11, MSG_ID_OK, "A,B", {}},
         {"unknown name", "[NOSUCH]\r\nxx[OK]\r\n", 0, 12, MSG_ID_NONE, "", {}},
         {"empty name", "[]\r\n", 0, 4, MSG_ID_NONE, "", {}},
         {"bytes before the first bracket", "abc[OK]\r\n", 0, 3, MSG_ID_NONE, "", {}},

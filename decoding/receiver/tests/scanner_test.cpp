@@ -313,6 +313,25 @@ TEST(scannerSteps, garbageIsSkippedUpToTheNextItem)
         (std::vector<step_t>{{msgTypeNone, 0, 11, ""}, {msgTypeYorra, 11, unsigned(frame.size()), "OK"}}));
 }
 
+TEST(scannerSteps, damagedLineIsSkippedWithoutTheSentenceAfterIt)
+{
+    const std::string sentence = nmeaSentence("GPZDA,201530.00,04,07,2002,00,00");
+    std::string frameWithoutCr = textFrame("OK", "1,2");
+    frameWithoutCr.erase(frameWithoutCr.size() - 2, 1);
+    const std::string damagedLines[] = {
+        "$GPGGA,123519,4807.0", // a sentence cut short
+        "$GP",                  // cut within its address
+        frameWithoutCr,         // a text frame that lost its CR
+        "[OK]1,2\n",            // one without CRC as well
+    };
+    for (const std::string &damaged : damagedLines) {
+        EXPECT_EQ(scanWhole(damaged + sentence),
+                  (std::vector<step_t>{{msgTypeNone, 0, unsigned(damaged.size()), ""},
+                                       {msgTypeNmea, damaged.size(), unsigned(sentence.size()), "$GPZDA"}}))
+            << damaged;
+    }
+}
+
 TEST(scannerSteps, waitsForLinesOfAtMost512Bytes)
 {
     struct {
