@@ -12,11 +12,10 @@
 // shows how far the event queue grew.
 
 #include "processing/app/datathread.h"
-#include "processing/core/csvoutputs.h"
 #include "processing/core/devicesettings.h"
-#include "processing/core/gnssdeviceoutputset.h"
 #include "processing/core/outputtypes.h"
 #include "processing/device-plugin/yorradevice.h"
+#include "processing/device-plugin/yorraoutputset.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -91,14 +90,9 @@ int main(int argc, char** argv)
     settings.setOutputSettings(outputTypes);
     settings.setReferenceMode(referenceStaticUnknown);
 
-    // The receiver family's outputs: the GNSS outputs with three L-band
-    // channels, and the diagnostics.
-    gnssDeviceOutputSet_t outputs;
-    outputs.setNumLbandChannels(3);
+    // The receiver family's output set, as its device plug-in creates it.
+    yorraOutputSet_t outputs;
     outputs.setSettings(&settings);
-    auto* diagnostics = new diagOutput_t;
-    diagnostics->setSettings(&settings);
-    outputs.addOutput(OutputTypeDiagnostic, diagnostics);
     outputs.setInputFile(input);
     if (!outputs.open()) {
         std::fprintf(stderr, "decoding-bench: %s\n", qPrintable(outputs.errorString()));

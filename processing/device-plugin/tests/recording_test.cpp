@@ -3,16 +3,10 @@
 
 #include "tools/sample-recording/samplerecording.h"
 
-#include "processing/app/datathread.h"
-#include "processing/core/csvoutputs.h"
-#include "processing/core/devicesettings.h"
-#include "processing/core/gnssdeviceoutputset.h"
 #include "processing/core/outputtypes.h"
-#include "processing/core/tests/emissionrecorder.h"
-#include "processing/device-plugin/yorradevice.h"
+#include "processing/device-plugin/testsupport/csvtable.h"
+#include "processing/device-plugin/testsupport/processingrun.h"
 
-#include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -23,19 +17,14 @@
 namespace corvel {
 namespace {
 
-// The lines of a CSV file without its header, split into cells.
+// The lines of a CSV output after its header, split into cells.
 std::vector<QList<QByteArray>> csvLines(const QString& path, QList<QByteArray>* header = nullptr)
 {
-    std::vector<QList<QByteArray>> lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    const QList<QByteArray> names = file.readLine().trimmed().split(',');
+    const corvel_test::csvTable_t table = corvel_test::readCsvTable(path);
+    EXPECT_TRUE(table.faults.isEmpty()) << qPrintable(path) << ": " << qPrintable(table.faults.join('\n'));
     if (header)
-        *header = names;
-    while (!file.atEnd())
-        lines.push_back(file.readLine().trimmed().split(','));
-    return lines;
+        *header = table.header;
+    return table.rows;
 }
 
 class recordingRun : public ::testing::Test
@@ -52,43 +41,18 @@ protected:
     // Processes the recording with every output of the receiver family.
     void process()
     {
-        auto settings = corvel_test::settingsWith({OutputTypePvt, OutputTypeLBand, OutputTypeQc,
-                                                   OutputTypeDiagnostic, OutputTypeSatellite,
-                                                   OutputTypeSatelliteQc, OutputTypeStats},
-                                                  referenceStaticUnknown);
-        outputs.setNumLbandChannels(3);
-        outputs.setSettings(settings.get());
-        auto* diagnostics = new diagOutput_t;
-        diagnostics->setSettings(settings.get());
-        outputs.addOutput(OutputTypeDiagnostic, diagnostics);
-        outputs.setInputFile(input);
-        ASSERT_TRUE(outputs.open()) << qPrintable(outputs.errorString());
-
-        auto* device = new yorraDevice_t;
-        QObject::connect(device, &device_t::dataGenerated, &outputs, &deviceOutputSet_t::receiveData);
-        QObject::connect(device, &device_t::satDataGenerated, &outputs, &deviceOutputSet_t::receiveSatData);
-        QObject::connect(device, &device_t::lbandDataGenerated, &outputs, &deviceOutputSet_t::receiveLbandData);
-        device->setSettings(settings.get());
-
-        trevanDataThread_t thread(device, input);
-        QObject::connect(&thread, &trevanDataThread_t::errorOccurred,
-                         [this](const QString& text) { errors << text; });
-        QEventLoop loop;
-        QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
-        thread.start();
-        loop.exec();
-        thread.wait();
-        outputs.flush();
-        outputs.close();
+        const corvel_test::runOutcome_t outcome = corvel_test::processingRun_t().run(input);
+        errors = outcome.errors;
+        outputFiles = outcome.outputFiles;
     }
 
-    QString output(const QString& type) const { return outputs.outputFiles().value(type); }
+    QString output(const QString& type) const { return outputFiles.value(type); }
 
     QTemporaryDir dir;
     QString input;
     cyrrel_sample::sampleConfig_t config; // an hour from 23:30, across midnight
     cyrrel_sample::sampleSummary_t summary;
-    gnssDeviceOutputSet_t outputs;
+    QMap<QString, QString> outputFiles;
     QStringList errors;
 };
 

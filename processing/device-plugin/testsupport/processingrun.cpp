@@ -71,7 +71,11 @@ runOutcome_t processingRun_t::run(const QString& inputPath, int deadlineMs)
     QObject::connect(thread, &trevanDataThread_t::errorOccurred,
                      [&outcome](const QString& text) { outcome.errors << text; });
     QEventLoop loop;
-    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    // Told by the signal: isFinished() may still be false while it arrives.
+    QObject::connect(thread, &QThread::finished, &loop, [&outcome, &loop]() {
+        outcome.ended = true;
+        loop.quit();
+    });
     QTimer deadline;
     if (deadlineMs >= 0) {
         deadline.setSingleShot(true);
@@ -81,8 +85,8 @@ runOutcome_t processingRun_t::run(const QString& inputPath, int deadlineMs)
     thread->start();
     loop.exec();
 
-    outcome.ended = thread->isFinished();
-    if (!outcome.ended) {
+    const bool endedInTime = outcome.ended;
+    if (!endedInTime) {
         thread->cancel();
         if (!thread->wait(cancelGraceMs)) {
             // A decoder stuck inside one piece cannot be stopped, and a
@@ -94,6 +98,7 @@ runOutcome_t processingRun_t::run(const QString& inputPath, int deadlineMs)
     thread->wait();
     // Values still queued when the deadline ended the loop.
     QCoreApplication::sendPostedEvents();
+    outcome.ended = endedInTime;
     delete thread;
     outputs.flush();
     outputs.close();
