@@ -4,19 +4,14 @@
 #include "tools/sample-recording/samplerecording.h"
 
 #include "processing/app/datathread.h"
-#include "processing/core/csvoutputs.h"
-#include "processing/core/devicesettings.h"
-#include "processing/core/gnssdeviceoutputset.h"
 #include "processing/core/outputtypes.h"
-#include "processing/core/tests/emissionrecorder.h"
-#include "processing/device-plugin/yorradevice.h"
+#include "tools/headless-run/headlessrun.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -52,50 +47,26 @@ protected:
     // Processes the recording with every output of the receiver family.
     void process()
     {
-        auto settings = corvel_test::settingsWith({OutputTypePvt, OutputTypeLBand, OutputTypeQc,
-                                                   OutputTypeDiagnostic, OutputTypeSatellite,
-                                                   OutputTypeSatelliteQc, OutputTypeStats},
-                                                  referenceStaticUnknown);
-        outputs.setNumLbandChannels(3);
-        outputs.setSettings(settings.get());
-        auto* diagnostics = new diagOutput_t;
-        diagnostics->setSettings(settings.get());
-        outputs.addOutput(OutputTypeDiagnostic, diagnostics);
-        outputs.setInputFile(input);
-        ASSERT_TRUE(outputs.open()) << qPrintable(outputs.errorString());
-
-        auto* device = new yorraDevice_t;
-        QObject::connect(device, &device_t::dataGenerated, &outputs, &deviceOutputSet_t::receiveData);
-        QObject::connect(device, &device_t::satDataGenerated, &outputs, &deviceOutputSet_t::receiveSatData);
-        QObject::connect(device, &device_t::lbandDataGenerated, &outputs, &deviceOutputSet_t::receiveLbandData);
-        device->setSettings(settings.get());
-
-        trevanDataThread_t thread(device, input);
-        QObject::connect(&thread, &trevanDataThread_t::errorOccurred,
-                         [this](const QString& text) { errors << text; });
-        QEventLoop loop;
-        QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
-        thread.start();
-        loop.exec();
-        thread.wait();
-        outputs.flush();
-        outputs.close();
+        run = corvel_tools::runHeadless(input,
+                                        {OutputTypePvt, OutputTypeLBand, OutputTypeQc, OutputTypeDiagnostic,
+                                         OutputTypeSatellite, OutputTypeSatelliteQc, OutputTypeStats},
+                                        referenceStaticUnknown, trevanDataThread_t::defaultMaxPendingPieces);
     }
 
-    QString output(const QString& type) const { return outputs.outputFiles().value(type); }
+    QString output(const QString& type) const { return run.outputFiles.value(type); }
 
     QTemporaryDir dir;
     QString input;
     cyrrel_sample::sampleConfig_t config; // an hour from 23:30, across midnight
     cyrrel_sample::sampleSummary_t summary;
-    gnssDeviceOutputSet_t outputs;
-    QStringList errors;
+    corvel_tools::headlessRunResult_t run;
 };
 
 TEST_F(recordingRun, everyEpochBecomesOneLine)
 {
     process();
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(run.opened);
+    EXPECT_TRUE(run.messages.isEmpty()) << qPrintable(run.messages.join('\n'));
     ASSERT_EQ(summary.epochs, 3600u);
     ASSERT_GT(summary.damagedFrames, 5u);
 
