@@ -1,19 +1,28 @@
 #include "decoding/receiver/asciimsg.h"
 
+#include "decoding/framework/nmeafield.h"
 #include "decoding/framework/numberdecode.h"
 #include "decoding/framework/textutil.h"
 
-#include <locale>
-#include <sstream>
+namespace yorra
+{
 
-namespace yorra {
-
-namespace {
+namespace
+{
 
 // The blanks of the C locale, whatever locale the process runs in.
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A two-way keyword: true with `value` set when the text is one of the two.
+bool readSwitch(const std::string &text, const std::string &onWord, const std::string &offWord, bool &value)
+{
+    if (text != onWord && text != offWord)
+        return false;
+    value = text == onWord;
+    return true;
 }
 
 std::vector<ascii_msg_t::field_t> splitFields(const char *cursor, const char *end)
@@ -69,8 +78,7 @@ bool ascii_msg_t::field_t::startsWith(const std::string &prefix) const
 
 ascii_msg_t::ascii_msg_t() : fields_(std::make_unique<std::vector<field_t>>()) {}
 
-ascii_msg_t::ascii_msg_t(const msg_t &msg)
-    : msg_t(msg), fields_(std::make_unique<std::vector<field_t>>())
+ascii_msg_t::ascii_msg_t(const msg_t &msg) : msg_t(msg), fields_(std::make_unique<std::vector<field_t>>())
 {
     if (msg.data() && msg.body_len() > 0) {
         const char *begin = reinterpret_cast<const char *>(msg.body());
@@ -145,56 +153,19 @@ bool ascii_msg_t::get_field(unsigned index, double &value) const
 bool ascii_msg_t::get_on_off(unsigned index, bool &value) const
 {
     std::string text;
-    if (!fieldText(index, text))
-        return false;
-    if (text == on_str) {
-        value = true;
-        return true;
-    }
-    if (text == off_str) {
-        value = false;
-        return true;
-    }
-    return false;
+    return fieldText(index, text) && readSwitch(text, on_str, off_str, value);
 }
 
 bool ascii_msg_t::get_enable_disable(unsigned index, bool &value) const
 {
     std::string text;
-    if (!fieldText(index, text))
-        return false;
-    text = quelt::toUpper(text);
-    if (text == enable_str) {
-        value = true;
-        return true;
-    }
-    if (text == disable_str) {
-        value = false;
-        return true;
-    }
-    return false;
+    return fieldText(index, text) && readSwitch(quelt::toUpper(text), enable_str, disable_str, value);
 }
 
 bool ascii_msg_t::get_ip_addr(unsigned index, unsigned &value) const
 {
     std::string text;
-    if (!fieldText(index, text))
-        return false;
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    unsigned parts[4] = {};
-    char dots[3] = {};
-    stream >> parts[0] >> dots[0] >> parts[1] >> dots[1] >> parts[2] >> dots[2] >> parts[3];
-    if (stream.fail())
-        return false;
-    for (unsigned part : parts)
-        if (part > 255)
-            return false;
-    for (char dot : dots)
-        if (dot != '.')
-            return false;
-    value = (parts[0] << 24) | (parts[1] << 16) | (parts[2] << 8) | parts[3];
-    return true;
+    return fieldText(index, text) && quelt::nmeaField_t(text).decodeIpv4Address(value);
 }
 
 void ascii_msg_t::log_drive_split(field_t &field, std::string &drive)

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace yorra {
+namespace yorra
+{
 
 // A text message split into its comma-separated fields, with typed getters.
 // Fields point into the caller's buffer like the framed message itself.
@@ -16,8 +17,7 @@ class ascii_msg_t : public msg_t
 {
 public:
     // One field: its first character in the buffer and its length.
-    struct field_t
-    {
+    struct field_t {
         const char *text = nullptr;
         unsigned length = 0;
 

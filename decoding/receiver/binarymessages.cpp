@@ -1,6 +1,7 @@
 #include "decoding/receiver/binarymessages.h"
 
-namespace yorra {
+namespace yorra
+{
 
 YORRA_DEFINE_MESSAGE(msg_bootload_b_t, MSG_ID_BOOTLOADB, "BOOTLOADB", true);
 YORRA_DEFINE_MESSAGE(msg_bootload_pio_b_t, MSG_ID_BOOTLOADPIOB, "BOOTLOADPIOB", true);

@@ -3,7 +3,8 @@
 #include "decoding/receiver/binmsg.h"
 #include "decoding/receiver/msgdecl.h"
 
-namespace yorra {
+namespace yorra
+{
 
 // The binary messages that are read through the header and payload
 // accessors of bin_msg_t.

@@ -2,11 +2,11 @@
 
 #include "decoding/receiver/bytereader.h"
 
-namespace yorra {
+namespace yorra
+{
 
 bin_msg_t::bin_msg_t(const msg_t &msg)
-    : msg_t(msg),
-      payload_(msg.data() ? msg.body() + HEADER_LEN : nullptr),
+    : msg_t(msg), payload_(msg.data() ? msg.body() + HEADER_LEN : nullptr),
       payload_len_(msg.body_len() >= HEADER_LEN ? msg.body_len() - HEADER_LEN : 0)
 {
 }

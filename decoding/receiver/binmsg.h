@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace yorra {
+namespace yorra
+{
 
 // A binary message: its block starts with the block length, the GPS week, the
 // time of week in milliseconds and a byte holding the time quality and the

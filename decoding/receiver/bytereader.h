@@ -6,7 +6,8 @@
 // Readers of the integers and floats of binary message blocks. The blocks are
 // little-endian; the GPS navigation pages inside almanacs are big-endian, as
 // the satellites transmit them.
-namespace yorra {
+namespace yorra
+{
 
 inline std::uint16_t read_u16(const unsigned char *p)
 {
@@ -32,8 +33,7 @@ inline std::int32_t read_s32(const unsigned char *p)
 // A signed 24-bit integer, byte 0 lowest, byte 2 carrying the sign.
 inline std::int32_t read_s24(const unsigned char *p)
 {
-    std::uint32_t value = static_cast<std::uint32_t>(p[0]) |
-                          (static_cast<std::uint32_t>(p[1]) << 8) |
+    std::uint32_t value = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
                           (static_cast<std::uint32_t>(p[2]) << 16);
     if (value & 0x800000u)
         value |= 0xFF000000u;
@@ -42,8 +42,7 @@ inline std::int32_t read_s24(const unsigned char *p)
 
 inline std::uint64_t read_u64(const unsigned char *p)
 {
-    return static_cast<std::uint64_t>(read_u32(p)) |
-           (static_cast<std::uint64_t>(read_u32(p + 4)) << 32);
+    return static_cast<std::uint64_t>(read_u32(p)) | (static_cast<std::uint64_t>(read_u32(p + 4)) << 32);
 }
 
 inline float read_f32(const unsigned char *p)

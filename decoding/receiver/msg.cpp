@@ -7,7 +7,8 @@
 #include <array>
 #include <cstring>
 
-namespace yorra {
+namespace yorra
+{
 
 const std::string msg_t::on_str("ON");
 const std::string msg_t::off_str("OFF");
@@ -41,7 +42,8 @@ const std::string msg_t::wifi_security_open("OPEN");
 const std::string msg_t::wifi_security_wpa1("WPA1");
 const std::string msg_t::wifi_security_wpa2("WPA2");
 
-namespace {
+namespace
+{
 
 // The CRC trailer: "*", four hexadecimal digits, CR, LF.
 constexpr unsigned TRAILER_LEN = 7;
@@ -92,8 +94,7 @@ unsigned skip(const unsigned char *p, unsigned len)
 
 } // namespace
 
-unsigned msg_t::decode(const unsigned char *p, unsigned len, unsigned maxBinaryLen,
-                       msg_client_t *client)
+unsigned msg_t::decode(const unsigned char *p, unsigned len, unsigned maxBinaryLen, msg_client_t *client)
 {
     *this = msg_t();
     if (len == 0)
@@ -107,8 +108,7 @@ unsigned msg_t::decode(const unsigned char *p, unsigned len, unsigned maxBinaryL
     if (!close)
         return len <= MAX_NAME_LEN + 1 ? 0 : skip(p, len);
 
-    const unsigned nameLen =
-        static_cast<unsigned>(static_cast<const unsigned char *>(close) - (p + 1));
+    const unsigned nameLen = static_cast<unsigned>(static_cast<const unsigned char *>(close) - (p + 1));
     const std::string name(reinterpret_cast<const char *>(p + 1), nameLen);
     const msg_info_t *info = msg_table_t::instance().find(name);
     if (!info)
@@ -120,8 +120,7 @@ unsigned msg_t::decode(const unsigned char *p, unsigned len, unsigned maxBinaryL
                              : decodeText(len, info->id(), name, client);
 }
 
-unsigned msg_t::decodeText(unsigned len, msg_id_t id, const std::string &name,
-                           msg_client_t *client)
+unsigned msg_t::decodeText(unsigned len, msg_id_t id, const std::string &name, msg_client_t *client)
 {
     const unsigned char *p = data_;
     // The frame ends at the first CR after "]"; that CR may lie at most at
@@ -160,15 +159,14 @@ unsigned msg_t::decodeText(unsigned len, msg_id_t id, const std::string &name,
     return size_;
 }
 
-unsigned msg_t::decodeBinary(unsigned len, unsigned maxBinaryLen, msg_id_t id,
-                             const std::string &name, msg_client_t *client)
+unsigned msg_t::decodeBinary(unsigned len, unsigned maxBinaryLen, msg_id_t id, const std::string &name,
+                             msg_client_t *client)
 {
     const unsigned char *p = data_;
     if (len < body_offset_ + 2)
         return 0;
 
-    const std::uint16_t blockLen =
-        static_cast<std::uint16_t>(p[body_offset_] | (p[body_offset_ + 1] << 8));
+    const std::uint16_t blockLen = static_cast<std::uint16_t>(p[body_offset_] | (p[body_offset_ + 1] << 8));
     if (blockLen < MIN_BINARY_BLOCK_LEN) {
         if (client)
             client->bin_length_too_short(name, blockLen);

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace yorra {
+namespace yorra
+{
 
 class msg_client_t;
 
@@ -93,8 +94,7 @@ public:
     // number of bytes that may be skipped, or 0 when more bytes are needed to
     // decide (msg_id() is then 0). maxBinaryLen limits the size of a binary
     // frame (0: no limit). Damaged frames are reported to the client, if any.
-    unsigned decode(const unsigned char *p, unsigned len, unsigned maxBinaryLen,
-                    msg_client_t *client);
+    unsigned decode(const unsigned char *p, unsigned len, unsigned maxBinaryLen, msg_client_t *client);
 
     msg_id_t msg_id() const { return id_; }
     bool valid() const { return id_ != MSG_ID_NONE; }
@@ -121,10 +121,9 @@ public:
 private:
     // The steps after the name was found in the message table: each returns
     // the frame size and sets the id, or returns a skip or 0 with the id 0.
-    unsigned decodeText(unsigned len, msg_id_t id, const std::string &name,
-                        msg_client_t *client);
-    unsigned decodeBinary(unsigned len, unsigned maxBinaryLen, msg_id_t id,
-                          const std::string &name, msg_client_t *client);
+    unsigned decodeText(unsigned len, msg_id_t id, const std::string &name, msg_client_t *client);
+    unsigned decodeBinary(unsigned len, unsigned maxBinaryLen, msg_id_t id, const std::string &name,
+                          msg_client_t *client);
 
     msg_id_t id_ = MSG_ID_NONE;
     const unsigned char *data_ = nullptr;

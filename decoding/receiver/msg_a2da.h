@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace yorra {
+namespace yorra
+{
 
 // A2DA: the receiver's analogue diagnostics (PLL and AGC voltages, oscillator
 // temperature, supply voltages), one text field each.

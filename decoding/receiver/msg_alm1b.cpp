@@ -2,11 +2,13 @@
 
 #include "decoding/receiver/bytereader.h"
 
-namespace yorra {
+namespace yorra
+{
 
 YORRA_DEFINE_MESSAGE(msg_alm1b_t, MSG_ID_ALM1B, "ALM1B", true);
 
-namespace {
+namespace
+{
 
 // A sign-and-magnitude value: the sign bit set means negative.
 double signMagnitude(std::uint32_t magnitude, bool negative, double scale)
@@ -45,11 +47,26 @@ msg_alm1b_t::alm_view_t::alm_view_t(const msg_alm1b_t &msg, unsigned minPayloadL
 
 msg_alm1b_t::gps_alm_t::gps_alm_t(const msg_alm1b_t &msg) : alm_view_t(msg, MIN_PAYLOAD_LEN) {}
 
-unsigned short msg_alm1b_t::gps_alm_t::gps_week() const { return read_u16(buf_); }
-double msg_alm1b_t::gps_alm_t::gps_week_sec() const { return read_u32(buf_ + 2) / 1000.0; }
-unsigned short msg_alm1b_t::gps_alm_t::alm_ref_week() const { return read_u16(buf_ + 6); }
-std::uint32_t msg_alm1b_t::gps_alm_t::alm_ref_week_sec() const { return read_u32(buf_ + 8); }
-std::uint8_t msg_alm1b_t::gps_alm_t::source_prn() const { return buf_[12]; }
+unsigned short msg_alm1b_t::gps_alm_t::gps_week() const
+{
+    return read_u16(buf_);
+}
+double msg_alm1b_t::gps_alm_t::gps_week_sec() const
+{
+    return read_u32(buf_ + 2) / 1000.0;
+}
+unsigned short msg_alm1b_t::gps_alm_t::alm_ref_week() const
+{
+    return read_u16(buf_ + 6);
+}
+std::uint32_t msg_alm1b_t::gps_alm_t::alm_ref_week_sec() const
+{
+    return read_u32(buf_ + 8);
+}
+std::uint8_t msg_alm1b_t::gps_alm_t::source_prn() const
+{
+    return buf_[12];
+}
 
 const unsigned char *msg_alm1b_t::gps_alm_t::sf_t::word(unsigned i) const
 {
@@ -77,16 +94,46 @@ void msg_alm1b_t::gps_alm_t::alm_t::next()
         page_ = nullptr;
 }
 
-std::uint8_t msg_alm1b_t::gps_alm_t::alm_t::get_sat_id() const { return page_[0] & 0x3F; }
-double msg_alm1b_t::gps_alm_t::alm_t::eccentricity() const { return read_be_u16(page_ + 1) * msg_t::POW2N21; }
-double msg_alm1b_t::gps_alm_t::alm_t::gps_week_sec() const { return page_[3] * 4096.0; }
-double msg_alm1b_t::gps_alm_t::alm_t::i0() const { return read_be_s16(page_ + 4) * msg_t::PI2N19 + RADIAN_DOT3; }
-double msg_alm1b_t::gps_alm_t::alm_t::omega_dot() const { return read_be_s16(page_ + 6) * msg_t::PI2N38; }
-std::uint8_t msg_alm1b_t::gps_alm_t::alm_t::health() const { return page_[8]; }
-double msg_alm1b_t::gps_alm_t::alm_t::sqrt_a() const { return read_be_u24(page_ + 9) * msg_t::POW2N11; }
-double msg_alm1b_t::gps_alm_t::alm_t::omega0() const { return read_be_s24(page_ + 12) * msg_t::PI2N23; }
-double msg_alm1b_t::gps_alm_t::alm_t::arg_perigee() const { return read_be_s24(page_ + 15) * msg_t::PI2N23; }
-double msg_alm1b_t::gps_alm_t::alm_t::mean_anomaly() const { return read_be_s24(page_ + 18) * msg_t::PI2N23; }
+std::uint8_t msg_alm1b_t::gps_alm_t::alm_t::get_sat_id() const
+{
+    return page_[0] & 0x3F;
+}
+double msg_alm1b_t::gps_alm_t::alm_t::eccentricity() const
+{
+    return read_be_u16(page_ + 1) * msg_t::POW2N21;
+}
+double msg_alm1b_t::gps_alm_t::alm_t::gps_week_sec() const
+{
+    return page_[3] * 4096.0;
+}
+double msg_alm1b_t::gps_alm_t::alm_t::i0() const
+{
+    return read_be_s16(page_ + 4) * msg_t::PI2N19 + RADIAN_DOT3;
+}
+double msg_alm1b_t::gps_alm_t::alm_t::omega_dot() const
+{
+    return read_be_s16(page_ + 6) * msg_t::PI2N38;
+}
+std::uint8_t msg_alm1b_t::gps_alm_t::alm_t::health() const
+{
+    return page_[8];
+}
+double msg_alm1b_t::gps_alm_t::alm_t::sqrt_a() const
+{
+    return read_be_u24(page_ + 9) * msg_t::POW2N11;
+}
+double msg_alm1b_t::gps_alm_t::alm_t::omega0() const
+{
+    return read_be_s24(page_ + 12) * msg_t::PI2N23;
+}
+double msg_alm1b_t::gps_alm_t::alm_t::arg_perigee() const
+{
+    return read_be_s24(page_ + 15) * msg_t::PI2N23;
+}
+double msg_alm1b_t::gps_alm_t::alm_t::mean_anomaly() const
+{
+    return read_be_s24(page_ + 18) * msg_t::PI2N23;
+}
 
 double msg_alm1b_t::gps_alm_t::alm_t::af0() const
 {
@@ -150,9 +197,18 @@ void msg_alm1b_t::glonass_alm_t::alm_t::set_strings()
         words_[i] = read_u32(almanac + 4 * i);
 }
 
-bool msg_alm1b_t::glonass_alm_t::alm_t::C() const { return bit(words_[0], 27); }
-unsigned msg_alm1b_t::glonass_alm_t::alm_t::M() const { return bits(words_[0], 26, 25); }
-unsigned msg_alm1b_t::glonass_alm_t::alm_t::n() const { return bits(words_[0], 24, 20); }
+bool msg_alm1b_t::glonass_alm_t::alm_t::C() const
+{
+    return bit(words_[0], 27);
+}
+unsigned msg_alm1b_t::glonass_alm_t::alm_t::M() const
+{
+    return bits(words_[0], 26, 25);
+}
+unsigned msg_alm1b_t::glonass_alm_t::alm_t::n() const
+{
+    return bits(words_[0], 24, 20);
+}
 
 double msg_alm1b_t::glonass_alm_t::alm_t::tau() const
 {
@@ -205,9 +261,18 @@ double msg_alm1b_t::glonass_alm_t::alm_t::dot_delta_T() const
     return signMagnitude(bits(words_[5], 19, 14), bit(words_[4], 0), msg_t::POW2N14);
 }
 
-unsigned msg_alm1b_t::glonass_alm_t::alm_t::H() const { return bits(words_[5], 13, 9); }
-bool msg_alm1b_t::glonass_alm_t::alm_t::ln() const { return bit(words_[5], 8); }
-bool msg_alm1b_t::glonass_alm_t::alm_t::healthy() const { return C() && !ln(); }
+unsigned msg_alm1b_t::glonass_alm_t::alm_t::H() const
+{
+    return bits(words_[5], 13, 9);
+}
+bool msg_alm1b_t::glonass_alm_t::alm_t::ln() const
+{
+    return bit(words_[5], 8);
+}
+bool msg_alm1b_t::glonass_alm_t::alm_t::healthy() const
+{
+    return C() && !ln();
+}
 
 // SBAS
 

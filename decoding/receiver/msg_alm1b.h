@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace yorra {
+namespace yorra
+{
 
 // ALM1B: the almanac of one constellation. The first payload byte names the
 // constellation; the rest is read through the nested view of that

@@ -1,6 +1,7 @@
 #include "decoding/receiver/msg_ant_list.h"
 
-namespace yorra {
+namespace yorra
+{
 
 YORRA_DEFINE_MESSAGE(msg_ant_list_t, MSG_ID_ANTLIST, "ANTLIST", false);
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace yorra {
+namespace yorra
+{
 
 // ANTLIST: the answer to an antenna-list query. After its frame the receiver
 // sends the antenna names as plain lines of antennaNameLength characters,

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace yorra {
+namespace yorra
+{
 
 // CHNLSTATUS1B: the channel status header (correction satellite, start and
 // position state, satellite counts). The satellite blocks that follow from

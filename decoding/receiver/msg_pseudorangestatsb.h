@@ -3,7 +3,8 @@
 #include "decoding/receiver/binmsg.h"
 #include "decoding/receiver/msgdecl.h"
 
-namespace yorra {
+namespace yorra
+{
 
 // PSEUDORANGESTATSB: pseudorange residual statistics and the error ellipse,
 // in metres; the ellipse orientation in radians.

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace yorra {
+namespace yorra
+{
 
 // PVT1B: position, velocity and time. Angles are returned in radians, lengths
 // in metres, speeds in metres per second. Test is_valid() before the getters.

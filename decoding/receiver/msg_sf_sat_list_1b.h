@@ -3,7 +3,8 @@
 #include "decoding/receiver/binmsg.h"
 #include "decoding/receiver/msgdecl.h"
 
-namespace yorra {
+namespace yorra
+{
 
 // SFSATLIST1B: the list of correction satellites. The entries of ENTRY_LEN
 // bytes that follow the count are read by the caller.

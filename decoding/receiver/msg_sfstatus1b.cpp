@@ -1,6 +1,7 @@
 #include "decoding/receiver/msg_sfstatus1b.h"
 
-namespace yorra {
+namespace yorra
+{
 
 YORRA_DEFINE_MESSAGE(msg_sfstatus1b_t, MSG_ID_SFSTATUS1B, "SFSTATUS1B", true);
 

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-namespace yorra {
+namespace yorra
+{
 
 // SFSTATUS1B: reception of the correction satellites. The channel blocks of
 // BLOCK_LEN bytes that follow the count are read by the caller; the byte

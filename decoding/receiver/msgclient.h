@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-namespace yorra {
+namespace yorra
+{
 
 // Implemented by users of the decoder that want to hear about damaged frames.
 // The name is passed as written in the frame, before any change of case.
@@ -25,8 +26,7 @@ public:
     // A binary frame without "*" and four hexadecimal digits before CR LF.
     virtual void bin_missing_crc(const std::string &name) = 0;
     // The CRC in the frame differs from the CRC of its body.
-    virtual void crc_error(const std::string &name, std::uint16_t received,
-                           std::uint16_t computed) = 0;
+    virtual void crc_error(const std::string &name, std::uint16_t received, std::uint16_t computed) = 0;
 };
 
 } // namespace yorra

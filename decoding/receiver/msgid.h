@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace yorra {
+namespace yorra
+{
 
 // The number of every message of the receiver protocol, as the message table
 // knows it. 0 means no message; numbers that are not listed have no message.

@@ -8,9 +8,11 @@
 #include <cstring>
 #include <functional>
 
-namespace yorra {
+namespace yorra
+{
 
-namespace {
+namespace
+{
 
 // A "$" with fewer bytes than this behind it and no LF may still become a sentence.
 constexpr unsigned NMEA_PENDING_LEN = 128;
@@ -55,9 +57,7 @@ public:
     }
     void crc_error(const std::string &name, std::uint16_t received, std::uint16_t computed) override
     {
-        notice_ = [name, received, computed](msg_client_t &c) {
-            c.crc_error(name, received, computed);
-        };
+        notice_ = [name, received, computed](msg_client_t &c) { c.crc_error(name, received, computed); };
     }
 
 private:
@@ -69,18 +69,14 @@ private:
 // The state of one scan step. Every decoder reports into it: the first item
 // found wins; without one the smallest proposed size wins, so a proposal of
 // 0 (wait for more data) beats every skip.
-struct msgScanner_t::context_t
-{
+struct msgScanner_t::context_t {
     const unsigned char *position;
     unsigned remaining;
     bool found = false;
     unsigned size = 0;
     bool proposed = false;
 
-    context_t(const unsigned char *position, unsigned remaining)
-        : position(position), remaining(remaining)
-    {
-    }
+    context_t(const unsigned char *position, unsigned remaining) : position(position), remaining(remaining) {}
 
     const char *text() const { return reinterpret_cast<const char *>(position); }
 
@@ -97,8 +93,7 @@ struct msgScanner_t::context_t
     }
 };
 
-struct msgScanner_t::private_t
-{
+struct msgScanner_t::private_t {
     bool antennaListMode = false;
     bool insideNtripTable = false;
 
@@ -234,19 +229,21 @@ bool msgScanner_t::decodeNtrip(context_t &context)
 
 bool msgScanner_t::decodeAntennaList(context_t &context)
 {
+    // A name line is the name, CR and LF; its LF must lie within these bytes.
     constexpr unsigned nameLength = msg_ant_list_t::antennaNameLength;
+    constexpr unsigned nameLineLength = nameLength + 2;
     const char *p = context.text();
-    const void *lf = std::memchr(p, '\n', context.remaining);
+    const void *lf = std::memchr(p, '\n', std::min(context.remaining, nameLineLength));
     d->lastAntName.clear();
 
     if (!lf) {
-        if (context.remaining <= nameLength + 1) {
+        if (context.remaining < nameLineLength) {
             // A name and its CR may still be arriving.
             context.report(false, 0);
-        } else {
-            context.report(false, context.remaining);
-            d->antennaListMode = false;
+            return false;
         }
+        // Too long for a name: the list has ended.
+        d->antennaListMode = false;
         return false;
     }
 
@@ -267,10 +264,10 @@ bool msgScanner_t::decodeAntennaList(context_t &context)
         return true;
     }
 
-    // Any other line ends the list and is left to the other decoders.
+    // Any other line ends the list and is scanned like any line outside it.
+    // It proposes no size of its own: the end of a line that is too long for
+    // a name may not have arrived yet, and the step must not depend on that.
     d->antennaListMode = false;
-    if (count > 0)
-        context.report(false, count);
     return false;
 }
 

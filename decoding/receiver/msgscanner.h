@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
-namespace quelt {
+namespace quelt
+{
 class nmeaFormat_t;
 }
 
-namespace yorra {
+namespace yorra
+{
 
 class msg_client_t;
 

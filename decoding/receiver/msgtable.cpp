@@ -5,7 +5,8 @@
 #include <array>
 #include <map>
 
-namespace yorra {
+namespace yorra
+{
 
 msg_info_t::msg_info_t(msg_id_t id, const std::string *name, bool binary)
     : id_(id), name_(name), binary_(binary)
@@ -13,8 +14,7 @@ msg_info_t::msg_info_t(msg_id_t id, const std::string *name, bool binary)
     msg_table_t::instance().register_msg(this);
 }
 
-struct msg_table_t::private_t
-{
+struct msg_table_t::private_t {
     std::array<const msg_info_t *, SLOT_COUNT> byId{};
     std::map<std::string, const msg_info_t *> byName;
 };

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace yorra {
+namespace yorra
+{
 
 // The registration record of one message: its id, its name and whether its
 // frames are binary. Constructing a record enters it into the message table;

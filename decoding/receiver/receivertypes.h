@@ -5,7 +5,8 @@
 // Codes that binary messages carry. The receiver defines their values; the
 // decoder passes them on without interpreting them, so the enumerations name
 // only the values that the decoder's users rely on.
-namespace yorra {
+namespace yorra
+{
 
 // Time quality of a binary message's header (4 bits).
 enum time_qual_t : std::uint8_t {};

@@ -1,6 +1,7 @@
 #include "decoding/receiver/textmessages.h"
 
-namespace yorra {
+namespace yorra
+{
 
 YORRA_DEFINE_MESSAGE(msg_1pps_t, MSG_ID_1PPS, "1PPS", false);
 YORRA_DEFINE_MESSAGE(msg_2dnavmode_t, MSG_ID_2DNAVMODE, "2DNAVMODE", false);

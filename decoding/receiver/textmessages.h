@@ -3,7 +3,8 @@
 #include "decoding/receiver/asciimsg.h"
 #include "decoding/receiver/msgdecl.h"
 
-namespace yorra {
+namespace yorra
+{
 
 // The text messages that are read through the field getters of ascii_msg_t.
 

@@ -10,7 +10,8 @@
 using namespace yorra;
 using namespace yorra_test;
 
-namespace {
+namespace
+{
 
 // An OK message with the given body.
 class framedText_t : public framedMessage_t
@@ -30,8 +31,7 @@ std::vector<std::string> fieldsOf(const ascii_msg_t &msg)
     return fields;
 }
 
-struct splitCase_t
-{
+struct splitCase_t {
     const char *body;
     std::vector<std::string> fields;
 };
@@ -52,15 +52,15 @@ TEST_P(fieldSplitTest, splitsTheBody)
     EXPECT_EQ(fieldsOf(ascii_msg_t(text.msg())), GetParam().fields);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    bodies, fieldSplitTest,
-    ::testing::Values(splitCase_t{"A,,B", {"A", "", "B"}}, splitCase_t{"A,", {"A"}},
-                      splitCase_t{"A,  ", {"A"}}, splitCase_t{"   ", {}}, splitCase_t{"", {}},
-                      splitCase_t{",A", {"", "A"}}, splitCase_t{"  x y  , z", {"x y", "z"}},
-                      splitCase_t{"\"a, b\"lost,C", {"a, b", "C"}},
-                      splitCase_t{"\" keep \" , next", {" keep ", "next"}},
-                      splitCase_t{"A,\"open, to the end", {"A", "open, to the end"}},
-                      splitCase_t{"\"last\"", {"last"}}));
+INSTANTIATE_TEST_SUITE_P(bodies, fieldSplitTest,
+                         ::testing::Values(splitCase_t{"A,,B", {"A", "", "B"}}, splitCase_t{"A,", {"A"}},
+                                           splitCase_t{"A,  ", {"A"}}, splitCase_t{"   ", {}},
+                                           splitCase_t{"", {}}, splitCase_t{",A", {"", "A"}},
+                                           splitCase_t{"  x y  , z", {"x y", "z"}},
+                                           splitCase_t{"\"a, b\"lost,C", {"a, b", "C"}},
+                                           splitCase_t{"\" keep \" , next", {" keep ", "next"}},
+                                           splitCase_t{"A,\"open, to the end", {"A", "open, to the end"}},
+                                           splitCase_t{"\"last\"", {"last"}}));
 
 TEST(asciiFields, typedGettersNeedTheWholeField)
 {
@@ -112,8 +112,7 @@ TEST(asciiFields, switchesAndEnables)
     EXPECT_FALSE(msg.get_on_off(9, value));
 }
 
-struct ipCase_t
-{
+struct ipCase_t {
     const char *text;
     bool ok;
     unsigned value;
@@ -142,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(addresses, ipAddressTest,
                                            ipCase_t{"10.0.0.1:80", true, 0x0A000001},
                                            ipCase_t{"192.168.1.256", false, 0},
                                            ipCase_t{"192.168.1", false, 0},
-                                           ipCase_t{"192-168-1-10", false, 0},
-                                           ipCase_t{"", false, 0}));
+                                           ipCase_t{"192-168-1-10", false, 0}, ipCase_t{"", false, 0}));
 
 // Exposes the protected drive split of the log messages.
 class logView_t : public ascii_msg_t
@@ -154,8 +152,7 @@ public:
 
 TEST(asciiFields, logDriveSplit)
 {
-    struct
-    {
+    struct {
         const char *text;
         const char *drive;
         const char *rest;

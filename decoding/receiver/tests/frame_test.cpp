@@ -12,7 +12,8 @@
 using namespace yorra;
 using namespace yorra_test;
 
-namespace {
+namespace
+{
 
 std::string binaryOf(unsigned payloadLen, unsigned char fill = 0x55)
 {
@@ -30,8 +31,7 @@ std::string crcText(unsigned value)
     return std::to_string(value);
 }
 
-struct frameCase_t
-{
+struct frameCase_t {
     const char *what;
     std::string bytes;
     unsigned maxBinaryLen;
@@ -64,17 +64,33 @@ std::vector<frameCase_t> frameCases()
     return {
         {"text frame without body", "[OK]\r\n", 0, 6, MSG_ID_OK, "", {}},
         {"name in lower case", "[ok]\r\n", 0, 6, MSG_ID_OK, "", {}},
-        {"blanks before the body and a CRC trailer", "[OK]   " + textFrame("", "A,B").substr(2), 0,
-         7 + 3 + 7, MSG_ID_OK, "A,B", {}},
+        {"blanks before the body and a CRC trailer",
+         "[OK]   " + textFrame("", "A,B").substr(2),
+         0,
+         7 + 3 + 7,
+         MSG_ID_OK,
+         "A,B",
+         {}},
         {"CRC trailer in lower-case digits",
-         "[OK]A,B*" + [] {
-             char t[5];
-             std::snprintf(t, sizeof t, "%04x", crc16("A,B"));
-             return std::string(t);
-         }() + "\r\n",
-         0, 4 + 3 + 7, MSG_ID_OK, "A,B", {}},
+         "[OK]A,B*" +
+             [] {
+                 char t[5];
+                 std::snprintf(t, sizeof t, "%04x", crc16("A,B"));
+                 return std::string(t);
+             }() +
+             "\r\n",
+         0,
+         4 + 3 + 7,
+         MSG_ID_OK,
+         "A,B",
+         {}},
         {"three digits after the star are body", "[OK]A*123\r\n", 0, 11, MSG_ID_OK, "A*123", {}},
-        {"text frame with a wrong CRC", "[OK]A,B*0000\r\n", 0, 14, MSG_ID_NONE, "",
+        {"text frame with a wrong CRC",
+         "[OK]A,B*0000\r\n",
+         0,
+         14,
+         MSG_ID_NONE,
+         "",
          {"crc_error OK 0 " + crcText(crc16("A,B"))}},
         {"buffer ends on the CR", "[OK]A\r", 0, 0, MSG_ID_NONE, "", {}},
         {"CR not followed by LF", "[OK]A\rB[OK]\r\n", 0, 7, MSG_ID_NONE, "", {"ascii_missing_lf OK"}},
@@ -83,36 +99,100 @@ std::vector<frameCase_t> frameCases()
         {"bytes before the first bracket", "abc[OK]\r\n", 0, 3, MSG_ID_NONE, "", {}},
         {"no bracket at all", "abcdef", 0, 6, MSG_ID_NONE, "", {}},
         {"name of 20 bytes still arriving", "[" + std::string(20, 'A'), 0, 0, MSG_ID_NONE, "", {}},
-        {"21 bytes after the bracket without a closing one", "[" + std::string(21, 'A') + "[OK]", 0, 22,
-         MSG_ID_NONE, "", {}},
+        {"21 bytes after the bracket without a closing one",
+         "[" + std::string(21, 'A') + "[OK]",
+         0,
+         22,
+         MSG_ID_NONE,
+         "",
+         {}},
         {"empty buffer", "", 0, 0, MSG_ID_NONE, "", {}},
         {"binary frame", binaryOf(4), 0, 7 + 13 + 7, MSG_ID_PVT1B, block4, {}},
-        {"binary frame with an empty payload", binaryOf(0), 0, 7 + 9 + 7, MSG_ID_PVT1B,
-         binaryBlock(binaryHeader_t{2200, 345678, 3, 1}, ""), {}},
+        {"binary frame with an empty payload",
+         binaryOf(0),
+         0,
+         7 + 9 + 7,
+         MSG_ID_PVT1B,
+         binaryBlock(binaryHeader_t{2200, 345678, 3, 1}, ""),
+         {}},
         {"binary frame with only its length arriving", binaryOf(4).substr(0, 9), 0, 0, MSG_ID_NONE, "", {}},
         {"binary frame with its block still arriving", binaryOf(4).substr(0, 20), 0, 0, MSG_ID_NONE, "", {}},
-        {"block length below the header", blockFrame("PVT1B", std::string("\x08\x00", 2) + std::string(6, 'z')),
-         0, 22, MSG_ID_NONE, "", {"bin_length_too_short PVT1B 8"}},
-        {"frame of exactly the limit", binaryFrameOfSize(2048), 2048, 2048, MSG_ID_PVT1B,
-         binaryFrameOfSize(2048).substr(7, 2048 - 14), {}},
-        {"frame one byte over the limit", binaryFrameOfSize(2049), 2048, 2049, MSG_ID_NONE, "",
+        {"block length below the header",
+         blockFrame("PVT1B", std::string("\x08\x00", 2) + std::string(6, 'z')),
+         0,
+         22,
+         MSG_ID_NONE,
+         "",
+         {"bin_length_too_short PVT1B 8"}},
+        {"frame of exactly the limit",
+         binaryFrameOfSize(2048),
+         2048,
+         2048,
+         MSG_ID_PVT1B,
+         binaryFrameOfSize(2048).substr(7, 2048 - 14),
+         {}},
+        {"frame one byte over the limit",
+         binaryFrameOfSize(2049),
+         2048,
+         2049,
+         MSG_ID_NONE,
+         "",
          {"bin_length_too_long PVT1B 2035"}},
-        {"binary frame with a wrong CRC", wrongCrcBinary, 0, static_cast<unsigned>(wrongCrcBinary.size()),
-         MSG_ID_NONE, "", {"crc_error PVT1B " + crcText(wrongReceived) + " " + crcText(crc16(block4))}},
-        {"binary frame without LF", binaryOf(4).substr(0, 26) + "x", 0, 27, MSG_ID_NONE, "",
+        {"binary frame with a wrong CRC",
+         wrongCrcBinary,
+         0,
+         static_cast<unsigned>(wrongCrcBinary.size()),
+         MSG_ID_NONE,
+         "",
+         {"crc_error PVT1B " + crcText(wrongReceived) + " " + crcText(crc16(block4))}},
+        {"binary frame without LF",
+         binaryOf(4).substr(0, 26) + "x",
+         0,
+         27,
+         MSG_ID_NONE,
+         "",
          {"bin_missing_lf PVT1B"}},
-        {"binary frame without CR", binaryOf(4).substr(0, 25) + "x\n", 0, 27, MSG_ID_NONE, "",
+        {"binary frame without CR",
+         binaryOf(4).substr(0, 25) + "x\n",
+         0,
+         27,
+         MSG_ID_NONE,
+         "",
          {"bin_missing_cr PVT1B"}},
-        {"binary frame without CRC", "[PVT1B]" + block4 + "#0000\r\n", 0, 27, MSG_ID_NONE, "",
+        {"binary frame without CRC",
+         "[PVT1B]" + block4 + "#0000\r\n",
+         0,
+         27,
+         MSG_ID_NONE,
+         "",
          {"bin_missing_crc PVT1B"}},
         {"skip lands on a bracket inside the rejected frame",
-         "[PVT1B]" + binaryBlock(binaryHeader_t{}, "ab[cd") + "*0000\r\n", 0, 7 + 9 + 2, MSG_ID_NONE, "",
+         "[PVT1B]" + binaryBlock(binaryHeader_t{}, "ab[cd") + "*0000\r\n",
+         0,
+         7 + 9 + 2,
+         MSG_ID_NONE,
+         "",
          {"crc_error PVT1B 0 " + crcText(crc16(binaryBlock(binaryHeader_t{}, "ab[cd")))}},
-        {"text frame of exactly the length bound", "[OK]" + longText.substr(0, 4090) + "\r\n", 0, 4096,
-         MSG_ID_OK, longText.substr(0, 4090), {}},
-        {"text frame one byte over the length bound", "[OK]" + longText.substr(0, 4091) + "\r\n", 0, 4097,
-         MSG_ID_NONE, "", {}},
-        {"text frame without CR within the bound", "[OK]" + longText + "[OK]\r\n", 0, 4100, MSG_ID_NONE, "",
+        {"text frame of exactly the length bound",
+         "[OK]" + longText.substr(0, 4090) + "\r\n",
+         0,
+         4096,
+         MSG_ID_OK,
+         longText.substr(0, 4090),
+         {}},
+        {"text frame one byte over the length bound",
+         "[OK]" + longText.substr(0, 4091) + "\r\n",
+         0,
+         4097,
+         MSG_ID_NONE,
+         "",
+         {}},
+        {"text frame without CR within the bound",
+         "[OK]" + longText + "[OK]\r\n",
+         0,
+         4100,
+         MSG_ID_NONE,
+         "",
          {}},
         {"long text frame still arriving", "[OK]" + longText.substr(0, 4000), 0, 0, MSG_ID_NONE, "", {}},
     };
@@ -127,8 +207,8 @@ TEST_P(frameDecodeTest, framesOrSkips)
     const frameCase_t &c = GetParam();
     recordingClient_t client;
     msg_t msg;
-    const unsigned result = msg.decode(bytesOf(c.bytes), static_cast<unsigned>(c.bytes.size()),
-                                       c.maxBinaryLen, &client);
+    const unsigned result =
+        msg.decode(bytesOf(c.bytes), static_cast<unsigned>(c.bytes.size()), c.maxBinaryLen, &client);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(msg.msg_id(), c.id);
     EXPECT_EQ(msg.valid(), c.id != MSG_ID_NONE);

@@ -9,7 +9,8 @@
 
 using namespace yorra;
 
-namespace {
+namespace
+{
 
 TEST(messageTable, findsNamesInAnyCase)
 {

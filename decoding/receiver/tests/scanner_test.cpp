@@ -16,12 +16,12 @@
 using namespace yorra;
 using namespace yorra_test;
 
-namespace {
+namespace
+{
 
 // One scan step: its kind, where it starts in the whole stream, its size and
 // what it found (message name, sentence address, NTRIP record type, antenna name).
-struct step_t
-{
+struct step_t {
     msgType_t type;
     std::size_t offset;
     unsigned size;
@@ -170,6 +170,8 @@ std::string mixedRecording()
         .line(antennaName("ANT-THREE"))
         .raw("X\n") // a one-character line ends the list
         .textFrame("PING", "1,2")
+        .textFrame("ANTLIST", "Antenna names:")
+        .line("a line far too long for an antenna name ends the list")
         // More than MAX_LINE_LEN bytes without LF, "[" or "$".
         .raw(plainGarbage(1300, 2))
         .raw("\r\n")
@@ -214,6 +216,7 @@ TEST(scannerMixedRecording, findsEveryItemInOrder)
         "4 " + antennaName("ANT-THREE"),
         "3 ntrip 6",
         "1 PING",
+        "1 ANTLIST",
         "1 CHNLSTATUS1B",
         "1 A2DA",
         "2 $GPGGA",
@@ -298,20 +301,21 @@ TEST(scannerSteps, garbageIsSkippedUpToTheNextItem)
     const std::string garbage = plainGarbage(100, 3);
     const std::string frame = textFrame("OK", "1");
     const std::string sentence = nmeaSentence("GPZDA,201530.00,04,07,2002,00,00");
-    EXPECT_EQ(scanWhole(garbage + frame),
-              (std::vector<step_t>{{msgTypeNone, 0, 100, ""}, {msgTypeYorra, 100, unsigned(frame.size()), "OK"}}));
+    EXPECT_EQ(
+        scanWhole(garbage + frame),
+        (std::vector<step_t>{{msgTypeNone, 0, 100, ""}, {msgTypeYorra, 100, unsigned(frame.size()), "OK"}}));
     EXPECT_EQ(scanWhole(garbage + sentence),
               (std::vector<step_t>{{msgTypeNone, 0, 100, ""},
                                    {msgTypeNmea, 100, unsigned(sentence.size()), "$GPZDA"}}));
     // An unrecognised line ending in LF is skipped whole.
-    EXPECT_EQ(scanWhole("some text\r\n" + frame),
-              (std::vector<step_t>{{msgTypeNone, 0, 11, ""}, {msgTypeYorra, 11, unsigned(frame.size()), "OK"}}));
+    EXPECT_EQ(
+        scanWhole("some text\r\n" + frame),
+        (std::vector<step_t>{{msgTypeNone, 0, 11, ""}, {msgTypeYorra, 11, unsigned(frame.size()), "OK"}}));
 }
 
 TEST(scannerSteps, waitsForLinesOfAtMost512Bytes)
 {
-    struct
-    {
+    struct {
         std::string data;
         unsigned size;
     } cases[] = {
@@ -421,17 +425,17 @@ TEST(scannerModes, surviveNewBuffersUntilReset)
 TEST(scannerAntennaList, linesOfOtherLengthsEndTheList)
 {
     const std::string list = textFrame("ANTLIST", "");
-    struct
-    {
+    struct {
         const char *what;
         std::string after;
         std::vector<std::string> items;
     } cases[] = {
-        {"shorter line", "SHORT NAME\r\n" + textFrame("OK", ""), {"1 ANTLIST", "3 ntrip 6", "1 OK"}},
+        {"shorter line", "SHORT NAME\r\n" + textFrame("OK", ""), {"1 ANTLIST", "1 OK"}},
         {"one character", "X\n" + textFrame("OK", ""), {"1 ANTLIST", "1 OK"}},
         {"bare LF", "\n" + antennaName("LATE") + "\r\n", {"1 ANTLIST"}},
         {"line without LF", std::string(30, 'a') + textFrame("OK", ""), {"1 ANTLIST", "1 OK"}},
-        {"last response", msg_ant_list_t::msg_lastResponse + "\r\n" + antennaName("LATE") + "\r\n",
+        {"last response",
+         msg_ant_list_t::msg_lastResponse + "\r\n" + antennaName("LATE") + "\r\n",
          {"1 ANTLIST", "4 " + msg_ant_list_t::msg_lastResponse, "3 ntrip 6"}},
     };
     for (const auto &c : cases)
@@ -440,8 +444,8 @@ TEST(scannerAntennaList, linesOfOtherLengthsEndTheList)
 
 TEST(scannerAntennaList, nameSplitBetweenItsCrAndLfStaysInTheList)
 {
-    const std::string stream = textFrame("ANTLIST", "") + antennaName("FIRST") + "\r\n" +
-                               antennaName("SECOND") + "\r\n";
+    const std::string stream =
+        textFrame("ANTLIST", "") + antennaName("FIRST") + "\r\n" + antennaName("SECOND") + "\r\n";
     const std::size_t crOfFirst = stream.find('\r', textFrame("ANTLIST", "").size());
     const std::vector<step_t> whole = scanWhole(stream);
     EXPECT_EQ(scanInPieces(stream, {crOfFirst + 1}), whole);
@@ -453,8 +457,8 @@ TEST(scannerClient, hearsOfEachDamagedFrameOnce)
 {
     // The frame is rejected when its length is read, long before an LF
     // arrives; waiting steps must not report it again.
-    const std::string stream = blockFrame("PVT1B", std::string("\x05\x00", 2) + std::string(40, 'q')) +
-                               textFrame("OK", "");
+    const std::string stream =
+        blockFrame("PVT1B", std::string("\x05\x00", 2) + std::string(40, 'q')) + textFrame("OK", "");
     recordingClient_t client;
     std::vector<std::size_t> everyByte;
     for (std::size_t i = 1; i < stream.size(); ++i)

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace yorra_test {
+namespace yorra_test
+{
 
 inline const unsigned char *bytesOf(const std::string &text)
 {

@@ -20,7 +20,8 @@
 using namespace yorra;
 using namespace yorra_test;
 
-namespace {
+namespace
+{
 
 constexpr double PI = 3.141592653589793;
 
@@ -38,7 +39,10 @@ public:
 
 // Checks a list of getters against the values written.
 template <class View>
-void expectValues(const View &view, const std::vector<std::pair<const char *, std::pair<std::function<double(const View &)>, double>>> &checks)
+void expectValues(
+    const View &view,
+    const std::vector<std::pair<const char *, std::pair<std::function<double(const View &)>, double>>>
+        &checks)
 {
     for (const auto &check : checks)
         EXPECT_DOUBLE_EQ(check.second.first(view), check.second.second) << check.first;
@@ -89,26 +93,27 @@ TEST(pvt1bView, readsEveryField)
 
     const double angleUnit = 0x1p-15 / 3600 * PI / 180;
     using getter_t = std::function<double(const msg_pvt1b_t &)>;
-    expectValues<msg_pvt1b_t>(pvt, {
-        {"latitude", {getter_t(&msg_pvt1b_t::latitude), written.latitude * angleUnit}},
-        {"longitude", {getter_t(&msg_pvt1b_t::longitude), written.longitude * angleUnit}},
-        {"ellipsoidal_height", {getter_t(&msg_pvt1b_t::ellipsoidal_height), -12.345}},
-        {"geoid_separation", {getter_t(&msg_pvt1b_t::geoid_separation), -2.0}},
-        {"lat_stddev", {getter_t(&msg_pvt1b_t::lat_stddev), 0.5}},
-        {"lon_stddev", {getter_t(&msg_pvt1b_t::lon_stddev), 1.0}},
-        {"height_stddev", {getter_t(&msg_pvt1b_t::height_stddev), 1.5}},
-        {"pdop_north", {getter_t(&msg_pvt1b_t::pdop_north), 1.2}},
-        {"pdop_east", {getter_t(&msg_pvt1b_t::pdop_east), 0.7}},
-        {"pdop_up", {getter_t(&msg_pvt1b_t::pdop_up), 2.5}},
-        {"velocity_north", {getter_t(&msg_pvt1b_t::velocity_north), -1.0}},
-        {"velocity_east", {getter_t(&msg_pvt1b_t::velocity_east), 2.0}},
-        {"velocity_up", {getter_t(&msg_pvt1b_t::velocity_up), -8192.0}},
-        {"max_corr_age", {getter_t(&msg_pvt1b_t::max_corr_age), 5.5}},
-        {"figure_of_merit", {getter_t(&msg_pvt1b_t::figure_of_merit), 1.5}},
-        {"set_delta_north", {getter_t(&msg_pvt1b_t::set_delta_north), -1.5}},
-        {"set_delta_east", {getter_t(&msg_pvt1b_t::set_delta_east), 0.25}},
-        {"set_delta_up", {getter_t(&msg_pvt1b_t::set_delta_up), 32.767}},
-    });
+    expectValues<msg_pvt1b_t>(
+        pvt, {
+                 {"latitude", {getter_t(&msg_pvt1b_t::latitude), written.latitude * angleUnit}},
+                 {"longitude", {getter_t(&msg_pvt1b_t::longitude), written.longitude * angleUnit}},
+                 {"ellipsoidal_height", {getter_t(&msg_pvt1b_t::ellipsoidal_height), -12.345}},
+                 {"geoid_separation", {getter_t(&msg_pvt1b_t::geoid_separation), -2.0}},
+                 {"lat_stddev", {getter_t(&msg_pvt1b_t::lat_stddev), 0.5}},
+                 {"lon_stddev", {getter_t(&msg_pvt1b_t::lon_stddev), 1.0}},
+                 {"height_stddev", {getter_t(&msg_pvt1b_t::height_stddev), 1.5}},
+                 {"pdop_north", {getter_t(&msg_pvt1b_t::pdop_north), 1.2}},
+                 {"pdop_east", {getter_t(&msg_pvt1b_t::pdop_east), 0.7}},
+                 {"pdop_up", {getter_t(&msg_pvt1b_t::pdop_up), 2.5}},
+                 {"velocity_north", {getter_t(&msg_pvt1b_t::velocity_north), -1.0}},
+                 {"velocity_east", {getter_t(&msg_pvt1b_t::velocity_east), 2.0}},
+                 {"velocity_up", {getter_t(&msg_pvt1b_t::velocity_up), -8192.0}},
+                 {"max_corr_age", {getter_t(&msg_pvt1b_t::max_corr_age), 5.5}},
+                 {"figure_of_merit", {getter_t(&msg_pvt1b_t::figure_of_merit), 1.5}},
+                 {"set_delta_north", {getter_t(&msg_pvt1b_t::set_delta_north), -1.5}},
+                 {"set_delta_east", {getter_t(&msg_pvt1b_t::set_delta_east), 0.25}},
+                 {"set_delta_up", {getter_t(&msg_pvt1b_t::set_delta_up), 32.767}},
+             });
     EXPECT_NEAR(pvt.latitude() / msg_t::D2R, -41.2865, 1e-8);
     EXPECT_NEAR(pvt.longitude() / msg_t::D2R, 174.7762, 1e-8);
     EXPECT_EQ(pvt.nav_status(), 0xA5);
@@ -127,10 +132,9 @@ TEST(pvt1bView, statusBits)
 {
     // Each status bit read alone.
     const std::vector<std::function<bool(const msg_pvt1b_t &)>> bits = {
-        &msg_pvt1b_t::is_nav_valid,         &msg_pvt1b_t::is_set_applied, &msg_pvt1b_t::is_nav_3d,
-        &msg_pvt1b_t::is_dual_freq,         &msg_pvt1b_t::is_datum_non_default,
-        &msg_pvt1b_t::is_datum_itrf,        &msg_pvt1b_t::is_geoid_geoid99,
-        &msg_pvt1b_t::is_geoid_ggm02};
+        &msg_pvt1b_t::is_nav_valid,     &msg_pvt1b_t::is_set_applied,       &msg_pvt1b_t::is_nav_3d,
+        &msg_pvt1b_t::is_dual_freq,     &msg_pvt1b_t::is_datum_non_default, &msg_pvt1b_t::is_datum_itrf,
+        &msg_pvt1b_t::is_geoid_geoid99, &msg_pvt1b_t::is_geoid_ggm02};
     for (unsigned bit = 0; bit < 8; ++bit) {
         pvt1bPayload_t written;
         written.status = static_cast<std::uint8_t>(1u << bit);
@@ -155,7 +159,8 @@ TEST(pvt1bView, smallestAnglesKeepTheirSign)
 {
     const double unit = msg_pvt1b_t::LAT_LON_SCALE * msg_t::D2R;
     EXPECT_DOUBLE_EQ(unit, 0x1p-15 / 3600 * PI / 180);
-    for (std::int64_t count : {std::int64_t(1), std::int64_t(-1), std::int64_t(0x7FFFFFFFF), -std::int64_t(0x800000000)}) {
+    for (std::int64_t count :
+         {std::int64_t(1), std::int64_t(-1), std::int64_t(0x7FFFFFFFF), -std::int64_t(0x800000000)}) {
         pvt1bPayload_t written;
         written.latitude = count;
         written.longitude = count;
@@ -177,8 +182,7 @@ std::vector<std::pair<int, std::uint32_t>> satUseOf(const msg_pvt1b_t &pvt)
 
 TEST(pvt1bView, satelliteUseFollowsTheMaskBits)
 {
-    struct
-    {
+    struct {
         const char *what;
         std::uint8_t mask;
         std::vector<pvt1bPayload_t::satUse_t> entries;
@@ -189,8 +193,11 @@ TEST(pvt1bView, satelliteUseFollowsTheMaskBits)
         {"GPS and a third constellation", 0x05, {{0x11, 0}, {0x33, 0}}, {{1, 0x11}, {4, 0x33}}, 2},
         {"only a bit past the entries", 0x20, {}, {}, 1},
         {"second entry missing from the payload", 0x03, {{0x11, 0}}, {{1, 0x11}}, 2},
-        {"all five constellations", 0x1F, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}},
-         {{1, 1}, {2, 2}, {4, 3}, {8, 4}, {16, 5}}, 5},
+        {"all five constellations",
+         0x1F,
+         {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}},
+         {{1, 1}, {2, 2}, {4, 3}, {8, 4}, {16, 5}},
+         5},
     };
     for (const auto &c : cases) {
         pvt1bPayload_t written;
@@ -362,20 +369,30 @@ TEST(sfStatusView, findsTheHubIdBehindTheBlocks)
 TEST(a2daView, readsItsFieldsByPosition)
 {
     const framedMessage_t frame(textFrame(
-        "A2DA", "345600.5,1.1,1.2,1.3,1.4,1.5,1.6,1.7,2.1,2.2,2.3,2.4,0.5,1.49,3.31,1.21,0.1,0.2,0.3,0.4,EXT"));
+        "A2DA",
+        "345600.5,1.1,1.2,1.3,1.4,1.5,1.6,1.7,2.1,2.2,2.3,2.4,0.5,1.49,3.31,1.21,0.1,0.2,0.3,0.4,EXT"));
     const msg_a2da_t a2da(frame.msg());
     using getter_t = bool (msg_a2da_t::*)(double &) const;
     const std::vector<std::pair<getter_t, double>> getters = {
-        {&msg_a2da_t::getGpsWeekSeconds, 345600.5}, {&msg_a2da_t::getPllL1Voltage, 1.1},
-        {&msg_a2da_t::getPllL2Voltage, 1.2},        {&msg_a2da_t::getPllL5Voltage, 1.3},
-        {&msg_a2da_t::getPllLbVoltage, 1.4},        {&msg_a2da_t::getPll280Voltage, 1.5},
-        {&msg_a2da_t::getPll450Voltage, 1.6},       {&msg_a2da_t::getPll40Voltage, 1.7},
-        {&msg_a2da_t::getL1AgcVoltage, 2.1},        {&msg_a2da_t::getL2AgcVoltage, 2.2},
-        {&msg_a2da_t::getL5AgcVoltage, 2.3},        {&msg_a2da_t::getLbandAgcVoltage, 2.4},
+        {&msg_a2da_t::getGpsWeekSeconds, 345600.5},
+        {&msg_a2da_t::getPllL1Voltage, 1.1},
+        {&msg_a2da_t::getPllL2Voltage, 1.2},
+        {&msg_a2da_t::getPllL5Voltage, 1.3},
+        {&msg_a2da_t::getPllLbVoltage, 1.4},
+        {&msg_a2da_t::getPll280Voltage, 1.5},
+        {&msg_a2da_t::getPll450Voltage, 1.6},
+        {&msg_a2da_t::getPll40Voltage, 1.7},
+        {&msg_a2da_t::getL1AgcVoltage, 2.1},
+        {&msg_a2da_t::getL2AgcVoltage, 2.2},
+        {&msg_a2da_t::getL5AgcVoltage, 2.3},
+        {&msg_a2da_t::getLbandAgcVoltage, 2.4},
         {&msg_a2da_t::getOscillatorTemperature, 114.220120849609375},
-        {&msg_a2da_t::getPowerSupply1_5v, 1.49},    {&msg_a2da_t::getPowerSupply3_3v, 3.31},
-        {&msg_a2da_t::getPowerSupply1_2v, 1.21},    {&msg_a2da_t::getGlonassG1Agc, 0.1},
-        {&msg_a2da_t::getGlonassG2Agc, 0.2},        {&msg_a2da_t::getGlonassG1FirstLoPll, 0.3},
+        {&msg_a2da_t::getPowerSupply1_5v, 1.49},
+        {&msg_a2da_t::getPowerSupply3_3v, 3.31},
+        {&msg_a2da_t::getPowerSupply1_2v, 1.21},
+        {&msg_a2da_t::getGlonassG1Agc, 0.1},
+        {&msg_a2da_t::getGlonassG2Agc, 0.2},
+        {&msg_a2da_t::getGlonassG1FirstLoPll, 0.3},
         {&msg_a2da_t::getGlonassG2FirstLoPll, 0.4},
     };
     for (std::size_t i = 0; i < getters.size(); ++i) {
@@ -582,8 +599,9 @@ TEST(alm1bView, undecodedConstellationsStillEndTheirWalk)
     const msg_alm1b_t::beidou_alm_t beidou(alm);
     ASSERT_TRUE(galileo.is_valid());
     ASSERT_TRUE(beidou.is_valid());
-    for (const msg_alm1b_t::counted_alm_t *view : {static_cast<const msg_alm1b_t::counted_alm_t *>(&galileo),
-                                                   static_cast<const msg_alm1b_t::counted_alm_t *>(&beidou)}) {
+    for (const msg_alm1b_t::counted_alm_t *view :
+         {static_cast<const msg_alm1b_t::counted_alm_t *>(&galileo),
+          static_cast<const msg_alm1b_t::counted_alm_t *>(&beidou)}) {
         msg_alm1b_t::counted_alm_t::alm_t it(*view);
         unsigned count = 0;
         for (it.begin(); it.is_valid() && count < 100; it.next()) {
@@ -600,8 +618,7 @@ TEST(alm1bView, sbasEntriesThatTheCountAnnouncesAndThePayloadHolds)
     sbasAlm1bPayload_t written;
     written.entries = {{120, 0x07}, {124, 0x00}, {126, 0x02}};
     const std::string payload = written.encode();
-    struct
-    {
+    struct {
         const char *what;
         std::string payload;
         std::vector<std::pair<int, int>> expected;

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-namespace yorra_test {
+namespace yorra_test
+{
 
 byteWriter_t &byteWriter_t::littleEndian(std::uint64_t value, int size)
 {
@@ -11,12 +12,30 @@ byteWriter_t &byteWriter_t::littleEndian(std::uint64_t value, int size)
     return *this;
 }
 
-byteWriter_t &byteWriter_t::u8(std::uint8_t value) { return littleEndian(value, 1); }
-byteWriter_t &byteWriter_t::u16(std::uint16_t value) { return littleEndian(value, 2); }
-byteWriter_t &byteWriter_t::s16(std::int16_t value) { return littleEndian(static_cast<std::uint16_t>(value), 2); }
-byteWriter_t &byteWriter_t::s24(std::int32_t value) { return littleEndian(static_cast<std::uint32_t>(value), 3); }
-byteWriter_t &byteWriter_t::u32(std::uint32_t value) { return littleEndian(value, 4); }
-byteWriter_t &byteWriter_t::s32(std::int32_t value) { return littleEndian(static_cast<std::uint32_t>(value), 4); }
+byteWriter_t &byteWriter_t::u8(std::uint8_t value)
+{
+    return littleEndian(value, 1);
+}
+byteWriter_t &byteWriter_t::u16(std::uint16_t value)
+{
+    return littleEndian(value, 2);
+}
+byteWriter_t &byteWriter_t::s16(std::int16_t value)
+{
+    return littleEndian(static_cast<std::uint16_t>(value), 2);
+}
+byteWriter_t &byteWriter_t::s24(std::int32_t value)
+{
+    return littleEndian(static_cast<std::uint32_t>(value), 3);
+}
+byteWriter_t &byteWriter_t::u32(std::uint32_t value)
+{
+    return littleEndian(value, 4);
+}
+byteWriter_t &byteWriter_t::s32(std::int32_t value)
+{
+    return littleEndian(static_cast<std::uint32_t>(value), 4);
+}
 
 byteWriter_t &byteWriter_t::f32(float value)
 {

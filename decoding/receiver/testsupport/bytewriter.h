@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-namespace yorra_test {
+namespace yorra_test
+{
 
 // Appends integers and floats to a byte string: little-endian as in the
 // receiver's binary blocks, big-endian (be_) as in GPS navigation pages.

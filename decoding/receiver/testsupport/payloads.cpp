@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace yorra_test {
+namespace yorra_test
+{
 
-namespace {
+namespace
+{
 
 constexpr unsigned CHNL_SIGNAL_LEN = 6;
 constexpr unsigned SF_SAT_LIST_ENTRY_LEN = 12;

@@ -9,15 +9,14 @@
 // Payloads of the binary messages that processing reads, in the receiver's
 // units (raw counts), encoded by encode() into the bytes that follow the
 // 9-byte block header. Unknown bytes of a layout are written as zeros.
-namespace yorra_test {
+namespace yorra_test
+{
 
 // PVT1B: position, velocity and time.
-struct pvt1bPayload_t
-{
+struct pvt1bPayload_t {
     // Satellites used in the position and in the velocity (bit 0 = the
     // constellation's first satellite).
-    struct satUse_t
-    {
+    struct satUse_t {
         std::uint32_t posSats = 0;
         std::uint32_t velSats = 0;
     };
@@ -66,8 +65,7 @@ struct pvt1bPayload_t
 };
 
 // PSEUDORANGESTATSB: metres; the orientation in degrees.
-struct pseudorangeStatsPayload_t
-{
+struct pseudorangeStatsPayload_t {
     double rangeRms = 0;
     double semiMajorOrientDeg = 0;
     double stddevSemiMajor = 0;
@@ -80,16 +78,13 @@ struct pseudorangeStatsPayload_t
 };
 
 // CHNLSTATUS1B: the channel status header and one block per satellite.
-struct chnlStatus1bPayload_t
-{
-    struct signal_t
-    {
+struct chnlStatus1bPayload_t {
+    struct signal_t {
         std::uint8_t type = 0; // 5 bits
         // 0.25 dB-Hz.
         std::uint8_t cn0 = 0;
     };
-    struct satellite_t
-    {
+    struct satellite_t {
         std::uint8_t number = 0;
         std::uint16_t azimuthDeg = 0;  // 9 bits
         std::uint8_t elevationDeg = 0; // 7 bits
@@ -112,10 +107,8 @@ struct chnlStatus1bPayload_t
 };
 
 // SFSATLIST1B: the correction satellites with their longitude and elevation.
-struct sfSatList1bPayload_t
-{
-    struct entry_t
-    {
+struct sfSatList1bPayload_t {
+    struct entry_t {
         std::uint16_t id = 0;
         double longitudeDeg = 0;
         std::uint8_t elevationDeg = 0;
@@ -127,10 +120,8 @@ struct sfSatList1bPayload_t
 
 // SFSTATUS1B: one block per correction-satellite channel, then the code of
 // the satellite in use.
-struct sfStatus1bPayload_t
-{
-    struct block_t
-    {
+struct sfStatus1bPayload_t {
+    struct block_t {
         std::uint8_t code = 0;
         // 0.25 dB-Hz.
         float signalStrength = 0;
@@ -143,8 +134,7 @@ struct sfStatus1bPayload_t
 
 // One GPS almanac page (words 3 to 10 of the navigation subframe, without
 // parity), in the units of the navigation message.
-struct gpsAlmanacPage_t
-{
+struct gpsAlmanacPage_t {
     std::uint8_t dataId = 1; // 2 bits
     std::uint8_t satId = 0;  // 6 bits
     std::uint16_t eccentricity = 0;
@@ -163,8 +153,7 @@ struct gpsAlmanacPage_t
 };
 
 // ALM1B of the GPS constellation (constellation byte 0).
-struct gpsAlm1bPayload_t
-{
+struct gpsAlm1bPayload_t {
     static constexpr unsigned PAYLOAD_LEN = 854;
 
     std::uint16_t gpsWeek = 0;
@@ -184,8 +173,7 @@ struct gpsAlm1bPayload_t
 
 // One GLONASS almanac (two navigation strings), sign-and-magnitude values
 // given as signed counts.
-struct glonassAlmanac_t
-{
+struct glonassAlmanac_t {
     bool C = false;
     std::uint8_t M = 0;         // 2 bits
     std::uint8_t n = 0;         // 5 bits
@@ -205,8 +193,7 @@ struct glonassAlmanac_t
 };
 
 // ALM1B of the GLONASS constellation.
-struct glonassAlm1bPayload_t
-{
+struct glonassAlm1bPayload_t {
     static constexpr unsigned PAYLOAD_LEN = 601;
 
     std::uint8_t constellation = 1;
@@ -219,10 +206,8 @@ struct glonassAlm1bPayload_t
 };
 
 // ALM1B of the SBAS satellites: a count and entries of 22 bytes.
-struct sbasAlm1bPayload_t
-{
-    struct entry_t
-    {
+struct sbasAlm1bPayload_t {
+    struct entry_t {
         std::uint8_t satId = 0;
         std::uint8_t health = 0;
     };

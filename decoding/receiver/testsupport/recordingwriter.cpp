@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <fstream>
 
-namespace yorra_test {
+namespace yorra_test
+{
 
-namespace {
+namespace
+{
 
 constexpr unsigned BINARY_HEADER_LEN = 9;
 
@@ -58,8 +60,7 @@ std::string blockFrame(const std::string &name, const std::string &block)
     return "[" + name + "]" + block + crcTrailer(block) + "\r\n";
 }
 
-std::string binaryFrame(const std::string &name, const binaryHeader_t &header,
-                        const std::string &payload)
+std::string binaryFrame(const std::string &name, const binaryHeader_t &header, const std::string &payload)
 {
     return blockFrame(name, binaryBlock(header, payload));
 }
@@ -79,8 +80,7 @@ recordingWriter_t &recordingWriter_t::textFrame(const std::string &name, const s
     return *this;
 }
 
-recordingWriter_t &recordingWriter_t::binaryFrame(const std::string &name,
-                                                  const binaryHeader_t &header,
+recordingWriter_t &recordingWriter_t::binaryFrame(const std::string &name, const binaryHeader_t &header,
                                                   const std::string &payload)
 {
     bytes_ += yorra_test::binaryFrame(name, header, payload);

@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
-namespace yorra_test {
+namespace yorra_test
+{
 
 // CRC-16/XMODEM (polynomial 0x1021, initial value 0), computed bit by bit.
 std::uint16_t crc16(const std::string &bytes);
 
 // The header of a binary block: GPS week, time of week in milliseconds, and
 // the byte holding the time quality (low nibble) and message version (high nibble).
-struct binaryHeader_t
-{
+struct binaryHeader_t {
     std::uint16_t gpsWeek = 0;
     std::uint32_t timeOfWeekMs = 0;
     std::uint8_t timeQuality = 0;
@@ -28,8 +28,7 @@ std::string textFrame(const std::string &name, const std::string &body, bool wit
 // the block, CR LF. For frames whose block is deliberately malformed.
 std::string blockFrame(const std::string &name, const std::string &block);
 // A binary frame of a well-formed block.
-std::string binaryFrame(const std::string &name, const binaryHeader_t &header,
-                        const std::string &payload);
+std::string binaryFrame(const std::string &name, const binaryHeader_t &header, const std::string &payload);
 // "$", the sentence (address and fields, without "$"), "*", the XOR checksum
 // in two upper-case hexadecimal digits, CR LF.
 std::string nmeaSentence(const std::string &sentence);
@@ -38,8 +37,7 @@ std::string nmeaSentence(const std::string &sentence);
 class recordingWriter_t
 {
 public:
-    recordingWriter_t &textFrame(const std::string &name, const std::string &body,
-                                 bool withCrc = true);
+    recordingWriter_t &textFrame(const std::string &name, const std::string &body, bool withCrc = true);
     recordingWriter_t &binaryFrame(const std::string &name, const binaryHeader_t &header,
                                    const std::string &payload);
     recordingWriter_t &nmea(const std::string &sentence);

@@ -1,5 +1,3 @@
-#include "processing/gui/tests/qstringprinter.h"
-
 #include "processing/app/graphdisplaygui.h"
 #include "processing/app/graphgenerationprogressdialog.h"
 #include "processing/app/graphgenerationsession.h"

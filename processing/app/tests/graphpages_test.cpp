@@ -1,5 +1,3 @@
-#include "processing/gui/tests/qstringprinter.h"
-
 #include "processing/app/graphdisplaygui.h"
 #include "processing/app/graphsavedialog.h"
 #include "processing/app/tests/graphtesthelpers.h"

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace corvel_test {
@@ -14,6 +15,12 @@ struct controlImage_t {
     const char* name;
     std::function<QImage()> render;
 };
+
+// Test names and failure messages show the case by its name.
+inline void PrintTo(const controlImage_t& control, std::ostream* out)
+{
+    *out << control.name;
+}
 
 const std::vector<controlImage_t>& controlImages();
 
