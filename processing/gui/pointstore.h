@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+
+class QTemporaryFile;
+
+namespace corvel {
+
+// The points of one curve, kept in a temporary file instead of memory so
+// that runs of any length draw without growing memory. Each point is x then
+// y as two native doubles; the file is created with the first point in the
+// system's temporary folder and removed with the store.
+class pointStore_t
+{
+public:
+    pointStore_t();
+    ~pointStore_t();
+    pointStore_t(const pointStore_t&) = delete;
+    pointStore_t& operator=(const pointStore_t&) = delete;
+
+    // Appends a point; does nothing when the file cannot be created.
+    void addPoint(const QPointF& point);
+    // Rewinds to the first point.
+    void startRead();
+    // The next point; false at the end or when no file could be created.
+    bool readPoint(QPointF& point);
+
+    // The temporary file's path; empty before the first point.
+    QString fileName() const;
+
+private:
+    std::unique_ptr<QTemporaryFile> m_file;
+    bool m_openFailed = false;
+};
+
+} // namespace corvel

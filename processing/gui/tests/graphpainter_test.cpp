@@ -1,0 +1,119 @@
+#include "processing/gui/graphcontext.h"
+#include "processing/gui/graphpainterfactory.h"
+#include "processing/gui/pointstore.h"
+#include "processing/gui/scatterplotpainter.h"
+#include "processing/gui/tests/paintertesthelpers.h"
+#include "processing/gui/timedatagraphpainter.h"
+
+#include "processing/core/csvparser.h"
+#include "processing/core/outputtypes.h"
+#include "processing/core/scatterplotconfig.h"
+#include "processing/core/tests/goldencases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvel_test {
+namespace {
+
+TEST(GraphContext, StartsEmptyAndCopiesEveryField)
+{
+    const corvel::graphContext_t empty;
+    EXPECT_TRUE(empty.inputFile.isEmpty());
+    EXPECT_TRUE(empty.outputFiles.isEmpty());
+    EXPECT_EQ(empty.startTime, 0);
+    EXPECT_EQ(empty.endTime, 0);
+
+    corvel::graphContext_t run;
+    run.inputFile = QStringLiteral("/data/day1.log");
+    run.outputFiles.insert(corvel::OutputTypePvt, QStringLiteral("/data/day1.csv"));
+    run.startTime = 1700000000.5;
+    run.endTime = 1700003600.5;
+    corvel::graphContext_t copy(run);
+    corvel::graphContext_t assigned;
+    assigned = run;
+    for (const corvel::graphContext_t* c : {&copy, &assigned}) {
+        EXPECT_EQ(c->inputFile, run.inputFile);
+        EXPECT_EQ(c->outputFiles, run.outputFiles);
+        EXPECT_EQ(c->startTime, run.startTime);
+        EXPECT_EQ(c->endTime, run.endTime);
+    }
+}
+
+TEST(PointStore, KeepsPointsInATemporaryFileUntilDestroyed)
+{
+    QString path;
+    {
+        corvel::pointStore_t store;
+        QPointF point;
+        EXPECT_FALSE(store.readPoint(point));
+        EXPECT_TRUE(store.fileName().isEmpty());
+        store.addPoint(QPointF(1.5, -2.25));
+        store.addPoint(QPointF(1e300, 0));
+        path = store.fileName();
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+
+        for (int pass = 0; pass < 2; ++pass) {
+            store.startRead();
+            ASSERT_TRUE(store.readPoint(point));
+            EXPECT_EQ(point, QPointF(1.5, -2.25));
+            ASSERT_TRUE(store.readPoint(point));
+            EXPECT_EQ(point.x(), 1e300);
+            EXPECT_FALSE(store.readPoint(point));
+        }
+        EXPECT_EQ(QFileInfo(path).size(), 32); // two doubles a point, nothing else
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(GraphPainterFactory, MakesThePainterOfEachGraphType)
+{
+    corvel::graphPainterFactory_t* factory = corvel::graphPainterFactory_t::instance();
+    EXPECT_EQ(factory, corvel::graphPainterFactory_t::INSTANCE);
+    std::unique_ptr<corvel::graphPainter_t> timeData(factory->create(corvel::graphTimeData));
+    std::unique_ptr<corvel::graphPainter_t> scatter(factory->create(corvel::graphScatterPlot));
+    EXPECT_NE(dynamic_cast<corvel::timeDataGraphPainter_t*>(timeData.get()), nullptr);
+    EXPECT_NE(dynamic_cast<corvel::scatterPlotPainter_t*>(scatter.get()), nullptr);
+    EXPECT_EQ(timeData->parent(), nullptr);
+    EXPECT_EQ(factory->create(corvel::graphTypeNone), nullptr);
+    EXPECT_EQ(timeData->image().size(), QSize(1200, 800));
+}
+
+// Graph generation connects parsers to painters by the base class's
+// signatures; a written PVT file then lands on the scatter plot.
+TEST(GraphPainter, ReceivesAParsedOutputFileThroughItsSlots)
+{
+    corvel::graphContext_t context;
+    corvel::scatterPlotConfig_t config;
+    config.radius = 5;
+    config.color = QStringLiteral("#ff0000");
+    std::unique_ptr<corvel::graphPainter_t> painter(
+        corvel::graphPainterFactory_t::instance()->create(config.graphType()));
+    painter->init(&context, config);
+
+    corvel::csvParser_t parser;
+    parser.setInputType(corvel::OutputTypePvt);
+    parser.setColumnNames(config.columnsForType(corvel::OutputTypePvt));
+    ASSERT_TRUE(QObject::connect(&parser, SIGNAL(columnsMapped(QString, corvel::csvColumnMap_t)),
+                                 painter.get(), SLOT(setColumnMap(QString, corvel::csvColumnMap_t))));
+    ASSERT_TRUE(QObject::connect(&parser, SIGNAL(columnData(QString, double, corvel::csvData_t)),
+                                 painter.get(), SLOT(handleColumnData(QString, double, corvel::csvData_t))));
+
+    QFile file(goldenDir() + QStringLiteral("/pvt.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(parser.mapColumns(file.readLine()));
+    while (!file.atEnd())
+        parser.parseLine(file.readLine());
+    QMetaObject::invokeMethod(painter.get(), "finish");
+
+    // The file's one pair of offsets: 0.000000 east, 1.234568 north.
+    EXPECT_TRUE(colorNear(painter->image(), QPointF(600, 400 - 64 * 1.234568), Qt::red));
+}
+
+} // namespace
+} // namespace corvel_test

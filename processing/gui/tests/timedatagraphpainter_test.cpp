@@ -1,0 +1,318 @@
+#include "processing/gui/graphcontext.h"
+#include "processing/gui/tests/paintertesthelpers.h"
+#include "processing/gui/timedatagraphpainter.h"
+
+#include "processing/core/outputtypes.h"
+#include "processing/core/scatterplotconfig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace corvel_test {
+namespace {
+
+using corvel::csvColumnMap_t;
+using corvel::csvData_t;
+using corvel::graphContext_t;
+using corvel::timeDataGraphConfig_t;
+using corvel::timeDataGraphPainter_t;
+
+graphContext_t runContext(double start, double end)
+{
+    graphContext_t context;
+    context.startTime = start;
+    context.endTime = end;
+    return context;
+}
+
+TEST(TimeDataGraphPainter, MapsTimesAndValuesIntoThePlotArea)
+{
+    const graphContext_t context = runContext(1000, 1960);
+    timeDataGraphPainter_t painter;
+    painter.init(&context, timeDataConfig(0, 10, 2));
+    EXPECT_EQ(painter.plotArea(), QRectF(120, 80, 960, 640));
+    EXPECT_DOUBLE_EQ(painter.plotX(1000), 120);
+    EXPECT_DOUBLE_EQ(painter.plotX(1480), 600);
+    EXPECT_DOUBLE_EQ(painter.plotX(1960), 1080);
+    EXPECT_DOUBLE_EQ(painter.plotY(10), 80);
+    EXPECT_DOUBLE_EQ(painter.plotY(5), 400);
+    EXPECT_DOUBLE_EQ(painter.plotY(0), 720);
+
+    // A top below the bottom turns the value axis upside down.
+    timeDataGraphPainter_t upsideDown;
+    upsideDown.init(&context, timeDataConfig(10, 0, 2));
+    EXPECT_DOUBLE_EQ(upsideDown.plotY(10), 720);
+    EXPECT_DOUBLE_EQ(upsideDown.plotY(0), 80);
+}
+
+TEST(TimeDataGraphPainter, TimeAxisComesFromTheConfigurationOrTheRun)
+{
+    struct extentCase_t {
+        double contextStart, contextEnd, configStart, configEnd;
+        double start, end;
+    };
+    const extentCase_t cases[] = {
+        {1000, 2000, 0, 0, 1000, 2000},
+        {1000, 2000, 1500, 0, 1500, 2000},
+        {1000, 2000, 0, 1200, 1000, 1200},
+        {1000, 1000, 0, 0, 1000, 1060}, // equal ends: a minute
+        {0, 0, 0, 0, 0, 60},            // a run without epochs
+    };
+    for (const extentCase_t& c : cases) {
+        const graphContext_t context = runContext(c.contextStart, c.contextEnd);
+        timeDataGraphConfig_t config = timeDataConfig(0, 10, 2);
+        config.startTime = c.configStart;
+        config.endTime = c.configEnd;
+        timeDataGraphPainter_t painter;
+        painter.init(&context, config);
+        EXPECT_EQ(painter.startTime(), c.start) << c.contextStart << " " << c.configStart;
+        EXPECT_EQ(painter.endTime(), c.end) << c.contextEnd << " " << c.configEnd;
+    }
+}
+
+TEST(TimeDataGraphPainter, TimeGridSpacing)
+{
+    struct gridCase_t {
+        double span;
+        bool automatic;
+        double interval; // when not automatic
+        int lines;
+        double firstOffset;
+    };
+    const double day = 86400;
+    const gridCase_t cases[] = {
+        {3600, true, 0, 5, 600},                                   // one hour: every 10 minutes
+        {7200, true, 0, 3, 1800},                                  // two hours: every 30 minutes
+        {10 * day, true, 0, 9, day},                               // ten days: daily
+        {11 * day, true, 0, 0, 0},                                 // beyond ten days: no grid
+        {60, true, 0, 0, 0},                                       // shorter than the first spacing
+        {3600, false, 900, 3, 900},                                // chosen spacing, not clock-aligned
+        {3600, false, 0, 0, 0},                                    // no spacing
+        {3600, false, -60, 0, 0},    {3600, false, 3.6, 999, 3.6}, // as many lines as the bound allows
+        {3600, false, 1.8, 0, 0},                                  // beyond the bound: no grid at all
+        {3600, false, 1e-300, 0, 0},                               // would never end without the bound
+    };
+    for (const gridCase_t& c : cases) {
+        const double start = 1700000123;
+        const graphContext_t context = runContext(start, start + c.span);
+        timeDataGraphConfig_t config = timeDataConfig(0, 10, 2);
+        config.autoLineInterval = c.automatic;
+        config.lineInterval = c.interval;
+        timeDataGraphPainter_t painter;
+        painter.init(&context, config);
+        const QList<double>& grid = painter.timeGridPositions();
+        SCOPED_TRACE(testing::Message() << "span " << c.span << " interval " << c.interval);
+        ASSERT_EQ(grid.size(), c.lines);
+        if (c.lines > 0) {
+            EXPECT_DOUBLE_EQ(grid.first(), start + c.firstOffset);
+            EXPECT_LT(grid.last(), start + c.span);
+        }
+    }
+}
+
+TEST(TimeDataGraphPainter, ValueGridSpacing)
+{
+    struct gridCase_t {
+        double bottom, top, interval;
+        std::vector<double> lines;
+    };
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const gridCase_t cases[] = {
+        {-1, 1, 0.5, {-0.5, 0, 0.5}}, // never at the ends
+        {0, 10, 2, {2, 4, 6, 8}},
+        {1, -1, 0.5, {-0.5, 0, 0.5}}, // upside down: the same lines
+        {-0.3, 0.3, 0.1, {-0.2, -0.1, 0, 0.1, 0.2}},
+        {0, 10, 0, {}},
+        {0, 10, -1, {}},
+        {0, 10, nan, {}},
+        {0, 10, 1e-300, {}},         // bounded, not endless
+        {1e16, 1e16 + 1e6, 0.5, {}}, // adding no longer changes the value
+        {0, 0, 1, {}},               // no value scale
+        {nan, 10, 1, {}},
+        {0, inf, 1, {}},
+    };
+    const graphContext_t context = runContext(1000, 2000);
+    for (const gridCase_t& c : cases) {
+        timeDataGraphPainter_t painter;
+        painter.init(&context, timeDataConfig(c.bottom, c.top, c.interval));
+        const QList<double>& grid = painter.valueGridPositions();
+        SCOPED_TRACE(testing::Message() << c.bottom << " to " << c.top << " every " << c.interval);
+        ASSERT_EQ(size_t(grid.size()), c.lines.size());
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_NEAR(grid[int(i)], c.lines[i], 1e-12);
+    }
+
+    // The position that accumulates to a tiny value near zero is exactly 0.
+    timeDataGraphPainter_t painter;
+    painter.init(&context, timeDataConfig(-0.3, 0.3, 0.1));
+    ASSERT_EQ(painter.valueGridPositions().size(), 5);
+    EXPECT_EQ(painter.valueGridPositions()[2], 0.0);
+}
+
+// The start label stands centred under the plot's left edge; a grid label
+// close to it wins the place, otherwise both are drawn.
+TEST(TimeDataGraphPainter, GridLabelsSuppressAStartLabelTheyOverlap)
+{
+    auto inkLeftOfFirstGridLabel = [](bool automatic) {
+        const graphContext_t context = runContext(1700000000, 1700003600);
+        timeDataGraphConfig_t config = timeDataConfig(0, 10, 2);
+        config.autoLineInterval = automatic;
+        config.lineInterval = 60; // first grid label 16 pixels right of the start
+        timeDataGraphPainter_t painter;
+        painter.init(&context, config);
+        const QImage image = painter.image();
+        int ink = 0;
+        for (int y = 730; y < 800; ++y) // below the bottom value label
+            for (int x = 90; x <= 110; ++x)
+                ink += image.pixelColor(x, y) != QColor(Qt::white);
+        return ink;
+    };
+    EXPECT_GT(inkLeftOfFirstGridLabel(true), 0);
+    EXPECT_EQ(inkLeftOfFirstGridLabel(false), 0);
+}
+
+// A 96-second axis over 960 pixels and a 0 to 10 axis over 640 pixels: 10
+// pixels per second and 64 per unit. One blue curve reads PVT column 1.
+class TimeDataCurveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        painter.init(&context, timeDataConfig(0, 10, 0, {{"Value", "#0000ff"}}));
+        painter.setColumnMap(corvel::OutputTypePvt, csvColumnMap_t{{"Value", 1}});
+    }
+
+    void feed(double tstamp, double value, const QString& type = corvel::OutputTypePvt)
+    {
+        painter.handleColumnData(type, tstamp, csvData_t{{1, value}});
+    }
+
+    bool blueNear(double x, double y, int reach = 1)
+    {
+        return colorNear(painter.image(), QPointF(x, y), Qt::blue, reach);
+    }
+
+    const graphContext_t context = runContext(1000, 1096);
+    timeDataGraphPainter_t painter;
+};
+
+TEST_F(TimeDataCurveTest, JoinsPointsAtMostTwoSecondsApart)
+{
+    feed(1010, 5);
+    feed(1011, 5); // 1 s: joined
+    feed(1020, 5);
+    feed(1023, 5); // 3 s: not joined
+    feed(1070, 5);
+    feed(1072, 5); // exactly 2 s: joined
+    painter.finish();
+    EXPECT_TRUE(blueNear(225, 400));
+    EXPECT_FALSE(blueNear(335, 400));
+    EXPECT_TRUE(blueNear(830, 400));
+}
+
+TEST_F(TimeDataCurveTest, ClampsToThePlotAndDropsSegmentsOutsideIt)
+{
+    feed(1040, 20);
+    feed(1041, 30); // both above the top: not drawn
+    feed(1060, 9);
+    feed(1061, 19); // crosses the top: drawn up to the top edge
+    painter.finish();
+    EXPECT_FALSE(blueNear(525, 80));
+    EXPECT_TRUE(blueNear(725, 112));
+    EXPECT_TRUE(blueNear(730, 80));
+    EXPECT_FALSE(blueNear(730, 70, 3));
+}
+
+TEST_F(TimeDataCurveTest, IgnoresLinesOutsideTheTimeAxisAndOtherSources)
+{
+    feed(999, 5);
+    feed(999.5, 5); // before the start
+    feed(1096.5, 5);
+    feed(1097, 5); // after the end
+    feed(1030, 2, corvel::OutputTypeQc);
+    feed(1031, 2, corvel::OutputTypeQc);
+    painter.finish();
+    EXPECT_FALSE(blueNear(112, 400));
+    EXPECT_FALSE(blueNear(1087, 400));
+    EXPECT_FALSE(blueNear(425, 592));
+}
+
+TEST_F(TimeDataCurveTest, ACurveWhoseColumnIsMissingGetsNoPoints)
+{
+    // The header of its own source lacks the column; another source's
+    // header does not count.
+    painter.setColumnMap(corvel::OutputTypeQc, csvColumnMap_t{{"Value", 3}});
+    painter.setColumnMap(corvel::OutputTypePvt, csvColumnMap_t{{"Other", 1}});
+    feed(1010, 5);
+    feed(1011, 5);
+    painter.finish();
+    EXPECT_FALSE(blueNear(225, 400));
+}
+
+TEST_F(TimeDataCurveTest, NothingChangesAfterFinish)
+{
+    painter.finish();
+    const QImage finished = painter.image();
+    feed(1010, 5);
+    feed(1011, 5);
+    painter.finish();
+    EXPECT_EQ(painter.image(), finished);
+    EXPECT_EQ(painter.pixmap().toImage().convertToFormat(finished.format()), finished);
+}
+
+TEST(TimeDataGraphPainter, LegendOnlyForTwoOrMoreCurves)
+{
+    const graphContext_t context = runContext(1000, 2000);
+    // The legend line of the first curve ends at the plot's right edge, about
+    // 16 pixels above the plot.
+    const QRect legendStrip(900, 50, 181, 25);
+    auto colouredPixels = [&legendStrip](const QImage& image, const QColor& color) {
+        return pixelsOf(image.copy(legendStrip), color);
+    };
+
+    timeDataGraphPainter_t single;
+    single.init(&context, timeDataConfig(0, 10, 2, {{"HDOP", "#0000ff"}}));
+    EXPECT_EQ(colouredPixels(single.image(), Qt::blue), 0);
+
+    timeDataGraphPainter_t pair;
+    pair.init(&context, timeDataConfig(0, 10, 2, {{"HDOP", "#0000ff"}, {"VDOP", "#00ff00"}}));
+    const QImage image = pair.image();
+    // A 30-pixel line, 2 pixels wide, for the first curve at the right.
+    EXPECT_GE(colouredPixels(image, Qt::blue), 60);
+    EXPECT_GT(pixelsOf(image.copy(QRect(1075, 50, 1, 25)), Qt::blue), 0);
+    // The second entry lies further left, past the first one's name.
+    EXPECT_GT(pixelsOf(image.copy(QRect(800, 0, 245, 80)), Qt::green), 0);
+    EXPECT_EQ(pixelsOf(image.copy(QRect(1045, 0, 155, 80)), Qt::green), 0);
+}
+
+TEST(TimeDataGraphPainter, UnusableValueAxisDrawsNoCurves)
+{
+    const double nan = std::nan("");
+    const double values[][2] = {{5, 5}, {nan, 10}, {0, HUGE_VAL}};
+    for (const auto& axis : values) {
+        const graphContext_t context = runContext(1000, 1096);
+        timeDataGraphPainter_t painter;
+        painter.init(&context, timeDataConfig(axis[0], axis[1], 1, {{"Value", "#0000ff"}}));
+        painter.setColumnMap(corvel::OutputTypePvt, csvColumnMap_t{{"Value", 1}});
+        for (double t = 1000; t < 1096; t += 0.5)
+            painter.handleColumnData(corvel::OutputTypePvt, t, csvData_t{{1, axis[0]}});
+        painter.finish();
+        EXPECT_EQ(pixelsOf(painter.image(), Qt::blue), 0) << axis[0] << " to " << axis[1];
+    }
+}
+
+TEST(TimeDataGraphPainter, AConfigurationOfAnotherTypeLeavesTheImageBlank)
+{
+    const graphContext_t context = runContext(1000, 2000);
+    timeDataGraphPainter_t painter;
+    painter.init(&context, corvel::scatterPlotConfig_t());
+    QImage blank(painter.image().size(), painter.image().format());
+    blank.fill(Qt::white);
+    EXPECT_EQ(painter.image(), blank);
+}
+
+} // namespace
+} // namespace corvel_test

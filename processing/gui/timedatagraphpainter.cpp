@@ -1,0 +1,419 @@
+#include "processing/gui/timedatagraphpainter.h"
+
+#include "processing/core/timedatagraphconfig.h"
+#include "processing/gui/graphcontext.h"
+#include "processing/gui/pointstore.h"
+
+#include <QDateTime>
+#include <QPainter>
+
+#include <cmath>
+
+namespace corvel {
+
+namespace {
+
+// Automatic time grid spacings in seconds: 10 and 30 minutes, 1, 2, 4, 12
+// and 24 hours; the first that needs at most 10 lines is taken.
+const double autoTimeIntervals[] = {600, 1800, 3600, 7200, 14400, 43200, 86400};
+const double maxAutoTimeLines = 10;
+
+// The time axis of a run without a span.
+const double minimumTimeSpan = 60;
+
+// Points further apart in time than this are not joined.
+const double largestJoinedSeconds = 2;
+
+// Grid positions first + interval, first + 2 interval, ... below `last`,
+// left out altogether when there would be more than MaxGridLines of them.
+QList<double> makeTimeGrid(double first, double last, double interval)
+{
+    QList<double> positions;
+    if (!(interval > 0))
+        return positions;
+    for (int k = 1;; ++k) {
+        const double position = first + k * interval;
+        if (!(position < last))
+            break;
+        if (positions.size() == graphPainter_t::MaxGridLines)
+            return {};
+        positions.append(position);
+    }
+    return positions;
+}
+
+// The value grid counts up from the lower end by repeated addition; a
+// position within a thousandth of an interval of zero is put at exactly 0
+// so that the zero line gets a clean label.
+QList<double> makeValueGrid(double bottom, double top, double interval)
+{
+    QList<double> positions;
+    if (!(interval > 0))
+        return positions;
+    const double low = qMin(bottom, top);
+    const double high = qMax(bottom, top);
+    for (double v = low + interval; v < high; v += interval) {
+        if (std::fabs(v) < 0.001 * interval)
+            v = 0;
+        if (positions.size() == graphPainter_t::MaxGridLines)
+            return {};
+        positions.append(v);
+    }
+    return positions;
+}
+
+// Whether [a, b] and [low, high] share a point.
+bool overlaps(double a, double b, double low, double high)
+{
+    return (a >= low && a <= high) || (b >= low && b <= high) || (a < low && b > high);
+}
+
+// Widens the occupied span [low, high] (negative: nothing yet) by [a, b].
+void occupy(double a, double b, double& low, double& high)
+{
+    low = low < 0 ? a : qMin(low, a);
+    high = high < 0 ? b : qMax(high, b);
+}
+
+} // namespace
+
+struct timeDataGraphPainter_t::curve_t {
+    QString source;
+    QString column;
+    int columnIndex = -1;
+    QColor color;
+    pointStore_t points;
+};
+
+struct timeDataGraphPainter_t::private_t {
+    QString axisLabel;
+    QList<curve_t*> curves;
+    double bottomValue = 0;
+    double topValue = 10.0;
+    double valueLineInterval = 5.0;
+    QRectF plotArea;
+    double startTime = 0;
+    double endTime = 0;
+    double timeScale = 0;
+    double valueScale = 0;
+    QList<double> timeGrid;
+    QList<double> valueGrid;
+    QPen dataPen;
+    double largestJoinedGap = 0;
+
+    // Equal or non-finite axis ends give no scale: the value axis, its labels
+    // and the curves are then left out.
+    bool hasValueScale() const
+    {
+        return std::isfinite(valueScale) && std::isfinite(topValue) && std::isfinite(bottomValue);
+    }
+    bool hasTimeScale() const { return std::isfinite(timeScale) && timeScale != 0; }
+};
+
+timeDataGraphPainter_t::timeDataGraphPainter_t(QObject* parent) : graphPainter_t(parent), d(new private_t) {}
+
+timeDataGraphPainter_t::~timeDataGraphPainter_t()
+{
+    clearLineInfo();
+}
+
+void timeDataGraphPainter_t::clearLineInfo()
+{
+    qDeleteAll(d->curves);
+    d->curves.clear();
+}
+
+void timeDataGraphPainter_t::init(const graphContext_t* context, const graphConfig_t& config)
+{
+    graphPainter_t::init(context, config);
+    const auto* timeData = dynamic_cast<const timeDataGraphConfig_t*>(&config);
+    if (config.graphType() != graphTimeData || timeData == nullptr)
+        return;
+
+    d->axisLabel = timeData->yAxisLabel;
+    d->bottomValue = timeData->yAxisBottomValue;
+    d->topValue = timeData->yAxisTopValue;
+    d->valueLineInterval = timeData->yAxisLineInterval;
+
+    clearLineInfo();
+    for (const dataSetConfig_t& dataSet : timeData->dataSets) {
+        auto* curve = new curve_t;
+        curve->source = dataSet.source;
+        curve->column = dataSet.column;
+        curve->color = QColor::fromString(dataSet.color);
+        d->curves.append(curve);
+    }
+
+    const QSizeF size = ImageSize;
+    d->plotArea = QRectF(0.1 * size.width(), 0.1 * size.height(), 0.8 * size.width(), 0.8 * size.height());
+    initTimeExtents(context, *timeData);
+    d->timeScale = d->plotArea.width() / (d->endTime - d->startTime);
+    d->largestJoinedGap = largestJoinedSeconds * d->timeScale;
+    d->valueScale = d->plotArea.height() / (d->topValue - d->bottomValue);
+
+    double timeInterval = 0;
+    if (timeData->autoLineInterval) {
+        for (double interval : autoTimeIntervals) {
+            if ((d->endTime - d->startTime) / interval <= maxAutoTimeLines) {
+                timeInterval = interval;
+                break;
+            }
+        }
+    } else {
+        timeInterval = timeData->lineInterval;
+    }
+    d->timeGrid = d->hasTimeScale() ? makeTimeGrid(d->startTime, d->endTime, timeInterval) : QList<double>();
+    d->valueGrid = d->hasValueScale() ? makeValueGrid(d->bottomValue, d->topValue, d->valueLineInterval)
+                                      : QList<double>();
+
+    d->dataPen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
+
+    QPainter* p = painter();
+    if (p == nullptr)
+        return;
+    p->fillRect(QRect(QPoint(0, 0), ImageSize), Qt::white);
+    drawGridLines();
+    p->setPen(gridBoxPen());
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(d->plotArea);
+    drawTimeLabels();
+    drawValueLabels();
+    drawLegend();
+    drawTitle(d->plotArea);
+    drawYAxisLabel();
+}
+
+void timeDataGraphPainter_t::initTimeExtents(const graphContext_t* context,
+                                             const timeDataGraphConfig_t& config)
+{
+    const double contextStart = context != nullptr ? context->startTime : 0;
+    const double contextEnd = context != nullptr ? context->endTime : 0;
+    d->startTime = config.startTime != 0 ? config.startTime : contextStart;
+    d->endTime = config.endTime != 0 ? config.endTime : contextEnd;
+    if (d->endTime == d->startTime)
+        d->endTime = d->startTime + minimumTimeSpan;
+}
+
+void timeDataGraphPainter_t::setColumnMap(const QString& inputType, const csvColumnMap_t& map)
+{
+    for (curve_t* curve : qAsConst(d->curves)) {
+        if (curve->source == inputType)
+            curve->columnIndex = map.columnIndex(curve->column);
+    }
+}
+
+void timeDataGraphPainter_t::handleColumnData(const QString& inputType, double tstamp,
+                                              const csvData_t& values)
+{
+    if (tstamp > d->endTime || tstamp < d->startTime || !d->hasTimeScale() || !d->hasValueScale())
+        return;
+    const double x = plotX(tstamp);
+    for (curve_t* curve : qAsConst(d->curves)) {
+        double value = 0;
+        if (curve->source == inputType && curve->columnIndex >= 0 &&
+            values.getValue(curve->columnIndex, value))
+            curve->points.addPoint(QPointF(x, plotY(value)));
+    }
+}
+
+void timeDataGraphPainter_t::finish()
+{
+    for (curve_t* curve : qAsConst(d->curves))
+        drawData(*curve);
+    graphPainter_t::finish();
+}
+
+QRectF timeDataGraphPainter_t::plotArea() const
+{
+    return d->plotArea;
+}
+
+double timeDataGraphPainter_t::startTime() const
+{
+    return d->startTime;
+}
+
+double timeDataGraphPainter_t::endTime() const
+{
+    return d->endTime;
+}
+
+const QList<double>& timeDataGraphPainter_t::timeGridPositions() const
+{
+    return d->timeGrid;
+}
+
+const QList<double>& timeDataGraphPainter_t::valueGridPositions() const
+{
+    return d->valueGrid;
+}
+
+double timeDataGraphPainter_t::plotX(double tstamp) const
+{
+    return d->plotArea.left() + (tstamp - d->startTime) * d->timeScale;
+}
+
+double timeDataGraphPainter_t::plotY(double value) const
+{
+    // A top value below the bottom value turns the axis upside down.
+    return d->plotArea.top() + (d->topValue - value) * d->valueScale;
+}
+
+void timeDataGraphPainter_t::drawGridLines()
+{
+    QPainter* p = painter();
+    p->setPen(gridLinePen());
+    for (double tstamp : qAsConst(d->timeGrid)) {
+        const double x = plotX(tstamp);
+        p->drawLine(QPointF(x, d->plotArea.top()), QPointF(x, d->plotArea.bottom()));
+    }
+    for (double value : qAsConst(d->valueGrid)) {
+        const double y = plotY(value);
+        p->drawLine(QPointF(d->plotArea.left(), y), QPointF(d->plotArea.right(), y));
+    }
+}
+
+// Grid labels are always drawn; the labels of the axis ends only where they
+// do not run into them.
+void timeDataGraphPainter_t::drawTimeLabels()
+{
+    if (!d->hasTimeScale())
+        return;
+    double occupiedLeft = -1;
+    double occupiedRight = -1;
+    for (double tstamp : qAsConst(d->timeGrid))
+        drawTimeLabel(tstamp, true, occupiedLeft, occupiedRight);
+    drawTimeLabel(d->startTime, false, occupiedLeft, occupiedRight);
+    drawTimeLabel(d->endTime, false, occupiedLeft, occupiedRight);
+}
+
+void timeDataGraphPainter_t::drawTimeLabel(double tstamp, bool always, double& occupiedLeft,
+                                           double& occupiedRight)
+{
+    // Whole seconds; times far outside any calendar give empty texts rather
+    // than an overflowing conversion.
+    const double seconds = qBound(-1e15, std::trunc(tstamp), 1e15);
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
+    const QString texts[3] = {utc.toString(QStringLiteral("yyyy")), utc.toString(QStringLiteral("MM/dd")),
+                              utc.toString(QStringLiteral("hh:mm"))};
+    const double centre = plotX(tstamp);
+    double lefts[3];
+    double rights[3];
+    double baselines[3];
+    double baseline = d->plotArea.top() + d->plotArea.height() + 10;
+    bool free = always || occupiedLeft < 0 || occupiedRight < 0;
+    for (int k = 0; k < 3; ++k) {
+        const QSizeF size = labelSize(texts[k]);
+        lefts[k] = centre - size.width() / 2;
+        rights[k] = lefts[k] + size.width();
+        baseline += size.height();
+        baselines[k] = baseline;
+    }
+    if (!free) {
+        free = true;
+        for (int k = 0; k < 3; ++k)
+            free = free && !overlaps(lefts[k], rights[k], occupiedLeft, occupiedRight);
+    }
+    if (!free)
+        return;
+    for (int k = 0; k < 3; ++k)
+        drawLabel(lefts[k], baselines[k], texts[k]);
+    if (always) {
+        for (int k = 0; k < 3; ++k)
+            occupy(lefts[k], rights[k], occupiedLeft, occupiedRight);
+    }
+}
+
+void timeDataGraphPainter_t::drawValueLabels()
+{
+    if (!d->hasValueScale())
+        return;
+    double occupiedTop = -1;
+    double occupiedBottom = -1;
+    for (double value : qAsConst(d->valueGrid))
+        drawValueLabel(value, true, occupiedTop, occupiedBottom);
+    drawValueLabel(d->topValue, false, occupiedTop, occupiedBottom);
+    drawValueLabel(d->bottomValue, false, occupiedTop, occupiedBottom);
+}
+
+void timeDataGraphPainter_t::drawValueLabel(double value, bool always, double& occupiedTop,
+                                            double& occupiedBottom)
+{
+    const QString text = QString::number(value, 'g', 6);
+    const double y = plotY(value);
+    const double halfAscent = labelAscent() / 2;
+    const double top = y - halfAscent;
+    const double bottom = y + halfAscent;
+    if (!always && occupiedTop >= 0 && occupiedBottom >= 0 &&
+        overlaps(top, bottom, occupiedTop, occupiedBottom))
+        return;
+    drawLabel(d->plotArea.left() - (labelSize(text).width() + 10), y + halfAscent, text);
+    if (always)
+        occupy(top, bottom, occupiedTop, occupiedBottom);
+}
+
+// Entries run leftward from the plot's right edge, the first curve rightmost.
+void timeDataGraphPainter_t::drawLegend()
+{
+    if (d->curves.size() < 2)
+        return;
+    QPainter* p = painter();
+    double x = d->plotArea.right();
+    const double baseline = d->plotArea.top() - 10;
+    const double lineY = baseline - labelAscent() / 2;
+    for (const curve_t* curve : qAsConst(d->curves)) {
+        x -= 30;
+        p->setPen(QPen(QBrush(curve->color), 2, Qt::SolidLine));
+        p->drawLine(QPointF(x, lineY), QPointF(x + 30, lineY));
+        x -= labelSize(curve->column).width() + 5;
+        drawLabel(x, baseline, curve->column);
+        x -= 30;
+    }
+}
+
+// Reads upward, its baseline just right of the image's left edge, centred on
+// the plot's height.
+void timeDataGraphPainter_t::drawYAxisLabel()
+{
+    if (d->axisLabel.isEmpty())
+        return;
+    QPainter* p = painter();
+    const QSizeF size = labelSize(d->axisLabel);
+    p->save();
+    p->translate(size.height() + 10, d->plotArea.top() + d->plotArea.height() / 2 + size.width() / 2);
+    p->rotate(-90);
+    drawLabel(0, 0, d->axisLabel);
+    p->restore();
+}
+
+// Lines join points at most two seconds apart; y is clamped to the plot, and
+// a segment whose both ends were clamped is left out. Lone points stay
+// invisible.
+void timeDataGraphPainter_t::drawData(curve_t& curve)
+{
+    QPainter* p = painter();
+    if (p == nullptr)
+        return;
+    const double top = d->plotArea.top();
+    const double bottom = d->plotArea.top() + d->plotArea.height();
+    QPointF previous;
+    curve.points.startRead();
+    if (!curve.points.readPoint(previous))
+        return;
+    bool previousClamped = previous.y() < top || previous.y() > bottom;
+    previous.setY(qBound(top, previous.y(), bottom));
+
+    d->dataPen.setColor(curve.color);
+    p->setPen(d->dataPen);
+    QPointF point;
+    while (curve.points.readPoint(point)) {
+        const bool clamped = point.y() < top || point.y() > bottom;
+        point.setY(qBound(top, point.y(), bottom));
+        if (!(clamped && previousClamped) && std::fabs(point.x() - previous.x()) <= d->largestJoinedGap)
+            p->drawLine(previous, point);
+        previous = point;
+        previousClamped = clamped;
+    }
+}
+
+} // namespace corvel
