@@ -1,11 +1,11 @@
 #include "processing/app/graphdisplaygui.h"
 #include "processing/app/graphsavedialog.h"
 #include "processing/app/tests/graphtesthelpers.h"
+#include "processing/app/tests/testhelpers.h"
 #include "processing/core/scatterplotconfig.h"
 #include "processing/gui/graphconfigdialog.h"
 #include "processing/gui/graphcontext.h"
 #include "processing/gui/overwriteconfirmdialog.h"
-#include "processing/gui/tests/messageboxes.h"
 #include "processing/gui/timedatagraphconfigwidget.h"
 
 #include <QDialogButtonBox>
@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -147,9 +148,11 @@ TEST_F(graphPageEditTest, AnInvalidEditIsShownAndChangesNothing)
     entry(dialog, "yAxisLineIntervalLineEdit")->setText("x");
 
     QString shown;
-    corvel_test::answerNextMessageBox(corvel_test::answer_t::escape, &shown);
+    QString title;
+    corvel_test::answerNextMessageBox(QMessageBox::Ok, &shown, &title);
     pressOk(dialog);
 
+    EXPECT_EQ(title, "Errors in Graph Configuration");
     EXPECT_EQ(shown, "Y axis top value is not a number\nY axis line interval is not a number\n");
     EXPECT_EQ(regenerate.count(), 0);
     EXPECT_EQ(static_cast<const corvel::timeDataGraphConfig_t&>(page->graphConfig()).yAxisTopValue, 5);
