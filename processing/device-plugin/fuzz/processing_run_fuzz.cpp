@@ -4,8 +4,11 @@
 // beside it. A run must end without an error message, and every CSV file it
 // writes must be well formed.
 
+#include "processing/app/datathread.h"
+#include "processing/core/deviceinfo.h"
 #include "processing/device-plugin/testsupport/csvtable.h"
-#include "processing/device-plugin/testsupport/processingrun.h"
+#include "processing/device-plugin/yorradeviceinfo.h"
+#include "tools/headless-run/headlessrun.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,10 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail(QStringLiteral("cannot write the input into a temporary folder"));
     file.close();
 
-    const corvel_test::runOutcome_t outcome = corvel_test::processingRun_t().run(input);
-    if (!outcome.errors.isEmpty())
-        fail(outcome.errors.join(QStringLiteral("; ")));
-    for (const QString& path : outcome.outputFiles) {
+    const corvel_tools::headlessRunResult_t run =
+        corvel_tools::runHeadless(input, corvel::yorraDeviceInfo().outputTypes, corvel::referenceStaticUnknown,
+                                  trevanDataThread_t::defaultMaxPendingPieces);
+    if (!run.messages.isEmpty())
+        fail(run.messages.join(QStringLiteral("; ")));
+    for (const QString& path : run.outputFiles) {
         if (!path.endsWith(QStringLiteral(".csv")))
             continue; // the statistics report is plain text
         const corvel_test::csvTable_t table = corvel_test::readCsvTable(path);

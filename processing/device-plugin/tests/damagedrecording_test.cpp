@@ -10,9 +10,12 @@
 
 #include "tools/sample-recording/samplerecording.h"
 
+#include "processing/app/datathread.h"
+#include "processing/core/deviceinfo.h"
 #include "processing/core/outputtypes.h"
 #include "processing/device-plugin/testsupport/csvtable.h"
-#include "processing/device-plugin/testsupport/processingrun.h"
+#include "processing/device-plugin/yorradeviceinfo.h"
+#include "tools/headless-run/headlessrun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,8 +36,6 @@ namespace {
 
 using corvel_test::csvTable_t;
 
-// A run that does not end within this long hangs.
-const int hangDeadlineMs = 60000;
 // The data thread's read buffer.
 const std::size_t readBufferSize = 10240;
 
@@ -360,13 +361,14 @@ private:
 // The lines of one CSV output by their first cell, the epoch time.
 using linesByTime_t = std::map<QByteArray, QByteArray>;
 
-// A run in a temporary folder and its CSV files read back.
+// A run in a temporary folder (a hang fails the test by its time limit) and
+// its CSV files read back.
 struct processed_t {
-    corvel_test::runOutcome_t outcome;
+    QStringList messages;
     std::map<QString, csvTable_t> tables; // by output type
 };
 
-processed_t process(const std::string& bytes, const sample_t& sample)
+processed_t process(const std::string& bytes)
 {
     processed_t processed;
     QTemporaryDir dir;
@@ -374,17 +376,17 @@ processed_t process(const std::string& bytes, const sample_t& sample)
     QFile file(input);
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        processed.outcome.errors << QStringLiteral("cannot write the recording");
+        processed.messages << QStringLiteral("cannot write the recording");
         return processed;
     }
     file.close();
 
-    corvel_test::processingRun_t run;
-    // Offsets from a fixed point make every line depend on its own epoch.
-    const cyrrel_sample::sampleConfig_t& config = sample.config;
-    run.setReferencePosition(config.latitudeDeg, config.longitudeDeg, config.ellipsoidalHeight);
-    processed.outcome = run.run(input, hangDeadlineMs);
-    for (auto it = processed.outcome.outputFiles.cbegin(); it != processed.outcome.outputFiles.cend(); ++it) {
+    // Without a reference, every line depends on its own epoch only.
+    const corvel_tools::headlessRunResult_t run =
+        corvel_tools::runHeadless(input, yorraDeviceInfo().outputTypes, referenceDynamic,
+                                  trevanDataThread_t::defaultMaxPendingPieces);
+    processed.messages = run.messages;
+    for (auto it = run.outputFiles.cbegin(); it != run.outputFiles.cend(); ++it) {
         if (it.value().endsWith(QStringLiteral(".csv")))
             processed.tables[it.key()] = corvel_test::readCsvTable(it.value());
     }
@@ -405,7 +407,7 @@ const std::map<QString, linesByTime_t>& undamagedLines(recordingKind_t kind)
     static std::map<recordingKind_t, std::map<QString, linesByTime_t>> lines;
     if (!lines.count(kind)) {
         std::map<QString, linesByTime_t>& byType = lines[kind];
-        for (const auto& [type, table] : process(sample(kind).bytes, sample(kind)).tables)
+        for (const auto& [type, table] : process(sample(kind).bytes).tables)
             byType[type] = linesByTime(table);
     }
     return lines.at(kind);
@@ -425,9 +427,8 @@ TEST_P(damagedRecording, intactEpochsKeepTheirLinesOnce)
     // epoch's sentences come before the first ZDA.
     ASSERT_GE(expected.at(OutputTypePvt).size(), std::size_t(s.config.epochs - 1));
 
-    const processed_t processed = process(damaged.bytes, s);
-    ASSERT_TRUE(processed.outcome.ended) << "the run hangs";
-    EXPECT_TRUE(processed.outcome.errors.isEmpty()) << qPrintable(processed.outcome.errors.join('\n'));
+    const processed_t processed = process(damaged.bytes);
+    EXPECT_TRUE(processed.messages.isEmpty()) << qPrintable(processed.messages.join('\n'));
     ASSERT_EQ(processed.tables.size(), expected.size());
 
     std::map<QByteArray, unsigned> epochOfTime;

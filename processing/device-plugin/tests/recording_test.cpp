@@ -3,28 +3,34 @@
 
 #include "tools/sample-recording/samplerecording.h"
 
+#include "processing/app/datathread.h"
 #include "processing/core/outputtypes.h"
-#include "processing/device-plugin/testsupport/csvtable.h"
-#include "processing/device-plugin/testsupport/processingrun.h"
+#include "tools/headless-run/headlessrun.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace corvel {
 namespace {
 
-// The lines of a CSV output after its header, split into cells.
+// The lines of a CSV file without its header, split into cells.
 std::vector<QList<QByteArray>> csvLines(const QString& path, QList<QByteArray>* header = nullptr)
 {
-    const corvel_test::csvTable_t table = corvel_test::readCsvTable(path);
-    EXPECT_TRUE(table.faults.isEmpty()) << qPrintable(path) << ": " << qPrintable(table.faults.join('\n'));
+    std::vector<QList<QByteArray>> lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    const QList<QByteArray> names = file.readLine().trimmed().split(',');
     if (header)
-        *header = table.header;
-    return table.rows;
+        *header = names;
+    while (!file.atEnd())
+        lines.push_back(file.readLine().trimmed().split(','));
+    return lines;
 }
 
 class recordingRun : public ::testing::Test
@@ -41,25 +47,26 @@ protected:
     // Processes the recording with every output of the receiver family.
     void process()
     {
-        const corvel_test::runOutcome_t outcome = corvel_test::processingRun_t().run(input);
-        errors = outcome.errors;
-        outputFiles = outcome.outputFiles;
+        run = corvel_tools::runHeadless(input,
+                                        {OutputTypePvt, OutputTypeLBand, OutputTypeQc, OutputTypeDiagnostic,
+                                         OutputTypeSatellite, OutputTypeSatelliteQc, OutputTypeStats},
+                                        referenceStaticUnknown, trevanDataThread_t::defaultMaxPendingPieces);
     }
 
-    QString output(const QString& type) const { return outputFiles.value(type); }
+    QString output(const QString& type) const { return run.outputFiles.value(type); }
 
     QTemporaryDir dir;
     QString input;
     cyrrel_sample::sampleConfig_t config; // an hour from 23:30, across midnight
     cyrrel_sample::sampleSummary_t summary;
-    QMap<QString, QString> outputFiles;
-    QStringList errors;
+    corvel_tools::headlessRunResult_t run;
 };
 
 TEST_F(recordingRun, everyEpochBecomesOneLine)
 {
     process();
-    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    ASSERT_TRUE(run.opened);
+    EXPECT_TRUE(run.messages.isEmpty()) << qPrintable(run.messages.join('\n'));
     ASSERT_EQ(summary.epochs, 3600u);
     ASSERT_GT(summary.damagedFrames, 5u);
 
