@@ -2,6 +2,7 @@
 
 #include "geodesy/config/coordinates.h"
 #include "geodesy/core/coordsystemidentifier.h"
+#include "geodesy/core/datum.h"
 #include "geodesy/core/zone.h"
 
 #include <QSharedPointer>
@@ -45,6 +46,11 @@ public:
     const std::string &name() const;
     // The default identifier while the system is not valid.
     coordSystemIdentifier_t coordSystemId() const;
+    // The zone and datum of the configuration, as the geodesy store gives
+    // them, and whether that datum depends on the date.
+    zone_t zone() const;
+    datum_t datum() const;
+    bool needsTime() const;
 
     // Datum shift between the system's datum and WGS84.
     bool toWGS84(const coordLLE_t &in, coordLLE_t &out) const;

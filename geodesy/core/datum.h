@@ -9,6 +9,7 @@ namespace zorvgeodesy {
 
 class datumConfig_t;
 class datumImpl_t;
+class geodesyStore_t;
 
 // A handle on a datum implementation of the math plug-in. Copies share the
 // implementation, so a reconfiguration shows through every copy.
@@ -36,6 +37,9 @@ public:
 
 private:
     QSharedPointer<datumImpl_t> m_impl;
+
+    // The store reconfigures the datums and zones it cached in place.
+    friend class geodesyStore_t;
 };
 
 } // namespace zorvgeodesy

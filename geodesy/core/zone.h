@@ -9,6 +9,7 @@ namespace zorvgeodesy {
 
 class zoneConfig_t;
 class zoneImpl_t;
+class geodesyStore_t;
 
 // A handle on a zone (projection) implementation of the math plug-in. Copies
 // share the implementation.
@@ -40,6 +41,9 @@ public:
 
 private:
     QSharedPointer<zoneImpl_t> m_impl;
+
+    // The store reconfigures the datums and zones it cached in place.
+    friend class geodesyStore_t;
 };
 
 } // namespace zorvgeodesy

@@ -140,4 +140,16 @@ void deviceOutput_t::writeData(const QByteArray& data)
     }
 }
 
+void deviceOutput_t::rewriteData(const QByteArray& data)
+{
+    if (!d->file)
+        return;
+    if (!d->file->resize(0) || !d->file->seek(0)) {
+        emit outputError(QStringLiteral("Failed to write to %1: %2")
+                             .arg(d->outputFile, d->file->errorString()));
+        return;
+    }
+    writeData(data);
+}
+
 } // namespace corvel

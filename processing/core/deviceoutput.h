@@ -66,6 +66,9 @@ protected:
     // Writes the bytes as they are (no line-end translation); does nothing
     // while closed; a short write is reported through outputError.
     void writeData(const QByteArray& data);
+    // Empties the file, then writes the bytes as writeData does: for
+    // outputs that write their whole contents at every flush.
+    void rewriteData(const QByteArray& data);
 
 private:
     struct private_t;

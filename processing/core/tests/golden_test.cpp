@@ -32,7 +32,7 @@ class GoldenTest : public ::testing::TestWithParam<goldenCase_t>
 TEST_P(GoldenTest, WritesTheExpectedBytes)
 {
     const goldenCase_t& goldenCase = GetParam();
-    QFile expectedFile(goldenDir() + '/' + goldenCase.name + ".csv");
+    QFile expectedFile(corvel_test::expectedFile(goldenCase));
     ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly)) << qPrintable(expectedFile.fileName());
     const QByteArray expected = expectedFile.readAll();
 
@@ -44,7 +44,7 @@ TEST_P(GoldenTest, WritesTheExpectedBytes)
     if (actual != expected) {
         // Keep the actual file in the build tree for a side-by-side look.
         const QString kept = QStringLiteral(QUELT_BINARY_DIR "/tests/golden-actual/") +
-                             goldenCase.name + ".csv";
+                             goldenCase.name + goldenCase.suffix;
         QDir().mkpath(QFileInfo(kept).path());
         QFile keptFile(kept);
         if (keptFile.open(QIODevice::WriteOnly))
@@ -55,7 +55,7 @@ TEST_P(GoldenTest, WritesTheExpectedBytes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CsvOutputs, GoldenTest, ::testing::ValuesIn(goldenCases()),
+INSTANTIATE_TEST_SUITE_P(Outputs, GoldenTest, ::testing::ValuesIn(goldenCases()),
                          [](const ::testing::TestParamInfo<goldenCase_t>& info) {
                              return std::string(info.param.name);
                          });

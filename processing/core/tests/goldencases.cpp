@@ -1,14 +1,58 @@
 #include "processing/core/tests/goldencases.h"
 
+#include "processing/core/attitudestatsoutput.h"
 #include "processing/core/csvoutputs.h"
+#include "processing/core/devicesettings.h"
+#include "processing/core/statsoutput.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cmath>
 #include <memory>
 
 namespace corvel_test {
 
 using corvel::deviceOutput_t;
+
+namespace {
+
+// A report output set up for a run in the given mode; Static Known runs get
+// the reference heading.
+template <typename Output>
+deviceOutput_t* reportFor(corvel::referenceMode_t mode, double refHeadingDegrees = 0.0)
+{
+    corvel::deviceSettings_t settings;
+    settings.setReferenceMode(mode);
+    corvel::deviceHeadingSettings_t heading;
+    heading.heading = refHeadingDegrees * M_PI / 180.0;
+    settings.setHeadingSettings(heading);
+    auto* output = new Output;
+    output->setSettings(&settings);
+    return output;
+}
+
+// A position report for a run in the given mode; with a station name the
+// settings hold that reference position (degrees, metres).
+deviceOutput_t* positionReportFor(corvel::referenceMode_t mode, const char* station = nullptr,
+                                  double latitude = 0.0, double longitude = 0.0,
+                                  double height = 0.0)
+{
+    corvel::deviceSettings_t settings;
+    settings.setReferenceMode(mode);
+    if (station) {
+        corvel::devicePositionSettings_t reference;
+        reference.stationName = QString::fromUtf8(station);
+        reference.position = zorvgeodesy::coordLLE_t::fromLonLatE(
+            longitude * M_PI / 180.0, latitude * M_PI / 180.0, height);
+        settings.setPositionSettings(reference);
+    }
+    auto* output = new corvel::statsOutput_t;
+    output->setSettings(&settings);
+    return output;
+}
+
+} // namespace
 
 const std::vector<goldenCase_t>& goldenCases()
 {
@@ -30,6 +74,28 @@ const std::vector<goldenCase_t>& goldenCases()
              output->setNumLbandChannels(3);
              return output;
          }},
+        {"attitude_stat_known", goldenCase_t::Plain,
+         [] { return reportFor<corvel::attitudeStatsOutput_t>(corvel::referenceStaticKnown, 45.0); },
+         ".attitudeStat"},
+        {"attitude_stat_unknown", goldenCase_t::Plain,
+         [] { return reportFor<corvel::attitudeStatsOutput_t>(corvel::referenceStaticUnknown); },
+         ".attitudeStat"},
+        {"stat_known", goldenCase_t::Plain,
+         [] {
+             return positionReportFor(corvel::referenceStaticKnown, "Pier 7", -36.8406, 174.7633,
+                                      42.315);
+         },
+         ".stat"},
+        {"stat_unknown", goldenCase_t::Plain,
+         [] { return positionReportFor(corvel::referenceStaticUnknown); }, ".stat"},
+        {"stat_dynamic", goldenCase_t::Plain,
+         [] { return positionReportFor(corvel::referenceDynamic, "Ignored", 1.0, 1.0, 1.0); },
+         ".stat"},
+        {"stat_polar", goldenCase_t::Plain,
+         [] { return positionReportFor(corvel::referenceStaticKnown, "Ice 3", 84.5, 20.0, 70.0); },
+         ".stat"},
+        {"stat_empty", goldenCase_t::Plain,
+         [] { return positionReportFor(corvel::referenceStaticKnown); }, ".stat"},
     };
     return cases;
 }
@@ -38,6 +104,13 @@ QString goldenDir()
 {
     return QStringLiteral(CORVEL_GOLDEN_DIR);
 }
+
+QString expectedFile(const goldenCase_t& goldenCase)
+{
+    return goldenDir() + '/' + goldenCase.name + goldenCase.suffix;
+}
+
+const char* const goldenInputFile = "/data/survey/run.cyrrel";
 
 namespace {
 
@@ -110,7 +183,8 @@ bool runGoldenCase(const goldenCase_t& goldenCase, const QString& workDir, QByte
         return false;
     }
     const std::unique_ptr<deviceOutput_t> output(goldenCase.makeOutput());
-    output->setInputFile(workDir + QStringLiteral("/run.cyrrel"));
+    output->setInputFile(QString::fromLatin1(goldenInputFile));
+    output->setOutputFile(workDir + '/' + QFileInfo(output->outputFile()).fileName());
     if (!output->open()) {
         error = output->errorString();
         return false;

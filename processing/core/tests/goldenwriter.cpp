@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     for (const corvel_test::goldenCase_t& goldenCase : corvel_test::goldenCases()) {
         QByteArray written;
         QString error;
-        QFile expected(corvel_test::goldenDir() + '/' + goldenCase.name + ".csv");
+        QFile expected(corvel_test::expectedFile(goldenCase));
         if (!corvel_test::runGoldenCase(goldenCase, workDir.path(), written, error)) {
             std::fprintf(stderr, "%s: %s\n", goldenCase.name, qPrintable(error));
             ++failures;

@@ -1,0 +1,24 @@
+#pragma once
+
+// Internal to the math plug-in: the only header besides the sources that sees
+// PROJ's C API.
+
+#include <proj.h>
+
+#include <string>
+
+namespace zorvgeodesy {
+namespace projmath {
+
+// The PROJ context of the calling thread. PROJ contexts must not be shared
+// between threads, so each thread gets its own, created on first use and
+// destroyed when the thread ends. A thread that is already ending (its own
+// context gone) gets PROJ's default context, which is safe while only one
+// thread is left, as at process exit.
+PJ_CONTEXT *threadContext();
+
+// The text of a PROJ error number, taken from the calling thread's context.
+std::string projErrorText(int error);
+
+} // namespace projmath
+} // namespace zorvgeodesy

@@ -1,0 +1,182 @@
+#include "processing/app/context.h"
+
+#include "devicelink/corrsat.h"
+#include "processing/app/tests/testhelpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using corvel::context_t;
+
+namespace {
+
+const char* const AppDataVariable = "QUELT_APPDATA_PATH";
+const char* const UserDataVariable = "QUELT_USERDATA_PATH";
+
+// Runs every context inside a temporary folder: the system-wide settings
+// folder and the per-user data folder are redirected into it, so that no
+// test touches the real /etc/xdg or ~/.local/share, and the environment is
+// put back afterwards.
+class contextTest_t : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_env.unset(AppDataVariable);
+        m_env.unset(UserDataVariable);
+        m_env.set("XDG_DATA_HOME", path("xdg-data"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, path("system"));
+    }
+
+    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+
+    // Where the folders go without overrides.
+    QString defaultAppData() const { return path("system/Quelt/Trevan/"); }
+    QString defaultUserData() const { return path("xdg-data/Quelt/Trevan/"); }
+
+    QTemporaryDir m_dir;
+    corvel_test::scopedEnv_t m_env;
+};
+
+enum overrideKind_t { Unset, Empty, Plain, TrailingSlash };
+
+struct folderCase_t {
+    const char* variable;
+    overrideKind_t kind;
+};
+
+std::string caseName(const testing::TestParamInfo<folderCase_t>& info)
+{
+    static const char* const kinds[] = {"Unset", "Empty", "Plain", "TrailingSlash"};
+    return std::string(info.param.variable == AppDataVariable ? "AppData" : "UserData")
+           + kinds[info.param.kind];
+}
+
+class contextFolderTest_t : public contextTest_t, public testing::WithParamInterface<folderCase_t>
+{
+};
+
+} // namespace
+
+TEST_P(contextFolderTest_t, FolderFollowsTheEnvironment)
+{
+    const folderCase_t c = GetParam();
+    const QString chosen = path("chosen");
+    QString expected = c.variable == AppDataVariable ? defaultAppData() : defaultUserData();
+    switch (c.kind) {
+    case Unset:
+        break;
+    case Empty:
+        // An empty override counts as unset; it must not become "/".
+        m_env.set(c.variable, QString(""));
+        break;
+    case Plain:
+        m_env.set(c.variable, chosen);
+        expected = chosen + QLatin1Char('/');
+        break;
+    case TrailingSlash:
+        m_env.set(c.variable, chosen + QLatin1Char('/'));
+        expected = chosen + QLatin1Char('/');
+        break;
+    }
+
+    const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
+    const QString& folder = c.variable == AppDataVariable ? context.appDataDir() : context.userDataDir();
+    EXPECT_EQ(folder.toStdString(), expected.toStdString());
+    EXPECT_TRUE(QDir(folder).exists());
+    // The other folder keeps its default.
+    const QString& other = c.variable == AppDataVariable ? context.userDataDir() : context.appDataDir();
+    EXPECT_EQ(other, c.variable == AppDataVariable ? defaultUserData() : defaultAppData());
+    EXPECT_TRUE(context.warnings().isEmpty()) << context.warnings().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Overrides, contextFolderTest_t,
+                         testing::Values(folderCase_t{AppDataVariable, Unset},
+                                         folderCase_t{AppDataVariable, Empty},
+                                         folderCase_t{AppDataVariable, Plain},
+                                         folderCase_t{AppDataVariable, TrailingSlash},
+                                         folderCase_t{UserDataVariable, Unset},
+                                         folderCase_t{UserDataVariable, Empty},
+                                         folderCase_t{UserDataVariable, Plain},
+                                         folderCase_t{UserDataVariable, TrailingSlash}),
+                         caseName);
+
+TEST_F(contextTest_t, NamesTheApplicationByType)
+{
+    const struct {
+        int type;
+        const char* name;
+    } cases[] = {{0, "Trevan"}, {1, "Trevan"}, {2, "Saltrim Offline"}, {3, "Trevan"}};
+    for (const auto& c : cases) {
+        const context_t context(quelt_common_qt::procAppType_t(c.type), "resource/Trevan", "3.0.1");
+        EXPECT_EQ(context.appName().toStdString(), c.name) << "type " << c.type;
+        EXPECT_EQ(context.appType(), c.type);
+        EXPECT_EQ(QCoreApplication::applicationName().toStdString(), c.name);
+        EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Quelt"));
+    }
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
+}
+
+TEST_F(contextTest_t, FilesAndResourceFoldersAreJoinedWithoutSeparators)
+{
+    m_env.set(UserDataVariable, path("user"));
+    const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
+    EXPECT_EQ(context.version(), QStringLiteral("3.0.1"));
+    EXPECT_EQ(context.currentSettingsFile(), path("user/setting.ini"));
+    const QString resources = QCoreApplication::applicationDirPath() + QStringLiteral("/resource/Trevan/");
+    EXPECT_EQ(context.resourceDir(), resources);
+    EXPECT_EQ(context.soundsDir(), resources + QStringLiteral("sounds/"));
+    EXPECT_EQ(context.soundFilePath(QStringLiteral("alarm.wav")), resources + QStringLiteral("sounds/alarm.wav"));
+    EXPECT_EQ(context_t::defaultAppName, QStringLiteral("CorvelUI"));
+}
+
+TEST_F(contextTest_t, FolderThatCannotBeCreatedIsKeptAsAWarning)
+{
+    // A regular file where a parent folder should be: no user, root
+    // included, can create the folder below it.
+    QFile blocker(path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString appData = path("blocker/appdata/");
+    const QString userData = path("blocker/userdata/");
+    m_env.set(AppDataVariable, appData);
+    m_env.set(UserDataVariable, userData);
+
+    const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
+    EXPECT_EQ(context.appDataDir(), appData);
+    EXPECT_EQ(context.userDataDir(), userData);
+    ASSERT_EQ(context.warnings().size(), 2);
+    EXPECT_TRUE(context.warnings()[0].contains(QStringLiteral("Could not create app data directory")));
+    EXPECT_TRUE(context.warnings()[0].contains(appData));
+    EXPECT_TRUE(context.warnings()[1].contains(QStringLiteral("Could not create user's data directory")));
+    EXPECT_TRUE(context.warnings()[1].contains(userData));
+}
+
+TEST_F(contextTest_t, CorrectionSatellitesComeFromTheAppDataFolderWhenPresent)
+{
+    m_env.set(AppDataVariable, path("appdata"));
+    ASSERT_TRUE(QDir().mkpath(path("appdata")));
+    QFile satdefs(path("appdata/SATDEFS"));
+    ASSERT_TRUE(satdefs.open(QIODevice::WriteOnly));
+    satdefs.write("id='context-test'\n"
+                  "satellite_0_type='sbas'\nsatellite_0_name='S1'\n"
+                  "satellite_0_longitude='-5.0'\nsatellite_0_id='123'\n");
+    satdefs.close();
+    {
+        const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
+        EXPECT_EQ(quelt_common_qt::corrSatSet_t::instance().configId(), "context-test");
+        EXPECT_EQ(quelt_common_qt::corrSatSet_t::instance().sbasSats().size(), 1u);
+    }
+
+    // Without the file the program still starts; the set is left as it was
+    // and nothing is reported.
+    ASSERT_TRUE(QFile::remove(path("appdata/SATDEFS")));
+    const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
+    EXPECT_TRUE(context.warnings().isEmpty());
+}

@@ -1,0 +1,61 @@
+#include "processing/core/corrsatcache.h"
+
+#include "devicelink/satgeometry.h"
+#include "devicelink/timeutil.h"
+
+#include <cmath>
+
+namespace corvel {
+
+corrSatCache_t::corrSatCache_t() : m_timestamp(0.0)
+{
+}
+
+double corrSatCache_t::timestamp() const
+{
+    return m_timestamp;
+}
+
+void corrSatCache_t::setTimestamp(double time)
+{
+    m_timestamp = time;
+}
+
+bool corrSatCache_t::isRecent(double now) const
+{
+    return quelt_common_qt::isCorrSatIdDataRecent(m_timestamp, now);
+}
+
+const corrSatInfo_t* corrSatCache_t::info(unsigned int id) const
+{
+    auto it = m_satellites.constFind(id);
+    return it == m_satellites.cend() ? nullptr : &it.value();
+}
+
+void corrSatCache_t::setInfo(unsigned int id, const corrSatInfo_t& info)
+{
+    m_satellites.insert(id, info);
+}
+
+void corrSatCache_t::clear()
+{
+    m_satellites.clear();
+}
+
+void corrSatCache_t::setObserverPosition(double latitude, double longitude)
+{
+    for (corrSatInfo_t& satellite : m_satellites) {
+        if (!(satellite.valid & corrSatInfo_t::LongitudeValid))
+            continue;
+        const double satelliteLongitude = satellite.longitude * M_PI / 180.0;
+        satellite.azimuth =
+            quelt_common_qt::satelliteAzimuth(satelliteLongitude, latitude, longitude) * 180.0 /
+            M_PI;
+        satellite.elevation =
+            quelt_common_qt::satelliteElevation(satelliteLongitude, latitude, longitude) * 180.0 /
+            M_PI;
+        satellite.valid |= corrSatInfo_t::ElevationValid | corrSatInfo_t::AzimuthValid;
+    }
+}
+
+} // namespace corvel

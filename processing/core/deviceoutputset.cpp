@@ -1,0 +1,286 @@
+#include "processing/core/deviceoutputset.h"
+
+#include "processing/core/deviceoutput.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <utility>
+
+namespace corvel {
+
+namespace {
+
+// The maps of one kind that share the pending epoch time.
+template <typename Values>
+struct pendingEpoch_t {
+    double time = 0;
+    Values values;
+};
+
+void mergeInto(dataValues_t& pending, const dataValues_t& incoming)
+{
+    for (auto it = incoming.cbegin(); it != incoming.cend(); ++it)
+        pending.insert(it.key(), it.value());
+}
+
+// One level deeper: per satellite or channel, the values of each key merge.
+void mergeInto(satDataValues_t& pending, const satDataValues_t& incoming)
+{
+    for (auto it = incoming.cbegin(); it != incoming.cend(); ++it)
+        mergeInto(pending[it.key()], it.value());
+}
+
+} // namespace
+
+struct deviceOutputSet_t::private_t {
+    bool open = false;
+    QString errorString;
+    QMap<QString, deviceOutput_t*> outputs;
+    pendingEpoch_t<dataValues_t> plain;
+    pendingEpoch_t<satDataValues_t> lband;
+    pendingEpoch_t<satDataValues_t> satellite;
+    double startTime = 0;
+    double endTime = 0;
+
+    // The outputs in map order, held so that an output deleted while the
+    // loop runs (from a slot of outputError) is skipped, not touched.
+    QList<QPointer<deviceOutput_t>> snapshot() const
+    {
+        QList<QPointer<deviceOutput_t>> list;
+        list.reserve(outputs.size());
+        for (deviceOutput_t* output : outputs)
+            list.append(output);
+        return list;
+    }
+
+    void updateTimes(double time)
+    {
+        if (startTime == 0 || startTime > time)
+            startTime = time;
+        if (endTime == 0 || endTime < time)
+            endTime = time;
+    }
+
+    // Which outputs take an epoch of a kind, and how it reaches them.
+    template <typename Values>
+    struct route_t {
+        bool (deviceOutput_t::*takes)() const;
+        void (deviceOutput_t::*receive)(double, const Values&);
+    };
+
+    template <typename Values>
+    void handOver(const pendingEpoch_t<Values>& epoch, route_t<Values> route) const
+    {
+        if (epoch.values.isEmpty())
+            return;
+        for (const QPointer<deviceOutput_t>& output : snapshot()) {
+            if (output && (output->*route.takes)())
+                (output->*route.receive)(epoch.time, epoch.values);
+        }
+    }
+
+    template <typename Values>
+    void receive(pendingEpoch_t<Values>& pending, double time, const Values& values,
+                 route_t<Values> route)
+    {
+        updateTimes(time);
+        if (time == pending.time) {
+            mergeInto(pending.values, values);
+            return;
+        }
+        // The finished epoch leaves the pending slot before the outputs see
+        // it, so that a flush from a slot during the handover cannot hand
+        // it over a second time.
+        pendingEpoch_t<Values> finished{time, values};
+        std::swap(finished, pending);
+        handOver(finished, route);
+    }
+
+    // Empties the pending slot and hands its epoch over.
+    template <typename Values>
+    void release(pendingEpoch_t<Values>& pending, route_t<Values> route)
+    {
+        pendingEpoch_t<Values> finished{pending.time, Values()};
+        std::swap(finished.values, pending.values);
+        handOver(finished, route);
+    }
+
+    static constexpr route_t<dataValues_t> plainRoute{&deviceOutput_t::receivesData,
+                                                      &deviceOutput_t::receiveData};
+    static constexpr route_t<satDataValues_t> satelliteRoute{&deviceOutput_t::receivesSatData,
+                                                             &deviceOutput_t::receiveSatData};
+    static constexpr route_t<satDataValues_t> lbandRoute{&deviceOutput_t::receivesLbandData,
+                                                         &deviceOutput_t::receiveLbandData};
+};
+
+deviceOutputSet_t::deviceOutputSet_t(QObject* parent) : QObject(parent), d(new private_t)
+{
+}
+
+deviceOutputSet_t::~deviceOutputSet_t()
+{
+    clearOutputs();
+}
+
+void deviceOutputSet_t::setSettings(const deviceSettings_t* settings)
+{
+    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+        if (output)
+            output->setSettings(settings);
+    }
+}
+
+void deviceOutputSet_t::addOutput(const QString& type, deviceOutput_t* output)
+{
+    if (!output)
+        return;
+    // The set deletes what it holds: never hold one output twice.
+    for (auto it = d->outputs.begin(); it != d->outputs.end();) {
+        if (it.value() == output)
+            it = d->outputs.erase(it);
+        else
+            ++it;
+    }
+    output->setParent(this);
+    connect(output, &deviceOutput_t::outputError, this, &deviceOutputSet_t::handleOutputError,
+            Qt::UniqueConnection);
+    deviceOutput_t* replaced = d->outputs.value(type, nullptr);
+    d->outputs.insert(type, output);
+    delete replaced;
+}
+
+QStringList deviceOutputSet_t::typesEnabled() const
+{
+    return d->outputs.keys();
+}
+
+QMap<QString, QString> deviceOutputSet_t::outputFiles() const
+{
+    QMap<QString, QString> files;
+    for (auto it = d->outputs.cbegin(); it != d->outputs.cend(); ++it)
+        files.insert(it.key(), it.value()->outputFile());
+    return files;
+}
+
+void deviceOutputSet_t::purgeOutputFiles(const QStringList& files)
+{
+    QList<deviceOutput_t*> purged;
+    for (auto it = d->outputs.begin(); it != d->outputs.end();) {
+        if (files.contains(it.value()->outputFile())) {
+            purged.append(it.value());
+            it = d->outputs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    qDeleteAll(purged);
+}
+
+void deviceOutputSet_t::clearOutputs()
+{
+    QMap<QString, deviceOutput_t*> outputs;
+    std::swap(outputs, d->outputs);
+    qDeleteAll(outputs);
+}
+
+void deviceOutputSet_t::setInputFile(const QString& inputFile)
+{
+    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+        if (output)
+            output->setInputFile(inputFile);
+    }
+}
+
+bool deviceOutputSet_t::open()
+{
+    if (d->open) {
+        d->errorString = QStringLiteral("Outputs already open");
+        return false;
+    }
+    if (d->outputs.isEmpty()) {
+        d->errorString = QStringLiteral("No outputs defined");
+        return false;
+    }
+    QString errors;
+    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+        if (output && !output->open())
+            errors += output->errorString();
+    }
+    if (!errors.isEmpty()) {
+        close();
+        d->errorString = errors;
+        return false;
+    }
+    d->open = true;
+    return true;
+}
+
+void deviceOutputSet_t::flush()
+{
+    d->release(d->plain, private_t::plainRoute);
+    d->release(d->lband, private_t::lbandRoute);
+    d->release(d->satellite, private_t::satelliteRoute);
+    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+        if (output)
+            output->flush();
+    }
+}
+
+void deviceOutputSet_t::close()
+{
+    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+        if (output)
+            output->close();
+    }
+    d->open = false;
+}
+
+bool deviceOutputSet_t::isOpen() const
+{
+    return d->open;
+}
+
+const QString& deviceOutputSet_t::errorString() const
+{
+    return d->errorString;
+}
+
+void deviceOutputSet_t::setErrorString(const QString& errorString)
+{
+    d->errorString = errorString;
+}
+
+double deviceOutputSet_t::startTime() const
+{
+    return d->startTime;
+}
+
+double deviceOutputSet_t::endTime() const
+{
+    return d->endTime;
+}
+
+void deviceOutputSet_t::receiveData(double time, const dataValues_t& values)
+{
+    d->receive(d->plain, time, values, private_t::plainRoute);
+}
+
+void deviceOutputSet_t::receiveSatData(double time, const satDataValues_t& values)
+{
+    d->receive(d->satellite, time, values, private_t::satelliteRoute);
+}
+
+void deviceOutputSet_t::receiveLbandData(double time, const satDataValues_t& values)
+{
+    d->receive(d->lband, time, values, private_t::lbandRoute);
+}
+
+void deviceOutputSet_t::handleOutputError(const QString& message)
+{
+    if (auto* output = qobject_cast<deviceOutput_t*>(sender()))
+        output->close();
+    emit outputError(message);
+}
+
+} // namespace corvel

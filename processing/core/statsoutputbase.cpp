@@ -1,0 +1,69 @@
+#include "processing/core/statsoutputbase.h"
+
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+
+namespace corvel {
+
+const QByteArray statsOutputBase_t::noData = QByteArrayLiteral("--");
+
+struct statsOutputBase_t::private_t {
+    double startTime = 0;
+    double endTime = 0;
+    QString inputFile;
+};
+
+statsOutputBase_t::statsOutputBase_t(QObject* parent) : deviceOutput_t(parent), d(new private_t)
+{
+}
+
+statsOutputBase_t::~statsOutputBase_t() = default;
+
+void statsOutputBase_t::setInputFile(const QString& inputFile)
+{
+    d->inputFile = inputFile;
+    deviceOutput_t::setInputFile(inputFile);
+}
+
+void statsOutputBase_t::updateTimestamps(double time)
+{
+    if (d->startTime == 0 || d->startTime > time)
+        d->startTime = time;
+    if (d->endTime == 0 || d->endTime < time)
+        d->endTime = time;
+}
+
+void statsOutputBase_t::writeFileInfo(QTextStream& stream)
+{
+    stream << "Start Time:\t" << (d->startTime != 0 ? timestampString(d->startTime) : noData)
+           << '\n';
+    stream << "End Time:\t" << (d->endTime != 0 ? timestampString(d->endTime) : noData) << '\n';
+    stream << "Raw Data File: " << d->inputFile << '\n';
+}
+
+QByteArray statsOutputBase_t::timestampString(double time)
+{
+    // Whole seconds toward zero, as an unsigned 32-bit count since 1970.
+    std::int64_t seconds = 0;
+    if (std::isfinite(time) && std::fabs(time) < 9.0e18)
+        seconds = std::int64_t(time);
+    const std::time_t wholeSeconds = std::time_t(std::uint32_t(seconds));
+    std::tm parts{};
+    gmtime_r(&wholeSeconds, &parts);
+    char text[64];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", parts.tm_mon + 1,
+                  parts.tm_mday, parts.tm_year + 1900, parts.tm_hour, parts.tm_min,
+                  parts.tm_sec);
+    return QByteArray(text);
+}
+
+void statsOutputBase_t::writeReport(const QString& text)
+{
+    rewriteData(text.toLocal8Bit());
+}
+
+} // namespace corvel

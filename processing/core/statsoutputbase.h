@@ -1,0 +1,44 @@
+#pragma once
+
+#include "processing/core/deviceoutput.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QTextStream;
+
+namespace corvel {
+
+// A plain-text report of a run: it collects values from the plain epoch maps
+// and writes its whole text when flushed. It writes no header.
+class statsOutputBase_t : public deviceOutput_t
+{
+public:
+    explicit statsOutputBase_t(QObject* parent = nullptr);
+    ~statsOutputBase_t() override;
+
+    // Keeps the input path for the report, then names the file as every
+    // output does.
+    void setInputFile(const QString& inputFile) override;
+
+    // The text of a missing value.
+    static const QByteArray noData;
+
+protected:
+    // Widens the report's time range to the epoch time.
+    void updateTimestamps(double time);
+    // Start and end time and the raw data file.
+    void writeFileInfo(QTextStream& stream);
+    // "MM/dd/yyyy hh:mm:ss" in UTC, the time truncated to whole seconds.
+    static QByteArray timestampString(double time);
+
+    // Writes the report text, replacing the one an earlier flush wrote, so
+    // that flushing twice leaves one complete report in the file.
+    void writeReport(const QString& text);
+
+private:
+    struct private_t;
+    std::unique_ptr<private_t> d;
+};
+
+} // namespace corvel

@@ -1,0 +1,344 @@
+#include "processing/core/csvoutputs.h"
+#include "processing/core/deviceoutputset.h"
+#include "processing/core/outputtypes.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace corvel {
+namespace {
+
+QString describe(const dataValues_t& values)
+{
+    QStringList cells;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        cells << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
+    return cells.join(' ');
+}
+
+QString describe(const satDataValues_t& values)
+{
+    QStringList cells;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        cells << QStringLiteral("%1:{%2}").arg(it.key()).arg(describe(it.value()));
+    return cells.join(' ');
+}
+
+// Records what reaches it, in one log shared by every output of a test, so
+// that the order across outputs shows too.
+class recordingOutput_t : public deviceOutput_t
+{
+public:
+    enum takes_t { Plain = 1, Satellite = 2, Lband = 4 };
+
+    recordingOutput_t(const QString& name, int takes, QStringList& log)
+        : m_name(name), m_takes(takes), m_log(log)
+    {
+    }
+    ~recordingOutput_t() override { m_log << m_name + " deleted"; }
+
+    bool receivesData() const override { return m_takes & Plain; }
+    bool receivesSatData() const override { return m_takes & Satellite; }
+    bool receivesLbandData() const override { return m_takes & Lband; }
+    void receiveData(double time, const dataValues_t& values) override
+    {
+        m_log << QStringLiteral("%1 plain %2 %3").arg(m_name).arg(time).arg(describe(values));
+        if (onReceive)
+            onReceive();
+    }
+    void receiveSatData(double time, const satDataValues_t& values) override
+    {
+        m_log << QStringLiteral("%1 sat %2 %3").arg(m_name).arg(time).arg(describe(values));
+    }
+    void receiveLbandData(double time, const satDataValues_t& values) override
+    {
+        m_log << QStringLiteral("%1 lband %2 %3").arg(m_name).arg(time).arg(describe(values));
+    }
+    void setSettings(const deviceSettings_t*) override { m_log << m_name + " settings"; }
+
+    std::function<void()> onReceive;
+
+protected:
+    QString makeOutputPath(const QString& basePath) override { return basePath + '.' + m_name; }
+    void flushData() override { m_log << m_name + " flushData"; }
+
+private:
+    QString m_name;
+    int m_takes;
+    QStringList& m_log;
+};
+
+class DeviceOutputSetTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QStringList log;
+    deviceOutputSet_t set;
+
+    recordingOutput_t* add(const QString& type, int takes)
+    {
+        auto* output = new recordingOutput_t(type, takes, log);
+        set.addOutput(type, output);
+        return output;
+    }
+
+    void openAll()
+    {
+        set.setInputFile(dir.filePath("run.cyrrel"));
+        ASSERT_TRUE(set.open()) << qPrintable(set.errorString());
+        log.clear();
+    }
+};
+
+TEST_F(DeviceOutputSetTest, MergesPlainMapsOfOneEpochAndHandsThemOverWhenTheTimeChanges)
+{
+    add("a", recordingOutput_t::Plain);
+    add("b", recordingOutput_t::Satellite);
+    openAll();
+
+    set.receiveData(10, {{0, 1.0}, {1, 2.0}});
+    set.receiveData(10, {{1, 3.0}, {2, 4.0}});
+    EXPECT_TRUE(log.isEmpty()) << qPrintable(log.join('\n'));
+    set.receiveData(11, {{5, 5.0}});
+    EXPECT_EQ(log, QStringList{"a plain 10 0=1 1=3 2=4"});
+}
+
+TEST_F(DeviceOutputSetTest, MergesSatelliteAndLbandMapsPerKey)
+{
+    add("s", recordingOutput_t::Satellite);
+    add("l", recordingOutput_t::Lband);
+    openAll();
+
+    set.receiveSatData(10, {{5, {{51, 10}}}});
+    set.receiveSatData(10, {{5, {{52, 20}}}, {7, {{51, 30}}}});
+    set.receiveLbandData(10, {{0, {{37, 40}}}});
+    set.receiveLbandData(10, {{0, {{37, 41}, {39, 1}}}, {1, {{37, 42}}}});
+    set.receiveSatData(11, {{1, {{51, 1}}}});
+    set.receiveLbandData(11, {{0, {{37, 1}}}});
+    EXPECT_EQ(log, (QStringList{"s sat 10 5:{51=10 52=20} 7:{51=30}",
+                                "l lband 10 0:{37=41 39=1} 1:{37=42}"}));
+}
+
+TEST_F(DeviceOutputSetTest, InterleavedKindsKeepTheirOwnPendingEpochs)
+{
+    add("all", recordingOutput_t::Plain | recordingOutput_t::Satellite | recordingOutput_t::Lband);
+    openAll();
+
+    set.receiveData(10, {{0, 1}});
+    set.receiveSatData(10, {{3, {{51, 1}}}});
+    set.receiveLbandData(10, {{0, {{37, 1}}}});
+    set.receiveData(10, {{1, 2}});
+    set.receiveSatData(11, {{3, {{51, 2}}}});
+    set.receiveLbandData(10, {{0, {{38, 2}}}});
+    set.receiveData(11, {{0, 3}});
+    set.receiveLbandData(12, {{0, {{37, 3}}}});
+    EXPECT_EQ(log, (QStringList{"all sat 10 3:{51=1}", "all plain 10 0=1 1=2",
+                                "all lband 10 0:{37=1 38=2}"}));
+
+    log.clear();
+    set.flush();
+    EXPECT_EQ(log, (QStringList{"all plain 11 0=3", "all lband 12 0:{37=3}", "all sat 11 3:{51=2}",
+                                "all flushData"}));
+}
+
+TEST_F(DeviceOutputSetTest, OnlyAnEqualTimeMergesAndTheTimeRangeSpansEveryKind)
+{
+    add("a", recordingOutput_t::Plain);
+    openAll();
+    EXPECT_EQ(set.startTime(), 0);
+    EXPECT_EQ(set.endTime(), 0);
+
+    set.receiveData(20, {{0, 1}});
+    set.receiveData(15, {{0, 2}}); // backwards: still a new epoch
+    set.receiveSatData(30, {{1, {{51, 1}}}});
+    set.receiveLbandData(5, {{0, {{37, 1}}}});
+    set.receiveData(20, {{0, 3}});
+    EXPECT_EQ(log, (QStringList{"a plain 20 0=1", "a plain 15 0=2"}));
+    EXPECT_EQ(set.startTime(), 5);
+    EXPECT_EQ(set.endTime(), 30);
+}
+
+TEST_F(DeviceOutputSetTest, FlushHandsTheLastEpochOverOnceThenFlushesEveryOutputInOrder)
+{
+    add("PVT", recordingOutput_t::Plain);
+    add("Diagnostic", recordingOutput_t::Plain);
+    openAll();
+    set.receiveData(1, {{0, 1}});
+    set.receiveData(2, {{0, 2}});
+    log.clear();
+
+    set.flush();
+    set.flush();
+    EXPECT_EQ(log, (QStringList{"Diagnostic plain 2 0=2", "PVT plain 2 0=2", "Diagnostic flushData",
+                                "PVT flushData", "Diagnostic flushData", "PVT flushData"}));
+
+    // A map with the time of the flushed epoch starts afresh.
+    log.clear();
+    set.receiveData(2, {{1, 5}});
+    set.flush();
+    EXPECT_EQ(log, (QStringList{"Diagnostic plain 2 1=5", "PVT plain 2 1=5", "Diagnostic flushData",
+                                "PVT flushData"}));
+}
+
+TEST_F(DeviceOutputSetTest, FlushAndCloseAreHarmlessAtAnyMoment)
+{
+    set.flush();
+    set.close();
+    add("a", recordingOutput_t::Plain);
+    set.close();
+    set.flush();
+    EXPECT_FALSE(set.isOpen());
+    openAll();
+    set.close();
+    set.close();
+    set.receiveData(1, {{0, 1}});
+    set.flush();
+    // A closed output still gets the epoch but has no file to flush into.
+    EXPECT_EQ(log, QStringList{"a plain 1 0=1"});
+    EXPECT_FALSE(set.isOpen());
+}
+
+TEST_F(DeviceOutputSetTest, AnErrorSlotThatFlushesClosesOrClearsDuringAHandoverIsSafe)
+{
+    auto* first = add("a", recordingOutput_t::Plain);
+    add("b", recordingOutput_t::Plain);
+    openAll();
+    // The slot of a session that cancels on the first error.
+    QObject::connect(&set, &deviceOutputSet_t::outputError, [this] {
+        set.flush();
+        set.close();
+        set.clearOutputs();
+    });
+    first->onReceive = [first] {
+        first->onReceive = nullptr;
+        emit first->outputError("disk full");
+    };
+
+    set.receiveData(1, {{0, 1}});
+    set.receiveData(2, {{0, 2}});
+    // The nested flush hands the newer epoch over; no epoch reaches an
+    // output twice and nothing is touched after its deletion.
+    EXPECT_EQ(log, (QStringList{"a plain 1 0=1", "a plain 2 0=2", "b plain 2 0=2", "b flushData",
+                                "a deleted", "b deleted"}));
+    EXPECT_TRUE(set.typesEnabled().isEmpty());
+    set.flush();
+    set.close();
+}
+
+TEST_F(DeviceOutputSetTest, OutputErrorClosesThatOutputOnlyAndIsPassedOn)
+{
+    auto* failing = add("a", recordingOutput_t::Plain);
+    auto* other = add("b", recordingOutput_t::Plain);
+    openAll();
+    QSignalSpy spy(&set, &deviceOutputSet_t::outputError);
+
+    emit failing->outputError("Failed to write to x: disk full");
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), "Failed to write to x: disk full");
+    EXPECT_FALSE(failing->isOpen());
+    EXPECT_TRUE(other->isOpen());
+    EXPECT_TRUE(set.isOpen());
+}
+
+TEST_F(DeviceOutputSetTest, OpenFailures)
+{
+    EXPECT_FALSE(set.open());
+    EXPECT_EQ(set.errorString(), "No outputs defined");
+
+    add("a", recordingOutput_t::Plain);
+    openAll();
+    EXPECT_FALSE(set.open());
+    EXPECT_EQ(set.errorString(), "Outputs already open");
+    EXPECT_TRUE(set.isOpen());
+}
+
+TEST_F(DeviceOutputSetTest, AFailingOutputClosesTheOthersAndNamesOnlyItself)
+{
+    auto* pvt = new pvtOutput_t;
+    auto* diag = new diagOutput_t;
+    set.addOutput(OutputTypePvt, pvt);
+    set.addOutput(OutputTypeDiagnostic, diag);
+    set.setInputFile(dir.filePath("run.cyrrel"));
+    pvt->setOutputFile(dir.filePath("missing/run.csv"));
+
+    EXPECT_FALSE(set.open());
+    EXPECT_FALSE(set.isOpen());
+    EXPECT_EQ(set.errorString(), pvt->errorString());
+    EXPECT_TRUE(set.errorString().startsWith("Failed to open " + dir.filePath("missing/run.csv")));
+    EXPECT_FALSE(diag->isOpen());
+    // The output opened first keeps its header-only file.
+    EXPECT_TRUE(QFile::exists(dir.filePath("run_diag.csv")));
+}
+
+TEST_F(DeviceOutputSetTest, OutputsByTypeInNameOrder)
+{
+    add("Statistics", 0);
+    add("PVT", 0);
+    add("Diagnostic", 0);
+    add("Heading and Attitude Statistics", 0);
+    add("Heading and Attitude", 0);
+    set.setInputFile("/data/run.2016.cyrrel");
+    EXPECT_EQ(set.typesEnabled(),
+              (QStringList{"Diagnostic", "Heading and Attitude", "Heading and Attitude Statistics",
+                           "PVT", "Statistics"}));
+    EXPECT_EQ(set.outputFiles().value("PVT"), "/data/run.PVT");
+
+    set.purgeOutputFiles({"/data/run.PVT", "/data/run.Statistics", "/data/run.pvt"});
+    EXPECT_EQ(set.typesEnabled(),
+              (QStringList{"Diagnostic", "Heading and Attitude", "Heading and Attitude Statistics"}));
+    EXPECT_TRUE(log.contains("PVT deleted"));
+    EXPECT_TRUE(log.contains("Statistics deleted"));
+
+    set.setSettings(nullptr);
+    EXPECT_EQ(log.mid(2), (QStringList{"Diagnostic settings", "Heading and Attitude settings",
+                                       "Heading and Attitude Statistics settings"}));
+    set.clearOutputs();
+    EXPECT_TRUE(set.typesEnabled().isEmpty());
+    EXPECT_TRUE(set.outputFiles().isEmpty());
+}
+
+TEST_F(DeviceOutputSetTest, AddingUnderATakenNameReplacesAndDeletesTheOldOutput)
+{
+    auto* first = add("a", 0);
+    EXPECT_EQ(first->parent(), &set);
+    add("a", 0);
+    EXPECT_EQ(log, QStringList{"a deleted"});
+    EXPECT_EQ(set.typesEnabled(), QStringList{"a"});
+
+    // The same output again, under its own or another name, is held once.
+    auto* again = add("b", 0);
+    set.addOutput("b", again);
+    set.addOutput("c", again);
+    EXPECT_EQ(set.typesEnabled(), (QStringList{"a", "c"}));
+    set.clearOutputs();
+    EXPECT_EQ(log.count("b deleted"), 1);
+}
+
+TEST(DeviceOutputSetFiles, MergedMapsMakeOnePvtLine)
+{
+    QTemporaryDir dir;
+    deviceOutputSet_t set;
+    set.addOutput(OutputTypePvt, new pvtOutput_t);
+    set.setInputFile(dir.filePath("run.cyrrel"));
+    ASSERT_TRUE(set.open());
+    set.receiveData(1700000000, {{0, 1.0}, {1, 2.0}});
+    set.receiveData(1700000000, {{1, 3.0}, {2, 4.0}});
+    set.receiveData(1700000001, {{0, 5.0}});
+    set.close(); // cancelled: the last epoch is not written
+
+    QFile file(dir.filePath("run.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3); // header, one line, empty rest
+    EXPECT_TRUE(lines.at(1).startsWith(
+        "1700000000.000,11/14/2023 22:13:20.000,1.00000000,3.00000000,4.0000,"))
+        << lines.at(1).constData();
+}
+
+} // namespace
+} // namespace corvel

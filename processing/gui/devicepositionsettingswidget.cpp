@@ -1,0 +1,278 @@
+#include "processing/gui/devicepositionsettingswidget.h"
+
+#include "monitor-gui/frame/angleedit.h"
+#include "monitor-gui/frame/distanceedit.h"
+#include "processing/gui/stationsfile.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <cfloat>
+#include <cmath>
+
+namespace corvel {
+
+using quelt_common_qt::distanceUnitMeter;
+
+namespace {
+
+QString formText(const char* text)
+{
+    return QCoreApplication::translate("devicePositionSettingsWidget", text);
+}
+
+QString& defaultFile()
+{
+    static QString file;
+    return file;
+}
+
+bool isShowablePosition(const zorvgeodesy::coordLLE_t& position)
+{
+    const double latitude = position.latitude();
+    const double longitude = position.longitude();
+    const double height = position.elevation();
+    // The comparisons also fail for NaN.
+    return latitude >= -M_PI / 2.0 && latitude <= M_PI / 2.0 && longitude >= -M_PI && longitude <= M_PI &&
+           height != DBL_MAX && std::isfinite(height);
+}
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+struct devicePositionSettingsWidget_t::private_t {
+    QComboBox* stationCombo = nullptr;
+    QPushButton* saveStationButton = nullptr;
+    QPushButton* deleteStationButton = nullptr;
+    quelt_common_qt_gui::latitudeEdit_t* latitudeEdit = nullptr;
+    quelt_common_qt_gui::longitudeEdit_t* longitudeEdit = nullptr;
+    quelt_common_qt_gui::distanceEdit_t* heightEdit = nullptr;
+
+    QString stationsFile;
+    stationTable_t stations;
+
+    void buildForm(QWidget* form);
+    QString enteredName() const { return stationCombo->currentText().trimmed(); }
+};
+
+void devicePositionSettingsWidget_t::private_t::buildForm(QWidget* form)
+{
+    form->setObjectName(QStringLiteral("devicePositionSettingsWidget"));
+    form->resize(428, 230);
+    form->setWindowTitle(formText("Form"));
+
+    auto* verticalLayout = named(new QVBoxLayout(form), "verticalLayout");
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* stationsGroup = named(new QGroupBox(formText("Stations"), form), "stationsGroup");
+    verticalLayout->addWidget(stationsGroup);
+    auto* gridLayout3 = named(new QGridLayout(stationsGroup), "gridLayout_3");
+    gridLayout3->addWidget(named(new QLabel(formText("Station:"), stationsGroup), "stationTitleLabel"), 0, 0);
+    stationCombo = named(new QComboBox(stationsGroup), "stationCombo");
+    stationCombo->setEditable(true);
+    // Names join the list only through Save, so that the list and the table
+    // of stations always hold the same names.
+    stationCombo->setInsertPolicy(QComboBox::NoInsert);
+    gridLayout3->addWidget(stationCombo, 0, 1);
+    auto* horizontalLayout = named(new QHBoxLayout(), "horizontalLayout");
+    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    saveStationButton = named(new QPushButton(formText("Save"), stationsGroup), "saveStationButton");
+    horizontalLayout->addWidget(saveStationButton);
+    deleteStationButton = named(new QPushButton(formText("Delete"), stationsGroup), "deleteStationButton");
+    horizontalLayout->addWidget(deleteStationButton);
+    gridLayout3->addLayout(horizontalLayout, 1, 0, 1, 2);
+
+    auto* refPosGroup = named(new QGroupBox(formText("Reference Position"), form), "refPosGroup");
+    verticalLayout->addWidget(refPosGroup);
+    auto* gridLayout5 = named(new QGridLayout(refPosGroup), "gridLayout_5");
+    gridLayout5->addWidget(named(new QLabel(formText("Latitude:"), refPosGroup), "refLatTitleLabel"), 0, 0);
+    latitudeEdit = named(new quelt_common_qt_gui::latitudeEdit_t(refPosGroup), "latitudeEdit");
+    latitudeEdit->setFocusPolicy(Qt::TabFocus);
+    gridLayout5->addWidget(latitudeEdit, 0, 1);
+    gridLayout5->addWidget(named(new QLabel(formText("Longitude:"), refPosGroup), "refLonTitleLabel"), 1, 0);
+    longitudeEdit = named(new quelt_common_qt_gui::longitudeEdit_t(refPosGroup), "longitudeEdit");
+    longitudeEdit->setFocusPolicy(Qt::TabFocus);
+    gridLayout5->addWidget(longitudeEdit, 1, 1);
+    gridLayout5->addWidget(named(new QLabel(formText("Height:"), refPosGroup), "refHeightTitleLabel"), 2, 0);
+    heightEdit = named(new quelt_common_qt_gui::distanceEdit_t(refPosGroup), "heightEdit");
+    heightEdit->setFocusPolicy(Qt::TabFocus);
+    gridLayout5->addWidget(heightEdit, 2, 1);
+}
+
+devicePositionSettingsWidget_t::devicePositionSettingsWidget_t(QWidget* parent)
+    : QWidget(parent)
+    , d(std::make_unique<private_t>())
+{
+    d->buildForm(this);
+    connect(d->saveStationButton, &QPushButton::clicked, this, &devicePositionSettingsWidget_t::saveStation);
+    connect(d->deleteStationButton, &QPushButton::clicked, this,
+            &devicePositionSettingsWidget_t::deleteSelectedStation);
+    connect(d->stationCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &devicePositionSettingsWidget_t::updateSelectedStation);
+    clearStations();
+    d->stationsFile = defaultStationsFile();
+    loadStations();
+}
+
+devicePositionSettingsWidget_t::~devicePositionSettingsWidget_t() = default;
+
+devicePositionSettings_t devicePositionSettingsWidget_t::getSettings() const
+{
+    devicePositionSettings_t settings;
+    settings.stationName = d->enteredName();
+    settings.position = zorvgeodesy::coordLLE_t::fromLonLatE(d->longitudeEdit->radians(), d->latitudeEdit->radians(),
+                                                             d->heightEdit->meters());
+    return settings;
+}
+
+void devicePositionSettingsWidget_t::setSettings(const devicePositionSettings_t& settings)
+{
+    if (!isShowablePosition(settings.position))
+        return;
+    d->latitudeEdit->setRadians(settings.position.latitude());
+    d->longitudeEdit->setRadians(settings.position.longitude());
+    d->heightEdit->setDistance(settings.position.elevation(), distanceUnitMeter);
+    d->stationCombo->setEditText(settings.stationName);
+}
+
+void devicePositionSettingsWidget_t::setDefaultStationsFile(const QString& file)
+{
+    defaultFile() = file;
+}
+
+const QString& devicePositionSettingsWidget_t::defaultStationsFile()
+{
+    return defaultFile();
+}
+
+const QString& devicePositionSettingsWidget_t::stationsFile() const
+{
+    return d->stationsFile;
+}
+
+void devicePositionSettingsWidget_t::setStationsFile(const QString& file)
+{
+    clearStations();
+    d->stationsFile = file;
+    loadStations();
+}
+
+bool devicePositionSettingsWidget_t::loadStations()
+{
+    if (d->stationsFile.isEmpty())
+        return false;
+    stationList_t stations;
+    // A missing file simply means no stations yet.
+    if (!stationsFile::read(d->stationsFile, stations))
+        return false;
+    for (const auto& station : stations) {
+        // The table entry comes first: the first name listed becomes current
+        // and shows its position at once.
+        d->stations.insert(station.first, station.second);
+        // A name repeated in the file keeps its last position and one entry.
+        if (d->stationCombo->findText(station.first, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            d->stationCombo->addItem(station.first);
+    }
+    // A later line of the shown name may have changed its position.
+    updateSelectedStation();
+    return !stations.isEmpty();
+}
+
+void devicePositionSettingsWidget_t::clearStations()
+{
+    d->stations.clear();
+    d->stationCombo->clear();
+}
+
+bool devicePositionSettingsWidget_t::saveStations() const
+{
+    if (d->stationsFile.isEmpty())
+        return false;
+    QString errorText;
+    if (!stationsFile::write(d->stationsFile, d->stations, errorText)) {
+        showError(QStringLiteral("Failed to save stations to file\n\"%1\":\n%2").arg(d->stationsFile, errorText));
+        return false;
+    }
+    return true;
+}
+
+void devicePositionSettingsWidget_t::saveStation()
+{
+    const QString name = d->enteredName();
+    if (name.isEmpty()) {
+        showError(QStringLiteral("Station name is empty"));
+        return;
+    }
+    const QString problem = stationsFile::nameProblem(name);
+    if (!problem.isEmpty()) {
+        showError(problem);
+        return;
+    }
+    if (d->stations.contains(name)) {
+        const QMessageBox::StandardButton answer = QMessageBox::warning(
+            this, QStringLiteral("Station Exists"),
+            QStringLiteral("A station with the name %1 already exists.\nDo you want to update it?").arg(name),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer != QMessageBox::Yes)
+            return;
+    } else {
+        d->stationCombo->addItem(name);
+    }
+    d->stations.insert(name, { d->latitudeEdit->radians(), d->longitudeEdit->radians(), d->heightEdit->meters() });
+    saveStations();
+}
+
+void devicePositionSettingsWidget_t::deleteSelectedStation()
+{
+    const QString name = d->enteredName();
+    if (name.isEmpty()) {
+        showError(QStringLiteral("Station name is empty"));
+        return;
+    }
+    if (!d->stations.contains(name)) {
+        showError(QStringLiteral("There is no station named %1 to delete").arg(name));
+        return;
+    }
+    // Removing the current entry makes another current, whose position is
+    // then shown; the table still knows it at that moment.
+    const int index = d->stationCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        d->stationCombo->removeItem(index);
+    d->stations.remove(name);
+    saveStations();
+}
+
+void devicePositionSettingsWidget_t::updateSelectedStation()
+{
+    const auto it = d->stations.constFind(d->enteredName());
+    if (it == d->stations.cend())
+        return;
+    d->latitudeEdit->setRadians(it->latitude);
+    d->longitudeEdit->setRadians(it->longitude);
+    d->heightEdit->setDistance(it->height, distanceUnitMeter);
+}
+
+void devicePositionSettingsWidget_t::showError(const QString& text) const
+{
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Station Error"), text, QMessageBox::Ok,
+                                window());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(true);
+    box->show();
+}
+
+} // namespace corvel

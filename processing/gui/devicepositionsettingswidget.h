@@ -1,0 +1,57 @@
+#pragma once
+
+#include "processing/core/devicesettings.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace corvel {
+
+// The "Stations" and "Reference Position" boxes: the reference station's
+// name, latitude, longitude and height, and a list of named stations kept in
+// a stations file. Picking a station shows its position; "Save" stores the
+// shown position under the typed name and "Delete" removes the typed name,
+// each rewriting the file at once.
+class devicePositionSettingsWidget_t : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Loads the default stations file.
+    explicit devicePositionSettingsWidget_t(QWidget* parent = nullptr);
+    ~devicePositionSettingsWidget_t() override;
+
+    devicePositionSettings_t getSettings() const;
+    // Ignored as a whole unless the position lies on the earth (latitude
+    // within ±π/2, longitude within ±π) and its height is a finite number.
+    // Shows the name without selecting a station of the list.
+    void setSettings(const devicePositionSettings_t& settings);
+
+    // The stations file every new position entry loads; empty until set.
+    static void setDefaultStationsFile(const QString& file);
+    static const QString& defaultStationsFile();
+
+    const QString& stationsFile() const;
+    // Replaces the list by the stations of `file`; a missing file gives an
+    // empty list, silently.
+    void setStationsFile(const QString& file);
+
+private slots:
+    void saveStation();
+    void deleteSelectedStation();
+    void updateSelectedStation();
+
+private:
+    bool loadStations();
+    void clearStations();
+    bool saveStations() const;
+    // A non-blocking message box over the top-level window.
+    void showError(const QString& text) const;
+
+    struct private_t;
+    std::unique_ptr<private_t> d;
+};
+
+} // namespace corvel

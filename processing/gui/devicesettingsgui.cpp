@@ -1,0 +1,12 @@
+#include "processing/gui/devicesettingsgui.h"
+
+namespace corvel {
+
+deviceSettingsGui_t::deviceSettingsGui_t(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+deviceSettingsGui_t::~deviceSettingsGui_t() = default;
+
+} // namespace corvel

@@ -1,0 +1,169 @@
+#include "processing/gui/overwriteconfirmdialog.h"
+
+#include "devicelink/constants.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace corvel {
+
+namespace {
+
+enum column_t { FileColumn = 0, TypeColumn = 1, OverwriteColumn = 2 };
+
+QString formText(const char* text)
+{
+    return QCoreApplication::translate("overwriteConfirmDialog", text);
+}
+
+} // namespace
+
+// One listed file: the name without folders, its type and its mark.
+class overwriteConfirmDialog_t::item_t : public QTreeWidgetItem
+{
+public:
+    item_t(const QString& path, const QString& type, bool overwrite)
+        : QTreeWidgetItem(0)
+        , m_path(path)
+    {
+        setText(FileColumn, QFileInfo(path).fileName());
+        setText(TypeColumn, type);
+        setOverwrite(overwrite);
+    }
+
+    const QString& path() const { return m_path; }
+    bool overwrite() const { return m_overwrite; }
+    void setOverwrite(bool overwrite)
+    {
+        m_overwrite = overwrite;
+        setText(OverwriteColumn, overwrite ? quelt_common_qt::YesString : quelt_common_qt::NoString);
+    }
+
+private:
+    QString m_path;
+    bool m_overwrite = true;
+};
+
+struct overwriteConfirmDialog_t::private_t {
+    QTreeWidget* treeWidget = nullptr;
+    QPushButton* toggleButton = nullptr;
+
+    template <typename F>
+    void forEachItem(F f) const
+    {
+        for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
+            f(static_cast<item_t*>(treeWidget->topLevelItem(i)));
+    }
+};
+
+overwriteConfirmDialog_t::overwriteConfirmDialog_t(QWidget* parent)
+    : QDialog(parent)
+    , d(std::make_unique<private_t>())
+{
+    setObjectName(QStringLiteral("overwriteConfirmDialog"));
+    resize(609, 444);
+    setWindowTitle(formText("Confirm Overwrite"));
+
+    auto* verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    auto* messageLabel = new QLabel(formText("Confirm overwrite of these files"), this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    verticalLayout->addWidget(messageLabel);
+
+    d->treeWidget = new QTreeWidget(this);
+    d->treeWidget->setObjectName(QStringLiteral("treeWidget"));
+    d->treeWidget->setAlternatingRowColors(true);
+    d->treeWidget->setRootIsDecorated(false);
+    d->treeWidget->setHeaderLabels({ formText("File"), formText("Type"), formText("Overwrite?") });
+    d->treeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalLayout->addWidget(d->treeWidget);
+
+    auto* buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    verticalLayout->addWidget(buttonBox);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    QPushButton* overwriteAllButton = buttonBox->addButton(QStringLiteral("Overwrite All"), QDialogButtonBox::ActionRole);
+    QPushButton* preserveAllButton = buttonBox->addButton(QStringLiteral("Preserve All"), QDialogButtonBox::ActionRole);
+    d->toggleButton = buttonBox->addButton(QStringLiteral("Toggle Selected"), QDialogButtonBox::ActionRole);
+
+    connect(overwriteAllButton, &QPushButton::clicked, this, &overwriteConfirmDialog_t::overwriteAll);
+    connect(preserveAllButton, &QPushButton::clicked, this, &overwriteConfirmDialog_t::preserveAll);
+    connect(d->toggleButton, &QPushButton::clicked, this, &overwriteConfirmDialog_t::toggleSelected);
+    connect(d->treeWidget, &QTreeWidget::itemSelectionChanged, this, &overwriteConfirmDialog_t::updateSelected);
+    connect(d->treeWidget, &QTreeWidget::itemDoubleClicked, this, &overwriteConfirmDialog_t::toggleSelected);
+    updateSelected();
+}
+
+overwriteConfirmDialog_t::~overwriteConfirmDialog_t() = default;
+
+void overwriteConfirmDialog_t::clear()
+{
+    d->treeWidget->clear();
+}
+
+void overwriteConfirmDialog_t::addFile(const QString& path, const QString& type, bool overwrite)
+{
+    d->treeWidget->addTopLevelItem(new item_t(path, type, overwrite));
+}
+
+void overwriteConfirmDialog_t::showTypes(bool show)
+{
+    d->treeWidget->setColumnHidden(TypeColumn, !show);
+}
+
+bool overwriteConfirmDialog_t::showTypes() const
+{
+    return !d->treeWidget->isColumnHidden(TypeColumn);
+}
+
+QStringList overwriteConfirmDialog_t::files(bool overwrite) const
+{
+    QStringList paths;
+    d->forEachItem([&](const item_t* item) {
+        if (item->overwrite() == overwrite)
+            paths.append(item->path());
+    });
+    return paths;
+}
+
+void overwriteConfirmDialog_t::overwriteAll()
+{
+    setAll(true);
+}
+
+void overwriteConfirmDialog_t::preserveAll()
+{
+    setAll(false);
+}
+
+void overwriteConfirmDialog_t::toggleSelected()
+{
+    if (item_t* item = selectedItem())
+        item->setOverwrite(!item->overwrite());
+}
+
+void overwriteConfirmDialog_t::updateSelected()
+{
+    d->toggleButton->setEnabled(selectedItem() != nullptr);
+}
+
+void overwriteConfirmDialog_t::setAll(bool overwrite)
+{
+    d->forEachItem([overwrite](item_t* item) { item->setOverwrite(overwrite); });
+}
+
+overwriteConfirmDialog_t::item_t* overwriteConfirmDialog_t::selectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = d->treeWidget->selectedItems();
+    return selected.isEmpty() ? nullptr : static_cast<item_t*>(selected.first());
+}
+
+} // namespace corvel

@@ -1,0 +1,224 @@
+#include "processing/gui/tests/qstringprinter.h"
+
+#include "processing/gui/outputselectwidget.h"
+#include "processing/gui/overwriteconfirmdialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace corvel;
+
+namespace {
+
+const QString Pvt = QStringLiteral("PVT");
+const QString LBand = QStringLiteral("L-Band");
+const QString Qc = QStringLiteral("QA/QC");
+
+// ---- output selection
+
+// The rows as shown, top to bottom: type name and the chosen text.
+QList<QPair<QString, QString>> shownRows(const outputSelectWidget_t& widget)
+{
+    QList<QPair<QString, QString>> rows;
+    for (int i = 0; i < widget.layout()->count(); ++i) {
+        const QWidget* row = widget.layout()->itemAt(i)->widget();
+        rows.append({ row->findChild<QLabel*>()->text(), row->findChild<QComboBox*>()->currentText() });
+    }
+    return rows;
+}
+
+TEST(outputSelectTest, RowsAreShownInGivenOrderAndListedInNameOrder)
+{
+    outputSelectWidget_t widget;
+    widget.setAllTypes({ Pvt, LBand, Qc });
+    const QList<QPair<QString, QString>> expected { { Pvt, "Yes" }, { LBand, "Yes" }, { Qc, "Yes" } };
+    EXPECT_EQ(shownRows(widget), expected);
+    EXPECT_EQ(widget.allTypes(), QStringList({ LBand, Pvt, Qc }));
+    EXPECT_EQ(widget.enabledTypes(), QStringList({ LBand, Pvt, Qc }));
+}
+
+TEST(outputSelectTest, EnabledTypesFollowTheExactNames)
+{
+    struct enableCase_t {
+        QStringList given;
+        QStringList enabled;
+    } const cases[] = {
+        { {}, {} },
+        { { Qc, LBand }, { LBand, Qc } },
+        { { QStringLiteral("pvt") }, {} }, // letter case matters
+        { { Pvt, QStringLiteral("Diagnostic") }, { Pvt } },
+        { { Pvt, LBand, Qc }, { LBand, Pvt, Qc } },
+    };
+    outputSelectWidget_t widget;
+    widget.setAllTypes({ Pvt, LBand, Qc });
+    for (const enableCase_t& c : cases) {
+        widget.setEnabledTypes(c.given);
+        EXPECT_EQ(widget.enabledTypes(), c.enabled) << c.given.join(',').toStdString();
+        EXPECT_EQ(widget.allTypes(), QStringList({ LBand, Pvt, Qc }));
+    }
+}
+
+TEST(outputSelectTest, TheUsersNoTakesAnOutputOut)
+{
+    outputSelectWidget_t widget;
+    widget.setAllTypes({ Pvt, LBand });
+    widget.show();
+    auto* choice = widget.layout()->itemAt(0)->widget()->findChild<QComboBox*>();
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Up);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("No"));
+    EXPECT_EQ(widget.enabledTypes(), QStringList({ LBand }));
+}
+
+TEST(outputSelectTest, ASecondSetReplacesEveryRow)
+{
+    outputSelectWidget_t widget;
+    widget.setAllTypes({ Pvt, LBand, Qc });
+    widget.setEnabledTypes({});
+    widget.setAllTypes({ QStringLiteral("Statistics"), Pvt });
+    const QList<QPair<QString, QString>> expected { { QStringLiteral("Statistics"), "Yes" }, { Pvt, "Yes" } };
+    EXPECT_EQ(shownRows(widget), expected);
+    EXPECT_EQ(widget.findChildren<QComboBox*>().size(), 2);
+    EXPECT_EQ(widget.allTypes(), QStringList({ Pvt, QStringLiteral("Statistics") }));
+}
+
+// ---- overwrite confirmation
+
+class overwriteConfirmTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tree = dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+        ASSERT_NE(tree, nullptr);
+        dialog.addFile(QStringLiteral("/data/run1/rec.csv"), Pvt, true);
+        dialog.addFile(QStringLiteral("/data/run1/rec_lband.csv"), LBand, true);
+        dialog.addFile(QStringLiteral("/data/run2/rec.csv"), Pvt, true);
+        dialog.show();
+    }
+
+    QPushButton* button(const QString& text) const
+    {
+        for (QPushButton* b : dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    QStringList marks() const
+    {
+        QStringList texts;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            texts.append(tree->topLevelItem(i)->text(2));
+        return texts;
+    }
+
+    overwriteConfirmDialog_t dialog;
+    QTreeWidget* tree = nullptr;
+    const QStringList all { QStringLiteral("/data/run1/rec.csv"), QStringLiteral("/data/run1/rec_lband.csv"),
+                            QStringLiteral("/data/run2/rec.csv") };
+};
+
+TEST_F(overwriteConfirmTest, FilesAreListedByNameWithTypeAndMark)
+{
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Confirm Overwrite"));
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    // The same name in two folders: one text, two paths.
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("rec.csv"));
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), QStringLiteral("rec.csv"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(1), LBand);
+    EXPECT_EQ(marks(), QStringList({ "Yes", "Yes", "Yes" }));
+    EXPECT_EQ(dialog.files(true), all);
+    EXPECT_TRUE(dialog.files(false).isEmpty());
+}
+
+TEST_F(overwriteConfirmTest, AllButtonsMarkEveryFile)
+{
+    button(QStringLiteral("Preserve All"))->click();
+    EXPECT_EQ(marks(), QStringList({ "No", "No", "No" }));
+    EXPECT_EQ(dialog.files(false), all);
+    EXPECT_TRUE(dialog.files(true).isEmpty());
+
+    button(QStringLiteral("Overwrite All"))->click();
+    EXPECT_EQ(marks(), QStringList({ "Yes", "Yes", "Yes" }));
+    EXPECT_EQ(dialog.files(true), all);
+    EXPECT_TRUE(dialog.files(false).isEmpty());
+}
+
+TEST_F(overwriteConfirmTest, ToggleActsOnTheSelectedFileOnly)
+{
+    QPushButton* toggle = button(QStringLiteral("Toggle Selected"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->isEnabled());
+
+    tree->setCurrentItem(tree->topLevelItem(1));
+    EXPECT_TRUE(toggle->isEnabled());
+    toggle->click();
+    EXPECT_EQ(marks(), QStringList({ "Yes", "No", "Yes" }));
+    EXPECT_EQ(dialog.files(false), QStringList({ all[1] }));
+    toggle->click();
+    EXPECT_EQ(marks(), QStringList({ "Yes", "Yes", "Yes" }));
+
+    tree->clearSelection();
+    EXPECT_FALSE(toggle->isEnabled());
+}
+
+TEST_F(overwriteConfirmTest, DoubleClickTogglesTheFile)
+{
+    const QRect rect = tree->visualItemRect(tree->topLevelItem(2));
+    // A double click begins with the press of its first click.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    EXPECT_EQ(marks(), QStringList({ "Yes", "Yes", "No" }));
+    EXPECT_EQ(dialog.files(false), QStringList({ all[2] }));
+}
+
+TEST_F(overwriteConfirmTest, OkAcceptsAndCancelOrEscapeRejects)
+{
+    auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    struct closeCase_t {
+        const char* what;
+        std::function<void()> close;
+        bool accepted;
+    } const cases[] = {
+        { "OK", [&] { box->button(QDialogButtonBox::Ok)->click(); }, true },
+        { "Cancel", [&] { box->button(QDialogButtonBox::Cancel)->click(); }, false },
+        { "Escape", [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }, false },
+    };
+    for (const closeCase_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog.show();
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
+        c.close();
+        EXPECT_EQ(accepted.count(), c.accepted ? 1 : 0);
+        EXPECT_EQ(rejected.count(), c.accepted ? 0 : 1);
+        EXPECT_FALSE(dialog.isVisible());
+        // The marks stay for the caller to read.
+        EXPECT_EQ(dialog.files(true), all);
+    }
+}
+
+TEST_F(overwriteConfirmTest, TheTypeColumnCanBeHiddenAndTheListCleared)
+{
+    EXPECT_TRUE(dialog.showTypes());
+    dialog.showTypes(false);
+    EXPECT_FALSE(dialog.showTypes());
+    EXPECT_TRUE(tree->isColumnHidden(1));
+
+    dialog.clear();
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    dialog.addFile(QStringLiteral("/images/a.plot.png"), QString(), false);
+    EXPECT_EQ(dialog.files(false), QStringList({ QStringLiteral("/images/a.plot.png") }));
+    EXPECT_EQ(marks(), QStringList({ "No" }));
+}
+
+} // namespace

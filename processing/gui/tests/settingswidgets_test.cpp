@@ -1,0 +1,309 @@
+#include "processing/gui/tests/qstringprinter.h"
+
+#include "processing/core/deviceinfo.h"
+#include "processing/core/devicesettings.h"
+#include "processing/gui/devicecommonsettingsgui.h"
+#include "processing/gui/deviceheadingsettingswidget.h"
+#include "processing/gui/devicepositionsettingswidget.h"
+#include "processing/gui/referencemodeselectwidget.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <memory>
+
+using namespace corvel;
+
+namespace {
+
+const double Deg = M_PI / 180.0;
+// Angles travel as text with 8 decimal degrees (or 4 decimal seconds).
+const double AngleTolerance = 1e-9;
+
+deviceInfo_t describedDevice(int flags)
+{
+    deviceInfo_t info;
+    info.typeId = QStringLiteral("test");
+    info.flags = flags;
+    return info;
+}
+
+devicePositionSettings_t position(const QString& name, double latitude, double longitude, double height)
+{
+    devicePositionSettings_t settings;
+    settings.stationName = name;
+    settings.position = zorvgeodesy::coordLLE_t::fromLonLatE(longitude, latitude, height);
+    return settings;
+}
+
+void expectPosition(const devicePositionSettings_t& actual, const devicePositionSettings_t& expected)
+{
+    EXPECT_EQ(actual.stationName, expected.stationName);
+    EXPECT_NEAR(actual.position.latitude(), expected.position.latitude(), AngleTolerance);
+    EXPECT_NEAR(actual.position.longitude(), expected.position.longitude(), AngleTolerance);
+    EXPECT_NEAR(actual.position.elevation(), expected.position.elevation(), 1e-9);
+}
+
+// The widgets load the process-wide default stations file: keep it empty so
+// that no test sees another's stations.
+class settingsWidgetsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { devicePositionSettingsWidget_t::setDefaultStationsFile(QString()); }
+};
+
+// ---- reference mode
+
+TEST_F(settingsWidgetsTest, ModeSelectorOffersTheThreeModesAndStartsAtStaticKnown)
+{
+    referenceModeSelectWidget_t selector;
+    auto* combo = selector.findChild<QComboBox*>(QStringLiteral("modeCombo"));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("Static Known"));
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("Static Unknown"));
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("Dynamic"));
+    EXPECT_EQ(selector.referenceMode(), referenceStaticKnown);
+}
+
+TEST_F(settingsWidgetsTest, ModeSelectorFollowsSetReferenceModeAndAnnouncesEachChange)
+{
+    referenceModeSelectWidget_t selector;
+    QSignalSpy changed(&selector, &referenceModeSelectWidget_t::referenceModeChanged);
+    for (const referenceMode_t mode : { referenceDynamic, referenceStaticUnknown, referenceStaticKnown }) {
+        selector.setReferenceMode(mode);
+        EXPECT_EQ(selector.referenceMode(), mode);
+    }
+    EXPECT_EQ(changed.count(), 3);
+
+    // A mode without a text selects nothing and reads back as no mode.
+    selector.setReferenceMode(referenceModeNone);
+    EXPECT_EQ(selector.findChild<QComboBox*>(QStringLiteral("modeCombo"))->currentIndex(), -1);
+    EXPECT_EQ(selector.referenceMode(), referenceModeNone);
+    EXPECT_EQ(changed.count(), 4);
+}
+
+TEST_F(settingsWidgetsTest, ModeSelectorAnnouncesTheUsersChoice)
+{
+    referenceModeSelectWidget_t selector;
+    selector.show();
+    QSignalSpy changed(&selector, &referenceModeSelectWidget_t::referenceModeChanged);
+    auto* combo = selector.findChild<QComboBox*>(QStringLiteral("modeCombo"));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(selector.referenceMode(), referenceStaticUnknown);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+// ---- reference heading
+
+TEST_F(settingsWidgetsTest, HeadingIsShownInDegreesWithinItsRange)
+{
+    struct headingCase_t {
+        double radians;
+        double shownDegrees;
+    } const cases[] = {
+        { 0.0, 0.0 },
+        { M_PI / 2.0, 90.0 },
+        { 123.456 * Deg, 123.46 }, // two decimals
+        { 6.3, 359.99 },           // above the largest value the entry takes
+        { -1.0, 0.0 },
+    };
+    deviceHeadingSettingsWidget_t widget;
+    auto* spinBox = widget.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox"));
+    ASSERT_NE(spinBox, nullptr);
+    for (const headingCase_t& c : cases) {
+        deviceHeadingSettings_t settings;
+        settings.heading = c.radians;
+        widget.setSettings(settings);
+        EXPECT_DOUBLE_EQ(spinBox->value(), c.shownDegrees) << c.radians;
+        EXPECT_DOUBLE_EQ(widget.getSettings().heading, c.shownDegrees * M_PI / 180.0) << c.radians;
+    }
+}
+
+TEST_F(settingsWidgetsTest, TypedHeadingOf90DegreesIsAQuarterTurn)
+{
+    deviceHeadingSettingsWidget_t widget;
+    widget.show();
+    auto* spinBox = widget.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox"));
+    spinBox->setFocus();
+    spinBox->selectAll();
+    QTest::keyClicks(spinBox, QStringLiteral("90"));
+    EXPECT_DOUBLE_EQ(widget.getSettings().heading, 1.5707963267948966);
+}
+
+// ---- reference position
+
+TEST_F(settingsWidgetsTest, PositionEntryShowsPositionsOnTheEarthOnly)
+{
+    const devicePositionSettings_t shown = position(QStringLiteral("Start"), 10.0 * Deg, 20.0 * Deg, 5.25);
+    struct positionCase_t {
+        const char* what;
+        devicePositionSettings_t given;
+        bool applied;
+    } const cases[] = {
+        { "north pole, date line west", position(QStringLiteral("Pole"), M_PI / 2.0, -M_PI, 0.5), true },
+        { "south pole, date line east", position(QStringLiteral("South"), -M_PI / 2.0, M_PI, -12.75), true },
+        { "beyond the north pole", position(QStringLiteral("Beyond"), std::nextafter(M_PI / 2.0, 4.0), 0.0, 1.0), false },
+        { "beyond the date line", position(QStringLiteral("Beyond"), 0.0, std::nextafter(M_PI, 4.0), 1.0), false },
+        { "height missing", position(QStringLiteral("NoHeight"), 0.1, 0.1, DBL_MAX), false },
+        { "height not a number", position(QStringLiteral("NaN"), 0.1, 0.1, std::nan("")), false },
+        { "latitude not a number", position(QStringLiteral("NaN"), std::nan(""), 0.1, 1.0), false },
+        { "no position at all", devicePositionSettings_t(), false },
+    };
+    for (const positionCase_t& c : cases) {
+        SCOPED_TRACE(c.what);
+        devicePositionSettingsWidget_t widget;
+        widget.setSettings(shown);
+        widget.setSettings(c.given);
+        expectPosition(widget.getSettings(), c.applied ? c.given : shown);
+    }
+}
+
+TEST_F(settingsWidgetsTest, PositionEntryTrimsTheStationName)
+{
+    devicePositionSettingsWidget_t widget;
+    widget.setSettings(position(QStringLiteral("  Quay 4 \t"), 0.1, 0.2, 3.0));
+    EXPECT_EQ(widget.getSettings().stationName, QStringLiteral("Quay 4"));
+}
+
+// ---- the whole settings widget
+
+struct shownEntries_t {
+    int flags;
+    bool position;
+    bool heading;
+};
+
+class deviceFlagsTest : public settingsWidgetsTest, public ::testing::WithParamInterface<shownEntries_t>
+{
+};
+
+TEST_P(deviceFlagsTest, FlagsDecideWhichEntriesTakePart)
+{
+    const shownEntries_t& expected = GetParam();
+    deviceCommonSettingsGui_t widget;
+    widget.configureForDevice(describedDevice(expected.flags));
+    widget.show();
+
+    EXPECT_EQ(widget.findChild<QWidget*>(QStringLiteral("posWidget"))->isVisible(), expected.position);
+    EXPECT_EQ(widget.findChild<QWidget*>(QStringLiteral("headingWidget"))->isVisible(), expected.heading);
+    EXPECT_TRUE(widget.findChild<QWidget*>(QStringLiteral("modeSelector"))->isVisible());
+
+    const std::unique_ptr<deviceSettings_t> settings(widget.getSettings());
+    EXPECT_EQ(settings->positionSettings() != nullptr, expected.position);
+    EXPECT_EQ(settings->headingSettings() != nullptr, expected.heading);
+}
+
+INSTANTIATE_TEST_SUITE_P(settingsWidgets, deviceFlagsTest,
+                         ::testing::Values(shownEntries_t { 0, false, false }, shownEntries_t { 0x2, true, false },
+                                           shownEntries_t { 0x200, false, true }, shownEntries_t { 514, true, true },
+                                           // Bits without a meaning change nothing.
+                                           shownEntries_t { ~0x202, false, false }));
+
+TEST_F(settingsWidgetsTest, SettingsRoundTripWhileShown)
+{
+    deviceCommonSettingsGui_t widget;
+    widget.configureForDevice(describedDevice(514));
+    widget.show();
+
+    deviceSettings_t given;
+    given.setReferenceMode(referenceStaticUnknown);
+    given.setPositionSettings(position(QStringLiteral("Quay 4"), -30.5 * Deg, -91.25 * Deg, 12.25));
+    deviceHeadingSettings_t heading;
+    heading.heading = 45.5 * Deg;
+    given.setHeadingSettings(heading);
+    widget.setSettings(&given);
+
+    const std::unique_ptr<deviceSettings_t> read(widget.getSettings());
+    EXPECT_EQ(read->referenceMode(), referenceStaticUnknown);
+    ASSERT_NE(read->positionSettings(), nullptr);
+    expectPosition(*read->positionSettings(), *given.positionSettings());
+    ASSERT_NE(read->headingSettings(), nullptr);
+    EXPECT_NEAR(read->headingSettings()->heading, heading.heading, 1e-12);
+    // The widget has no outputs to offer; the caller adds them.
+    EXPECT_TRUE(read->outputSettings().typesEnabled().isEmpty());
+}
+
+TEST_F(settingsWidgetsTest, NothingButTheModeIsReadWhileTheWidgetIsNotShown)
+{
+    deviceCommonSettingsGui_t widget;
+    widget.configureForDevice(describedDevice(514));
+    deviceSettings_t given;
+    given.setReferenceMode(referenceDynamic);
+    given.setPositionSettings(position(QStringLiteral("Hidden"), 0.1, 0.2, 3.0));
+    widget.setSettings(&given);
+
+    const std::unique_ptr<deviceSettings_t> read(widget.getSettings());
+    EXPECT_EQ(read->referenceMode(), referenceDynamic);
+    EXPECT_EQ(read->positionSettings(), nullptr);
+    EXPECT_EQ(read->headingSettings(), nullptr);
+
+    // Once shown, the values given earlier are there.
+    widget.show();
+    const std::unique_ptr<deviceSettings_t> shown(widget.getSettings());
+    ASSERT_NE(shown->positionSettings(), nullptr);
+    expectPosition(*shown->positionSettings(), *given.positionSettings());
+}
+
+TEST_F(settingsWidgetsTest, OnlyStaticKnownEnablesTheReferenceEntries)
+{
+    deviceCommonSettingsGui_t widget;
+    widget.configureForDevice(describedDevice(514));
+    widget.show();
+    auto* positionEntry = widget.findChild<QWidget*>(QStringLiteral("posWidget"));
+    auto* headingEntry = widget.findChild<QWidget*>(QStringLiteral("headingWidget"));
+    auto* selector = widget.findChild<referenceModeSelectWidget_t*>(QStringLiteral("modeSelector"));
+
+    struct modeCase_t {
+        referenceMode_t mode;
+        bool enabled;
+    } const cases[] = {
+        { referenceDynamic, false },
+        { referenceStaticKnown, true },
+        { referenceStaticUnknown, false },
+        { referenceModeNone, false },
+    };
+    EXPECT_TRUE(positionEntry->isEnabled());
+    for (const modeCase_t& c : cases) {
+        selector->setReferenceMode(c.mode);
+        EXPECT_EQ(positionEntry->isEnabled(), c.enabled) << c.mode;
+        EXPECT_EQ(headingEntry->isEnabled(), c.enabled) << c.mode;
+        // Greyed-out entries still give their values.
+        const std::unique_ptr<deviceSettings_t> read(widget.getSettings());
+        EXPECT_EQ(read->referenceMode(), c.mode);
+        EXPECT_NE(read->positionSettings(), nullptr);
+        EXPECT_NE(read->headingSettings(), nullptr);
+    }
+}
+
+TEST_F(settingsWidgetsTest, AbsentPartsKeepWhatTheEntriesShow)
+{
+    deviceCommonSettingsGui_t widget;
+    widget.configureForDevice(describedDevice(514));
+    widget.show();
+    deviceSettings_t first;
+    first.setPositionSettings(position(QStringLiteral("Kept"), 0.3, 0.4, 7.5));
+    deviceHeadingSettings_t heading;
+    heading.heading = 1.0;
+    first.setHeadingSettings(heading);
+    widget.setSettings(&first);
+
+    deviceSettings_t modeOnly;
+    modeOnly.setReferenceMode(referenceDynamic);
+    widget.setSettings(&modeOnly);
+
+    const std::unique_ptr<deviceSettings_t> read(widget.getSettings());
+    EXPECT_EQ(read->referenceMode(), referenceDynamic);
+    ASSERT_NE(read->positionSettings(), nullptr);
+    expectPosition(*read->positionSettings(), *first.positionSettings());
+    EXPECT_NEAR(read->headingSettings()->heading, 1.0, 0.005 * Deg);
+}
+
+} // namespace

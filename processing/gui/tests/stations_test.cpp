@@ -1,0 +1,350 @@
+#include "processing/gui/tests/qstringprinter.h"
+
+#include "processing/gui/devicepositionsettingswidget.h"
+#include "processing/gui/stationsfile.h"
+#include "processing/gui/tests/messageboxes.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace corvel;
+using corvel_test::answer_t;
+
+namespace {
+
+const double Deg = M_PI / 180.0;
+const double AngleTolerance = 1e-9;
+
+// ---- the file's lines
+
+TEST(stationsFileTest, LinesWithFourGoodFieldsAreStations)
+{
+    struct lineCase_t {
+        const char* line;
+        const char* name;
+        double latitudeDeg;
+        double longitudeDeg;
+        double height;
+    } const cases[] = {
+        { "1,2,3,Name", "Name", 2.0, 1.0, 3.0 },
+        { "1,2,3,Name\r\n", "Name", 2.0, 1.0, 3.0 },
+        { "-91.25000000,-30.50000000,12.3000,Quay 4", "Quay 4", -30.5, -91.25, 12.3 },
+        { "1,2,3, spaced name ", " spaced name ", 2.0, 1.0, 3.0 }, // the name is not trimmed
+        { "180,-90,0,Edge", "Edge", -90.0, 180.0, 0.0 },
+    };
+    for (const lineCase_t& c : cases) {
+        SCOPED_TRACE(c.line);
+        QString name;
+        stationPosition_t position;
+        ASSERT_TRUE(stationsFile::parseLine(QByteArray(c.line), name, position));
+        EXPECT_EQ(name, QString::fromLatin1(c.name));
+        EXPECT_NEAR(position.latitude, c.latitudeDeg * Deg, 1e-15);
+        EXPECT_NEAR(position.longitude, c.longitudeDeg * Deg, 1e-15);
+        EXPECT_DOUBLE_EQ(position.height, c.height);
+    }
+}
+
+TEST(stationsFileTest, OtherLinesAreSkippedWithoutTouchingTheOutputs)
+{
+    const char* const lines[] = {
+        "1.5,2.5,3",   // three fields
+        "x,2,3,Name",  // longitude not a number
+        "1,y,3,Name",  // latitude not a number
+        "1,2,z,Name",  // height not a number
+        "1,2,3,",      // empty name
+        "1,2,3,Na,me", // five fields
+        "",
+        "nan,2,3,Name", // not finite
+        "1,2,inf,Name",
+        "181,2,3,Name", // off the earth
+        "1,-90.5,3,Name",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        QString name = QStringLiteral("untouched");
+        stationPosition_t position;
+        position.height = 42.0;
+        EXPECT_FALSE(stationsFile::parseLine(QByteArray(line), name, position));
+        EXPECT_EQ(name, QStringLiteral("untouched"));
+        EXPECT_EQ(position.height, 42.0);
+    }
+}
+
+TEST(stationsFileTest, LinesAreWrittenWithFixedDecimals)
+{
+    struct formatCase_t {
+        const char* name;
+        double latitudeDeg;
+        double longitudeDeg;
+        double height;
+        const char* line;
+    } const cases[] = {
+        { "Quay 4", -30.5, -91.25, 12.3, "-91.25000000,-30.50000000,12.3000,Quay 4\n" },
+        { "Zero", 0.0, 0.0, -0.5, "0.00000000,0.00000000,-0.5000,Zero\n" },
+        { "Pole", 90.0, 180.0, 1234.56789, "180.00000000,90.00000000,1234.5679,Pole\n" },
+    };
+    for (const formatCase_t& c : cases) {
+        const stationPosition_t position { c.latitudeDeg * Deg, c.longitudeDeg * Deg, c.height };
+        EXPECT_EQ(stationsFile::formatLine(QString::fromLatin1(c.name), position), QByteArray(c.line));
+    }
+}
+
+TEST(stationsFileTest, NamesAreStoredAsLatin1Bytes)
+{
+    const QString name = QStringLiteral("K\u00f8ge Bugt");
+    const QByteArray line = stationsFile::formatLine(name, stationPosition_t());
+    EXPECT_TRUE(line.endsWith("K\xf8ge Bugt\n"));
+    QString read;
+    stationPosition_t position;
+    ASSERT_TRUE(stationsFile::parseLine(line, read, position));
+    EXPECT_EQ(read, name);
+}
+
+TEST(stationsFileTest, NamesTheFileCannotHoldAreRefused)
+{
+    EXPECT_TRUE(stationsFile::nameProblem(QStringLiteral("K\u00f8ge")).isEmpty());
+    EXPECT_FALSE(stationsFile::nameProblem(QStringLiteral("North, East")).isEmpty());
+    EXPECT_FALSE(stationsFile::nameProblem(QStringLiteral("\u6e2f")).isEmpty());
+}
+
+// ---- the position entry's list of stations
+
+class stationsWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath(QStringLiteral("test.stations"));
+        devicePositionSettingsWidget_t::setDefaultStationsFile(QString());
+    }
+
+    void writeFile(const QByteArray& content)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+
+    QByteArray fileContent() const
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
+
+    // A widget that loaded `file` through the process-wide default.
+    std::unique_ptr<devicePositionSettingsWidget_t> makeWidget()
+    {
+        devicePositionSettingsWidget_t::setDefaultStationsFile(file);
+        auto widget = std::make_unique<devicePositionSettingsWidget_t>();
+        widget->show();
+        return widget;
+    }
+
+    static QStringList listed(devicePositionSettingsWidget_t& widget)
+    {
+        QStringList names;
+        const auto* combo = combo_(widget);
+        for (int i = 0; i < combo->count(); ++i)
+            names.append(combo->itemText(i));
+        return names;
+    }
+
+    static QComboBox* combo_(devicePositionSettingsWidget_t& widget)
+    {
+        return widget.findChild<QComboBox*>(QStringLiteral("stationCombo"));
+    }
+
+    // Types the position and name into the entries, then presses a button.
+    static void enterAndPress(devicePositionSettingsWidget_t& widget, const QString& name, double latitudeDeg,
+                              double longitudeDeg, double height, const char* button)
+    {
+        devicePositionSettings_t settings;
+        settings.stationName = name;
+        settings.position = zorvgeodesy::coordLLE_t::fromLonLatE(longitudeDeg * Deg, latitudeDeg * Deg, height);
+        widget.setSettings(settings);
+        press(widget, button);
+    }
+
+    static void press(devicePositionSettingsWidget_t& widget, const char* button)
+    {
+        widget.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+
+    static void selectName(devicePositionSettingsWidget_t& widget, const QString& name)
+    {
+        combo_(widget)->setEditText(name);
+    }
+
+    static void expectShown(devicePositionSettingsWidget_t& widget, double latitudeDeg, double longitudeDeg,
+                            double height)
+    {
+        const devicePositionSettings_t shown = widget.getSettings();
+        EXPECT_NEAR(shown.position.latitude(), latitudeDeg * Deg, AngleTolerance);
+        EXPECT_NEAR(shown.position.longitude(), longitudeDeg * Deg, AngleTolerance);
+        EXPECT_NEAR(shown.position.elevation(), height, 1e-9);
+    }
+
+    static QStringList errorTexts(devicePositionSettingsWidget_t& widget)
+    {
+        QStringList texts;
+        for (QMessageBox* box : corvel_test::messageBoxes(widget.window(), QStringLiteral("Station Error")))
+            texts.append(box->text());
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    QString file;
+};
+
+TEST_F(stationsWidgetTest, LoadingSkipsBadLinesAndShowsTheFirstStation)
+{
+    writeFile("1.5,2.5,3\n"
+              "x,2,3,Name\n"
+              "1,2,3,\n"
+              "1,2,3,Name\r\n"
+              "-91.25,-30.5,12.3,Quay 4\r\n"
+              "5,6,7,Name\n" // the last position of a name wins; it is listed once
+              "nan,1,1,Broken\n");
+    auto widget = makeWidget();
+    EXPECT_EQ(widget->stationsFile(), file);
+    EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Name"), QStringLiteral("Quay 4") }));
+    EXPECT_EQ(widget->getSettings().stationName, QStringLiteral("Name"));
+    expectShown(*widget, 6.0, 5.0, 7.0);
+
+    combo_(*widget)->setCurrentIndex(1);
+    expectShown(*widget, -30.5, -91.25, 12.3);
+    EXPECT_TRUE(errorTexts(*widget).isEmpty());
+}
+
+TEST_F(stationsWidgetTest, AMissingFileGivesAnEmptyListWithoutAMessage)
+{
+    writeFile("1,2,3,Name\n");
+    auto widget = makeWidget();
+    ASSERT_EQ(listed(*widget).size(), 1);
+    widget->setStationsFile(dir.filePath(QStringLiteral("absent.stations")));
+    EXPECT_TRUE(listed(*widget).isEmpty());
+    EXPECT_TRUE(errorTexts(*widget).isEmpty());
+}
+
+TEST_F(stationsWidgetTest, SavingANewStationRewritesTheFileInNameOrder)
+{
+    writeFile("1,1,1,Alpha\n3,3,3,Charlie\n");
+    auto widget = makeWidget();
+    enterAndPress(*widget, QStringLiteral("  Bravo  "), -30.5, -91.25, -0.5, "saveStationButton");
+
+    EXPECT_EQ(fileContent(), QByteArray("1.00000000,1.00000000,1.0000,Alpha\n"
+                                        "-91.25000000,-30.50000000,-0.5000,Bravo\n"
+                                        "3.00000000,3.00000000,3.0000,Charlie\n"));
+    EXPECT_EQ(listed(*widget),
+              QStringList({ QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Bravo") }));
+}
+
+TEST_F(stationsWidgetTest, TheFirstSaveCreatesTheFile)
+{
+    auto widget = makeWidget();
+    enterAndPress(*widget, QStringLiteral("First"), 1.0, 2.0, 3.0, "saveStationButton");
+    EXPECT_EQ(fileContent(), QByteArray("2.00000000,1.00000000,3.0000,First\n"));
+    EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("First") }));
+}
+
+TEST_F(stationsWidgetTest, SavingAnExistingNameAsksBeforeUpdating)
+{
+    struct answerCase_t {
+        answer_t answer;
+        bool updated;
+    } const cases[] = { { answer_t::yes, true }, { answer_t::no, false }, { answer_t::escape, false } };
+    for (const answerCase_t& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        writeFile("1,1,1,Dock\n");
+        auto widget = makeWidget();
+        QString question;
+        corvel_test::answerNextMessageBox(c.answer, &question);
+        enterAndPress(*widget, QStringLiteral("Dock"), 4.0, 5.0, 6.0, "saveStationButton");
+
+        EXPECT_EQ(question, QStringLiteral("A station with the name Dock already exists.\nDo you want to update it?"));
+        EXPECT_EQ(fileContent(), c.updated ? QByteArray("5.00000000,4.00000000,6.0000,Dock\n")
+                                           : QByteArray("1,1,1,Dock\n"));
+        EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Dock") }));
+        // Picking the station again shows what the table holds.
+        widget->setStationsFile(file);
+        expectShown(*widget, c.updated ? 4.0 : 1.0, c.updated ? 5.0 : 1.0, c.updated ? 6.0 : 1.0);
+    }
+}
+
+TEST_F(stationsWidgetTest, NamesDifferingInCaseAreTwoStations)
+{
+    writeFile("1,1,1,Dock\n");
+    auto widget = makeWidget();
+    enterAndPress(*widget, QStringLiteral("dock"), 2.0, 2.0, 2.0, "saveStationButton");
+    EXPECT_EQ(fileContent(), QByteArray("1.00000000,1.00000000,1.0000,Dock\n2.00000000,2.00000000,2.0000,dock\n"));
+}
+
+TEST_F(stationsWidgetTest, DeletingTheCurrentStationShowsTheNextOne)
+{
+    writeFile("1,1,1,Alpha\n2,2,2,Bravo\n");
+    auto widget = makeWidget();
+    ASSERT_EQ(widget->getSettings().stationName, QStringLiteral("Alpha"));
+    press(*widget, "deleteStationButton");
+
+    EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Bravo") }));
+    EXPECT_EQ(widget->getSettings().stationName, QStringLiteral("Bravo"));
+    expectShown(*widget, 2.0, 2.0, 2.0);
+    EXPECT_EQ(fileContent(), QByteArray("2.00000000,2.00000000,2.0000,Bravo\n"));
+
+    press(*widget, "deleteStationButton");
+    EXPECT_TRUE(listed(*widget).isEmpty());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(fileContent(), QByteArray());
+}
+
+TEST_F(stationsWidgetTest, MistakesAreShownWithoutChangingTheFile)
+{
+    struct mistakeCase_t {
+        const char* name;
+        const char* button;
+        const char* message;
+    } const cases[] = {
+        { "   ", "saveStationButton", "Station name is empty" },
+        { "", "deleteStationButton", "Station name is empty" },
+        { "Nowhere", "deleteStationButton", "There is no station named Nowhere to delete" },
+        { "alpha", "deleteStationButton", "There is no station named alpha to delete" },
+        { "North, East", "saveStationButton", "Station name North, East must not contain a comma" },
+    };
+    for (const mistakeCase_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("1,1,1,Alpha\n");
+        auto widget = makeWidget();
+        selectName(*widget, QString::fromLatin1(c.name));
+        press(*widget, c.button);
+        EXPECT_EQ(errorTexts(*widget), QStringList({ QString::fromLatin1(c.message) }));
+        EXPECT_EQ(fileContent(), QByteArray("1,1,1,Alpha\n"));
+        EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Alpha") }));
+        corvel_test::closeMessageBoxes(widget.get());
+    }
+}
+
+TEST_F(stationsWidgetTest, AFileThatCannotBeWrittenIsReportedAndTheTableKeepsTheChange)
+{
+    const QString unwritable = dir.filePath(QStringLiteral("no-such-folder/test.stations"));
+    auto widget = makeWidget();
+    widget->setStationsFile(unwritable);
+    enterAndPress(*widget, QStringLiteral("Kept"), 1.0, 2.0, 3.0, "saveStationButton");
+
+    const QStringList errors = errorTexts(*widget);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Failed to save stations to file\n\"%1\":\n").arg(unwritable)))
+        << errors[0].toStdString();
+    EXPECT_GT(errors[0].size(), QStringLiteral("Failed to save stations to file\n\"%1\":\n").arg(unwritable).size());
+    EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Kept") }));
+    corvel_test::closeMessageBoxes(widget.get());
+}
+
+} // namespace
