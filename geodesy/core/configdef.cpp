@@ -61,6 +61,23 @@ void subtractMap(map_t &from, const map_t &keys)
         from.erase(entry.first);
 }
 
+// A section of the written form: one element per entry, in key order, as
+// the factory writes the configuration, with the key as its "id".
+template <typename map_t, typename config_t>
+void appendSection(QDomElement &root, const char *sectionTag, const char *entryTag, const map_t &entries,
+                   void (*write)(QDomElement &, const config_t &))
+{
+    QDomDocument document = root.ownerDocument();
+    QDomElement section = document.createElement(QString::fromLatin1(sectionTag));
+    root.appendChild(section);
+    for (const auto &entry : entries) {
+        QDomElement element = document.createElement(QString::fromLatin1(entryTag));
+        write(element, *entry.second);
+        element.setAttribute(QStringLiteral("id"), QString::fromStdString(entry.first));
+        section.appendChild(element);
+    }
+}
+
 std::string numberText(const char *label, double value)
 {
     return std::string(label) + QString::number(value, 'f', 6).toStdString();
@@ -208,6 +225,17 @@ bool configDef_t::loadGroups(const QDomElement &section)
     return ok;
 }
 
+void configDef_t::readZones(const QDomElement &parent, const std::string *groupId)
+{
+    forEachChildElement(parent, [this, groupId](const QDomElement &child) {
+        if (child.tagName() == QLatin1String("zone"))
+            readZone(child, groupId);
+        else
+            warnUnhandled(LoadZonesFunction, child);
+        return true;
+    });
+}
+
 void configDef_t::readZone(const QDomElement &element, const std::string *groupId)
 {
     QSharedPointer<zoneConfig_t> config(factory::zoneConfigFromXML(element));
@@ -228,25 +256,13 @@ void configDef_t::readZone(const QDomElement &element, const std::string *groupI
 
 bool configDef_t::loadZones(const std::string &groupId, const QDomElement &group)
 {
-    forEachChildElement(group, [this, &groupId](const QDomElement &child) {
-        if (child.tagName() == QLatin1String("zone"))
-            readZone(child, &groupId);
-        else
-            warnUnhandled(LoadZonesFunction, child);
-        return true;
-    });
+    readZones(group, &groupId);
     return true;
 }
 
 bool configDef_t::loadUngroupedZones(const QDomElement &section)
 {
-    forEachChildElement(section, [this](const QDomElement &child) {
-        if (child.tagName() == QLatin1String("zone"))
-            readZone(child, nullptr);
-        else
-            warnUnhandled(LoadZonesFunction, child);
-        return true;
-    });
+    readZones(section, nullptr);
     return true;
 }
 
@@ -303,24 +319,8 @@ QDomDocument configDef_t::toDocument() const
     QDomDocument document;
     QDomElement root = document.createElement(QStringLiteral("geodesy"));
     document.appendChild(root);
-
-    QDomElement datumSection = document.createElement(QStringLiteral("datums"));
-    root.appendChild(datumSection);
-    for (const auto &entry : datums) {
-        QDomElement element = document.createElement(QStringLiteral("datum"));
-        factory::datumConfigToXML(element, *entry.second);
-        element.setAttribute(QStringLiteral("id"), QString::fromStdString(entry.first));
-        datumSection.appendChild(element);
-    }
-
-    QDomElement zoneSection = document.createElement(QStringLiteral("zones"));
-    root.appendChild(zoneSection);
-    for (const auto &entry : zones) {
-        QDomElement element = document.createElement(QStringLiteral("zone"));
-        factory::zoneConfigToXML(element, *entry.second);
-        element.setAttribute(QStringLiteral("id"), QString::fromStdString(entry.first));
-        zoneSection.appendChild(element);
-    }
+    appendSection(root, "datums", "datum", datums, &factory::datumConfigToXML);
+    appendSection(root, "zones", "zone", zones, &factory::zoneConfigToXML);
     return document;
 }
 

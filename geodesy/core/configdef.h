@@ -64,7 +64,9 @@ public:
     QDomDocument toDocument() const;
 
 private:
-    // One "zone" element; `groupId` null for a zone of no group.
+    // The "zone" children of a group or a "zones" section, and one "zone"
+    // element; `groupId` is null for zones of no group.
+    void readZones(const QDomElement &parent, const std::string *groupId);
     void readZone(const QDomElement &element, const std::string *groupId);
 };
 

@@ -53,6 +53,70 @@ struct geodesyStore_t::private_t {
     const configDef_t &custom() const { return manager.customDefinition(); }
 };
 
+namespace {
+
+// Custom datums and zones are kept alike; this names the parts of one kind.
+template <typename handle_t, typename config_t>
+struct customKind_t {
+    std::map<std::string, QSharedPointer<config_t>> configDef_t::*definitions;
+    std::map<std::string, handle_t> geodesyStore_t::private_t::*cache;
+    const char *staleWarning;
+    const char *addFunction;
+    const char *updateFunction;
+};
+
+const customKind_t<datum_t, datumConfig_t> DatumKind = {
+    &configDef_t::datums, &geodesyStore_t::private_t::datums,
+    "geodesyStore_t::%s: Datum (%s) exists for which there is no stored configuration in the custom definition",
+    "zorvgeodesy::geodesyStore_t::addCustomDatum", "zorvgeodesy::geodesyStore_t::updateCustomDatum"};
+
+const customKind_t<zone_t, zoneConfig_t> ZoneKind = {
+    &configDef_t::zones, &geodesyStore_t::private_t::zones,
+    "geodesyStore_t::%s: Zone (%s) exists for which there is no storedconfiguration in the custom definition",
+    "zorvgeodesy::geodesyStore_t::addCustomZone", "zorvgeodesy::geodesyStore_t::updateCustomZone"};
+
+template <typename handle_t, typename config_t>
+bool addCustom(geodesyStore_t::private_t &d, const customKind_t<handle_t, config_t> &kind, const std::string &id,
+               const handle_t &handle)
+{
+    if (contains(d.combined().*kind.definitions, id))
+        return false;
+    configDef_t custom = d.custom();
+    (custom.*kind.definitions)[id] = QSharedPointer<config_t>(handle.config().clone());
+    d.manager.setCustomDefinition(custom);
+    // A handle cached under an id that has left the definitions (a custom
+    // file read from another folder replaced it) is stale: the new one takes
+    // its place.
+    auto &cache = d.*kind.cache;
+    if (contains(cache, id))
+        qWarning(kind.staleWarning, kind.addFunction, id.c_str());
+    cache.erase(id);
+    cache.emplace(id, handle);
+    return true;
+}
+
+template <typename handle_t, typename config_t, typename reconfigure_t>
+bool updateCustom(geodesyStore_t::private_t &d, const customKind_t<handle_t, config_t> &kind, const std::string &id,
+                  const config_t &config, reconfigure_t reconfigure)
+{
+    configDef_t custom = d.custom();
+    auto &definitions = custom.*kind.definitions;
+    const auto it = definitions.find(id);
+    if (it == definitions.end())
+        return false;
+    if (it->second->type() != config.type()) {
+        qWarning("geodesyStore_t::%s: Type mismatch. Existing type (%s) Param type (%s)", kind.updateFunction,
+                 it->second->type().c_str(), config.type().c_str());
+        return false;
+    }
+    it->second = QSharedPointer<config_t>(config.clone());
+    d.manager.setCustomDefinition(custom);
+    reconfigure();
+    return true;
+}
+
+} // namespace
+
 geodesyStore_t *geodesyStore_t::instance()
 {
     static geodesyStore_t store;
@@ -290,74 +354,33 @@ std::string geodesyStore_t::coordSystemName(const coordSystemIdentifier_t &id) c
 
 bool geodesyStore_t::addCustomDatum(const std::string &id, const datum_t &datum)
 {
-    if (datumExists(id))
+    if (!addCustom(*d, DatumKind, id, datum))
         return false;
-    configDef_t custom = d->custom();
-    custom.datums[id] = QSharedPointer<datumConfig_t>(datum.config().clone());
-    d->manager.setCustomDefinition(custom);
-    // A handle cached under an id that has left the definitions (a custom
-    // file read from another folder replaced it) is stale: the new one takes
-    // its place.
-    if (contains(d->datums, id))
-        qWarning("geodesyStore_t::%s: Datum (%s) exists for which there is no stored configuration in the custom "
-                 "definition",
-                 "zorvgeodesy::geodesyStore_t::addCustomDatum", id.c_str());
-    d->datums.erase(id);
-    d->datums.emplace(id, datum);
     emit datumListUpdated();
     return true;
 }
 
 bool geodesyStore_t::addCustomZone(const std::string &id, const zone_t &zone)
 {
-    if (contains(d->combined().zones, id))
+    if (!addCustom(*d, ZoneKind, id, zone))
         return false;
-    configDef_t custom = d->custom();
-    custom.zones[id] = QSharedPointer<zoneConfig_t>(zone.config().clone());
-    d->manager.setCustomDefinition(custom);
-    if (contains(d->zones, id))
-        qWarning("geodesyStore_t::%s: Zone (%s) exists for which there is no storedconfiguration in the custom "
-                 "definition",
-                 "zorvgeodesy::geodesyStore_t::addCustomZone", id.c_str());
-    d->zones.erase(id);
-    d->zones.emplace(id, zone);
     emit zoneListUpdated();
     return true;
 }
 
 bool geodesyStore_t::updateCustomDatum(const std::string &id, const datumConfig_t &config)
 {
-    configDef_t custom = d->custom();
-    const auto it = custom.datums.find(id);
-    if (it == custom.datums.end())
-        return false;
-    if (it->second->type() != config.type()) {
-        qWarning("geodesyStore_t::%s: Type mismatch. Existing type (%s) Param type (%s)",
-                 "zorvgeodesy::geodesyStore_t::updateCustomDatum", it->second->type().c_str(), config.type().c_str());
-        return false;
-    }
-    it->second = QSharedPointer<datumConfig_t>(config.clone());
-    d->manager.setCustomDefinition(custom);
     // Every handle that shares the cached datum sees the new configuration.
-    datum(id).m_impl->configure(config);
+    if (!updateCustom(*d, DatumKind, id, config, [&] { datum(id).m_impl->configure(config); }))
+        return false;
     emit datumListUpdated();
     return true;
 }
 
 bool geodesyStore_t::updateCustomZone(const std::string &id, const zoneConfig_t &config)
 {
-    configDef_t custom = d->custom();
-    const auto it = custom.zones.find(id);
-    if (it == custom.zones.end())
+    if (!updateCustom(*d, ZoneKind, id, config, [&] { zone(id).m_impl->configure(config); }))
         return false;
-    if (it->second->type() != config.type()) {
-        qWarning("geodesyStore_t::%s: Type mismatch. Existing type (%s) Param type (%s)",
-                 "zorvgeodesy::geodesyStore_t::updateCustomZone", it->second->type().c_str(), config.type().c_str());
-        return false;
-    }
-    it->second = QSharedPointer<zoneConfig_t>(config.clone());
-    d->manager.setCustomDefinition(custom);
-    zone(id).m_impl->configure(config);
     emit zoneListUpdated();
     return true;
 }

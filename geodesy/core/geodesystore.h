@@ -86,11 +86,14 @@ public slots:
     // False (with a critical message) when "custom.xml" cannot be written.
     bool saveCustomDefinition() const;
 
+public:
+    // The store's state; opaque outside its source.
+    struct private_t;
+
 private:
     geodesyStore_t();
     std::string coordSystemName(const coordSystemIdentifier_t &id) const;
 
-    struct private_t;
     std::unique_ptr<private_t> d;
 };
 

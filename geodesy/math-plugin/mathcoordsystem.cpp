@@ -70,7 +70,7 @@ bool mathCoordSystem_t::_configure(const coordSystemConfig_t &config)
     return true;
 }
 
-bool mathCoordSystem_t::toWGS84(const coordLLE_t &in, coordLLE_t &out)
+bool mathCoordSystem_t::shift(bool toWgs84, const coordLLE_t &in, coordLLE_t &out)
 {
     if (!ready())
         return false;
@@ -78,34 +78,35 @@ bool mathCoordSystem_t::toWGS84(const coordLLE_t &in, coordLLE_t &out)
         return fail("Invalid input coordinates");
     double x = in.longitude(), y = in.latitude(), z = in.elevation();
     std::string error;
-    if (!d->shift.transform(projOperation_t::Forward, x, y, z, error))
+    if (!d->shift.transform(toWgs84 ? projOperation_t::Forward : projOperation_t::Inverse, x, y, z, error))
         return fail(error);
     out = coordLLE_t::fromLonLatE(x, y, z);
     return true;
 }
 
-bool mathCoordSystem_t::fromWGS84(const coordLLE_t &in, coordLLE_t &out)
-{
-    if (!ready())
-        return false;
-    if (!in.isValid())
-        return fail("Invalid input coordinates");
-    double x = in.longitude(), y = in.latitude(), z = in.elevation();
-    std::string error;
-    if (!d->shift.transform(projOperation_t::Inverse, x, y, z, error))
-        return fail(error);
-    out = coordLLE_t::fromLonLatE(x, y, z);
-    return true;
-}
-
-bool mathCoordSystem_t::factors(const coordLL_t &point, double &firstFactor, double &secondFactor)
+bool mathCoordSystem_t::projectionReady(bool inputValid)
 {
     if (!ready())
         return false;
     if (isLL())
-        return fail("A geographic coordinate system has no projection factors");
-    if (!point.isValid())
-        return fail("Invalid input coordinates");
+        return fail("A geographic coordinate system has no projection");
+    return inputValid || fail("Invalid input coordinates");
+}
+
+bool mathCoordSystem_t::toWGS84(const coordLLE_t &in, coordLLE_t &out)
+{
+    return shift(true, in, out);
+}
+
+bool mathCoordSystem_t::fromWGS84(const coordLLE_t &in, coordLLE_t &out)
+{
+    return shift(false, in, out);
+}
+
+bool mathCoordSystem_t::factors(const coordLL_t &point, double &firstFactor, double &secondFactor)
+{
+    if (!projectionReady(point.isValid()))
+        return false;
     std::string error;
     double scale = 0.0, convergence = 0.0;
     if (!d->projection.factors(point.longitude(), point.latitude(), scale, convergence, error))
@@ -117,12 +118,8 @@ bool mathCoordSystem_t::factors(const coordLL_t &point, double &firstFactor, dou
 
 bool mathCoordSystem_t::fromLL(const coordLL_t &in, coordXY_t &out)
 {
-    if (!ready())
+    if (!projectionReady(in.isValid()))
         return false;
-    if (isLL())
-        return fail("A geographic coordinate system has no projection");
-    if (!in.isValid())
-        return fail("Invalid input coordinates");
     double x = in.longitude(), y = in.latitude(), z = 0.0;
     std::string error;
     if (!d->projection.transform(projOperation_t::Forward, x, y, z, error))
@@ -133,12 +130,8 @@ bool mathCoordSystem_t::fromLL(const coordLL_t &in, coordXY_t &out)
 
 bool mathCoordSystem_t::toLL(const coordXY_t &in, coordLL_t &out)
 {
-    if (!ready())
+    if (!projectionReady(in.isValid()))
         return false;
-    if (isLL())
-        return fail("A geographic coordinate system has no projection");
-    if (!in.isValid())
-        return fail("Invalid input coordinates");
     double x = in.x(), y = in.y(), z = 0.0;
     std::string error;
     if (!d->projection.transform(projOperation_t::Inverse, x, y, z, error))

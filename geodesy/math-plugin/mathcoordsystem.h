@@ -35,6 +35,10 @@ private:
     // False, with the reason as error text, until a configuration succeeded.
     bool ready();
     bool fail(const std::string &error);
+    // The datum shift in either direction.
+    bool shift(bool toWgs84, const coordLLE_t &in, coordLLE_t &out);
+    // False, with the reason, when the system cannot project this input.
+    bool projectionReady(bool inputValid);
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -7,6 +7,28 @@
 namespace zorvgeodesy {
 namespace projmath {
 
+namespace {
+
+// A copy of the configuration of a defined datum or zone whose
+// implementation could be configured.
+template <typename config_t, typename lookup_t>
+std::unique_ptr<config_t> usableConfig(const char *kind, const std::string &id, bool defined, lookup_t lookup,
+                                       std::string &error)
+{
+    if (!defined) {
+        error = std::string(kind) + " '" + id + "' is not defined";
+        return nullptr;
+    }
+    const auto handle = lookup();
+    if (!handle.isValid()) {
+        error = std::string(kind) + " '" + id + "' cannot be used: " + handle.errorString();
+        return nullptr;
+    }
+    return std::unique_ptr<config_t>(handle.config().clone());
+}
+
+} // namespace
+
 bool storeDefinitions_t::ellipsoid(const std::string &id, ellipsoidParams_t &params, std::string &error)
 {
     geodesyStore_t *store = geodesyStore_t::instance();
@@ -27,31 +49,13 @@ bool storeDefinitions_t::ellipsoid(const std::string &id, ellipsoidParams_t &par
 std::unique_ptr<datumConfig_t> storeDefinitions_t::datum(const std::string &id, std::string &error)
 {
     geodesyStore_t *store = geodesyStore_t::instance();
-    if (!store->datumExists(id)) {
-        error = "Datum '" + id + "' is not defined";
-        return nullptr;
-    }
-    const datum_t datum = store->datum(id);
-    if (!datum.isValid()) {
-        error = "Datum '" + id + "' cannot be used: " + datum.errorString();
-        return nullptr;
-    }
-    return std::unique_ptr<datumConfig_t>(datum.config().clone());
+    return usableConfig<datumConfig_t>("Datum", id, store->datumExists(id), [&] { return store->datum(id); }, error);
 }
 
 std::unique_ptr<zoneConfig_t> storeDefinitions_t::zone(const std::string &id, std::string &error)
 {
     geodesyStore_t *store = geodesyStore_t::instance();
-    if (!store->zoneExists(id)) {
-        error = "Zone '" + id + "' is not defined";
-        return nullptr;
-    }
-    const zone_t zone = store->zone(id);
-    if (!zone.isValid()) {
-        error = "Zone '" + id + "' cannot be used: " + zone.errorString();
-        return nullptr;
-    }
-    return std::unique_ptr<zoneConfig_t>(zone.config().clone());
+    return usableConfig<zoneConfig_t>("Zone", id, store->zoneExists(id), [&] { return store->zone(id); }, error);
 }
 
 } // namespace projmath

@@ -94,12 +94,12 @@ void attitudeContext_t::addHeading(double heading, dataValues_t& values)
     if (d->mode == referenceStaticUnknown) {
         d->addToReference(heading);
         if (d->valid)
-            values.insert(ValueRefHeading, d->heading * 180.0 / M_PI);
+            values.insert(ValueRefHeading, toDegrees(d->heading));
     }
     if (d->valid) {
         const double offset =
             reduceAngleSigned(reduceAnglePositive(heading) - reduceAnglePositive(d->heading));
-        values.insert(ValueDeltaHeading, offset * 180.0 / M_PI);
+        values.insert(ValueDeltaHeading, toDegrees(offset));
     }
 }
 

@@ -49,7 +49,7 @@ void attitudeStatsOutput_t::receiveData(double time, const dataValues_t& values)
     bool contributed = false;
     auto heading = values.constFind(ValueHeading);
     if (heading != values.cend()) {
-        const double radians = heading.value() * M_PI / 180.0;
+        const double radians = toRadians(heading.value());
         d->meanHeading =
             reduceAnglePositive(addToAverageAngle(radians, d->meanHeading, d->headingCount));
         ++d->headingCount;
@@ -57,7 +57,7 @@ void attitudeStatsOutput_t::receiveData(double time, const dataValues_t& values)
     }
     auto refHeading = values.constFind(ValueRefHeading);
     if (refHeading != values.cend()) {
-        d->refHeading = refHeading.value() * M_PI / 180.0;
+        d->refHeading = toRadians(refHeading.value());
         d->refHeadingSet = true;
         contributed = true;
     }
@@ -79,7 +79,7 @@ void attitudeStatsOutput_t::writeRefHeading(QTextStream& stream)
 {
     stream << "Reference Heading: ";
     if (d->refHeadingSet)
-        stream << qSetRealNumberPrecision(3) << d->refHeading * 180.0 / M_PI;
+        stream << qSetRealNumberPrecision(3) << toDegrees(d->refHeading);
     else
         stream << noData;
     stream << "\n\n";
@@ -89,7 +89,7 @@ void attitudeStatsOutput_t::writeMeanHeading(QTextStream& stream)
 {
     stream << "Mean Heading: ";
     if (d->headingCount > 0)
-        stream << qSetRealNumberPrecision(3) << d->meanHeading * 180.0 / M_PI;
+        stream << qSetRealNumberPrecision(3) << toDegrees(d->meanHeading);
     else
         stream << noData;
     stream << "\n\n";

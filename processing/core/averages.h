@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace corvel {
 
 // Running means that take one value at a time: n is how many values the mean
@@ -9,6 +11,16 @@ double addToAverage(double value, double mean, unsigned int n);
 // 350 and 10 degrees average to 0 degrees, not 180. From the second value
 // on the result is in (-pi, pi].
 double addToAverageAngle(double angle, double mean, unsigned int n);
+
+inline double toRadians(double degrees)
+{
+    return degrees * M_PI / 180.0;
+}
+
+inline double toDegrees(double radians)
+{
+    return radians * 180.0 / M_PI;
+}
 
 // An angle (radians) brought into (-pi, pi].
 double reduceAngleSigned(double angle);

@@ -2,8 +2,7 @@
 
 #include "devicelink/satgeometry.h"
 #include "devicelink/timeutil.h"
-
-#include <cmath>
+#include "processing/core/averages.h"
 
 namespace corvel {
 
@@ -47,13 +46,11 @@ void corrSatCache_t::setObserverPosition(double latitude, double longitude)
     for (corrSatInfo_t& satellite : m_satellites) {
         if (!(satellite.valid & corrSatInfo_t::LongitudeValid))
             continue;
-        const double satelliteLongitude = satellite.longitude * M_PI / 180.0;
+        const double satelliteLongitude = toRadians(satellite.longitude);
         satellite.azimuth =
-            quelt_common_qt::satelliteAzimuth(satelliteLongitude, latitude, longitude) * 180.0 /
-            M_PI;
-        satellite.elevation =
-            quelt_common_qt::satelliteElevation(satelliteLongitude, latitude, longitude) * 180.0 /
-            M_PI;
+            toDegrees(quelt_common_qt::satelliteAzimuth(satelliteLongitude, latitude, longitude));
+        satellite.elevation = toDegrees(
+            quelt_common_qt::satelliteElevation(satelliteLongitude, latitude, longitude));
         satellite.valid |= corrSatInfo_t::ElevationValid | corrSatInfo_t::AzimuthValid;
     }
 }

@@ -14,15 +14,6 @@ namespace corvel {
 using zorvgeodesy::coordLLE_t;
 using zorvgeodesy::coordXYZ_t;
 
-namespace {
-
-double toDegrees(double radians)
-{
-    return radians * 180.0 / M_PI;
-}
-
-} // namespace
-
 struct positionContext_t::private_t {
     referenceMode_t mode = referenceDynamic;
     unsigned int sampleCount = defaultStaticAverageSampleCount;

@@ -16,16 +16,6 @@ namespace corvel {
 
 namespace {
 
-double toRadians(double degrees)
-{
-    return degrees * M_PI / 180.0;
-}
-
-double toDegrees(double radians)
-{
-    return radians * 180.0 / M_PI;
-}
-
 // A value with the given decimals, or "--" without one.
 void writeValue(QTextStream& stream, bool known, double value, int decimals)
 {

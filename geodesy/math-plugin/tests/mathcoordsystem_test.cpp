@@ -5,12 +5,12 @@
 #include "geodesy/config/standardconfig.h"
 #include "geodesy/config/tmconfig.h"
 #include "geodesy/math-plugin/mathcoordsystem.h"
+#include "geodesy/math-plugin/tests/expected/expectedtables.h"
 #include "geodesy/math-plugin/tests/fakedefinitions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 
 using namespace zorvgeodesy;
 using namespace zorvgeodesy::projmath;
@@ -18,45 +18,10 @@ using namespace zorvgeodesy::projmath;
 namespace {
 
 constexpr double Pi = 3.141592653589793;
-constexpr double Deg = Pi / 180.0;
+constexpr double Deg = expected::Degree;
+using expected::MillimetreAngle;
+using expected::utmZoneId;
 constexpr double ArcSec = Deg / 3600.0;
-// One millimetre on the ground, as an angle of latitude (and of longitude,
-// which is never longer).
-constexpr double MillimetreAngle = 0.001 / 6356752.0;
-
-struct utmRow {
-    double lon, lat;
-    int zone;
-    bool south;
-    double easting, northing;
-};
-const utmRow UtmRows[] = {
-#include "geodesy/math-plugin/tests/expected/utm_wgs84.inc"
-};
-
-struct shiftRow {
-    const char *datum;
-    double lon, lat, h;
-    double wgsLon, wgsLat, wgsH;
-};
-const shiftRow ShiftRows[] = {
-#include "geodesy/math-plugin/tests/expected/helmert_shift.inc"
-};
-
-struct gridRow {
-    double lon, lat, h;
-    double easting, northing;
-};
-const gridRow GridRows[] = {
-#include "geodesy/math-plugin/tests/expected/helmert_grid.inc"
-};
-
-std::string utmZoneId(int zone, bool south)
-{
-    char id[16];
-    std::snprintf(id, sizeof id, "utm_%02d%c", zone, south ? 's' : 'n');
-    return id;
-}
 
 std::shared_ptr<tmConfig_t> transverseMercator(double lat0, double lon0, double k, double x0, double y0)
 {
@@ -94,7 +59,7 @@ protected:
         source->datums["osgb36"] = helmert("airy", 446.448, -125.157, 542.06, 0.15, 0.247, 0.842, -20.489);
         source->datums["ed50"] = helmert("intl", -87.0, -98.0, -121.0, 0.0, 0.0, 0.0, 0.0);
         source->zones["bng"] = transverseMercator(49.0, -2.0, 0.9996012717, 400000.0, -100000.0);
-        for (int zone = 1; zone <= 60; ++zone) {
+        for (unsigned zone = 1; zone <= 60; ++zone) {
             source->zones[utmZoneId(zone, false)] = transverseMercator(0.0, zone * 6.0 - 183.0, 0.9996, 500000.0, 0.0);
             source->zones[utmZoneId(zone, true)] =
                 transverseMercator(0.0, zone * 6.0 - 183.0, 0.9996, 500000.0, 10000000.0);
@@ -120,7 +85,7 @@ protected:
 
 TEST_F(MathCoordSystem, UtmAgreesWithPROJsOwnUtmToAMillimetre)
 {
-    for (const utmRow &row : UtmRows) {
+    for (const expected::utmRow &row : expected::UtmRows) {
         SCOPED_TRACE(utmZoneId(row.zone, row.south) + " at " + std::to_string(row.lon) + " " +
                      std::to_string(row.lat));
         const auto cs = system("wgs84", utmZoneId(row.zone, row.south));
@@ -140,7 +105,7 @@ TEST_F(MathCoordSystem, UtmAgreesWithPROJsOwnUtmToAMillimetre)
 
 TEST_F(MathCoordSystem, HelmertShiftAgreesWithPROJsTowgs84ToAMillimetre)
 {
-    for (const shiftRow &row : ShiftRows) {
+    for (const expected::shiftRow &row : expected::ShiftRows) {
         SCOPED_TRACE(std::string(row.datum) + " at " + std::to_string(row.lon) + " " + std::to_string(row.lat));
         const auto cs = system(row.datum, "lonlat");
         ASSERT_TRUE(cs->isValid()) << cs->errorString();
@@ -165,7 +130,7 @@ TEST_F(MathCoordSystem, GridOnAHelmertDatumAgreesWithPROJ)
 {
     const auto cs = system("osgb36", "bng");
     ASSERT_TRUE(cs->isValid()) << cs->errorString();
-    for (const gridRow &row : GridRows) {
+    for (const expected::gridRow &row : expected::GridRows) {
         SCOPED_TRACE(std::to_string(row.lon) + " " + std::to_string(row.lat));
         coordLLE_t onDatum;
         ASSERT_TRUE(cs->fromWGS84(coordLLE_t::fromLonLatE(row.lon * Deg, row.lat * Deg, row.h), onDatum));

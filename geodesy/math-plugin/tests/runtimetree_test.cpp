@@ -8,6 +8,7 @@
 #include "geodesy/core/configmanager.h"
 #include "geodesy/core/geodesystore.h"
 #include "geodesy/core/utm.h"
+#include "geodesy/math-plugin/tests/expected/expectedtables.h"
 #include "geodesy/plugin/geodesyfactory.h"
 
 #include <QCoreApplication>
@@ -18,43 +19,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 using namespace zorvgeodesy;
 
 namespace {
 
 constexpr double Pi = 3.141592653589793;
-constexpr double Deg = Pi / 180.0;
-constexpr double MillimetreAngle = 0.001 / 6356752.0;
-
-struct utmRow {
-    double lon, lat;
-    unsigned zone;
-    bool south;
-    double easting, northing;
-};
-const utmRow UtmRows[] = {
-#include "geodesy/math-plugin/tests/expected/utm_wgs84.inc"
-};
-
-struct shiftRow {
-    const char *datum;
-    double lon, lat, h;
-    double wgsLon, wgsLat, wgsH;
-};
-const shiftRow ShiftRows[] = {
-#include "geodesy/math-plugin/tests/expected/helmert_shift.inc"
-};
-
-struct gridRow {
-    double lon, lat, h;
-    double easting, northing;
-};
-const gridRow GridRows[] = {
-#include "geodesy/math-plugin/tests/expected/helmert_grid.inc"
-};
+constexpr double Deg = expected::Degree;
+using expected::MillimetreAngle;
+using expected::utmZoneId;
 
 const char *const PluginFolder = "/plugin/ZORVgeodesy/plugins/geodesyMathPlugin/proj/1.0.0/";
 
@@ -111,13 +86,6 @@ void loadExtraDefinitions()
     file.close();
     ASSERT_TRUE(loadDefinitions(folder.path().toStdString()));
     loaded = true;
-}
-
-std::string utmZoneId(unsigned zone, bool south)
-{
-    char id[16];
-    std::snprintf(id, sizeof id, "utm_%02u%c", zone, south ? 's' : 'n');
-    return id;
 }
 
 } // namespace
@@ -182,7 +150,7 @@ TEST(RuntimeTree, ShippedDefinitionsAreUsable)
 TEST(RuntimeTree, UtmZonesAgreeWithPROJToAMillimetre)
 {
     utm_t utm;
-    for (const utmRow &row : UtmRows) {
+    for (const expected::utmRow &row : expected::UtmRows) {
         const std::string zoneId = utmZoneId(row.zone, row.south);
         SCOPED_TRACE(zoneId + " at " + std::to_string(row.lon) + " " + std::to_string(row.lat));
         utm.setLocation(coordLL_t::fromLonLat(row.lon * Deg, row.lat * Deg));
@@ -207,7 +175,7 @@ TEST(RuntimeTree, UtmZonesAgreeWithPROJToAMillimetre)
 
 TEST(RuntimeTree, ShippedHelmertDatumsAgreeWithPROJToAMillimetre)
 {
-    for (const shiftRow &row : ShiftRows) {
+    for (const expected::shiftRow &row : expected::ShiftRows) {
         SCOPED_TRACE(std::string(row.datum) + " at " + std::to_string(row.lon) + " " + std::to_string(row.lat));
         const coordSystemLL_t system = getCoordSystem(row.datum, "lonlat", -1.0);
         ASSERT_TRUE(system.isValid()) << system.errorString();
@@ -226,7 +194,7 @@ TEST(RuntimeTree, GridOnAHelmertDatumFromADefinitionFile)
     const coordSystemXY_t grid = getCoordSystem("osgb36", "test_bng", -1.0);
     ASSERT_TRUE(grid.isValid()) << grid.errorString();
     EXPECT_EQ(grid.name(), "OSGB 36, British National Grid");
-    for (const gridRow &row : GridRows) {
+    for (const expected::gridRow &row : expected::GridRows) {
         coordXYZ_t out;
         std::string error;
         ASSERT_TRUE(convert(wgs84, coordLLE_t::fromLonLatE(row.lon * Deg, row.lat * Deg, row.h), grid, out, &error))

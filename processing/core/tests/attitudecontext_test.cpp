@@ -1,4 +1,6 @@
 #include "processing/core/attitudecontext.h"
+
+#include "processing/core/averages.h"
 #include "processing/core/devicesettings.h"
 #include "processing/core/valueids.h"
 
@@ -8,11 +10,6 @@
 
 namespace corvel {
 namespace {
-
-double rad(double degrees)
-{
-    return degrees * M_PI / 180.0;
-}
 
 // Equal as directions: 0 and 360 degrees agree.
 void expectSameDirection(double actualDegrees, double expectedDegrees)
@@ -24,7 +21,7 @@ void expectSameDirection(double actualDegrees, double expectedDegrees)
 dataValues_t headingValues(attitudeContext_t& context, double degrees)
 {
     dataValues_t values{{ValueHeading, degrees}};
-    context.addHeading(rad(degrees), values);
+    context.addHeading(toRadians(degrees), values);
     return values;
 }
 
@@ -72,7 +69,7 @@ TEST(AttitudeContext, OffsetsTakeTheShortWayRound)
         deviceSettings_t settings;
         settings.setReferenceMode(referenceStaticKnown);
         deviceHeadingSettings_t heading;
-        heading.heading = rad(c.reference);
+        heading.heading = toRadians(c.reference);
         settings.setHeadingSettings(heading);
         context.setSettings(&settings);
 

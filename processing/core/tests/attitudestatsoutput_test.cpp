@@ -1,7 +1,7 @@
 #include "processing/core/attitudestatsoutput.h"
 #include "processing/core/devicesettings.h"
+#include "processing/core/tests/testfiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -9,11 +9,7 @@
 namespace corvel {
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using corvel_test::fileBytes;
 
 class AttitudeStatsTest : public ::testing::Test
 {

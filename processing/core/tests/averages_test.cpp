@@ -8,16 +8,6 @@
 namespace corvel {
 namespace {
 
-double rad(double degrees)
-{
-    return degrees * M_PI / 180.0;
-}
-
-double deg(double radians)
-{
-    return radians * 180.0 / M_PI;
-}
-
 TEST(Averages, RunningMeanOfValues)
 {
     double mean = 0.0;
@@ -45,8 +35,8 @@ TEST(Averages, RunningMeanOfAnglesGoesTheShortWayRound)
     for (const angleCase_t& c : cases) {
         double mean = 0.0;
         for (unsigned int n = 0; n < c.degrees.size(); ++n)
-            mean = addToAverageAngle(rad(c.degrees[n]), mean, n);
-        const double error = std::remainder(deg(mean) - c.expected, 360.0);
+            mean = addToAverageAngle(toRadians(c.degrees[n]), mean, n);
+        const double error = std::remainder(toDegrees(mean) - c.expected, 360.0);
         EXPECT_NEAR(error, 0.0, 1e-9) << c.degrees.front() << " .. " << c.expected;
     }
     EXPECT_EQ(addToAverageAngle(7.0, 1.0, 0), 7.0);
@@ -65,8 +55,8 @@ TEST(Averages, AngleReductions)
         {725.0, 5.0, 5.0},      {-725.0, -5.0, 355.0},
     };
     for (const reductionCase_t& c : cases) {
-        EXPECT_NEAR(deg(reduceAngleSigned(rad(c.degrees))), c.isSigned, 1e-9) << c.degrees;
-        EXPECT_NEAR(deg(reduceAnglePositive(rad(c.degrees))), c.isPositive, 1e-9) << c.degrees;
+        EXPECT_NEAR(toDegrees(reduceAngleSigned(toRadians(c.degrees))), c.isSigned, 1e-9) << c.degrees;
+        EXPECT_NEAR(toDegrees(reduceAnglePositive(toRadians(c.degrees))), c.isPositive, 1e-9) << c.degrees;
     }
     // The smallest negative angle must not come back as a full turn.
     EXPECT_LT(reduceAnglePositive(-1e-300), 2.0 * M_PI);

@@ -1,16 +1,13 @@
 #include "processing/core/corrsatcache.h"
 
+#include "processing/core/averages.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace corvel {
 namespace {
-
-double rad(double degrees)
-{
-    return degrees * M_PI / 180.0;
-}
 
 TEST(CorrSatCache, LookAnglesForSatellitesOfKnownLongitude)
 {
@@ -23,7 +20,7 @@ TEST(CorrSatCache, LookAnglesForSatellitesOfKnownLongitude)
     cache.setInfo(7, placed);
     cache.setInfo(9, unplaced);
 
-    cache.setObserverPosition(rad(45.0), 0.0);
+    cache.setObserverPosition(toRadians(45.0), 0.0);
     const corrSatInfo_t* seen = cache.info(7);
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->valid, 0x7u);
@@ -48,7 +45,7 @@ TEST(CorrSatCache, CopiesAreIndependentAndClearKeepsTheTime)
     cache.setInfo(1, info);
 
     corrSatCache_t copy(cache);
-    copy.setObserverPosition(rad(30.0), rad(-98.0));
+    copy.setObserverPosition(toRadians(30.0), toRadians(-98.0));
     EXPECT_EQ(cache.info(1)->valid, corrSatInfo_t::LongitudeValid);
     EXPECT_NEAR(copy.info(1)->azimuth, 180.0, 1e-6);
 

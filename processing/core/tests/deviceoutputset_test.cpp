@@ -1,6 +1,7 @@
 #include "processing/core/csvoutputs.h"
 #include "processing/core/deviceoutputset.h"
 #include "processing/core/outputtypes.h"
+#include "processing/core/valueids.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -338,6 +339,71 @@ TEST(DeviceOutputSetFiles, MergedMapsMakeOnePvtLine)
     EXPECT_TRUE(lines.at(1).startsWith(
         "1700000000.000,11/14/2023 22:13:20.000,1.00000000,3.00000000,4.0000,"))
         << lines.at(1).constData();
+}
+
+// The value lines of a written CSV file (header and line ends dropped).
+QList<QByteArray> csvLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {"<unreadable>"};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    lines.removeFirst(); // header
+    lines.removeLast();  // after the last line end
+    for (QByteArray& line : lines)
+        line.chop(1); // CR
+    return lines;
+}
+
+TEST(DeviceOutputSetFiles, InterleavedKindsMergeIntoOneLinePerEpochAndFile)
+{
+    QTemporaryDir dir;
+    deviceOutputSet_t set;
+    set.addOutput(OutputTypePvt, new pvtOutput_t);
+    set.addOutput(OutputTypeAttitude, new attitudeOutput_t);
+    set.addOutput(OutputTypeSatellite, new satOutput_t);
+    auto* lband = new lbandOutput_t;
+    lband->setNumLbandChannels(2);
+    set.addOutput(OutputTypeLBand, lband);
+    set.setInputFile(dir.filePath("run.cyrrel"));
+    ASSERT_TRUE(set.open()) << qPrintable(set.errorString());
+
+    // One receiver epoch at 100 s reported piece by piece (GGA, GSV, L-band
+    // status, HDT, another GSV), then the start of the next.
+    set.receiveData(100, {{ValueLat, 1.5}, {ValueLon, 2.5}});
+    set.receiveSatData(100, {{3, {{ValueSatAzimuth, 10}}}});
+    set.receiveLbandData(100, {{1, {{ValueLbandSnr, 40}}}});
+    set.receiveData(100, {{ValueHeading, 90}, {ValueLat, 1.75}});
+    set.receiveSatData(100, {{3, {{ValueSatElevation, 20}}}, {1, {{ValueSatAzimuth, 30}}}});
+    set.receiveLbandData(100, {{0, {{ValueLbandSnr, 41}}}});
+    set.receiveData(101, {{ValueLat, 1.8}});
+    set.receiveSatData(101, {{1, {{ValueSatAzimuth, 31}}}});
+    set.flush();
+    set.close();
+
+    const QByteArray time100 = "100.000,01/01/1970 00:01:40.000,";
+    const QByteArray time101 = "101.000,01/01/1970 00:01:41.000,";
+    const QList<QByteArray> pvt = csvLines(dir.filePath("run.csv"));
+    ASSERT_EQ(pvt.size(), 2);
+    EXPECT_TRUE(pvt[0].startsWith(time100 + "1.75000000,2.50000000,,")) << pvt[0].constData();
+    EXPECT_TRUE(pvt[1].startsWith(time101 + "1.80000000,,")) << pvt[1].constData();
+
+    const QList<QByteArray> attitude = csvLines(dir.filePath("run_attitude.csv"));
+    ASSERT_EQ(attitude.size(), 1);
+    EXPECT_TRUE(attitude[0].startsWith(time100 + "90.")) << attitude[0].constData();
+
+    const QList<QByteArray> satellites = csvLines(dir.filePath("run_sat.csv"));
+    ASSERT_EQ(satellites.size(), 2);
+    // PRN01 azimuth, then five empty cells, PRN02's six, PRN03 azimuth and
+    // elevation.
+    EXPECT_TRUE(satellites[0].startsWith(time100 + "30.00,,,,,," + ",,,,,," + "10.00,20.00,"))
+        << satellites[0].constData();
+    EXPECT_TRUE(satellites[1].startsWith(time101 + "31.00,,,,,,,,,,,,,,,,,,"))
+        << satellites[1].constData();
+
+    const QList<QByteArray> channels = csvLines(dir.filePath("run_lband.csv"));
+    ASSERT_EQ(channels.size(), 1);
+    EXPECT_EQ(channels[0], time100 + "41.0,,,,,," + "40.0,,,,,,");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "processing/core/tests/goldencases.h"
 
 #include "processing/core/attitudestatsoutput.h"
+#include "processing/core/averages.h"
 #include "processing/core/csvoutputs.h"
 #include "processing/core/devicesettings.h"
 #include "processing/core/statsoutput.h"
@@ -25,7 +26,7 @@ deviceOutput_t* reportFor(corvel::referenceMode_t mode, double refHeadingDegrees
     corvel::deviceSettings_t settings;
     settings.setReferenceMode(mode);
     corvel::deviceHeadingSettings_t heading;
-    heading.heading = refHeadingDegrees * M_PI / 180.0;
+    heading.heading = corvel::toRadians(refHeadingDegrees);
     settings.setHeadingSettings(heading);
     auto* output = new Output;
     output->setSettings(&settings);
@@ -44,7 +45,7 @@ deviceOutput_t* positionReportFor(corvel::referenceMode_t mode, const char* stat
         corvel::devicePositionSettings_t reference;
         reference.stationName = QString::fromUtf8(station);
         reference.position = zorvgeodesy::coordLLE_t::fromLonLatE(
-            longitude * M_PI / 180.0, latitude * M_PI / 180.0, height);
+            corvel::toRadians(longitude), corvel::toRadians(latitude), height);
         settings.setPositionSettings(reference);
     }
     auto* output = new corvel::statsOutput_t;

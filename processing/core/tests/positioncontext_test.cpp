@@ -1,4 +1,6 @@
 #include "processing/core/positioncontext.h"
+
+#include "processing/core/averages.h"
 #include "processing/core/devicesettings.h"
 #include "processing/core/tests/utmtestsupport.h"
 #include "processing/core/valueids.h"
@@ -12,14 +14,9 @@ namespace {
 
 using zorvgeodesy::coordLLE_t;
 
-double rad(double degrees)
-{
-    return degrees * M_PI / 180.0;
-}
-
 coordLLE_t position(double latitude, double longitude, double height)
 {
-    return coordLLE_t::fromLonLatE(rad(longitude), rad(latitude), height);
+    return coordLLE_t::fromLonLatE(toRadians(longitude), toRadians(latitude), height);
 }
 
 dataValues_t add(positionContext_t& context, const coordLLE_t& p)
@@ -111,9 +108,9 @@ TEST_F(PositionContextTest, StaticKnownOffsetsAreTakenInTheZoneOfThePosition)
     // and 32 at 6 degrees east.
     // Length of a degree of the parallel at 50 degrees on WGS84.
     const double e2 = 0.00669437999014;
-    const double sin50 = std::sin(rad(50.0));
+    const double sin50 = std::sin(toRadians(50.0));
     const double metresPerDegree =
-        rad(1.0) * 6378137.0 * std::cos(rad(50.0)) / std::sqrt(1.0 - e2 * sin50 * sin50);
+        toRadians(1.0) * 6378137.0 * std::cos(toRadians(50.0)) / std::sqrt(1.0 - e2 * sin50 * sin50);
     const double west = 6.0 - 100.0 / metresPerDegree;
     const double east = 6.0 + 100.0 / metresPerDegree;
 

@@ -1,13 +1,14 @@
+#include "processing/core/averages.h"
 #include "processing/core/devicesettings.h"
 #include "processing/core/positioncontext.h"
 #include "processing/core/statsoutput.h"
+#include "processing/core/tests/testfiles.h"
 #include "processing/core/tests/utmtestsupport.h"
 #include "processing/core/valueids.h"
 
 #include "geodesy/core/coordsystem.h"
 #include "geodesy/core/utm.h"
 
-#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -21,11 +22,7 @@
 namespace corvel {
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using corvel_test::fileBytes;
 
 // The "label: value" lines of a report by section: the text of the last line
 // without a tab before them (a block title) and the label, e.g.
@@ -119,8 +116,8 @@ TEST_F(StatsOutputTest, FlushingTwiceKeepsOneReport)
 TEST(StaticReceiver, ReportAgreesWithAnIndependentComputation)
 {
     ASSERT_UTM_AVAILABLE();
-    const double markLatitude = -41.2865 * M_PI / 180.0;
-    const double markLongitude = 174.7762 * M_PI / 180.0;
+    const double markLatitude = toRadians(-41.2865);
+    const double markLongitude = toRadians(174.7762);
     const double markHeight = 21.5;
     const zorvgeodesy::coordLLE_t mark =
         zorvgeodesy::coordLLE_t::fromLonLatE(markLongitude, markLatitude, markHeight);
@@ -166,8 +163,8 @@ TEST(StaticReceiver, ReportAgreesWithAnIndependentComputation)
         latitudeSum += position.latitude();
         heightSum += position.elevation();
 
-        dataValues_t values{{ValueLat, position.latitude() * 180.0 / M_PI},
-                            {ValueLon, position.longitude() * 180.0 / M_PI},
+        dataValues_t values{{ValueLat, toDegrees(position.latitude())},
+                            {ValueLon, toDegrees(position.longitude())},
                             {ValueHeight, position.elevation()}};
         context.addPosition(position, values);
         output.receiveData(1700000000.0 + i * 0.1, values);
@@ -245,7 +242,7 @@ TEST(StaticReceiver, ReportAgreesWithAnIndependentComputation)
     EXPECT_NEAR(ref["WGS84 UTM Easting"].toDouble(), markGrid.x(), 0.00005);
     EXPECT_NEAR(ref["WGS84 UTM Northing"].toDouble(), markGrid.y(), 0.00005);
     const QMap<QString, QString>& meanPosition = report["Mean Position:"];
-    EXPECT_NEAR(meanPosition["Latitude"].toDouble(), latitudeSum / epochs * 180.0 / M_PI, 5e-9);
+    EXPECT_NEAR(meanPosition["Latitude"].toDouble(), toDegrees(latitudeSum / epochs), 5e-9);
     EXPECT_NEAR(meanPosition["Height"].toDouble(), heightSum / epochs, 0.0005);
     EXPECT_NEAR(meanPosition["WGS84 UTM Northing"].toDouble(), markGrid.y(), 0.005);
     EXPECT_EQ(meanPosition["UTM Zone"], "60");
