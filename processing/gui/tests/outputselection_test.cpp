@@ -1,5 +1,3 @@
-#include "processing/gui/tests/qstringprinter.h"
-
 #include "processing/gui/outputselectwidget.h"
 #include "processing/gui/overwriteconfirmdialog.h"
 

@@ -1,5 +1,3 @@
-#include "processing/gui/tests/qstringprinter.h"
-
 #include "processing/core/deviceinfo.h"
 #include "processing/core/devicesettings.h"
 #include "processing/gui/devicecommonsettingsgui.h"

@@ -1,5 +1,3 @@
-#include "processing/gui/tests/qstringprinter.h"
-
 #include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/gui/stationsfile.h"
 #include "processing/gui/tests/messageboxes.h"
