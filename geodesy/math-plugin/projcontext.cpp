@@ -28,8 +28,16 @@ PJ_CONTEXT *threadContext()
 {
     if (t_context)
         return t_context;
-    if (t_contextEnded)
-        return PJ_DEFAULT_CTX;
+    if (t_contextEnded) {
+        // Never destroyed: the operations that outlive every thread's own
+        // context (at process exit) are destroyed with this one.
+        static PJ_CONTEXT *const lastContext = [] {
+            PJ_CONTEXT *context = proj_context_create();
+            proj_log_level(context, PJ_LOG_NONE);
+            return context;
+        }();
+        return lastContext;
+    }
     // Taking the owner's address constructs it, which registers its
     // destructor for the end of this thread.
     static_cast<void>(&t_contextOwner);

@@ -13,8 +13,8 @@ namespace projmath {
 // The PROJ context of the calling thread. PROJ contexts must not be shared
 // between threads, so each thread gets its own, created on first use and
 // destroyed when the thread ends. A thread that is already ending (its own
-// context gone) gets PROJ's default context, which is safe while only one
-// thread is left, as at process exit.
+// context gone, as for the objects destroyed at process exit) gets a context
+// kept for that purpose.
 PJ_CONTEXT *threadContext();
 
 // The text of a PROJ error number, taken from the calling thread's context.

@@ -4,15 +4,16 @@
 #include "processing/core/devicesettings.h"
 #include "processing/gui/deviceheadingsettingswidget.h"
 #include "processing/gui/devicepositionsettingswidget.h"
+#include "processing/gui/formsetup.h"
 #include "processing/gui/referencemodeselectwidget.h"
 
-#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace corvel {
 
+using formSetup::named;
+
 struct deviceCommonSettingsGui_t::private_t {
-    QVBoxLayout* verticalLayout = nullptr;
     referenceModeSelectWidget_t* modeSelector = nullptr;
     devicePositionSettingsWidget_t* posWidget = nullptr;
     deviceHeadingSettingsWidget_t* headingWidget = nullptr;
@@ -22,22 +23,13 @@ deviceCommonSettingsGui_t::deviceCommonSettingsGui_t(QWidget* parent)
     : deviceSettingsGui_t(parent)
     , d(std::make_unique<private_t>())
 {
-    setObjectName(QStringLiteral("deviceCommonSettingsGui"));
-    resize(400, 531);
-    setWindowTitle(QCoreApplication::translate("deviceCommonSettingsGui", "Form"));
-
-    d->verticalLayout = new QVBoxLayout(this);
-    d->verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    d->verticalLayout->setContentsMargins(0, 0, 0, 0);
-    d->modeSelector = new referenceModeSelectWidget_t(this);
-    d->modeSelector->setObjectName(QStringLiteral("modeSelector"));
-    d->verticalLayout->addWidget(d->modeSelector);
-    d->posWidget = new devicePositionSettingsWidget_t(this);
-    d->posWidget->setObjectName(QStringLiteral("posWidget"));
-    d->verticalLayout->addWidget(d->posWidget);
-    d->headingWidget = new deviceHeadingSettingsWidget_t(this);
-    d->headingWidget->setObjectName(QStringLiteral("headingWidget"));
-    d->verticalLayout->addWidget(d->headingWidget);
+    QVBoxLayout* layout = formSetup::begin(this, "deviceCommonSettingsGui", 400, 531);
+    d->modeSelector = named(new referenceModeSelectWidget_t(this), "modeSelector");
+    layout->addWidget(d->modeSelector);
+    d->posWidget = named(new devicePositionSettingsWidget_t(this), "posWidget");
+    layout->addWidget(d->posWidget);
+    d->headingWidget = named(new deviceHeadingSettingsWidget_t(this), "headingWidget");
+    layout->addWidget(d->headingWidget);
 
     connect(d->modeSelector, &referenceModeSelectWidget_t::referenceModeChanged, this,
             &deviceCommonSettingsGui_t::updateReferenceMode);

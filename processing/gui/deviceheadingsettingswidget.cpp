@@ -1,6 +1,7 @@
 #include "processing/gui/deviceheadingsettingswidget.h"
 
-#include <QCoreApplication>
+#include "processing/gui/formsetup.h"
+
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,20 +12,9 @@
 
 namespace corvel {
 
-namespace {
-
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("deviceHeadingSettingsWidget", text);
-}
-
-} // namespace
+using formSetup::named;
 
 struct deviceHeadingSettingsWidget_t::private_t {
-    QVBoxLayout* verticalLayout = nullptr;
-    QGroupBox* headingGroup = nullptr;
-    QHBoxLayout* horizontalLayout = nullptr;
-    QLabel* headingTitleLabel = nullptr;
     QDoubleSpinBox* doubleSpinBox = nullptr;
 };
 
@@ -32,27 +22,17 @@ deviceHeadingSettingsWidget_t::deviceHeadingSettingsWidget_t(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<private_t>())
 {
-    setObjectName(QStringLiteral("deviceHeadingSettingsWidget"));
-    resize(400, 74);
-    setWindowTitle(formText("Form"));
-
-    d->verticalLayout = new QVBoxLayout(this);
-    d->verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    d->verticalLayout->setContentsMargins(0, 0, 0, 0);
-    d->headingGroup = new QGroupBox(formText("Reference Heading"), this);
-    d->headingGroup->setObjectName(QStringLiteral("headingGroup"));
-    d->verticalLayout->addWidget(d->headingGroup);
-    d->horizontalLayout = new QHBoxLayout(d->headingGroup);
-    d->horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    d->headingTitleLabel = new QLabel(formText("Heading:"), d->headingGroup);
-    d->headingTitleLabel->setObjectName(QStringLiteral("headingTitleLabel"));
-    d->headingTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    d->horizontalLayout->addWidget(d->headingTitleLabel);
-    d->doubleSpinBox = new QDoubleSpinBox(d->headingGroup);
-    d->doubleSpinBox->setObjectName(QStringLiteral("doubleSpinBox"));
+    QVBoxLayout* layout = formSetup::begin(this, "deviceHeadingSettingsWidget", 400, 74);
+    auto* headingGroup = named(new QGroupBox(formSetup::text(this, "Reference Heading"), this), "headingGroup");
+    layout->addWidget(headingGroup);
+    auto* row = named(new QHBoxLayout(headingGroup), "horizontalLayout");
+    auto* title = named(new QLabel(formSetup::text(this, "Heading:"), headingGroup), "headingTitleLabel");
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(title);
+    d->doubleSpinBox = named(new QDoubleSpinBox(headingGroup), "doubleSpinBox");
     d->doubleSpinBox->setDecimals(2);
     d->doubleSpinBox->setRange(0.0, 359.99);
-    d->horizontalLayout->addWidget(d->doubleSpinBox);
+    row->addWidget(d->doubleSpinBox);
 }
 
 deviceHeadingSettingsWidget_t::~deviceHeadingSettingsWidget_t() = default;

@@ -2,10 +2,10 @@
 
 #include "monitor-gui/frame/angleedit.h"
 #include "monitor-gui/frame/distanceedit.h"
+#include "processing/gui/formsetup.h"
 #include "processing/gui/stationsfile.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,14 +20,10 @@
 
 namespace corvel {
 
+using formSetup::named;
 using quelt_common_qt::distanceUnitMeter;
 
 namespace {
-
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("devicePositionSettingsWidget", text);
-}
 
 QString& defaultFile()
 {
@@ -43,13 +39,6 @@ bool isShowablePosition(const zorvgeodesy::coordLLE_t& position)
     // The comparisons also fail for NaN.
     return latitude >= -M_PI / 2.0 && latitude <= M_PI / 2.0 && longitude >= -M_PI && longitude <= M_PI &&
            height != DBL_MAX && std::isfinite(height);
-}
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
 }
 
 } // namespace
@@ -71,12 +60,8 @@ struct devicePositionSettingsWidget_t::private_t {
 
 void devicePositionSettingsWidget_t::private_t::buildForm(QWidget* form)
 {
-    form->setObjectName(QStringLiteral("devicePositionSettingsWidget"));
-    form->resize(428, 230);
-    form->setWindowTitle(formText("Form"));
-
-    auto* verticalLayout = named(new QVBoxLayout(form), "verticalLayout");
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* verticalLayout = formSetup::begin(form, "devicePositionSettingsWidget", 428, 230);
+    const auto formText = [form](const char* text) { return formSetup::text(form, text); };
 
     auto* stationsGroup = named(new QGroupBox(formText("Stations"), form), "stationsGroup");
     verticalLayout->addWidget(stationsGroup);

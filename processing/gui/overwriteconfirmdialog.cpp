@@ -1,8 +1,8 @@
 #include "processing/gui/overwriteconfirmdialog.h"
 
 #include "devicelink/constants.h"
+#include "processing/gui/formsetup.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -13,14 +13,11 @@
 
 namespace corvel {
 
+using formSetup::named;
+
 namespace {
 
 enum column_t { FileColumn = 0, TypeColumn = 1, OverwriteColumn = 2 };
-
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("overwriteConfirmDialog", text);
-}
 
 } // namespace
 
@@ -68,24 +65,22 @@ overwriteConfirmDialog_t::overwriteConfirmDialog_t(QWidget* parent)
 {
     setObjectName(QStringLiteral("overwriteConfirmDialog"));
     resize(609, 444);
-    setWindowTitle(formText("Confirm Overwrite"));
+    setWindowTitle(formSetup::text(this, "Confirm Overwrite"));
 
-    auto* verticalLayout = new QVBoxLayout(this);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    auto* messageLabel = new QLabel(formText("Confirm overwrite of these files"), this);
-    messageLabel->setObjectName(QStringLiteral("messageLabel"));
-    verticalLayout->addWidget(messageLabel);
+    auto* verticalLayout = named(new QVBoxLayout(this), "verticalLayout");
+    verticalLayout->addWidget(
+        named(new QLabel(formSetup::text(this, "Confirm overwrite of these files"), this), "messageLabel"));
 
-    d->treeWidget = new QTreeWidget(this);
-    d->treeWidget->setObjectName(QStringLiteral("treeWidget"));
+    d->treeWidget = named(new QTreeWidget(this), "treeWidget");
     d->treeWidget->setAlternatingRowColors(true);
     d->treeWidget->setRootIsDecorated(false);
-    d->treeWidget->setHeaderLabels({ formText("File"), formText("Type"), formText("Overwrite?") });
+    d->treeWidget->setHeaderLabels(
+        { formSetup::text(this, "File"), formSetup::text(this, "Type"), formSetup::text(this, "Overwrite?") });
     d->treeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalLayout->addWidget(d->treeWidget);
 
-    auto* buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    auto* buttonBox = named(
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this), "buttonBox");
     verticalLayout->addWidget(buttonBox);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

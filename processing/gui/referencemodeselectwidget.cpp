@@ -1,7 +1,8 @@
 #include "processing/gui/referencemodeselectwidget.h"
 
+#include "processing/gui/formsetup.h"
+
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,20 +10,9 @@
 
 namespace corvel {
 
-namespace {
-
-QString formText(const char* text)
-{
-    return QCoreApplication::translate("referenceModeSelectWidget", text);
-}
-
-} // namespace
+using formSetup::named;
 
 struct referenceModeSelectWidget_t::private_t {
-    QVBoxLayout* verticalLayout = nullptr;
-    QGroupBox* modeGroup = nullptr;
-    QGridLayout* gridLayout4 = nullptr;
-    QLabel* modeTitleLabel = nullptr;
     QComboBox* modeCombo = nullptr;
 };
 
@@ -30,24 +20,13 @@ referenceModeSelectWidget_t::referenceModeSelectWidget_t(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<private_t>())
 {
-    setObjectName(QStringLiteral("referenceModeSelectWidget"));
-    resize(222, 86);
-    setWindowTitle(formText("Form"));
-
-    d->verticalLayout = new QVBoxLayout(this);
-    d->verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    d->verticalLayout->setContentsMargins(0, 0, 0, 0);
-    d->modeGroup = new QGroupBox(formText("Static/Dynamic"), this);
-    d->modeGroup->setObjectName(QStringLiteral("modeGroup"));
-    d->verticalLayout->addWidget(d->modeGroup);
-    d->gridLayout4 = new QGridLayout(d->modeGroup);
-    d->gridLayout4->setObjectName(QStringLiteral("gridLayout_4"));
-    d->modeTitleLabel = new QLabel(formText("Mode:"), d->modeGroup);
-    d->modeTitleLabel->setObjectName(QStringLiteral("modeTitleLabel"));
-    d->gridLayout4->addWidget(d->modeTitleLabel, 0, 0);
-    d->modeCombo = new QComboBox(d->modeGroup);
-    d->modeCombo->setObjectName(QStringLiteral("modeCombo"));
-    d->gridLayout4->addWidget(d->modeCombo, 0, 1);
+    QVBoxLayout* layout = formSetup::begin(this, "referenceModeSelectWidget", 222, 86);
+    auto* modeGroup = named(new QGroupBox(formSetup::text(this, "Static/Dynamic"), this), "modeGroup");
+    layout->addWidget(modeGroup);
+    auto* grid = named(new QGridLayout(modeGroup), "gridLayout_4");
+    grid->addWidget(named(new QLabel(formSetup::text(this, "Mode:"), modeGroup), "modeTitleLabel"), 0, 0);
+    d->modeCombo = named(new QComboBox(modeGroup), "modeCombo");
+    grid->addWidget(d->modeCombo, 0, 1);
 
     for (const referenceMode_t mode : { referenceStaticKnown, referenceStaticUnknown, referenceDynamic })
         d->modeCombo->addItem(toString(mode));

@@ -53,7 +53,16 @@ void expectPosition(const devicePositionSettings_t& actual, const devicePosition
 class settingsWidgetsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { devicePositionSettingsWidget_t::setDefaultStationsFile(QString()); }
+    settingsWidgetsTest() { devicePositionSettingsWidget_t::setDefaultStationsFile(QString()); }
+};
+
+// The settings widget of a device with both reference entries.
+class commonSettingsTest : public settingsWidgetsTest
+{
+protected:
+    commonSettingsTest() { widget.configureForDevice(describedDevice(514)); }
+
+    deviceCommonSettingsGui_t widget;
 };
 
 // ---- reference mode
@@ -205,10 +214,8 @@ INSTANTIATE_TEST_SUITE_P(settingsWidgets, deviceFlagsTest,
                                            // Bits without a meaning change nothing.
                                            shownEntries_t { ~0x202, false, false }));
 
-TEST_F(settingsWidgetsTest, SettingsRoundTripWhileShown)
+TEST_F(commonSettingsTest, SettingsRoundTripWhileShown)
 {
-    deviceCommonSettingsGui_t widget;
-    widget.configureForDevice(describedDevice(514));
     widget.show();
 
     deviceSettings_t given;
@@ -229,10 +236,8 @@ TEST_F(settingsWidgetsTest, SettingsRoundTripWhileShown)
     EXPECT_TRUE(read->outputSettings().typesEnabled().isEmpty());
 }
 
-TEST_F(settingsWidgetsTest, NothingButTheModeIsReadWhileTheWidgetIsNotShown)
+TEST_F(commonSettingsTest, NothingButTheModeIsReadWhileTheWidgetIsNotShown)
 {
-    deviceCommonSettingsGui_t widget;
-    widget.configureForDevice(describedDevice(514));
     deviceSettings_t given;
     given.setReferenceMode(referenceDynamic);
     given.setPositionSettings(position(QStringLiteral("Hidden"), 0.1, 0.2, 3.0));
@@ -250,10 +255,8 @@ TEST_F(settingsWidgetsTest, NothingButTheModeIsReadWhileTheWidgetIsNotShown)
     expectPosition(*shown->positionSettings(), *given.positionSettings());
 }
 
-TEST_F(settingsWidgetsTest, OnlyStaticKnownEnablesTheReferenceEntries)
+TEST_F(commonSettingsTest, OnlyStaticKnownEnablesTheReferenceEntries)
 {
-    deviceCommonSettingsGui_t widget;
-    widget.configureForDevice(describedDevice(514));
     widget.show();
     auto* positionEntry = widget.findChild<QWidget*>(QStringLiteral("posWidget"));
     auto* headingEntry = widget.findChild<QWidget*>(QStringLiteral("headingWidget"));
@@ -281,10 +284,8 @@ TEST_F(settingsWidgetsTest, OnlyStaticKnownEnablesTheReferenceEntries)
     }
 }
 
-TEST_F(settingsWidgetsTest, AbsentPartsKeepWhatTheEntriesShow)
+TEST_F(commonSettingsTest, AbsentPartsKeepWhatTheEntriesShow)
 {
-    deviceCommonSettingsGui_t widget;
-    widget.configureForDevice(describedDevice(514));
     widget.show();
     deviceSettings_t first;
     first.setPositionSettings(position(QStringLiteral("Kept"), 0.3, 0.4, 7.5));

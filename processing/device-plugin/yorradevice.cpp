@@ -1,0 +1,447 @@
+#include "processing/device-plugin/yorradevice.h"
+
+#include "decoding/framework/gpstime.h"
+#include "decoding/framework/nmeamsg.h"
+#include "decoding/framework/timecontext.h"
+#include "decoding/receiver/bytereader.h"
+#include "decoding/receiver/msg_a2da.h"
+#include "decoding/receiver/msg_alm1b.h"
+#include "decoding/receiver/msg_chnlstatus1b.h"
+#include "decoding/receiver/msg_pseudorangestatsb.h"
+#include "decoding/receiver/msg_pvt1b.h"
+#include "decoding/receiver/msg_sf_sat_list_1b.h"
+#include "decoding/receiver/msg_sfstatus1b.h"
+#include "decoding/receiver/msgscanner.h"
+#include "geodesy/config/coordinates.h"
+#include "processing/core/corrsatcache.h"
+#include "processing/core/outputtypes.h"
+#include "processing/core/positioncontext.h"
+#include "processing/core/valueids.h"
+#include "processing/device-plugin/yorradeviceinfo.h"
+
+#include <cmath>
+#include <cstddef>
+#include <set>
+
+namespace corvel {
+
+namespace {
+
+const double radToDeg = 180.0 / 3.14159265358979323846;
+
+// The correction-satellite identifier of an SFSTATUS1B satellite code, 0 for none.
+unsigned int corrSatIdOfCode(unsigned int code)
+{
+    static const unsigned int ids[] = {0, 402, 525, 643, 678, 446, 564};
+    return code < sizeof ids / sizeof ids[0] ? ids[code] : 0;
+}
+
+// CHNLSTATUS1B numbers GPS (and SBAS) from 1 to 37 and GLONASS from 38 to
+// 61; the value maps number GLONASS from 65. 0 for any other number.
+unsigned int channelSatelliteNumber(unsigned int number)
+{
+    if (number >= 1 && number <= 37)
+        return number;
+    if (number >= 38 && number <= 61)
+        return number + 27;
+    return 0;
+}
+
+bool isL1Signal(unsigned int type)
+{
+    switch (type) {
+    case 0: case 3: case 11: case 13: case 15: case 17: case 26:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isL2Signal(unsigned int type)
+{
+    switch (type) {
+    case 1: case 4: case 5: case 6: case 12: case 14: case 16: case 27:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Layouts of the entries that the views leave to their callers.
+const std::size_t channelBlockHeaderLen = 4;
+const std::size_t channelSignalLen = 6;
+const double channelCn0Scale = 0.25;
+const std::size_t almanacGpsUtcOffset = 824;
+const unsigned int gpsAlmanacMinPayloadLen = 854;
+
+} // namespace
+
+struct yorraDevice_t::private_t {
+    yorra::msgScanner_t scanner;
+    corrSatCache_t corrSats;
+};
+
+yorraDevice_t::yorraDevice_t(QObject* parent) : device_t(parent), d(new private_t)
+{
+    d->scanner.setMaxBinaryLen(maxBinaryFrameLen);
+}
+
+yorraDevice_t::~yorraDevice_t() = default;
+
+const deviceInfo_t* yorraDevice_t::deviceInfo() const
+{
+    return &yorraDeviceInfo();
+}
+
+int yorraDevice_t::processData(QByteArray& data)
+{
+    yorra::msgScanner_t& scanner = d->scanner;
+    const unsigned int size = static_cast<unsigned int>(data.size());
+    scanner.setData(data.constData(), size);
+    while (scanner.dataUsedSize() < size) {
+        scanner.findNextMessage();
+        if (scanner.messageSize() == 0)
+            break; // the rest is an incomplete frame or sentence
+        switch (scanner.messageType()) {
+        case yorra::msgTypeYorra:
+            if (const yorra::msg_t* msg = scanner.yorraMessage())
+                dispatchMessage(*msg);
+            break;
+        case yorra::msgTypeNmea:
+            if (const quelt::nmeaFormat_t* format = scanner.nmeaFormat())
+                dispatchSentence(*format);
+            break;
+        default:
+            break; // NTRIP and antenna-list lines, skipped bytes
+        }
+    }
+    return static_cast<int>(scanner.dataUsedSize());
+}
+
+void yorraDevice_t::dispatchSentence(const quelt::nmeaFormat_t& format)
+{
+    switch (format.type()) {
+    case quelt::GBS:
+    case quelt::GGA:
+    case quelt::ZDA:
+    case quelt::PNCTGST:
+    case quelt::PNCTMDE:
+        break;
+    default:
+        return; // $PNCTGGA included: the binary PVT1B carries the position
+    }
+    const std::unique_ptr<quelt::nmeaMsg_t> msg(quelt::nmeaMsg_t::create(format));
+    if (msg)
+        decode(*msg);
+}
+
+void yorraDevice_t::dispatchMessage(const yorra::msg_t& msg)
+{
+    const outputFlags_t& flags = outputFlags();
+    switch (msg.msg_id()) {
+    case yorra::MSG_ID_A2DA:
+        if (flags.diagnostic)
+            decodeDiagnostics(msg);
+        break;
+    case yorra::MSG_ID_ALM1B:
+        decodeAlmanac(msg);
+        break;
+    case yorra::MSG_ID_CHNLSTATUS1B:
+        decodeChannelStatus(msg);
+        break;
+    case yorra::MSG_ID_PSEUDORANGESTATSB:
+        if (flags.pvt)
+            decodePseudorangeStats(msg);
+        break;
+    case yorra::MSG_ID_PVT1B:
+        decodePvt(msg);
+        break;
+    case yorra::MSG_ID_SFSATLIST1B:
+        if (flags.lband)
+            decodeCorrSatList(msg);
+        break;
+    case yorra::MSG_ID_SFSTATUS1B:
+        if (flags.lband)
+            decodeLbandStatus(msg);
+        break;
+    default:
+        break;
+    }
+}
+
+double yorraDevice_t::stampBinary(const yorra::bin_msg_t& msg)
+{
+    const double time = roundEpochTime(
+        timeContext().gpsTimeToUnix(quelt::gpsTime_t(msg.gps_week(), msg.gps_week_sec())));
+    setStreamTime(time);
+    timeContext().setGpsWeek(msg.gps_week());
+    return time;
+}
+
+void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
+{
+    const yorra::msg_pvt1b_t pvt(msg);
+    if (!pvt.is_valid())
+        return;
+    const double time = stampBinary(pvt);
+    const outputFlags_t& flags = outputFlags();
+    dataValues_t values;
+    satDataValues_t satValues;
+
+    if (pvt.is_nav_valid()) {
+        const double latitude = pvt.latitude();
+        const double longitude = pvt.longitude();
+        if (flags.pvt || flags.stats) {
+            const double height = pvt.ellipsoidal_height();
+            values[ValueLat] = latitude * radToDeg;
+            values[ValueLon] = longitude * radToDeg;
+            values[ValueHeight] = height;
+            positionContext().addPosition(
+                zorvgeodesy::coordLLE_t::fromLonLatE(longitude, latitude, height), values);
+        }
+        if (flags.pvt) {
+            const double east = pvt.velocity_east();
+            const double north = pvt.velocity_north();
+            const double up = pvt.velocity_up();
+            values[ValueVelocityX] = east;
+            values[ValueVelocityY] = north;
+            values[ValueVelocityZ] = up;
+            values[ValueVelocityXY] = std::hypot(east, north);
+            values[ValueVelocityXYZ] = std::sqrt(east * east + north * north + up * up);
+            const double hdop = std::hypot(pvt.pdop_north(), pvt.pdop_east());
+            const double vdop = pvt.pdop_up();
+            values[ValueHdop] = hdop;
+            values[ValueVdop] = vdop;
+            values[ValuePdop] = std::hypot(hdop, vdop);
+            values[ValueNavMode] = pvt.is_nav_3d() ? 3 : 2;
+            values[ValueFreqMode] = pvt.is_dual_freq() ? 2 : 1;
+            values[ValuePfom] = pvt.figure_of_merit();
+            values[ValueCorrectionMode] = pvt.nav_mode();
+            values[ValueCorrectionSource] = pvt.nav_source();
+            values[ValueCorrectionAge] = pvt.max_corr_age();
+        }
+        // The listed correction satellites get their look angles from here.
+        if (flags.lband && d->corrSats.isRecent(time))
+            d->corrSats.setObserverPosition(latitude, longitude);
+    }
+
+    // The iterator yields only the usage entries that lie inside the payload.
+    unsigned int gpsUsed = 0, glonassUsed = 0;
+    yorra::msg_pvt1b_t::sat_use_iter_t entry(pvt);
+    for (entry.start(); entry.is_valid(); entry.next()) {
+        unsigned int firstSatellite;
+        unsigned int* used;
+        if (entry.constel_mask() == yorra::CONSTEL_MASK_GPS) {
+            firstSatellite = 1;
+            used = &gpsUsed;
+        } else if (entry.constel_mask() == yorra::CONSTEL_MASK_GLONASS) {
+            firstSatellite = 65;
+            used = &glonassUsed;
+        } else {
+            continue;
+        }
+        const std::uint32_t positionSats = entry.pos_sats();
+        for (unsigned int i = 0; i < 32; ++i) {
+            const bool isUsed = positionSats & (1u << i);
+            if (isUsed)
+                ++*used;
+            if (flags.satellite)
+                satValues[firstSatellite + i][ValueSatUsedStatus] = isUsed ? 1 : 0;
+        }
+    }
+    if (flags.pvt) {
+        values[ValueGpsSatsUsed] = gpsUsed;
+        values[ValueGlonassSatsUsed] = glonassUsed;
+        values[ValueSatsUsed] = gpsUsed + glonassUsed;
+    }
+    emitData(time, values);
+    emitSatData(time, satValues);
+}
+
+void yorraDevice_t::decodePseudorangeStats(const yorra::msg_t& msg)
+{
+    const yorra::msg_pseudorangestatsb_t stats(msg);
+    if (!stats.is_valid())
+        return;
+    const double time = stampBinary(stats);
+    dataValues_t values;
+    values[ValueRms] = stats.nav_range_rms();
+    values[ValueSemiMajor] = stats.stddev_semi_major_error();
+    values[ValueSemiMinor] = stats.stddev_semi_minor_error();
+    values[ValueOrientation] = stats.semi_major_orient() * radToDeg;
+    values[ValueSdLatError] = stats.stddev_lat_error();
+    values[ValueSdLonError] = stats.stddev_lon_error();
+    values[ValueSdAltError] = stats.stddev_alt_error();
+    emitData(time, values);
+}
+
+void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
+{
+    const yorra::msg_chnlstatus1b_t status(msg);
+    if (!status.is_valid())
+        return;
+    const double time = stampBinary(status);
+    const outputFlags_t& flags = outputFlags();
+    const unsigned char* payload = status.bin_body();
+    const std::size_t length = status.bin_len();
+
+    dataValues_t values;
+    values[ValueSatsInView] = status.num_sats_visible();
+    satDataValues_t satValues;
+    std::set<unsigned int> tracked;
+
+    // Each block: satellite number, signal count, azimuth and elevation, then
+    // the signal entries. A damaged count may announce more entries than the
+    // payload holds: only those wholly inside it are read.
+    std::size_t offset = yorra::msg_chnlstatus1b_t::SAT_BLOCKS_OFFSET;
+    while (offset + channelBlockHeaderLen <= length) {
+        const unsigned char* block = payload + offset;
+        const unsigned int signalCount = block[1];
+        const std::size_t signalsOffset = offset + channelBlockHeaderLen;
+        offset = signalsOffset + signalCount * channelSignalLen;
+
+        const unsigned int satellite = channelSatelliteNumber(block[0]);
+        if (satellite == 0)
+            continue;
+        const unsigned int angles = yorra::read_u16(block + 2);
+        dataValues_t sat;
+        sat[ValueSatAzimuth] = angles >> 7;
+        sat[ValueSatElevation] = angles & 0x7F;
+        for (unsigned int k = 0; k < signalCount; ++k) {
+            const std::size_t entryOffset = signalsOffset + k * channelSignalLen;
+            if (entryOffset + channelSignalLen > length)
+                break;
+            const unsigned char* entry = payload + entryOffset;
+            const unsigned int type = (entry[1] >> 2) & 0x1F;
+            const double cn0 = entry[3] * channelCn0Scale;
+            if (isL1Signal(type))
+                sat[ValueSatL1] = cn0;
+            else if (isL2Signal(type))
+                sat[ValueSatL2] = cn0;
+        }
+        const bool isTracked = sat.value(ValueSatL1, 0.0) > 0.0 || sat.value(ValueSatL2, 0.0) > 0.0;
+        sat[ValueSatTrackingStatus] = isTracked ? 1 : 0;
+        if (isTracked)
+            tracked.insert(satellite);
+        if (flags.satellite)
+            satValues[satellite] = sat;
+    }
+    values[ValueSatsTracked] = static_cast<double>(tracked.size());
+
+    if (flags.pvt)
+        emitData(time, values);
+    if (flags.satellite)
+        emitSatData(time, satValues);
+}
+
+void yorraDevice_t::decodeCorrSatList(const yorra::msg_t& msg)
+{
+    const yorra::msg_sf_sat_list_1b_t list(msg);
+    if (!list.is_valid())
+        return;
+    const double time = stampBinary(list);
+    corrSatCache_t& cache = d->corrSats;
+    cache.clear();
+    cache.setTimestamp(time);
+    const unsigned char* payload = list.bin_body();
+    const std::size_t length = list.bin_len();
+    const std::size_t entryLen = yorra::msg_sf_sat_list_1b_t::ENTRY_LEN;
+    for (std::size_t i = 0; i < list.num_sats(); ++i) {
+        const std::size_t offset = yorra::msg_sf_sat_list_1b_t::ENTRIES_OFFSET + i * entryLen;
+        if (offset + entryLen > length)
+            break;
+        const unsigned char* entry = payload + offset;
+        corrSatInfo_t info;
+        info.valid = corrSatInfo_t::LongitudeValid | corrSatInfo_t::ElevationValid;
+        info.longitude = yorra::read_f64(entry + 2);
+        info.elevation = entry[10];
+        info.azimuth = 0.0;
+        cache.setInfo(yorra::read_u16(entry), info);
+    }
+}
+
+void yorraDevice_t::decodeLbandStatus(const yorra::msg_t& msg)
+{
+    const yorra::msg_sfstatus1b_t status(msg);
+    if (!status.is_valid())
+        return;
+    const double time = stampBinary(status);
+    const unsigned char* payload = status.bin_body();
+    const std::size_t length = status.bin_len();
+    const std::size_t blockLen = yorra::msg_sfstatus1b_t::BLOCK_LEN;
+    const std::size_t blocksOffset = yorra::msg_sfstatus1b_t::BLOCKS_OFFSET;
+    const std::size_t blockCount = status.num_sats();
+
+    // The code of the satellite in use follows the announced blocks.
+    const std::size_t inUseOffset = blocksOffset + blockCount * blockLen;
+    const unsigned int inUse = inUseOffset < length ? corrSatIdOfCode(payload[inUseOffset]) : 0;
+
+    const corrSatCache_t& cache = d->corrSats;
+    const bool cacheRecent = cache.isRecent(time);
+    satDataValues_t channels;
+    unsigned int channel = 0;
+    for (std::size_t i = 0; i < blockCount && blocksOffset + (i + 1) * blockLen <= length; ++i) {
+        const unsigned char* block = payload + blocksOffset + i * blockLen;
+        const unsigned int id = corrSatIdOfCode(block[4]);
+        if (id == 0)
+            continue;
+        dataValues_t& values = channels[channel++];
+        values[ValueLbandActive] = id == inUse ? 1 : 0;
+        values[ValueLbandSnr] = yorra::read_f32(block + 6) * yorra::msg_sfstatus1b_t::SIGNAL_STRENGTH_SCALE;
+        values[ValueLbandChannel] = id;
+        const corrSatInfo_t* info = cacheRecent ? cache.info(id) : nullptr;
+        if (info) {
+            if (info->valid & corrSatInfo_t::AzimuthValid)
+                values[ValueLbandAzimuth] = info->azimuth;
+            if (info->valid & corrSatInfo_t::ElevationValid)
+                values[ValueLbandElevation] = info->elevation;
+        }
+    }
+    emitLbandData(time, channels);
+}
+
+void yorraDevice_t::decodeDiagnostics(const yorra::msg_t& msg)
+{
+    const yorra::msg_a2da_t diag(msg);
+    double weekSeconds;
+    if (!diag.get_field(0, weekSeconds))
+        return;
+    const double unixTime = timeContext().gpsWeekSecondsToUnix(weekSeconds);
+    if (unixTime == 0.0)
+        return; // no GPS week known yet
+    const double time = roundEpochTime(unixTime);
+
+    static const struct {
+        unsigned int field;
+        int id;
+    } fields[] = {{8, ValueL1Agc},      {9, ValueL2Agc},      {10, ValueL5Agc}, {11, ValueLbandAgc},
+                  {13, ValuePower1V5},  {14, ValuePower3V3},  {15, ValuePower1V2},
+                  {16, ValueG1Agc},     {17, ValueG2Agc}};
+    dataValues_t values;
+    double value;
+    for (const auto& f : fields) {
+        if (diag.get_field(f.field, value))
+            values[f.id] = value;
+    }
+    if (diag.getOscillatorTemperature(value))
+        values[ValueOscillatorTemp] = value;
+    emitData(time, values);
+}
+
+void yorraDevice_t::decodeAlmanac(const yorra::msg_t& msg)
+{
+    const yorra::msg_alm1b_t almanac(msg);
+    yorra::constel_t constellation;
+    if (almanac.bin_len() < gpsAlmanacMinPayloadLen || !almanac.get_constellation(constellation) ||
+        constellation != 0)
+        return;
+    const unsigned char* utc = almanac.bin_body() + almanacGpsUtcOffset;
+    quelt::gps2utc_t params;
+    params.deltaTls = utc[0];
+    params.wnLsf = utc[1];
+    params.dn = utc[2];
+    params.deltaTlsf = utc[3];
+    timeContext().setGps2Utc(params);
+}
+
+} // namespace corvel

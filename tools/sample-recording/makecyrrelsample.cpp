@@ -1,0 +1,73 @@
+// Writes a sample receiver recording for a manual run of the processing
+// program or for benchmarks.
+//
+//   make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--no-damage]
+
+#include "tools/sample-recording/samplerecording.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--no-damage]\n"
+                 "  --epochs N   epochs of one second (default 3600)\n"
+                 "  --size-mb M  write epochs until the file holds M megabytes\n"
+                 "  --seed S     seed of the position noise (default 1)\n"
+                 "  --no-damage  leave out the damaged frames\n");
+    return 2;
+}
+
+bool readNumber(const char *text, unsigned long &value)
+{
+    char *end = nullptr;
+    value = std::strtoul(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    cyrrel_sample::sampleConfig_t config;
+    std::string output;
+    unsigned long sizeMb = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        unsigned long value = 0;
+        if ((arg == "--epochs" || arg == "--size-mb" || arg == "--seed") && i + 1 < argc) {
+            if (!readNumber(argv[++i], value))
+                return usage();
+            if (arg == "--epochs")
+                config.epochs = static_cast<unsigned>(value);
+            else if (arg == "--size-mb")
+                sizeMb = value;
+            else
+                config.seed = static_cast<unsigned>(value);
+        } else if (arg == "--no-damage") {
+            config.damagedFrameInterval = 0;
+        } else if (!arg.empty() && arg[0] != '-' && output.empty()) {
+            output = arg;
+        } else {
+            return usage();
+        }
+    }
+    if (output.empty())
+        return usage();
+
+    cyrrel_sample::sampleRecording_t recording(config);
+    cyrrel_sample::sampleSummary_t summary;
+    if (!recording.write(output, summary, static_cast<std::uint64_t>(sizeMb) * 1000000u)) {
+        std::fprintf(stderr, "make-cyrrel-sample: cannot write %s\n", output.c_str());
+        return 1;
+    }
+    std::printf("%s: %u epochs (%u with a position), %u damaged frames, %llu bytes\n",
+                output.c_str(), summary.epochs, summary.epochsWithFix, summary.damagedFrames,
+                static_cast<unsigned long long>(summary.bytes));
+    return 0;
+}
