@@ -1,7 +1,7 @@
 // Writes a sample receiver recording for a manual run of the processing
 // program or for benchmarks.
 //
-//   make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--no-damage]
+//   make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--damage-every N]
 
 #include "tools/sample-recording/samplerecording.h"
 
@@ -15,11 +15,11 @@ namespace {
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--no-damage]\n"
-                 "  --epochs N   epochs of one second (default 3600)\n"
-                 "  --size-mb M  write epochs until the file holds M megabytes\n"
-                 "  --seed S     seed of the position noise (default 1)\n"
-                 "  --no-damage  leave out the damaged frames\n");
+                 "usage: make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--damage-every N]\n"
+                 "  --epochs N        epochs of one second (default 3600)\n"
+                 "  --size-mb M       write epochs until the file holds M megabytes\n"
+                 "  --seed S          seed of the position noise (default 1)\n"
+                 "  --damage-every N  one damaged frame every N epochs (default 307, 0 for none)\n");
     return 2;
 }
 
@@ -40,17 +40,18 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         unsigned long value = 0;
-        if ((arg == "--epochs" || arg == "--size-mb" || arg == "--seed") && i + 1 < argc) {
+        if ((arg == "--epochs" || arg == "--size-mb" || arg == "--seed" || arg == "--damage-every") &&
+            i + 1 < argc) {
             if (!readNumber(argv[++i], value))
                 return usage();
             if (arg == "--epochs")
                 config.epochs = static_cast<unsigned>(value);
             else if (arg == "--size-mb")
                 sizeMb = value;
-            else
+            else if (arg == "--seed")
                 config.seed = static_cast<unsigned>(value);
-        } else if (arg == "--no-damage") {
-            config.damagedFrameInterval = 0;
+            else
+                config.damagedFrameInterval = static_cast<unsigned>(value);
         } else if (!arg.empty() && arg[0] != '-' && output.empty()) {
             output = arg;
         } else {
