@@ -1,0 +1,260 @@
+#include "processing/gui/timedatagraphconfigwidget.h"
+
+#include "processing/gui/graphcontext.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace corvel {
+
+namespace {
+
+const char* const FormContext = "timeDataGraphConfigWidget";
+const char* const TimeFormat = "MM/dd/yyyy HH:mm";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate(FormContext, text);
+}
+
+QLabel* addLabel(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* text)
+{
+    auto* label = new QLabel(tr(text), parent);
+    label->setObjectName(QLatin1String(name));
+    grid->addWidget(label, row, 0);
+    return label;
+}
+
+template <class Entry>
+Entry* addEntry(QWidget* parent, QGridLayout* grid, int row, const char* name)
+{
+    auto* entry = new Entry(parent);
+    entry->setObjectName(QLatin1String(name));
+    grid->addWidget(entry, row, 1);
+    return entry;
+}
+
+QDateTimeEdit* addTimeEntry(QWidget* parent, QGridLayout* grid, int row, const char* name)
+{
+    auto* entry = addEntry<QDateTimeEdit>(parent, grid, row, name);
+    entry->setDisplayFormat(QLatin1String(TimeFormat));
+    entry->setTimeSpec(Qt::UTC);
+    return entry;
+}
+
+// Whole Unix seconds, truncated; values beyond what a date can hold are
+// brought to the ends of the date range instead of overflowing.
+void showTime(QDateTimeEdit* entry, double unixSeconds)
+{
+    const double limit = 253402300799.0; // 9999-12-31 23:59:59
+    const double bounded = std::isnan(unixSeconds) ? 0.0 : qBound(-limit, unixSeconds, limit);
+    entry->setDateTime(QDateTime::fromSecsSinceEpoch(qint64(bounded), Qt::UTC));
+}
+
+double enteredTime(const QDateTimeEdit* entry)
+{
+    return double(entry->dateTime().toUTC().toSecsSinceEpoch());
+}
+
+// Axis numbers must be finite: an infinite or undefined end or spacing gives
+// the painter no scale to draw with.
+bool readAxisNumber(const QLineEdit* entry, double& value)
+{
+    bool ok = false;
+    value = entry->text().toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+// "HH:MM" as seconds; minutes above 59 are taken as they are.
+bool readInterval(const QString& text, double& seconds)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return false;
+    bool hoursOk = false;
+    bool minutesOk = false;
+    const uint hours = text.left(colon).toUInt(&hoursOk, 10);
+    const uint minutes = text.mid(colon + 1).toUInt(&minutesOk, 10);
+    if (!hoursOk || !minutesOk)
+        return false;
+    seconds = double(hours) * 3600.0 + double(minutes) * 60.0;
+    return true;
+}
+
+QString intervalText(double seconds)
+{
+    const double whole = std::trunc(std::fabs(seconds));
+    // Beyond this the hours no longer fit the entry's integer arithmetic.
+    const qint64 s = whole < 9.0e15 ? qint64(whole) : qint64(9.0e15);
+    return QStringLiteral("%1:%2")
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+struct timeDataGraphConfigWidget_t::private_t {
+    timeDataGraphConfig_t config;
+    QLineEdit* topValue = nullptr;
+    QLineEdit* bottomValue = nullptr;
+    QLineEdit* valueInterval = nullptr;
+    QDateTimeEdit* startTime = nullptr;
+    QDateTimeEdit* endTime = nullptr;
+    QComboBox* autoInterval = nullptr;
+    QLineEdit* timeInterval = nullptr;
+    QPushButton* useDefaults = nullptr;
+
+    void buildForm(QWidget* form)
+    {
+        form->setObjectName(QLatin1String(FormContext));
+        form->resize(429, 381);
+        form->setWindowTitle(tr("Form"));
+        auto* layout = new QVBoxLayout(form);
+        layout->setObjectName(QStringLiteral("verticalLayout"));
+        layout->setContentsMargins(0, 0, 0, 0);
+
+        auto* yGroup = new QGroupBox(tr("Vertical Axis"), form);
+        yGroup->setObjectName(QStringLiteral("yAxisGroup"));
+        auto* yGrid = new QGridLayout(yGroup);
+        yGrid->setObjectName(QStringLiteral("gridLayout"));
+        addLabel(yGroup, yGrid, 0, "yAxisTopValueTitleLabel", "Top Value:");
+        topValue = addEntry<QLineEdit>(yGroup, yGrid, 0, "yAxisTopValueLineEdit");
+        addLabel(yGroup, yGrid, 1, "yAxisBottomValueTitleLabel", "Bottom Value:");
+        bottomValue = addEntry<QLineEdit>(yGroup, yGrid, 1, "yAxisBottomValueLineEdit");
+        addLabel(yGroup, yGrid, 2, "yAxisLineIntervalTitleLabel", "Line Interval:");
+        valueInterval = addEntry<QLineEdit>(yGroup, yGrid, 2, "yAxisLineIntervalLineEdit");
+        layout->addWidget(yGroup);
+
+        auto* xGroup = new QGroupBox(tr("Horizontal Axis"), form);
+        xGroup->setObjectName(QStringLiteral("xAxisGroup"));
+        auto* xGrid = new QGridLayout(xGroup);
+        xGrid->setObjectName(QStringLiteral("gridLayout_2"));
+        addLabel(xGroup, xGrid, 0, "xAxisStartTimeTitleLabel", "Start Time (UTC):");
+        startTime = addTimeEntry(xGroup, xGrid, 0, "xAxisStartTimeEdit");
+        addLabel(xGroup, xGrid, 1, "xAxisEndTimeTitleLabel", "End Time (UTC):");
+        endTime = addTimeEntry(xGroup, xGrid, 1, "xAxisEndTimeEdit");
+        addLabel(xGroup, xGrid, 2, "xAxisAutoIntervalTitleLabel", "Auto Line Interval:");
+        autoInterval = addEntry<QComboBox>(xGroup, xGrid, 2, "xAxisAutoIntervalCombo");
+        autoInterval->addItems({tr("No"), tr("Yes")});
+        addLabel(xGroup, xGrid, 3, "xAxisLineIntervalTitleLabel", "Line Interval (HH:MM):");
+        timeInterval = addEntry<QLineEdit>(xGroup, xGrid, 3, "xAxisLineIntervalEdit");
+        timeInterval->setText(tr("00:30"));
+        useDefaults = new QPushButton(tr("Use Defaults"), xGroup);
+        useDefaults->setObjectName(QStringLiteral("xAxisUseDefaultsButton"));
+        xGrid->addWidget(useDefaults, 4, 0, 1, 2);
+        layout->addWidget(xGroup);
+    }
+};
+
+timeDataGraphConfigWidget_t::timeDataGraphConfigWidget_t(QWidget* parent)
+    : graphConfigWidget_t(parent)
+    , d(std::make_unique<private_t>())
+{
+    d->buildForm(this);
+    connect(d->useDefaults, &QPushButton::clicked, this, &timeDataGraphConfigWidget_t::useXAxisDefaults);
+    connect(d->autoInterval, &QComboBox::currentIndexChanged, this,
+            &timeDataGraphConfigWidget_t::updateXAxisAutoInterval);
+    updateXAxisAutoInterval();
+}
+
+timeDataGraphConfigWidget_t::~timeDataGraphConfigWidget_t() = default;
+
+graphType_t timeDataGraphConfigWidget_t::graphType() const
+{
+    return graphTimeData;
+}
+
+void timeDataGraphConfigWidget_t::setGraphConfig(const graphConfig_t& config)
+{
+    if (config.graphType() == graphTimeData)
+        setTimeDataGraphConfig(static_cast<const timeDataGraphConfig_t&>(config));
+}
+
+const graphConfig_t& timeDataGraphConfigWidget_t::graphConfig() const
+{
+    return d->config;
+}
+
+const timeDataGraphConfig_t& timeDataGraphConfigWidget_t::timeDataGraphConfig() const
+{
+    return d->config;
+}
+
+void timeDataGraphConfigWidget_t::setTimeDataGraphConfig(const timeDataGraphConfig_t& config)
+{
+    d->config = config;
+    d->topValue->setText(QString::number(config.yAxisTopValue, 'g', 6));
+    d->bottomValue->setText(QString::number(config.yAxisBottomValue, 'g', 6));
+    d->valueInterval->setText(QString::number(config.yAxisLineInterval, 'g', 6));
+
+    const graphContext_t* context = graphContext();
+    double start = config.startTime;
+    if (start == 0 && context)
+        start = context->startTime;
+    double end = config.endTime;
+    if (end == 0 && context)
+        end = context->endTime;
+    showTime(d->startTime, start);
+    showTime(d->endTime, end);
+
+    d->autoInterval->setCurrentIndex(config.autoLineInterval ? 1 : 0);
+    // With automatic spacing the entry keeps whatever it showed before.
+    if (!config.autoLineInterval)
+        d->timeInterval->setText(intervalText(config.lineInterval));
+}
+
+bool timeDataGraphConfigWidget_t::validateGraphConfig()
+{
+    timeDataGraphConfig_t& config = d->config;
+    QString errors;
+    if (!readAxisNumber(d->bottomValue, config.yAxisBottomValue))
+        errors += QStringLiteral("Y axis bottom value is not a number\n");
+    if (!readAxisNumber(d->topValue, config.yAxisTopValue))
+        errors += QStringLiteral("Y axis top value is not a number\n");
+    if (!readAxisNumber(d->valueInterval, config.yAxisLineInterval))
+        errors += QStringLiteral("Y axis line interval is not a number\n");
+
+    config.startTime = enteredTime(d->startTime);
+    config.endTime = enteredTime(d->endTime);
+    if (config.endTime <= config.startTime)
+        errors += QStringLiteral("Start time must be less than end time\n");
+
+    config.autoLineInterval = d->autoInterval->currentIndex() != 0;
+    if (!config.autoLineInterval && !readInterval(d->timeInterval->text(), config.lineInterval))
+        errors += QStringLiteral("Invalid time interval\n");
+
+    if (config.startTime >= config.endTime)
+        errors += QStringLiteral("End Time must be after Start Time\n");
+
+    if (errors.isEmpty())
+        return true;
+    setErrorString(errors);
+    return false;
+}
+
+void timeDataGraphConfigWidget_t::useXAxisDefaults()
+{
+    if (const graphContext_t* context = graphContext()) {
+        showTime(d->startTime, context->startTime);
+        showTime(d->endTime, context->endTime);
+    }
+    d->autoInterval->setCurrentIndex(1);
+    d->timeInterval->setEnabled(false);
+}
+
+void timeDataGraphConfigWidget_t::updateXAxisAutoInterval()
+{
+    d->timeInterval->setEnabled(d->autoInterval->currentIndex() == 0);
+}
+
+} // namespace corvel
