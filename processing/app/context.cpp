@@ -3,6 +3,7 @@
 #include "base/qt/folders.h"
 #include "devicelink/corrsat.h"
 #include "devicelink/paths.h"
+#include "processing/gui/devicepositionsettingswidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,6 +103,9 @@ context_t::context_t(quelt_common_qt::procAppType_t appType, const std::string& 
     // The definitions are optional: without the file the set stays empty.
     quelt_common_qt::corrSatSet_t::instance().load(
         (d->appDataDir + quelt_common_qt::SatdefsNamePrefix).toStdString());
+    // Every reference position entry starts from the shared stations file; a
+    // missing file only means an empty station list.
+    devicePositionSettingsWidget_t::setDefaultStationsFile(d->appDataDir + QStringLiteral("default.stations"));
 }
 
 context_t::~context_t() = default;

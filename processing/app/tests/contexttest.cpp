@@ -1,8 +1,10 @@
 #include "processing/app/context.h"
 
 #include "devicelink/corrsat.h"
+#include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/app/tests/testhelpers.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -158,7 +160,7 @@ TEST_F(contextTest_t, FolderThatCannotBeCreatedIsKeptAsAWarning)
     EXPECT_TRUE(context.warnings()[1].contains(userData));
 }
 
-TEST_F(contextTest_t, CorrectionSatellitesComeFromTheAppDataFolderWhenPresent)
+TEST_F(contextTest_t, DataFilesOfTheAppDataFolderAreUsedWhenPresent)
 {
     m_env.set(AppDataVariable, path("appdata"));
     ASSERT_TRUE(QDir().mkpath(path("appdata")));
@@ -168,15 +170,29 @@ TEST_F(contextTest_t, CorrectionSatellitesComeFromTheAppDataFolderWhenPresent)
                   "satellite_0_type='sbas'\nsatellite_0_name='S1'\n"
                   "satellite_0_longitude='-5.0'\nsatellite_0_id='123'\n");
     satdefs.close();
-    {
-        const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
-        EXPECT_EQ(quelt_common_qt::corrSatSet_t::instance().configId(), "context-test");
-        EXPECT_EQ(quelt_common_qt::corrSatSet_t::instance().sbasSats().size(), 1u);
-    }
+    QFile stations(path("appdata/default.stations"));
+    ASSERT_TRUE(stations.open(QIODevice::WriteOnly));
+    stations.write("-91.25000000,-30.50000000,12.3000,Quay 4\n");
+    stations.close();
 
-    // Without the file the program still starts; the set is left as it was
-    // and nothing is reported.
-    ASSERT_TRUE(QFile::remove(path("appdata/SATDEFS")));
+    const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
+    EXPECT_EQ(quelt_common_qt::corrSatSet_t::instance().configId(), "context-test");
+    EXPECT_EQ(quelt_common_qt::corrSatSet_t::instance().sbasSats().size(), 1u);
+    EXPECT_EQ(corvel::devicePositionSettingsWidget_t::defaultStationsFile(), path("appdata/default.stations"));
+    corvel::devicePositionSettingsWidget_t position;
+    auto* combo = position.findChild<QComboBox*>(QStringLiteral("stationCombo"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 1);
+}
+
+TEST_F(contextTest_t, ProgramStartsWithoutTheOptionalDataFiles)
+{
+    // Neither SATDEFS nor default.stations: nothing is reported and a
+    // position entry starts with an empty station list.
+    m_env.set(AppDataVariable, path("appdata"));
     const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
     EXPECT_TRUE(context.warnings().isEmpty());
+    EXPECT_EQ(corvel::devicePositionSettingsWidget_t::defaultStationsFile(), path("appdata/default.stations"));
+    corvel::devicePositionSettingsWidget_t position;
+    EXPECT_EQ(position.findChild<QComboBox*>(QStringLiteral("stationCombo"))->count(), 0);
 }

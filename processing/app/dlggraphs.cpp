@@ -1,0 +1,53 @@
+#include "processing/app/dlggraphs.h"
+
+#include "ui_dlggraphs.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace corvel {
+
+struct dlgGraphs_t::private_t
+{
+    Ui::dlgGraphs ui;
+};
+
+dlgGraphs_t::dlgGraphs_t(QWidget* widget, QWidget* parent)
+    : dialog_t(nullptr, parent)
+    , d(std::make_unique<private_t>())
+{
+    d->ui.setupUi(this);
+    // The session owns the window and disposes of it after finished(); a
+    // deletion on close as well would leave the session a dangling pointer.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (widget) {
+        d->ui.pageStack->addWidget(widget);
+        d->ui.pageStack->setCurrentWidget(widget);
+    }
+}
+
+dlgGraphs_t::~dlgGraphs_t() = default;
+
+void dlgGraphs_t::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    event->accept();
+}
+
+void dlgGraphs_t::closeEvent(QCloseEvent* event)
+{
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        this, QStringLiteral("Closing"),
+        QStringLiteral("Closing this window will close the active session.  Do you want to continue?"),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::No) {
+        event->ignore();
+        return;
+    }
+    emit finished(1);
+    event->accept();
+}
+
+} // namespace corvel

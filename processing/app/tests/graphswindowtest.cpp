@@ -1,0 +1,65 @@
+#include "processing/app/dlggraphs.h"
+#include "processing/app/tests/testhelpers.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using corvel::dlgGraphs_t;
+
+TEST(graphsWindowTest, ShowsItsWidgetAsTheCurrentPage)
+{
+    auto* widget = new QLabel(QStringLiteral("graphs"));
+    dlgGraphs_t window(widget);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Graphs"));
+    EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(window.size(), QSize(1250, 935));
+    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("pageStack"));
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->currentWidget(), widget);
+    EXPECT_TRUE(window.isAncestorOf(widget));
+}
+
+TEST(graphsWindowTest, ClosingAsksAndEndsTheSessionOnlyOnYes)
+{
+    const struct {
+        const char* how;
+        QMessageBox::StandardButton answer;
+        bool escape;
+    } cases[] = {
+        {"close, No", QMessageBox::No, false},
+        {"close, Yes", QMessageBox::Yes, false},
+        {"Escape, No", QMessageBox::No, true},
+        {"Escape, Yes", QMessageBox::Yes, true},
+    };
+    for (const auto& c : cases) {
+        QPointer<dlgGraphs_t> window = new dlgGraphs_t(new QWidget);
+        QSignalSpy finished(window.data(), &QDialog::finished);
+        window->show();
+        QString text;
+        QString title;
+        corvel_test::answerNextMessageBox(c.answer, &text, &title);
+        if (c.escape)
+            QTest::keyClick(window.data(), Qt::Key_Escape);
+        else
+            window->close();
+
+        EXPECT_EQ(title, QStringLiteral("Closing")) << c.how;
+        EXPECT_EQ(text, QStringLiteral("Closing this window will close the active session.  Do you want to continue?"))
+            << c.how;
+        const bool yes = c.answer == QMessageBox::Yes;
+        ASSERT_EQ(finished.count(), yes ? 1 : 0) << c.how;
+        if (yes)
+            EXPECT_EQ(finished.first().first().toInt(), 1) << c.how;
+        EXPECT_EQ(window->isVisible(), !yes) << c.how;
+        // Disposing of the window is left to the session that owns it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(window.isNull()) << c.how;
+        delete window.data();
+    }
+}
