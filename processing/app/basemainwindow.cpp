@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -39,7 +40,7 @@ namespace {
 
 const char* const SettingsFileId = "2016-09-09";
 
-QString tr(const char* text)
+QString formText(const char* text)
 {
     return QCoreApplication::translate("baseMainWindow", text);
 }
@@ -67,6 +68,8 @@ struct baseMainWindow_t::private_t
     QPushButton* processDataButton = nullptr;
 
     deviceSettingsGui_t* settingsWidget = nullptr;
+    // Taken from the last settings widget while no widget is shown.
+    std::unique_ptr<deviceSettings_t> carriedSettings;
     session_t* session = nullptr;
     bool configOpInProgress = false;
     // Set once the window has begun closing for good: its close no longer
@@ -126,7 +129,7 @@ void baseMainWindow_t::buildForm()
     setObjectName(QStringLiteral("baseMainWindow"));
     resize(850, 450);
     setBaseSize(850, 450);
-    setWindowTitle(tr("Main Window"));
+    setWindowTitle(formText("Main Window"));
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));
@@ -135,7 +138,7 @@ void baseMainWindow_t::buildForm()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    auto* inputGroup = new QGroupBox(tr("Input"), central);
+    auto* inputGroup = new QGroupBox(formText("Input"), central);
     inputGroup->setObjectName(QStringLiteral("inputGroup"));
     auto* inputLayout = new QVBoxLayout(inputGroup);
     d->inputSelector = new inputSelectWidget_t(inputGroup);
@@ -144,13 +147,13 @@ void baseMainWindow_t::buildForm()
     inputLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     grid->addWidget(inputGroup, 0, 0);
 
-    d->settingsGroup = new QGroupBox(tr("Settings"), central);
+    d->settingsGroup = new QGroupBox(formText("Settings"), central);
     d->settingsGroup->setObjectName(QStringLiteral("settingsGroup"));
     auto* settingsLayout = new QVBoxLayout(d->settingsGroup);
     settingsLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     grid->addWidget(d->settingsGroup, 0, 1, 2, 1);
 
-    auto* outputGroup = new QGroupBox(tr("Output"), central);
+    auto* outputGroup = new QGroupBox(formText("Output"), central);
     outputGroup->setObjectName(QStringLiteral("outputGroup"));
     auto* outputLayout = new QVBoxLayout(outputGroup);
     d->outputSelector = new outputSelectWidget_t(outputGroup);
@@ -178,12 +181,16 @@ void baseMainWindow_t::initialize()
     makeConnections();
     show();
     loadSettings();
-    reportContextWarnings();
+    reportStartupProblems();
 }
 
-void baseMainWindow_t::reportContextWarnings()
+void baseMainWindow_t::reportStartupProblems()
 {
-    const QStringList& warnings = d->context->warnings();
+    // Folders that could not be set up, and device plug-ins that did not
+    // load: without them the user could not tell why saving or processing
+    // fails.
+    const QStringList warnings =
+        d->context->warnings() + deviceStore_t::instance().loadProblems();
     if (warnings.isEmpty())
         return;
     for (const QString& warning : warnings)
@@ -346,10 +353,10 @@ void baseMainWindow_t::updateDeviceType()
 
     d->outputSelector->setAllTypes(info ? info->outputTypes : QStringList());
 
-    // What the user entered for one device type carries over to the next.
-    std::unique_ptr<deviceSettings_t> previous;
+    // What the user entered for one device type carries over to the next,
+    // also across a spell of "Unknown" (no widget to hold it meanwhile).
     if (d->settingsWidget) {
-        previous.reset(d->settingsWidget->getSettings());
+        d->carriedSettings.reset(d->settingsWidget->getSettings());
         delete d->settingsWidget;
         d->settingsWidget = nullptr;
     }
@@ -357,8 +364,9 @@ void baseMainWindow_t::updateDeviceType()
         auto* layout = static_cast<QBoxLayout*>(d->settingsGroup->layout());
         layout->insertWidget(0, widget);
         d->settingsWidget = widget;
-        if (previous)
-            widget->setSettings(previous.get());
+        if (d->carriedSettings)
+            widget->setSettings(d->carriedSettings.get());
+        d->carriedSettings.reset();
     }
 }
 

@@ -82,7 +82,7 @@ protected:
 private:
     void buildForm();
     void destroySession();
-    void reportContextWarnings();
+    void reportStartupProblems();
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -5,6 +5,7 @@
 #include "processing/core/deviceinfo.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
