@@ -100,7 +100,8 @@ context_t::context_t(quelt_common_qt::procAppType_t appType, const std::string& 
         QString::fromStdString(zorvcommon_qt::resourceDir(resourceHint)));
     d->soundsDir = quelt_common_qt::normalizePath(d->resourceDir + QStringLiteral("sounds"));
 
-    // The definitions are optional: without the file the set stays empty.
+    // The definitions are optional: without the file the set keeps what it
+    // held before (normally nothing).
     quelt_common_qt::corrSatSet_t::instance().load(
         (d->appDataDir + quelt_common_qt::SatdefsNamePrefix).toStdString());
     // Every reference position entry starts from the shared stations file; a

@@ -72,7 +72,6 @@ const std::size_t channelBlockHeaderLen = 4;
 const std::size_t channelSignalLen = 6;
 const double channelCn0Scale = 0.25;
 const std::size_t almanacGpsUtcOffset = 824;
-const unsigned int gpsAlmanacMinPayloadLen = 854;
 
 } // namespace
 
@@ -432,8 +431,9 @@ void yorraDevice_t::decodeAlmanac(const yorra::msg_t& msg)
 {
     const yorra::msg_alm1b_t almanac(msg);
     yorra::constel_t constellation;
-    if (almanac.bin_len() < gpsAlmanacMinPayloadLen || !almanac.get_constellation(constellation) ||
-        constellation != 0)
+    const bool gpsAlmanac = almanac.bin_len() >= yorra::msg_alm1b_t::gps_alm_t::MIN_PAYLOAD_LEN &&
+                            almanac.get_constellation(constellation) && constellation == 0;
+    if (!gpsAlmanac)
         return;
     const unsigned char* utc = almanac.bin_body() + almanacGpsUtcOffset;
     quelt::gps2utc_t params;

@@ -1,8 +1,8 @@
 #include "processing/gui/scatterplotconfigwidget.h"
 
 #include "monitor-gui/frame/distanceedit.h"
+#include "processing/gui/formsetup.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -18,11 +18,8 @@ struct scatterPlotConfigWidget_t::private_t {
     static distanceEdit_t* addRow(QWidget* form, QGridLayout* grid, int row, const char* labelName,
                                   const char* labelText, const char* entryName)
     {
-        auto* label = new QLabel(QCoreApplication::translate("scatterPlotConfigWidget", labelText), form);
-        label->setObjectName(QLatin1String(labelName));
-        grid->addWidget(label, row, 0);
-        auto* entry = new distanceEdit_t(form);
-        entry->setObjectName(QLatin1String(entryName));
+        grid->addWidget(formSetup::named(new QLabel(formSetup::text(form, labelText), form), labelName), row, 0);
+        auto* entry = formSetup::named(new distanceEdit_t(form), entryName);
         entry->allowNegative(false);
         grid->addWidget(entry, row, 1);
         return entry;
@@ -32,9 +29,8 @@ struct scatterPlotConfigWidget_t::private_t {
     {
         form->setObjectName(QStringLiteral("scatterPlotConfigWidget"));
         form->resize(400, 81);
-        form->setWindowTitle(QCoreApplication::translate("scatterPlotConfigWidget", "Form"));
-        auto* grid = new QGridLayout(form);
-        grid->setObjectName(QStringLiteral("gridLayout"));
+        form->setWindowTitle(formSetup::text(form, "Form"));
+        auto* grid = formSetup::named(new QGridLayout(form), "gridLayout");
         radius = addRow(form, grid, 0, "radiusTitleLabel", "Radius:", "radiusEdit");
         ringInterval = addRow(form, grid, 1, "ringIntervalTitleLabel", "Ring Interval:", "ringIntervalEdit");
     }

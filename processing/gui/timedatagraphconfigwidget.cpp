@@ -1,9 +1,9 @@
 #include "processing/gui/timedatagraphconfigwidget.h"
 
+#include "processing/gui/formsetup.h"
 #include "processing/gui/graphcontext.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -19,27 +19,19 @@ namespace corvel {
 
 namespace {
 
-const char* const FormContext = "timeDataGraphConfigWidget";
 const char* const TimeFormat = "MM/dd/yyyy HH:mm";
 
-QString tr(const char* text)
+// Labels stand in column 0 of their group's grid, entries in column 1.
+void addLabel(const QWidget* form, QWidget* group, QGridLayout* grid, int row, const char* name,
+              const char* text)
 {
-    return QCoreApplication::translate(FormContext, text);
-}
-
-QLabel* addLabel(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* text)
-{
-    auto* label = new QLabel(tr(text), parent);
-    label->setObjectName(QLatin1String(name));
-    grid->addWidget(label, row, 0);
-    return label;
+    grid->addWidget(formSetup::named(new QLabel(formSetup::text(form, text), group), name), row, 0);
 }
 
 template <class Entry>
 Entry* addEntry(QWidget* parent, QGridLayout* grid, int row, const char* name)
 {
-    auto* entry = new Entry(parent);
-    entry->setObjectName(QLatin1String(name));
+    auto* entry = formSetup::named(new Entry(parent), name);
     grid->addWidget(entry, row, 1);
     return entry;
 }
@@ -116,41 +108,32 @@ struct timeDataGraphConfigWidget_t::private_t {
 
     void buildForm(QWidget* form)
     {
-        form->setObjectName(QLatin1String(FormContext));
-        form->resize(429, 381);
-        form->setWindowTitle(tr("Form"));
-        auto* layout = new QVBoxLayout(form);
-        layout->setObjectName(QStringLiteral("verticalLayout"));
-        layout->setContentsMargins(0, 0, 0, 0);
+        QVBoxLayout* layout = formSetup::begin(form, "timeDataGraphConfigWidget", 429, 381);
 
-        auto* yGroup = new QGroupBox(tr("Vertical Axis"), form);
-        yGroup->setObjectName(QStringLiteral("yAxisGroup"));
-        auto* yGrid = new QGridLayout(yGroup);
-        yGrid->setObjectName(QStringLiteral("gridLayout"));
-        addLabel(yGroup, yGrid, 0, "yAxisTopValueTitleLabel", "Top Value:");
+        auto* yGroup = formSetup::named(new QGroupBox(formSetup::text(form, "Vertical Axis"), form), "yAxisGroup");
+        auto* yGrid = formSetup::named(new QGridLayout(yGroup), "gridLayout");
+        addLabel(form, yGroup, yGrid, 0, "yAxisTopValueTitleLabel", "Top Value:");
         topValue = addEntry<QLineEdit>(yGroup, yGrid, 0, "yAxisTopValueLineEdit");
-        addLabel(yGroup, yGrid, 1, "yAxisBottomValueTitleLabel", "Bottom Value:");
+        addLabel(form, yGroup, yGrid, 1, "yAxisBottomValueTitleLabel", "Bottom Value:");
         bottomValue = addEntry<QLineEdit>(yGroup, yGrid, 1, "yAxisBottomValueLineEdit");
-        addLabel(yGroup, yGrid, 2, "yAxisLineIntervalTitleLabel", "Line Interval:");
+        addLabel(form, yGroup, yGrid, 2, "yAxisLineIntervalTitleLabel", "Line Interval:");
         valueInterval = addEntry<QLineEdit>(yGroup, yGrid, 2, "yAxisLineIntervalLineEdit");
         layout->addWidget(yGroup);
 
-        auto* xGroup = new QGroupBox(tr("Horizontal Axis"), form);
-        xGroup->setObjectName(QStringLiteral("xAxisGroup"));
-        auto* xGrid = new QGridLayout(xGroup);
-        xGrid->setObjectName(QStringLiteral("gridLayout_2"));
-        addLabel(xGroup, xGrid, 0, "xAxisStartTimeTitleLabel", "Start Time (UTC):");
+        auto* xGroup = formSetup::named(new QGroupBox(formSetup::text(form, "Horizontal Axis"), form), "xAxisGroup");
+        auto* xGrid = formSetup::named(new QGridLayout(xGroup), "gridLayout_2");
+        addLabel(form, xGroup, xGrid, 0, "xAxisStartTimeTitleLabel", "Start Time (UTC):");
         startTime = addTimeEntry(xGroup, xGrid, 0, "xAxisStartTimeEdit");
-        addLabel(xGroup, xGrid, 1, "xAxisEndTimeTitleLabel", "End Time (UTC):");
+        addLabel(form, xGroup, xGrid, 1, "xAxisEndTimeTitleLabel", "End Time (UTC):");
         endTime = addTimeEntry(xGroup, xGrid, 1, "xAxisEndTimeEdit");
-        addLabel(xGroup, xGrid, 2, "xAxisAutoIntervalTitleLabel", "Auto Line Interval:");
+        addLabel(form, xGroup, xGrid, 2, "xAxisAutoIntervalTitleLabel", "Auto Line Interval:");
         autoInterval = addEntry<QComboBox>(xGroup, xGrid, 2, "xAxisAutoIntervalCombo");
-        autoInterval->addItems({tr("No"), tr("Yes")});
-        addLabel(xGroup, xGrid, 3, "xAxisLineIntervalTitleLabel", "Line Interval (HH:MM):");
+        autoInterval->addItems({formSetup::text(form, "No"), formSetup::text(form, "Yes")});
+        addLabel(form, xGroup, xGrid, 3, "xAxisLineIntervalTitleLabel", "Line Interval (HH:MM):");
         timeInterval = addEntry<QLineEdit>(xGroup, xGrid, 3, "xAxisLineIntervalEdit");
-        timeInterval->setText(tr("00:30"));
-        useDefaults = new QPushButton(tr("Use Defaults"), xGroup);
-        useDefaults->setObjectName(QStringLiteral("xAxisUseDefaultsButton"));
+        timeInterval->setText(formSetup::text(form, "00:30"));
+        useDefaults = formSetup::named(new QPushButton(formSetup::text(form, "Use Defaults"), xGroup),
+                                       "xAxisUseDefaultsButton");
         xGrid->addWidget(useDefaults, 4, 0, 1, 2);
         layout->addWidget(xGroup);
     }

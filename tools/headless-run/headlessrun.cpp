@@ -1,11 +1,9 @@
 #include "tools/headless-run/headlessrun.h"
 
 #include "processing/app/datathread.h"
-#include "processing/core/csvoutputs.h"
 #include "processing/core/devicesettings.h"
-#include "processing/core/gnssdeviceoutputset.h"
-#include "processing/core/outputtypes.h"
 #include "processing/device-plugin/yorradevice.h"
+#include "processing/device-plugin/yorraoutputset.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -45,16 +43,8 @@ headlessRunResult_t runHeadless(const QString& input, const QStringList& outputT
     settings.setOutputSettings(types);
     settings.setReferenceMode(mode);
 
-    // The receiver family's outputs: the GNSS outputs with three L-band
-    // channels, and the diagnostics.
-    gnssDeviceOutputSet_t outputs;
-    outputs.setNumLbandChannels(3);
+    yorraOutputSet_t outputs;
     outputs.setSettings(&settings);
-    if (outputTypes.contains(OutputTypeDiagnostic)) {
-        auto* diagnostics = new diagOutput_t;
-        diagnostics->setSettings(&settings);
-        outputs.addOutput(OutputTypeDiagnostic, diagnostics);
-    }
     outputs.setInputFile(input);
     result.outputFiles = outputs.outputFiles();
     QObject::connect(&outputs, &deviceOutputSet_t::outputError,

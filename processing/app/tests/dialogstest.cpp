@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace corvel;
@@ -106,8 +107,9 @@ TEST_F(dialogsTest_t, ApplicationIconsAreCompiledIn)
 
 TEST_F(dialogsTest_t, HelpContentsShowTheShippedOverview)
 {
-    // The runtime tree's help pages, as the program finds them.
-    const auto context = makeContext("../bin/resource/Trevan");
+    // The runtime tree's help pages, as the program finds them (the tests
+    // run from the program's folder).
+    const auto context = makeContext("resource/Trevan");
     dlgHelp_t dialog(context.get());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Trevan Help"));
     dialog.showContents();
@@ -119,7 +121,7 @@ TEST_F(dialogsTest_t, HelpContentsShowTheShippedOverview)
 
 TEST_F(dialogsTest_t, ShippedHelpPagesLinkOnlyToPagesThatExist)
 {
-    const QString helpDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/resource/Trevan/help/");
+    const QString helpDir = QCoreApplication::applicationDirPath() + QStringLiteral("/resource/Trevan/help/");
     const QRegularExpression link(QStringLiteral("href=\"([^\"#:]+)[\"#]"));
     for (const char* page : {"Overview.htm", "New.htm"}) {
         QFile file(helpDir + QLatin1String(page));
@@ -154,6 +156,8 @@ TEST_F(dialogsTest_t, HelpHistoryDrivesBackAndForwardAndF5Reloads)
     const auto context = makeContext("resource/corvel-tests-help");
     const QString helpDir = context->resourceDir() + QStringLiteral("help/");
     ASSERT_TRUE(QDir().mkpath(helpDir));
+    const std::unique_ptr<void, std::function<void(void*)>> removeFolder(
+        this, [&context](void*) { QDir(context->resourceDir()).removeRecursively(); });
     writePage(helpDir, QStringLiteral("Overview.htm"), "<p>first</p><a href=\"Second.htm\">next</a>");
     writePage(helpDir, QStringLiteral("Second.htm"), "<p>second</p>");
 

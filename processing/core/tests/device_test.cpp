@@ -12,10 +12,12 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -207,6 +209,8 @@ const sentenceCase_t sentenceCases[] = {
      {{emission_t::Data, 0, {{ValueHeading, 123.4}}, {}}}},
     {"HDT without heading outputs", {OutputTypePvt}, "$GPHDT,123.4,T", {}},
     {"THS valid", {OutputTypeAttitude}, "$GPTHS,77.5,A", {{emission_t::Data, 0, {{ValueHeading, 77.5}}, {}}}},
+    {"THS with attitude statistics only", {OutputTypeAttitudeStats}, "$GPTHS,77.5,A",
+     {{emission_t::Data, 0, {{ValueHeading, 77.5}}, {}}}},
     {"THS not valid", {OutputTypeAttitude}, "$GPTHS,77.5,V", {}},
     {"ROT", {OutputTypeAttitude}, "$GPROT,60.0,A", {{emission_t::Data, 0, {{ValueRateOfTurn, 60.0}}, {}}}},
     {"ROT with attitude statistics only", {OutputTypeAttitudeStats}, "$GPROT,60.0,A", {}},

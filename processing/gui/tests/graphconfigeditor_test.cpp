@@ -1,5 +1,3 @@
-#include "processing/gui/tests/qstringprinter.h"
-
 #include "monitor-gui/frame/distanceedit.h"
 #include "processing/core/graphconfigfactory.h"
 #include "processing/core/scatterplotconfig.h"
