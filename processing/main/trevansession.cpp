@@ -157,7 +157,7 @@ void trevanSession_t::start()
     connect(d->overwriteDialog, &QObject::destroyed, this,
             &trevanSession_t::handleOverwriteConfirmDestroyed);
     for (auto it = existing.cbegin(); it != existing.cend(); ++it)
-        d->overwriteDialog->addFile(it.value(), it.key());
+        d->overwriteDialog->addFile(it.value(), it.key(), true);
     d->overwriteDialog->show();
 }
 
