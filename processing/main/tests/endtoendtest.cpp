@@ -86,6 +86,8 @@ protected:
     cyrrel_sample::sampleSummary_t writeRecording(const QString& file, unsigned epochs)
     {
         cyrrel_sample::sampleConfig_t config;
+        // A minute before midnight: the run crosses into the next day.
+        config.startTime = 1710028740.0;
         config.epochs = epochs;
         config.damagedFrameInterval = 37;
         cyrrel_sample::sampleRecording_t recording(config);
