@@ -73,10 +73,17 @@ bool hasSeveralColours(const QImage& image)
     return false;
 }
 
-// The threads of this process, from the kernel's own list.
-int threadCount()
+// Whether the process runs a data thread: Qt names a thread after its class
+// (cut to the kernel's 15 characters).
+bool dataThreadRuns()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("trevanDataThr"))
+            return true;
+    }
+    return false;
 }
 
 class endToEndTest_t : public trevanRun_t
@@ -275,7 +282,6 @@ TEST_F(endToEndTest_t, CancellingMidRunLeavesCompleteFilesAndNoThread)
     const QString input = path(QStringLiteral("long.cyrrel"));
     writeRecording(input, 20000);
     openWindow();
-    const int threadsBefore = threadCount();
     chooseInput(input);
     enableAllOutputs();
     pressProcessData();
@@ -288,14 +294,14 @@ TEST_F(endToEndTest_t, CancellingMidRunLeavesCompleteFilesAndNoThread)
         const QString percent = progress->findChild<QLabel*>(QStringLiteral("percentLabel"))->text();
         return !percent.isEmpty() && percent != QStringLiteral("0.00%");
     }));
+    ASSERT_TRUE(dataThreadRuns());
     button(progress, QStringLiteral("Cancel"))->click();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
     EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
-    EXPECT_TRUE(waitFor([threadsBefore]() { return threadCount() <= threadsBefore; }, 10000))
-        << threadCount() << " threads, " << threadsBefore << " before the run";
+    EXPECT_TRUE(waitFor([]() { return !dataThreadRuns(); }, 10000));
 
     // Whatever was decoded is there, line by whole line, with the report.
     const QStringList pvt = readLines(path(QStringLiteral("long.csv")));
@@ -356,7 +362,6 @@ TEST_F(endToEndTest_t, ClosingTheWindowMidRunWritesWhatWasDecoded)
     const QString input = path(QStringLiteral("long.cyrrel"));
     writeRecording(input, 20000);
     openWindow();
-    const int threadsBefore = threadCount();
     chooseInput(input);
     pressProcessData();
     ASSERT_TRUE(waitFor([]() {
@@ -366,13 +371,15 @@ TEST_F(endToEndTest_t, ClosingTheWindowMidRunWritesWhatWasDecoded)
         const QString percent = progress->findChild<QLabel*>(QStringLiteral("percentLabel"))->text();
         return !percent.isEmpty() && percent != QStringLiteral("0.00%");
     }));
+    ASSERT_TRUE(dataThreadRuns());
 
     // Closing for good destroys the session at once; it stops the thread and
     // keeps the values that were still on their way to the outputs.
     m_window->closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m_window.isNull());
-    EXPECT_TRUE(waitFor([threadsBefore]() { return threadCount() <= threadsBefore; }, 10000));
+    // Waited for, not left running.
+    EXPECT_FALSE(dataThreadRuns());
 
     const QStringList pvt = readLines(path(QStringLiteral("long.csv")));
     ASSERT_GT(pvt.size(), 1);
