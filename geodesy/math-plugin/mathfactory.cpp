@@ -31,15 +31,30 @@ QDomElement rootOf(QDomDocument &document, const std::string &text, std::string 
 // Rewrites `text` (an empty root element) with the configuration's
 // children; leaves it alone when the configuration is of no served type.
 template <typename base_t>
-void toXml(std::string &text, const base_t &config,
-           bool (*serializer)(QDomElement &, const base_t &))
+void toXml(std::string &text, const base_t &config)
 {
     QDomDocument document;
     std::string error;
     QDomElement root = rootOf(document, text, error);
-    if (root.isNull() || !serializer(root, config))
+    if (root.isNull() || !xml::serializeBuiltIn(root, config))
         return;
     text = document.toByteArray(1).toStdString();
+}
+
+// Fills `config` from the children of the root element of `text`; `kind`
+// names the configuration in the error of a type that is not served.
+template <typename base_t>
+bool fromXml(const std::string &text, base_t *config, std::string &error, const char *kind)
+{
+    QDomDocument document;
+    const QDomElement root = rootOf(document, text, error);
+    if (root.isNull())
+        return false;
+    bool handled = false;
+    const bool ok = xml::deserializeBuiltIn(root, config, error, handled);
+    if (!handled)
+        error = std::string(kind) + " type '" + (config ? config->type() : std::string()) + "' is not supported";
+    return ok;
 }
 
 } // namespace
@@ -75,38 +90,22 @@ datumImpl_t *mathFactory_t::createDatumImpl(const std::string &type)
 
 void mathFactory_t::zoneConfigToXML(std::string &xml, const zoneConfig_t &config)
 {
-    toXml<zoneConfig_t>(xml, config, &zorvgeodesy::xml::serializeBuiltIn);
+    toXml(xml, config);
 }
 
 void mathFactory_t::datumConfigToXML(std::string &xml, const datumConfig_t &config)
 {
-    toXml<datumConfig_t>(xml, config, &zorvgeodesy::xml::serializeBuiltIn);
+    toXml(xml, config);
 }
 
 bool mathFactory_t::zoneConfigFromXML(const std::string &xml, zoneConfig_t *config, std::string &error)
 {
-    QDomDocument document;
-    const QDomElement root = rootOf(document, xml, error);
-    if (root.isNull())
-        return false;
-    bool handled = false;
-    const bool ok = zorvgeodesy::xml::deserializeBuiltIn(root, config, error, handled);
-    if (!handled)
-        error = "Zone type '" + (config ? config->type() : std::string()) + "' is not supported";
-    return ok;
+    return fromXml(xml, config, error, "Zone");
 }
 
 bool mathFactory_t::datumConfigFromXML(const std::string &xml, datumConfig_t *config, std::string &error)
 {
-    QDomDocument document;
-    const QDomElement root = rootOf(document, xml, error);
-    if (root.isNull())
-        return false;
-    bool handled = false;
-    const bool ok = zorvgeodesy::xml::deserializeBuiltIn(root, config, error, handled);
-    if (!handled)
-        error = "Datum type '" + (config ? config->type() : std::string()) + "' is not supported";
-    return ok;
+    return fromXml(xml, config, error, "Datum");
 }
 
 } // namespace projmath
