@@ -15,26 +15,29 @@ using namespace zorvgeodesy;
 
 TEST(BuiltInConfigs, EachTypeNameMakesAConfigurationOfThatType)
 {
-    for (const char *type : {"standard", "helmert7", "htdp"}) {
-        EXPECT_TRUE(isBuiltInDatumType(type)) << type;
-        EXPECT_FALSE(isBuiltInZoneType(type)) << type;
-        const std::unique_ptr<datumConfig_t> config(newBuiltInDatumConfig(type));
-        ASSERT_TRUE(config) << type;
-        EXPECT_EQ(config->type(), type);
-        EXPECT_FALSE(newBuiltInZoneConfig(type)) << type;
-    }
-    for (const char *type : {"tmerc", "lcc", "omerc", "sterea"}) {
-        EXPECT_TRUE(isBuiltInZoneType(type)) << type;
-        EXPECT_FALSE(isBuiltInDatumType(type)) << type;
-        const std::unique_ptr<zoneConfig_t> config(newBuiltInZoneConfig(type));
-        ASSERT_TRUE(config) << type;
-        EXPECT_EQ(config->type(), type);
-        EXPECT_FALSE(newBuiltInDatumConfig(type)) << type;
-    }
-    for (const char *type : {"", "invalid", "Tmerc", "utm"}) {
-        EXPECT_FALSE(isBuiltInDatumType(type) || isBuiltInZoneType(type)) << type;
-        EXPECT_FALSE(newBuiltInDatumConfig(type)) << type;
-        EXPECT_FALSE(newBuiltInZoneConfig(type)) << type;
+    const struct {
+        const char *type;
+        bool datum;
+        bool zone;
+    } cases[] = {
+        {"standard", true, false}, {"helmert7", true, false}, {"htdp", true, false},
+        {"tmerc", false, true},    {"lcc", false, true},      {"omerc", false, true},
+        {"sterea", false, true},   {"", false, false},        {"invalid", false, false},
+        {"Tmerc", false, false},   {"utm", false, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(isBuiltInDatumType(c.type), c.datum) << c.type;
+        EXPECT_EQ(isBuiltInZoneType(c.type), c.zone) << c.type;
+        const std::unique_ptr<datumConfig_t> datum(newBuiltInDatumConfig(c.type));
+        const std::unique_ptr<zoneConfig_t> zone(newBuiltInZoneConfig(c.type));
+        EXPECT_EQ(datum != nullptr, c.datum) << c.type;
+        EXPECT_EQ(zone != nullptr, c.zone) << c.type;
+        if (datum) {
+            EXPECT_EQ(datum->type(), c.type);
+        }
+        if (zone) {
+            EXPECT_EQ(zone->type(), c.type);
+        }
     }
 }
 
