@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
 #include <QTimeZone>
 
@@ -103,10 +105,57 @@ protected:
         return summary;
     }
 
-    void enableAllOutputs()
+    // The given output types, or all that the device offers.
+    void enableOutputs(const QStringList& types = QStringList())
     {
         auto* outputs = m_window->findChild<corvel::outputSelectWidget_t*>(QStringLiteral("outputSelector"));
-        outputs->setEnabledTypes(outputs->allTypes());
+        outputs->setEnabledTypes(types.isEmpty() ? outputs->allTypes() : types);
+    }
+
+    // An earlier result beside the input, which a run asks before replacing.
+    void writeOldResult(const QString& name)
+    {
+        QFile old(path(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old results\r\n");
+    }
+
+    // The progress dialog, once the run has got past its first piece.
+    corvel::processingProgressDialog_t* waitForProgress()
+    {
+        corvel::processingProgressDialog_t* progress = nullptr;
+        waitFor([&progress]() {
+            progress = visibleWindow<corvel::processingProgressDialog_t>();
+            if (!progress)
+                return false;
+            const QString percent = progress->findChild<QLabel*>(QStringLiteral("percentLabel"))->text();
+            return !percent.isEmpty() && percent != QStringLiteral("0.00%");
+        });
+        return progress;
+    }
+
+    corvel::overwriteConfirmDialog_t* waitForOverwriteQuestion()
+    {
+        corvel::overwriteConfirmDialog_t* dialog = nullptr;
+        waitFor([&dialog]() { return (dialog = visibleWindow<corvel::overwriteConfirmDialog_t>()); });
+        return dialog;
+    }
+
+    // A run that stopped early left whole lines, and its statistics report.
+    void expectWholeFilesOfAnUnfinishedRun(const QString& name, unsigned epochs)
+    {
+        const QStringList pvt = readLines(path(name + QStringLiteral(".csv")));
+        ASSERT_GT(pvt.size(), 1);
+        EXPECT_LT(pvt.size(), 1 + int(epochs));
+        const int columns = pvt.first().count(QLatin1Char(','));
+        for (const QString& line : pvt)
+            ASSERT_EQ(line.count(QLatin1Char(',')), columns) << line.toStdString();
+        QFile raw(path(name + QStringLiteral(".csv")));
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(raw.readAll().endsWith("\r\n"));
+        const QStringList report = readLines(path(name + QStringLiteral(".stat")));
+        EXPECT_FALSE(reportValue(report, QString(), QStringLiteral("End Time")).isEmpty());
+        EXPECT_FALSE(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("Latitude")).isEmpty());
     }
 
     // Presses "Done" in the graphs window; the session ends with it.
@@ -125,20 +174,17 @@ TEST_F(endToEndTest_t, ARecordingBecomesCsvFilesAReportAndGraphImages)
     const QString input = path(QStringLiteral("run.cyrrel"));
     const cyrrel_sample::sampleSummary_t summary = writeRecording(input, 120);
     ASSERT_EQ(summary.epochs, 120u);
-    // An old result beside the input: the run asks before overwriting it.
-    {
-        QFile old(path(QStringLiteral("run.csv")));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old results\r\n");
-    }
+    writeOldResult(QStringLiteral("run.csv"));
 
     openWindow();
     chooseInput(input);
     EXPECT_EQ(m_window->findChild<QComboBox*>(QStringLiteral("deviceTypeCombo"))->currentText(),
               QStringLiteral("Cyrrel"));
-    enableAllOutputs();
+    enableOutputs();
     pressProcessData();
-    ASSERT_TRUE(acceptOverwrite());
+    corvel::overwriteConfirmDialog_t* question = waitForOverwriteQuestion();
+    ASSERT_NE(question, nullptr);
+    question->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
 
     corvel::dlgGraphs_t* graphs = nullptr;
     ASSERT_TRUE(waitFor([&graphs]() { return (graphs = visibleWindow<corvel::dlgGraphs_t>()); }))
@@ -232,8 +278,7 @@ TEST_F(endToEndTest_t, ARealReceiverRecordingGivesTheSamePositionsAndTimes)
 
     openWindow();
     chooseInput(input);
-    auto* outputs = m_window->findChild<corvel::outputSelectWidget_t*>(QStringLiteral("outputSelector"));
-    outputs->setEnabledTypes(QStringList{corvel::OutputTypePvt});
+    enableOutputs(QStringList{corvel::OutputTypePvt});
     pressProcessData();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
         << m_messages.join(QLatin1Char('\n')).toStdString();
@@ -283,17 +328,11 @@ TEST_F(endToEndTest_t, CancellingMidRunLeavesCompleteFilesAndNoThread)
     writeRecording(input, 20000);
     openWindow();
     chooseInput(input);
-    enableAllOutputs();
+    enableOutputs();
     pressProcessData();
 
-    corvel::processingProgressDialog_t* progress = nullptr;
-    ASSERT_TRUE(waitFor([&progress]() {
-        progress = visibleWindow<corvel::processingProgressDialog_t>();
-        if (!progress)
-            return false;
-        const QString percent = progress->findChild<QLabel*>(QStringLiteral("percentLabel"))->text();
-        return !percent.isEmpty() && percent != QStringLiteral("0.00%");
-    }));
+    corvel::processingProgressDialog_t* progress = waitForProgress();
+    ASSERT_NE(progress, nullptr);
     ASSERT_TRUE(dataThreadRuns());
     button(progress, QStringLiteral("Cancel"))->click();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
@@ -304,18 +343,7 @@ TEST_F(endToEndTest_t, CancellingMidRunLeavesCompleteFilesAndNoThread)
     EXPECT_TRUE(waitFor([]() { return !dataThreadRuns(); }, 10000));
 
     // Whatever was decoded is there, line by whole line, with the report.
-    const QStringList pvt = readLines(path(QStringLiteral("long.csv")));
-    ASSERT_GT(pvt.size(), 1);
-    EXPECT_LT(pvt.size(), 1 + 20000);
-    const int columns = pvt.first().count(QLatin1Char(','));
-    for (const QString& line : pvt)
-        ASSERT_EQ(line.count(QLatin1Char(',')), columns) << line.toStdString();
-    QFile raw(path(QStringLiteral("long.csv")));
-    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(raw.readAll().endsWith("\r\n"));
-    const QStringList report = readLines(path(QStringLiteral("long.stat")));
-    EXPECT_FALSE(reportValue(report, QString(), QStringLiteral("End Time")).isEmpty());
-    EXPECT_FALSE(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("Latitude")).isEmpty());
+    expectWholeFilesOfAnUnfinishedRun(QStringLiteral("long"), 20000);
 
     // Another run can start at once.
     EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
@@ -341,16 +369,12 @@ TEST_F(endToEndTest_t, CancellingTheOverwriteQuestionKeepsTheOldFiles)
 {
     const QString input = path(QStringLiteral("run.cyrrel"));
     writeRecording(input, 10);
-    {
-        QFile old(path(QStringLiteral("run.csv")));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old results\r\n");
-    }
+    writeOldResult(QStringLiteral("run.csv"));
     openWindow();
     chooseInput(input);
     pressProcessData();
-    corvel::overwriteConfirmDialog_t* dialog = nullptr;
-    ASSERT_TRUE(waitFor([&dialog]() { return (dialog = visibleWindow<corvel::overwriteConfirmDialog_t>()); }));
+    corvel::overwriteConfirmDialog_t* dialog = waitForOverwriteQuestion();
+    ASSERT_NE(dialog, nullptr);
     dialog->reject();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
     EXPECT_EQ(readLines(path(QStringLiteral("run.csv"))), QStringList{QStringLiteral("old results")});
@@ -364,13 +388,7 @@ TEST_F(endToEndTest_t, ClosingTheWindowMidRunWritesWhatWasDecoded)
     openWindow();
     chooseInput(input);
     pressProcessData();
-    ASSERT_TRUE(waitFor([]() {
-        auto* progress = visibleWindow<corvel::processingProgressDialog_t>();
-        if (!progress)
-            return false;
-        const QString percent = progress->findChild<QLabel*>(QStringLiteral("percentLabel"))->text();
-        return !percent.isEmpty() && percent != QStringLiteral("0.00%");
-    }));
+    ASSERT_NE(waitForProgress(), nullptr);
     ASSERT_TRUE(dataThreadRuns());
 
     // Closing for good destroys the session at once; it stops the thread and
@@ -381,32 +399,20 @@ TEST_F(endToEndTest_t, ClosingTheWindowMidRunWritesWhatWasDecoded)
     // Waited for, not left running.
     EXPECT_FALSE(dataThreadRuns());
 
-    const QStringList pvt = readLines(path(QStringLiteral("long.csv")));
-    ASSERT_GT(pvt.size(), 1);
-    EXPECT_LT(pvt.size(), 1 + 20000);
-    const int columns = pvt.first().count(QLatin1Char(','));
-    for (const QString& line : pvt)
-        ASSERT_EQ(line.count(QLatin1Char(',')), columns) << line.toStdString();
-    EXPECT_FALSE(reportValue(readLines(path(QStringLiteral("long.stat"))), QString(), QStringLiteral("End Time"))
-                     .isEmpty());
+    expectWholeFilesOfAnUnfinishedRun(QStringLiteral("long"), 20000);
 }
 
 TEST_F(endToEndTest_t, KeepingEveryOldFileLeavesNothingToWrite)
 {
     const QString input = path(QStringLiteral("run.cyrrel"));
     writeRecording(input, 10);
-    {
-        QFile old(path(QStringLiteral("run.csv")));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old results\r\n");
-    }
+    writeOldResult(QStringLiteral("run.csv"));
     openWindow();
     chooseInput(input);
-    m_window->findChild<corvel::outputSelectWidget_t*>(QStringLiteral("outputSelector"))
-        ->setEnabledTypes(QStringList{corvel::OutputTypePvt});
+    enableOutputs(QStringList{corvel::OutputTypePvt});
     pressProcessData();
-    corvel::overwriteConfirmDialog_t* dialog = nullptr;
-    ASSERT_TRUE(waitFor([&dialog]() { return (dialog = visibleWindow<corvel::overwriteConfirmDialog_t>()); }));
+    corvel::overwriteConfirmDialog_t* dialog = waitForOverwriteQuestion();
+    ASSERT_NE(dialog, nullptr);
     button(dialog, QStringLiteral("Preserve All"))->click();
     QString text;
     QString title;

@@ -1,11 +1,9 @@
 #include "processing/main/tests/trevanrun.h"
 
 #include "processing/app/context.h"
-#include "processing/gui/overwriteconfirmdialog.h"
 #include "processing/main/trevanmainwindow.h"
 
 #include <QAbstractButton>
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -47,15 +45,6 @@ void trevanRun_t::pressProcessData()
     auto* processData = m_window->findChild<QPushButton*>(QStringLiteral("processDataButton"));
     ASSERT_TRUE(processData->isEnabled());
     processData->click();
-}
-
-bool trevanRun_t::acceptOverwrite()
-{
-    corvel::overwriteConfirmDialog_t* dialog = nullptr;
-    if (!waitFor([&dialog]() { return (dialog = visibleWindow<corvel::overwriteConfirmDialog_t>()); }))
-        return false;
-    dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-    return true;
 }
 
 QAbstractButton* trevanRun_t::button(QWidget* parent, const QString& text)

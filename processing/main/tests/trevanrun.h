@@ -35,8 +35,6 @@ protected:
     // Types the input path; the device type follows its suffix.
     void chooseInput(const QString& inputPath);
     void pressProcessData();
-    // Accepts the overwrite question of the outputs, once it is shown.
-    bool acceptOverwrite();
     // The button with that text inside `parent` (null when there is none).
     static QAbstractButton* button(QWidget* parent, const QString& text);
 
