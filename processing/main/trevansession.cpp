@@ -80,7 +80,9 @@ trevanSession_t::trevanSession_t(corvel::context_t* context, const QString& devi
     , d(new private_t)
 {
     d->deviceType = deviceType;
-    d->settings.reset(settings);
+    // A device without a settings widget gives no settings: run with none
+    // enabled (the outputs then report that nothing is defined).
+    d->settings.reset(settings ? settings : new corvel::deviceSettings_t);
     d->inputPath = inputPath;
 
     d->displayWidget = new trevanDisplayGui_t(context, deviceType, nullptr);
