@@ -54,30 +54,29 @@ QString latLonString(double radians, const latLonStringOptions_t &options, const
     }
     case latLonFormatDegMin: {
         const int decimals = options.decimals < 0 ? 6 : options.decimals;
-        int degrees = int(std::trunc(d));
+        degMin_t parts(d);
         bool carry = false;
-        const QString minutes = sixtiethText((d - degrees) * 60.0, decimals, carry);
+        const QString minutes = sixtiethText(parts.minutes, decimals, carry);
         if (carry)
-            degrees += away;
-        text = degreesText(degrees) + degreeSymbolChar + minutes + QLatin1Char('\'');
+            parts.degrees += away;
+        text = degreesText(parts.degrees) + degreeSymbolChar + minutes + QLatin1Char('\'');
         break;
     }
     case latLonFormatDegMinSec: {
         const int decimals = options.decimals < 0 ? 4 : options.decimals;
-        int degrees = int(std::trunc(d));
-        const double m = (d - degrees) * 60.0;
-        int minutes = int(std::trunc(m));
+        degMinSec_t parts(d);
         bool carry = false;
-        const QString seconds = sixtiethText((m - minutes) * 60.0, decimals, carry);
+        const QString seconds = sixtiethText(parts.seconds, decimals, carry);
         if (carry) {
-            minutes += away;
-            if (std::abs(minutes) >= 60) {
-                minutes = 0;
-                degrees += away;
+            parts.minutes += away;
+            if (std::abs(parts.minutes) >= 60) {
+                parts.minutes = 0;
+                parts.degrees += away;
             }
         }
-        text = degreesText(degrees) + degreeSymbolChar + zeroPadded(QString::number(std::abs(minutes)), 2) +
-               QLatin1Char('\'') + seconds + QLatin1Char('"');
+        text = degreesText(parts.degrees) + degreeSymbolChar +
+               zeroPadded(QString::number(std::abs(parts.minutes)), 2) + QLatin1Char('\'') + seconds +
+               QLatin1Char('"');
         break;
     }
     default:

@@ -115,6 +115,39 @@ bool updateCustom(geodesyStore_t::private_t &d, const customKind_t<handle_t, con
     return true;
 }
 
+// The handle made from the definition `id`, made once and then kept; a null
+// handle, with `notFound` warned, when no definition has that id.
+template <typename handle_t, typename config_t>
+handle_t cachedHandle(std::map<std::string, handle_t> &cache,
+                      const std::map<std::string, QSharedPointer<config_t>> &definitions, const std::string &id,
+                      const char *notFound, const char *function)
+{
+    const auto cached = cache.find(id);
+    if (cached != cache.end())
+        return cached->second;
+    const auto it = definitions.find(id);
+    if (it == definitions.end()) {
+        qWarning(notFound, function, id.c_str());
+        return handle_t();
+    }
+    const handle_t made(*it->second);
+    cache.emplace(id, made);
+    return made;
+}
+
+// The name of `id` in the combined definitions, else in the custom one.
+template <typename config_t>
+std::string nameOf(const geodesyStore_t::private_t &d,
+                   std::map<std::string, QSharedPointer<config_t>> configDef_t::*definitions, const std::string &id)
+{
+    for (const configDef_t *definition : {&d.combined(), &d.custom()}) {
+        const auto it = (definition->*definitions).find(id);
+        if (it != (definition->*definitions).end())
+            return it->second->name();
+    }
+    return Unknown;
+}
+
 } // namespace
 
 geodesyStore_t *geodesyStore_t::instance()
@@ -169,24 +202,14 @@ std::string geodesyStore_t::ellipsoidName(const std::string &id) const
 
 std::string geodesyStore_t::datumName(const std::string &id) const
 {
-    for (const configDef_t *definition : {&d->combined(), &d->custom()}) {
-        const auto it = definition->datums.find(id);
-        if (it != definition->datums.end())
-            return it->second->name();
-    }
-    return Unknown;
+    return nameOf(*d, &configDef_t::datums, id);
 }
 
 std::string geodesyStore_t::zoneName(const std::string &id) const
 {
     if (id == ZONE_LL)
         return ZONE_LL_NAME;
-    for (const configDef_t *definition : {&d->combined(), &d->custom()}) {
-        const auto it = definition->zones.find(id);
-        if (it != definition->zones.end())
-            return it->second->name();
-    }
-    return Unknown;
+    return nameOf(*d, &configDef_t::zones, id);
 }
 
 std::vector<std::string> geodesyStore_t::ellipsoidIds() const
@@ -268,34 +291,14 @@ ellipsoid_t geodesyStore_t::ellipsoid(const std::string &id) const
 
 datum_t geodesyStore_t::datum(const std::string &id)
 {
-    const auto cached = d->datums.find(id);
-    if (cached != d->datums.end())
-        return cached->second;
-    const auto it = d->combined().datums.find(id);
-    if (it == d->combined().datums.end()) {
-        qWarning("geodesyStore_t::%s: Datum definition not found '%s'", "zorvgeodesy::geodesyStore_t::datum",
-                 id.c_str());
-        return datum_t();
-    }
-    const datum_t made(*it->second);
-    d->datums.emplace(id, made);
-    return made;
+    return cachedHandle(d->datums, d->combined().datums, id,
+                        "geodesyStore_t::%s: Datum definition not found '%s'", "zorvgeodesy::geodesyStore_t::datum");
 }
 
 zone_t geodesyStore_t::zone(const std::string &id)
 {
-    const auto cached = d->zones.find(id);
-    if (cached != d->zones.end())
-        return cached->second;
-    const auto it = d->combined().zones.find(id);
-    if (it == d->combined().zones.end()) {
-        qWarning("geodesyStore_t::%s: Zone definition not found '%s'", "zorvgeodesy::geodesyStore_t::zone",
-                 id.c_str());
-        return zone_t();
-    }
-    const zone_t made(*it->second);
-    d->zones.emplace(id, made);
-    return made;
+    return cachedHandle(d->zones, d->combined().zones, id, "geodesyStore_t::%s: Zone definition not found '%s'",
+                        "zorvgeodesy::geodesyStore_t::zone");
 }
 
 std::string geodesyStore_t::groupForZone(const std::string &zoneId)

@@ -26,8 +26,12 @@ int deliveryWindow_t::pendingPieces() const
 
 bool deliveryWindow_t::waitForPlace(const std::atomic<bool>& cancelled)
 {
+    // The flag is looked at before every piece, not only while waiting: a
+    // receiver that keeps up would otherwise never let a cancel through.
+    if (cancelled)
+        return false;
     if (m_maxPendingPieces == 0)
-        return !cancelled;
+        return true;
     while (!m_places->tryAcquire(1, cancelPollMs)) {
         if (cancelled)
             return false;

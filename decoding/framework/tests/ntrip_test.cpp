@@ -63,27 +63,28 @@ TEST(NtripStreamDecoder, ReadsEveryFieldOfAStreamRecord)
 {
     const ntripStreamDecoder_t r = streamRecord(exampleStream);
     ASSERT_EQ(r.fieldCount(), 19u);
-    std::string text;
-    EXPECT_TRUE(r.decodeMountPoint(text));
-    EXPECT_EQ(text, "RTCM3");
-    EXPECT_TRUE(r.decodeIdentifier(text));
-    EXPECT_EQ(text, "Example");
-    EXPECT_TRUE(r.decodeFormat(text));
-    EXPECT_EQ(text, "RTCM 3.2");
-    EXPECT_TRUE(r.decodeFormatDetail(text));
-    EXPECT_EQ(text, "1004(1)");
-    EXPECT_TRUE(r.decodeNavSystem(text));
-    EXPECT_EQ(text, "GPS+GLO");
-    EXPECT_TRUE(r.decodeNetwork(text));
-    EXPECT_EQ(text, "NET1");
-    EXPECT_TRUE(r.decodeCountry(text));
-    EXPECT_EQ(text, "DEU");
-    EXPECT_TRUE(r.decodeGenerator(text));
-    EXPECT_EQ(text, "gen");
-    EXPECT_TRUE(r.decodeEncoding(text));
-    EXPECT_EQ(text, "none");
-    EXPECT_TRUE(r.decodeMisc(text));
-    EXPECT_EQ(text, "misc"); // the line end closes the last field
+    using textField_t = bool (ntripStreamDecoder_t::*)(std::string &) const;
+    const struct {
+        const char *name;
+        textField_t decode;
+        const char *expected;
+    } textFields[] = {
+        {"mount point", &ntripStreamDecoder_t::decodeMountPoint, "RTCM3"},
+        {"identifier", &ntripStreamDecoder_t::decodeIdentifier, "Example"},
+        {"format", &ntripStreamDecoder_t::decodeFormat, "RTCM 3.2"},
+        {"format detail", &ntripStreamDecoder_t::decodeFormatDetail, "1004(1)"},
+        {"navigation system", &ntripStreamDecoder_t::decodeNavSystem, "GPS+GLO"},
+        {"network", &ntripStreamDecoder_t::decodeNetwork, "NET1"},
+        {"country", &ntripStreamDecoder_t::decodeCountry, "DEU"},
+        {"generator", &ntripStreamDecoder_t::decodeGenerator, "gen"},
+        {"encoding", &ntripStreamDecoder_t::decodeEncoding, "none"},
+        {"misc", &ntripStreamDecoder_t::decodeMisc, "misc"}, // the line end closes the last field
+    };
+    for (const auto &field : textFields) {
+        std::string text;
+        EXPECT_TRUE((r.*field.decode)(text)) << field.name;
+        EXPECT_EQ(text, field.expected) << field.name;
+    }
 
     float lat = 0, lon = 0;
     EXPECT_TRUE(r.decodeLatitude(lat));

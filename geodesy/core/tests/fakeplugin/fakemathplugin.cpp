@@ -1,14 +1,9 @@
 #include "geodesy/core/tests/fakeplugin/fakemathplugin.h"
 
 #include "geodesy/config/coordsystemconfig.h"
-#include "geodesy/config/helmert7config.h"
-#include "geodesy/config/htdpconfig.h"
-#include "geodesy/config/lccconfig.h"
-#include "geodesy/config/omconfig.h"
-#include "geodesy/config/saconfig.h"
 #include "geodesy/config/standardconfig.h"
-#include "geodesy/config/tmconfig.h"
-#include "geodesy/plugin/configxml.h"
+#include "geodesy/config/zoneconfig.h"
+#include "geodesy/plugin/builtinconfigs.h"
 #include "geodesy/plugin/coordsystemimpl.h"
 #include "geodesy/plugin/datumimpl.h"
 #include "geodesy/plugin/zoneimpl.h"
@@ -168,43 +163,18 @@ private:
     }
 };
 
-bool isDatumType(const std::string &type)
-{
-    return type == standardConfig_t::type || type == helmert7Config_t::type || type == htdpConfig_t::type;
-}
-
-bool isZoneType(const std::string &type)
-{
-    return type == lccConfig_t::type || type == omConfig_t::type || type == saConfig_t::type ||
-           type == tmConfig_t::type;
-}
-
-// Applies `f` to the configuration as its concrete class; false when the
-// class is none of the listed ones.
-template <class Base, class First, class... Rest, class F>
-bool withConcrete(Base &config, F f)
-{
-    if (auto *concrete = dynamic_cast<First *>(&config))
-        return f(*concrete);
-    if constexpr (sizeof...(Rest) > 0)
-        return withConcrete<Base, Rest...>(config, f);
-    return false;
-}
-
-template <class Base, class... Types>
-void toXml(std::string &xml, const Base &config)
+// Rewrites `text` with the configuration's children added to its root.
+template <class Base>
+void toXml(std::string &text, const Base &config)
 {
     QDomDocument document;
-    document.setContent(QString::fromStdString(xml));
+    document.setContent(QString::fromStdString(text));
     QDomElement root = document.documentElement();
-    withConcrete<const Base, const Types...>(config, [&root](const auto &c) {
-        xml::serialize(root, c);
-        return true;
-    });
-    xml = document.toString(1).toStdString();
+    xml::serializeBuiltIn(root, config);
+    text = document.toString(1).toStdString();
 }
 
-template <class Base, class... Types>
+template <class Base>
 bool fromXml(const std::string &text, Base *config, std::string &error)
 {
     QDomDocument document;
@@ -213,11 +183,11 @@ bool fromXml(const std::string &text, Base *config, std::string &error)
         error = message.toStdString();
         return false;
     }
-    const QDomElement root = document.documentElement();
-    const bool known = withConcrete<Base, Types...>(*config, [&](auto &c) { return xml::deserialize(root, c, error); });
-    if (!known && error.empty())
+    bool handled = false;
+    const bool ok = xml::deserializeBuiltIn(document.documentElement(), config, error, handled);
+    if (!ok && error.empty())
         error = "fake: unknown configuration class";
-    return known;
+    return ok;
 }
 
 } // namespace
@@ -229,41 +199,27 @@ coordSystemImpl_t *fakeMathPlugin_t::createCoordSystemImpl()
 
 zoneConfig_t *fakeMathPlugin_t::createZoneConfig(const std::string &type)
 {
-    if (type == lccConfig_t::type)
-        return new lccConfig_t;
-    if (type == omConfig_t::type)
-        return new omConfig_t;
-    if (type == saConfig_t::type)
-        return new saConfig_t;
-    if (type == tmConfig_t::type)
-        return new tmConfig_t;
-    return nullptr;
+    return newBuiltInZoneConfig(type);
 }
 
 zoneImpl_t *fakeMathPlugin_t::createZoneImpl(const std::string &type)
 {
-    return isZoneType(type) ? new fakeZone_t : nullptr;
+    return isBuiltInZoneType(type) ? new fakeZone_t : nullptr;
 }
 
 datumConfig_t *fakeMathPlugin_t::createDatumConfig(const std::string &type)
 {
-    if (type == standardConfig_t::type)
-        return new standardConfig_t;
-    if (type == helmert7Config_t::type)
-        return new helmert7Config_t;
-    if (type == htdpConfig_t::type)
-        return new htdpConfig_t;
-    return nullptr;
+    return newBuiltInDatumConfig(type);
 }
 
 datumImpl_t *fakeMathPlugin_t::createDatumImpl(const std::string &type)
 {
-    return isDatumType(type) ? new fakeDatum_t : nullptr;
+    return isBuiltInDatumType(type) ? new fakeDatum_t : nullptr;
 }
 
 void fakeMathPlugin_t::zoneConfigToXML(std::string &xml, const zoneConfig_t &config)
 {
-    toXml<zoneConfig_t, lccConfig_t, omConfig_t, saConfig_t, tmConfig_t>(xml, config);
+    toXml(xml, config);
 }
 
 void fakeMathPlugin_t::datumConfigToXML(std::string &xml, const datumConfig_t &config)
@@ -273,15 +229,15 @@ void fakeMathPlugin_t::datumConfigToXML(std::string &xml, const datumConfig_t &c
         xml = "<datum><unclosed>";
         return;
     }
-    toXml<datumConfig_t, standardConfig_t, helmert7Config_t, htdpConfig_t>(xml, config);
+    toXml(xml, config);
 }
 
 bool fakeMathPlugin_t::zoneConfigFromXML(const std::string &xml, zoneConfig_t *config, std::string &error)
 {
-    return fromXml<zoneConfig_t, lccConfig_t, omConfig_t, saConfig_t, tmConfig_t>(xml, config, error);
+    return fromXml(xml, config, error);
 }
 
 bool fakeMathPlugin_t::datumConfigFromXML(const std::string &xml, datumConfig_t *config, std::string &error)
 {
-    return fromXml<datumConfig_t, standardConfig_t, helmert7Config_t, htdpConfig_t>(xml, config, error);
+    return fromXml(xml, config, error);
 }

@@ -1,0 +1,339 @@
+#include "base/config/config.h"
+#include "processing/app/basemainwindow.h"
+#include "processing/app/context.h"
+#include "processing/app/session.h"
+#include "processing/app/tests/testhelpers.h"
+#include "processing/core/devicesettings.h"
+#include "processing/core/outputtypes.h"
+#include "processing/core/referencemode.h"
+#include "processing/gui/devicesettingsgui.h"
+#include "processing/gui/outputselectwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace corvel;
+
+namespace {
+
+// A session that only records what the window asks of it.
+class fakeSession_t : public session_t
+{
+public:
+    explicit fakeSession_t(context_t* context, QObject* parent)
+        : session_t(context, parent)
+    {
+    }
+    QWidget* displayWidget() override { return nullptr; }
+    void start() override
+    {
+        ++starts;
+        if (finishAtStart)
+            emit finished();
+    }
+    int starts = 0;
+    bool finishAtStart = false;
+};
+
+// The processing main window with fake sessions, so that the window's own
+// behaviour can be watched.
+class testWindow_t : public baseMainWindow_t
+{
+public:
+    using baseMainWindow_t::baseMainWindow_t;
+    using baseMainWindow_t::configOpInProgress;
+    using baseMainWindow_t::deviceSettings;
+    session_t* createSession() override
+    {
+        auto* session = new fakeSession_t(context(), this);
+        session->finishAtStart = finishSessionsAtStart;
+        sessions.append(session);
+        return session;
+    }
+    bool finishSessionsAtStart = false;
+    QList<QPointer<fakeSession_t>> sessions;
+};
+
+class mainWindowTest_t : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_env.set("QUELT_APPDATA_PATH", m_dir.path() + QStringLiteral("/appdata"));
+        m_env.set("QUELT_USERDATA_PATH", m_dir.path() + QStringLiteral("/userdata"));
+    }
+
+    void TearDown() override
+    {
+        if (m_window)
+            m_window->closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_window.data();
+    }
+
+    testWindow_t* makeWindow(bool initialize = true)
+    {
+        m_window = new testWindow_t(
+            new context_t(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1"));
+        if (initialize)
+            m_window->initialize();
+        return m_window;
+    }
+
+    QString settingsFile() const { return m_dir.path() + QStringLiteral("/userdata/setting.ini"); }
+
+    template <typename T> T* child(const char* name) const
+    {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QPushButton* processData() const { return child<QPushButton>("processDataButton"); }
+    QLineEdit* pathEdit() const { return child<QLineEdit>("dataFileLineEdit"); }
+    QComboBox* typeCombo() const { return child<QComboBox>("deviceTypeCombo"); }
+    // The widget above the spacer of the "Settings" box (the class has no
+    // meta-object of its own, so findChild cannot tell it apart).
+    deviceSettingsGui_t* settingsWidget() const
+    {
+        QLayout* layout = child<QGroupBox>("settingsGroup")->layout();
+        return layout->count() > 1 ? dynamic_cast<deviceSettingsGui_t*>(layout->itemAt(0)->widget())
+                                   : nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    corvel_test::scopedEnv_t m_env;
+    QPointer<testWindow_t> m_window;
+};
+
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+} // namespace
+
+TEST_F(mainWindowTest_t, ShowsItsTitleMenusAndForm)
+{
+    makeWindow();
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Trevan"));
+    EXPECT_TRUE(m_window->isVisible());
+    ASSERT_NE(processData(), nullptr);
+    EXPECT_EQ(processData()->text(), QStringLiteral("Process Data"));
+    EXPECT_FALSE(processData()->isEnabled());
+
+    QStringList titles;
+    for (QAction* action : m_window->menuBar()->actions())
+        titles << action->text();
+    ASSERT_EQ(titles, (QStringList{"File", "View", "Help"}));
+    const QList<QAction*> menus = m_window->menuBar()->actions();
+    EXPECT_EQ(menuTexts(menus[0]->menu()), QStringList{"&Quit"});
+    EXPECT_EQ(menuTexts(menus[1]->menu()), QStringList{"Messages..."});
+    EXPECT_EQ(menuTexts(menus[2]->menu()), (QStringList{"What's New...", "Help...", "|", "About"}));
+    EXPECT_EQ(menus[0]->menu()->actions()[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(menus[2]->menu()->actions()[1]->shortcut(), QKeySequence(QStringLiteral("F1")));
+}
+
+TEST_F(mainWindowTest_t, EscapeNeitherHidesNorCloses)
+{
+    makeWindow();
+    QTest::keyClick(m_window.data(), Qt::Key_Escape);
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+TEST_F(mainWindowTest_t, ProcessDataNeedsAPathAndADeviceType)
+{
+    makeWindow();
+    const struct {
+        const char* path;
+        int typeIndex; // 0 "Unknown", 1 "Cyrrel"
+        bool enabled;
+    } cases[] = {
+        {"", 0, false},
+        {"", 1, false},
+        {"/no/such/file", 0, false},
+        {"/no/such/file", 1, true}, // the file is not checked
+        {"/no/such/file.cyrrel", 1, true},
+    };
+    for (const auto& c : cases) {
+        pathEdit()->setText(QString::fromLatin1(c.path));
+        typeCombo()->setCurrentIndex(c.typeIndex);
+        EXPECT_EQ(processData()->isEnabled(), c.enabled) << c.path << " / " << c.typeIndex;
+    }
+}
+
+TEST_F(mainWindowTest_t, SettingsCarryOverFromOneDeviceTypeToTheNext)
+{
+    makeWindow();
+    auto* outputs = m_window->findChild<outputSelectWidget_t*>(QStringLiteral("outputSelector"));
+    ASSERT_NE(outputs, nullptr);
+    EXPECT_EQ(settingsWidget(), nullptr);
+    EXPECT_TRUE(outputs->allTypes().isEmpty());
+    EXPECT_EQ(m_window->deviceSettings(), nullptr);
+
+    typeCombo()->setCurrentIndex(1);
+    ASSERT_NE(settingsWidget(), nullptr);
+    EXPECT_TRUE(outputs->allTypes().contains(OutputTypePvt));
+    deviceSettings_t entered;
+    entered.setReferenceMode(referenceStaticUnknown);
+    settingsWidget()->setSettings(&entered);
+
+    typeCombo()->setCurrentIndex(0);
+    EXPECT_EQ(settingsWidget(), nullptr);
+    EXPECT_TRUE(outputs->allTypes().isEmpty());
+
+    typeCombo()->setCurrentIndex(1);
+    ASSERT_NE(settingsWidget(), nullptr);
+    outputs->setEnabledTypes(QStringList{OutputTypePvt, OutputTypeStats});
+    std::unique_ptr<deviceSettings_t> settings(m_window->deviceSettings());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->referenceMode(), referenceStaticUnknown);
+    EXPECT_EQ(settings->outputSettings().typesEnabled(), (QStringList{OutputTypePvt, OutputTypeStats}));
+}
+
+TEST_F(mainWindowTest_t, AFinishedSessionIsDisposedOfAndProcessDataComesBack)
+{
+    makeWindow();
+    m_window->finishSessionsAtStart = true;
+    pathEdit()->setText(QStringLiteral("/data/run.cyrrel"));
+    processData()->click();
+    ASSERT_EQ(m_window->sessions.size(), 1);
+    EXPECT_EQ(m_window->sessions[0]->starts, 1);
+    // Deferred: the session was still inside its own signal.
+    EXPECT_FALSE(m_window->sessions[0].isNull());
+    EXPECT_TRUE(processData()->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_window->sessions[0].isNull());
+}
+
+TEST_F(mainWindowTest_t, ARunningSessionIsReplacedOnlyWhenTheUserSaysSo)
+{
+    makeWindow();
+    pathEdit()->setText(QStringLiteral("/data/run.cyrrel"));
+    processData()->click();
+    ASSERT_EQ(m_window->sessions.size(), 1);
+    EXPECT_FALSE(processData()->isEnabled());
+
+    // The button comes back with a new path while the session runs.
+    pathEdit()->setText(QStringLiteral("/data/other.cyrrel"));
+    ASSERT_TRUE(processData()->isEnabled());
+    QString text;
+    QString title;
+    corvel_test::answerNextMessageBox(QMessageBox::No, &text, &title);
+    processData()->click();
+    EXPECT_EQ(title, QStringLiteral("Active Session"));
+    EXPECT_EQ(text, QStringLiteral("There is a session currently active.  Do you wish to close the "
+                                   "current session and start a new one?"));
+    EXPECT_EQ(m_window->sessions.size(), 1);
+    EXPECT_FALSE(m_window->sessions[0].isNull());
+
+    corvel_test::answerNextMessageBox(QMessageBox::Yes);
+    processData()->click();
+    ASSERT_EQ(m_window->sessions.size(), 2);
+    EXPECT_TRUE(m_window->sessions[0].isNull());
+    EXPECT_EQ(m_window->sessions[1]->starts, 1);
+}
+
+TEST_F(mainWindowTest_t, ClosingAsksOnceAndWritesTheSettingsFile)
+{
+    // An entry the window does not write is gone after the next close.
+    QDir().mkpath(m_dir.path() + QStringLiteral("/userdata"));
+    {
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("stale='yes'\n");
+    }
+    makeWindow();
+    pathEdit()->setText(QStringLiteral("/data/run.cyrrel"));
+    processData()->click();
+    QPointer<fakeSession_t> session = m_window->sessions.value(0);
+    ASSERT_FALSE(session.isNull());
+
+    QString text;
+    corvel_test::answerNextMessageBox(QMessageBox::No, &text);
+    m_window->close();
+    EXPECT_EQ(text, QStringLiteral("Are you sure you want to close Trevan?"));
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(session.isNull());
+
+    corvel_test::answerNextMessageBox(QMessageBox::Yes);
+    m_window->close();
+    // A second question would still be waiting for an answer.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(session.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_window.isNull());
+
+    zorvconfig::config_t config("");
+    ASSERT_TRUE(config.read(settingsFile().toStdString()));
+    std::string id;
+    EXPECT_TRUE(config.get("cfg_id", id));
+    EXPECT_EQ(id, "2016-09-09");
+    for (const char* key : {"mw_open", "mw_width", "mw_height", "mw_maximized", "mw_about_open",
+                            "mw_messages_open"})
+        EXPECT_TRUE(config.exists(key)) << key;
+    EXPECT_FALSE(config.exists("stale"));
+}
+
+TEST_F(mainWindowTest_t, SavedSettingsAreLoadedBehindTheBusyNotice)
+{
+    QDir().mkpath(m_dir.path() + QStringLiteral("/userdata"));
+    {
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mw_open='true'\nmw_left='120'\nmw_top='90'\nmw_width='900'\nmw_height='500'\n"
+                   "mw_maximized='false'\nmw_messages_open='true'\n");
+    }
+    makeWindow(false);
+    QSignalSpy busy(m_window.data(), &baseMainWindow_t::showBusyDialog);
+    m_window->initialize();
+    QStringList texts;
+    for (const QList<QVariant>& args : busy)
+        texts << args.first().toString();
+    EXPECT_EQ(texts, (QStringList{"Loading Settings...", "Loading the Main Window...",
+                                  "Loading the Main Window Dialogs..."}));
+    EXPECT_EQ(m_window->size(), QSize(900, 500));
+    EXPECT_FALSE(m_window->configOpInProgress());
+}
+
+TEST_F(mainWindowTest_t, FolderProblemsOfTheContextAreShownAsMessages)
+{
+    // The application data folder cannot be made below a plain file.
+    const QString blocker = m_dir.path() + QStringLiteral("/blocker");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    m_env.set("QUELT_APPDATA_PATH", blocker + QStringLiteral("/appdata"));
+    makeWindow();
+    auto* area = m_window->findChild<QPlainTextEdit*>(QStringLiteral("messageArea"));
+    if (!area) {
+        // The Messages dialog is a separate window, not a child of the main one.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (!area)
+                area = widget->findChild<QPlainTextEdit*>(QStringLiteral("messageArea"));
+    }
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("Could not create app data directory")))
+        << area->toPlainText().toStdString();
+    EXPECT_TRUE(area->window()->isVisible());
+}

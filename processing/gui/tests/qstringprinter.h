@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <ostream>
+
+// Readable QStrings in test failure messages. Every test file of the program
+// includes this first, so that the program has one printer for QString.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,427 @@
+#include "processing/main/tests/trevanrun.h"
+
+#include "processing/app/dlggraphs.h"
+#include "processing/app/processingprogressdialog.h"
+#include "processing/core/outputtypes.h"
+#include "processing/gui/outputselectwidget.h"
+#include "processing/gui/overwriteconfirmdialog.h"
+#include "processing/main/trevandisplaygui.h"
+#include "processing/main/trevanmainwindow.h"
+#include "testsupport/testdata.h"
+#include "tools/sample-recording/samplerecording.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTimeZone>
+
+#include <cmath>
+
+using namespace trevan_test;
+
+namespace {
+
+// Everything a run writes beside "run.cyrrel", by output type.
+const struct {
+    const QString* type;
+    const char* suffix;
+} Outputs[] = {
+    {&corvel::OutputTypePvt, ".csv"},
+    {&corvel::OutputTypeQc, "_qaqc.csv"},
+    {&corvel::OutputTypeSatellite, "_sat.csv"},
+    {&corvel::OutputTypeSatelliteQc, "_sat_qaqc.csv"},
+    {&corvel::OutputTypeLBand, "_lband.csv"},
+    {&corvel::OutputTypeDiagnostic, "_diag.csv"},
+    {&corvel::OutputTypeStats, ".stat"},
+};
+
+// The value of "Name:" in a statistics report, after the line that names its
+// section (empty for the first such line of the report).
+QString reportValue(const QStringList& lines, const QString& section, const QString& name)
+{
+    bool inSection = section.isEmpty();
+    for (const QString& line : lines) {
+        if (!inSection) {
+            inSection = line.startsWith(section);
+            continue;
+        }
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(name + QLatin1Char(':')))
+            return trimmed.mid(name.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+// The images of a page are never one flat colour.
+bool hasSeveralColours(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (image.pixel(x, y) != first)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the process runs a data thread: Qt names a thread after its class
+// (cut to the kernel's 15 characters).
+bool dataThreadRuns()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("trevanDataThr"))
+            return true;
+    }
+    return false;
+}
+
+class endToEndTest_t : public trevanRun_t
+{
+protected:
+    // Writes a sample recording and returns what it holds.
+    cyrrel_sample::sampleSummary_t writeRecording(const QString& file, unsigned epochs)
+    {
+        cyrrel_sample::sampleConfig_t config;
+        // A minute before midnight: the run crosses into the next day.
+        config.startTime = 1710028740.0;
+        config.epochs = epochs;
+        config.damagedFrameInterval = 37;
+        cyrrel_sample::sampleRecording_t recording(config);
+        cyrrel_sample::sampleSummary_t summary;
+        EXPECT_TRUE(recording.write(QFile::encodeName(file).toStdString(), summary));
+        return summary;
+    }
+
+    // The given output types, or all that the device offers.
+    void enableOutputs(const QStringList& types = QStringList())
+    {
+        auto* outputs = m_window->findChild<corvel::outputSelectWidget_t*>(QStringLiteral("outputSelector"));
+        outputs->setEnabledTypes(types.isEmpty() ? outputs->allTypes() : types);
+    }
+
+    // An earlier result beside the input, which a run asks before replacing.
+    void writeOldResult(const QString& name)
+    {
+        QFile old(path(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old results\r\n");
+    }
+
+    // The progress dialog, once the run has got past its first piece.
+    corvel::processingProgressDialog_t* waitForProgress()
+    {
+        corvel::processingProgressDialog_t* progress = nullptr;
+        waitFor([&progress]() {
+            progress = visibleWindow<corvel::processingProgressDialog_t>();
+            if (!progress)
+                return false;
+            const QString percent = progress->findChild<QLabel*>(QStringLiteral("percentLabel"))->text();
+            return !percent.isEmpty() && percent != QStringLiteral("0.00%");
+        });
+        return progress;
+    }
+
+    corvel::overwriteConfirmDialog_t* waitForOverwriteQuestion()
+    {
+        corvel::overwriteConfirmDialog_t* dialog = nullptr;
+        waitFor([&dialog]() { return (dialog = visibleWindow<corvel::overwriteConfirmDialog_t>()); });
+        return dialog;
+    }
+
+    // A run that stopped early left whole lines, and its statistics report.
+    void expectWholeFilesOfAnUnfinishedRun(const QString& name, unsigned epochs)
+    {
+        const QStringList pvt = readLines(path(name + QStringLiteral(".csv")));
+        ASSERT_GT(pvt.size(), 1);
+        EXPECT_LT(pvt.size(), 1 + int(epochs));
+        const int columns = pvt.first().count(QLatin1Char(','));
+        for (const QString& line : pvt)
+            ASSERT_EQ(line.count(QLatin1Char(',')), columns) << line.toStdString();
+        QFile raw(path(name + QStringLiteral(".csv")));
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(raw.readAll().endsWith("\r\n"));
+        const QStringList report = readLines(path(name + QStringLiteral(".stat")));
+        EXPECT_FALSE(reportValue(report, QString(), QStringLiteral("End Time")).isEmpty());
+        EXPECT_FALSE(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("Latitude")).isEmpty());
+    }
+
+    // Presses "Done" in the graphs window; the session ends with it.
+    void finishGraphs()
+    {
+        if (auto* graphs = visibleWindow<corvel::dlgGraphs_t>())
+            button(graphs, QStringLiteral("Done"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+TEST_F(endToEndTest_t, ARecordingBecomesCsvFilesAReportAndGraphImages)
+{
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    const cyrrel_sample::sampleSummary_t summary = writeRecording(input, 120);
+    ASSERT_EQ(summary.epochs, 120u);
+    writeOldResult(QStringLiteral("run.csv"));
+
+    openWindow();
+    chooseInput(input);
+    EXPECT_EQ(m_window->findChild<QComboBox*>(QStringLiteral("deviceTypeCombo"))->currentText(),
+              QStringLiteral("Cyrrel"));
+    enableOutputs();
+    pressProcessData();
+    corvel::overwriteConfirmDialog_t* question = waitForOverwriteQuestion();
+    ASSERT_NE(question, nullptr);
+    question->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+
+    corvel::dlgGraphs_t* graphs = nullptr;
+    ASSERT_TRUE(waitFor([&graphs]() { return (graphs = visibleWindow<corvel::dlgGraphs_t>()); }))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Graph generation finished")));
+    EXPECT_TRUE(m_messages.contains(QStringLiteral("Processing file: %1").arg(input)));
+    EXPECT_TRUE(m_messages.contains(QStringLiteral("Processing complete")));
+    EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing failed")));
+
+    // CSV files: the header, then one line per epoch of the recording.
+    for (const auto& output : Outputs) {
+        const QString file = path(QStringLiteral("run") + QLatin1String(output.suffix));
+        const QStringList lines = readLines(file);
+        ASSERT_FALSE(lines.isEmpty()) << output.suffix;
+        if (!file.endsWith(QLatin1String(".csv")))
+            continue;
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Unix Time,UTC Time,"))) << output.suffix;
+        const int columns = lines.first().count(QLatin1Char(','));
+        for (const QString& line : lines)
+            ASSERT_EQ(line.count(QLatin1Char(',')), columns) << output.suffix << ": " << line.toStdString();
+    }
+    const QStringList pvt = readLines(path(QStringLiteral("run.csv")));
+    EXPECT_EQ(pvt.size(), 1 + int(summary.epochs));
+    EXPECT_TRUE(pvt.value(1).startsWith(QString::number(summary.firstEpochTime, 'f', 3)))
+        << pvt.value(1).toStdString();
+    EXPECT_TRUE(pvt.last().startsWith(QString::number(summary.lastEpochTime, 'f', 3))) << pvt.last().toStdString();
+    EXPECT_EQ(readLines(path(QStringLiteral("run_qaqc.csv"))).size(), 1 + int(summary.epochsWithFix));
+
+    // The statistics report: the run's times, the input and the mean of the
+    // scattered positions around the antenna.
+    const QStringList report = readLines(path(QStringLiteral("run.stat")));
+    const auto utc = [](double t) {
+        return QDateTime::fromSecsSinceEpoch(qint64(t), Qt::UTC).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    };
+    // The report covers the epochs with a position; the first few have none.
+    const double firstFix = summary.firstEpochTime + (summary.epochs - summary.epochsWithFix);
+    EXPECT_EQ(reportValue(report, QString(), QStringLiteral("Start Time")), utc(firstFix));
+    EXPECT_EQ(reportValue(report, QString(), QStringLiteral("End Time")), utc(summary.lastEpochTime));
+    EXPECT_EQ(reportValue(report, QString(), QStringLiteral("Raw Data File")), input);
+    const cyrrel_sample::sampleConfig_t config;
+    EXPECT_NEAR(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("Latitude")).toDouble(),
+                config.latitudeDeg, 1e-6);
+    EXPECT_NEAR(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("Longitude")).toDouble(),
+                config.longitudeDeg, 1e-6);
+    EXPECT_EQ(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("UTM Zone")), QStringLiteral("60"));
+
+    // Every graph page is saved as an image that decodes and shows something.
+    auto* display = graphs->findChild<trevanDisplayGui_t*>();
+    ASSERT_NE(display, nullptr);
+    const int pages = display->findChild<QComboBox*>(QStringLiteral("viewCombo"))->count();
+    ASSERT_GT(pages, 0);
+    button(display, QStringLiteral("Save All Graphs"))->click();
+    const auto images = [this]() {
+        return QDir(m_dir.path()).entryList(QStringList{QStringLiteral("run_*.plot.png")}, QDir::Files);
+    };
+    ASSERT_TRUE(waitFor([&]() {
+        if (images().size() != pages)
+            return false;
+        for (const QString& name : images()) {
+            if (QImage(path(name)).isNull())
+                return false;
+        }
+        return true;
+    })) << images().join(QLatin1Char(' ')).toStdString();
+    for (const QString& name : images())
+        EXPECT_TRUE(hasSeveralColours(QImage(path(name)))) << name.toStdString();
+
+    finishGraphs();
+    EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
+}
+
+TEST_F(endToEndTest_t, ARealReceiverRecordingGivesTheSamePositionsAndTimes)
+{
+    QUELT_REQUIRE_SHARED_FILE(log, QStringLiteral("nmea/hemi.log"));
+    QUELT_REQUIRE_SHARED_FILE(check, QStringLiteral("nmea/hemi.log.chk"));
+
+    // The receiver's GGA and ZDA sentences, with the CR LF line ends it sent
+    // (the capture was stored with LF only), in a file of the receiver type.
+    const QString input = path(QStringLiteral("hemi.cyrrel"));
+    {
+        QFile in(log);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QFile out(input);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        for (const QByteArray& raw : in.readAll().split('\n')) {
+            const QByteArray line = raw.trimmed();
+            if (line.startsWith("$GPGGA") || line.startsWith("$GPZDA"))
+                out.write(line + "\r\n");
+        }
+    }
+
+    openWindow();
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt});
+    pressProcessData();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+
+    // Unix time in milliseconds to (latitude, longitude) of the PVT file.
+    QMap<qint64, QPair<double, double>> positions;
+    const QStringList pvt = readLines(path(QStringLiteral("hemi.csv")));
+    ASSERT_GT(pvt.size(), 1);
+    const QStringList header = pvt.first().split(QLatin1Char(','));
+    const int lat = header.indexOf(QStringLiteral("Lat"));
+    const int lon = header.indexOf(QStringLiteral("Lon"));
+    ASSERT_GE(lat, 0);
+    ASSERT_GE(lon, 0);
+    for (const QString& line : pvt.mid(1)) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.value(lat).isEmpty() || fields.value(lon).isEmpty())
+            continue;
+        positions.insert(qRound64(fields.value(0).toDouble() * 1000.0),
+                         {fields.value(lat).toDouble(), fields.value(lon).toDouble()});
+    }
+
+    QFile reports(check);
+    ASSERT_TRUE(reports.open(QIODevice::ReadOnly));
+    int compared = 0;
+    for (const QByteArray& line : reports.readAll().split('\n')) {
+        if (!line.startsWith('{'))
+            continue;
+        const QJsonObject tpv = QJsonDocument::fromJson(line).object();
+        if (tpv.value(QStringLiteral("class")).toString() != QStringLiteral("TPV") ||
+            !tpv.contains(QStringLiteral("lat")))
+            continue;
+        const QDateTime time = QDateTime::fromString(tpv.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+        ASSERT_TRUE(time.isValid());
+        const auto found = positions.constFind(time.toMSecsSinceEpoch());
+        ASSERT_NE(found, positions.constEnd()) << line.toStdString();
+        EXPECT_NEAR(found->first, tpv.value(QStringLiteral("lat")).toDouble(), 1e-7) << line.toStdString();
+        EXPECT_NEAR(found->second, tpv.value(QStringLiteral("lon")).toDouble(), 1e-7) << line.toStdString();
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    finishGraphs();
+}
+
+TEST_F(endToEndTest_t, CancellingMidRunLeavesCompleteFilesAndNoThread)
+{
+    const QString input = path(QStringLiteral("long.cyrrel"));
+    writeRecording(input, 20000);
+    openWindow();
+    chooseInput(input);
+    enableOutputs();
+    pressProcessData();
+
+    corvel::processingProgressDialog_t* progress = waitForProgress();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(dataThreadRuns());
+    button(progress, QStringLiteral("Cancel"))->click();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
+    EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
+    EXPECT_TRUE(waitFor([]() { return !dataThreadRuns(); }, 10000));
+
+    // Whatever was decoded is there, line by whole line, with the report.
+    expectWholeFilesOfAnUnfinishedRun(QStringLiteral("long"), 20000);
+
+    // Another run can start at once.
+    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+}
+
+TEST_F(endToEndTest_t, AnInputThatCannotBeOpenedIsAFailureNotASuccess)
+{
+    openWindow();
+    const QString input = path(QStringLiteral("missing.cyrrel"));
+    chooseInput(input);
+    pressProcessData();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing failed")))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_messages.contains(QStringLiteral("Failed to open %1: No such file or directory").arg(input)))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
+    // The outputs were opened, so they hold their headers.
+    EXPECT_EQ(readLines(path(QStringLiteral("missing.csv"))).size(), 1);
+    finishGraphs();
+}
+
+TEST_F(endToEndTest_t, CancellingTheOverwriteQuestionKeepsTheOldFiles)
+{
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 10);
+    writeOldResult(QStringLiteral("run.csv"));
+    openWindow();
+    chooseInput(input);
+    pressProcessData();
+    corvel::overwriteConfirmDialog_t* dialog = waitForOverwriteQuestion();
+    ASSERT_NE(dialog, nullptr);
+    dialog->reject();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
+    EXPECT_EQ(readLines(path(QStringLiteral("run.csv"))), QStringList{QStringLiteral("old results")});
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("run.stat"))));
+}
+
+TEST_F(endToEndTest_t, ClosingTheWindowMidRunWritesWhatWasDecoded)
+{
+    const QString input = path(QStringLiteral("long.cyrrel"));
+    writeRecording(input, 20000);
+    openWindow();
+    chooseInput(input);
+    pressProcessData();
+    ASSERT_NE(waitForProgress(), nullptr);
+    ASSERT_TRUE(dataThreadRuns());
+
+    // Closing for good destroys the session at once; it stops the thread and
+    // keeps the values that were still on their way to the outputs.
+    m_window->closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_window.isNull());
+    // Waited for, not left running.
+    EXPECT_FALSE(dataThreadRuns());
+
+    expectWholeFilesOfAnUnfinishedRun(QStringLiteral("long"), 20000);
+}
+
+TEST_F(endToEndTest_t, KeepingEveryOldFileLeavesNothingToWrite)
+{
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 10);
+    writeOldResult(QStringLiteral("run.csv"));
+    openWindow();
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt});
+    pressProcessData();
+    corvel::overwriteConfirmDialog_t* dialog = waitForOverwriteQuestion();
+    ASSERT_NE(dialog, nullptr);
+    button(dialog, QStringLiteral("Preserve All"))->click();
+    QString text;
+    QString title;
+    corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title);
+    dialog->accept();
+    EXPECT_EQ(title, QStringLiteral("Error"));
+    EXPECT_EQ(text, QStringLiteral("No outputs defined"));
+    EXPECT_TRUE(m_messages.contains(QStringLiteral("No outputs defined")));
+    EXPECT_EQ(readLines(path(QStringLiteral("run.csv"))), QStringList{QStringLiteral("old results")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+}

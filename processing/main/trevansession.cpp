@@ -1,0 +1,322 @@
+#include "processing/main/trevansession.h"
+
+#include "devicelink/timeutil.h"
+#include "processing/app/datathread.h"
+#include "processing/app/devicestore.h"
+#include "processing/app/dlggraphs.h"
+#include "processing/app/processingprogressdialog.h"
+#include "processing/core/device.h"
+#include "processing/core/deviceoutputset.h"
+#include "processing/core/devicesettings.h"
+#include "processing/gui/graphcontext.h"
+#include "processing/gui/overwriteconfirmdialog.h"
+#include "processing/main/trevandisplaygui.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+enum sessionState_t { stateCreated = 0, stateProcessing = 1, stateProcessed = 2 };
+
+} // namespace
+
+struct trevanSession_t::private_t
+{
+    int state = stateCreated;
+    QString deviceType;
+    std::unique_ptr<corvel::deviceSettings_t> settings;
+    QString inputPath;
+    trevanDataThread_t* dataThread = nullptr;
+    // The widgets go away on their own (the display widget with the graphs
+    // window, the dialogs with the display widget): guarded.
+    QPointer<trevanDisplayGui_t> displayWidget;
+    QPointer<corvel::processingProgressDialog_t> progressDialog;
+    std::unique_ptr<corvel::deviceOutputSet_t> outputSet;
+    double startTime = 0;
+    QPointer<corvel::overwriteConfirmDialog_t> overwriteDialog;
+    corvel::graphContext_t graphContext;
+    QPointer<corvel::dlgGraphs_t> graphsWindow;
+    // The data thread reported a failure: the run is not announced as complete.
+    bool runFailed = false;
+    // finished() was emitted: the session does nothing more.
+    bool ended = false;
+
+    // Stops a thread that is still reading and waits for it. The values it
+    // emitted before it stopped are still queued for the output set: they
+    // are delivered now, so that the outputs keep everything decoded.
+    void stopDataThread()
+    {
+        if (!dataThread)
+            return;
+        trevanDataThread_t* thread = dataThread;
+        dataThread = nullptr;
+        thread->disconnect();
+        thread->cancel();
+        thread->wait();
+        if (outputSet)
+            QCoreApplication::sendPostedEvents(outputSet.get(), QEvent::MetaCall);
+        delete thread;
+    }
+
+    // Hands the pending epochs over, writes the statistics reports and
+    // closes the files; nothing when the outputs were never opened.
+    void finishOutputs()
+    {
+        if (!outputSet || !outputSet->isOpen())
+            return;
+        outputSet->flush();
+        outputSet->close();
+    }
+};
+
+trevanSession_t::trevanSession_t(corvel::context_t* context, const QString& deviceType,
+                                 corvel::deviceSettings_t* settings, const QString& inputPath,
+                                 QObject* parent)
+    : corvel::session_t(context, parent)
+    , d(new private_t)
+{
+    d->deviceType = deviceType;
+    // A device without a settings widget gives no settings: run with none
+    // enabled (the outputs then report that nothing is defined).
+    d->settings.reset(settings ? settings : new corvel::deviceSettings_t);
+    d->inputPath = inputPath;
+
+    d->displayWidget = new trevanDisplayGui_t(context, deviceType, nullptr);
+    connect(d->displayWidget, &trevanDisplayGui_t::message, this, &corvel::session_t::message);
+
+    d->progressDialog = new corvel::processingProgressDialog_t(d->displayWidget);
+    connect(d->progressDialog, &corvel::processingProgressDialog_t::processingCancelled, this,
+            &trevanSession_t::cancelProcessing);
+
+    connect(d->displayWidget, &trevanDisplayGui_t::finished, this,
+            &trevanSession_t::graphsDialogFinished);
+    connect(d->displayWidget, &QObject::destroyed, this,
+            &trevanSession_t::handleDisplayGuiDestroyed);
+}
+
+trevanSession_t::~trevanSession_t()
+{
+    d->stopDataThread();
+    d->finishOutputs();
+
+    if (d->displayWidget)
+        d->displayWidget->disconnect(this);
+    delete d->overwriteDialog.data();
+    d->outputSet.reset();
+    d->settings.reset();
+    // The graphs window takes the display widget with it; a display widget
+    // that no window took over is disposed of here, since it refers to this
+    // session's graph context.
+    delete d->graphsWindow.data();
+    delete d->displayWidget.data();
+}
+
+QWidget* trevanSession_t::displayWidget()
+{
+    return d->displayWidget;
+}
+
+void trevanSession_t::start()
+{
+    if (d->state != stateCreated || !d->displayWidget || d->ended)
+        return;
+
+    d->outputSet.reset(corvel::deviceStore_t::instance().createDeviceOutputSet(d->deviceType));
+    if (!d->outputSet) {
+        // Shown at once: without the Messages dialog the user would not
+        // learn why nothing happens.
+        emit showMessages();
+        fail(QStringLiteral("Failed to create device output set"));
+        return;
+    }
+    connect(d->outputSet.get(), &corvel::deviceOutputSet_t::outputError, this,
+            &corvel::session_t::message);
+    d->outputSet->setSettings(d->settings.get());
+    d->outputSet->setInputFile(d->inputPath);
+
+    emit showMessages();
+    emit message(QStringLiteral("Processing file: %1").arg(d->inputPath));
+
+    QMap<QString, QString> existing = d->outputSet->outputFiles();
+    for (auto it = existing.begin(); it != existing.end();) {
+        if (QFileInfo::exists(it.value()))
+            ++it;
+        else
+            it = existing.erase(it);
+    }
+    if (existing.isEmpty()) {
+        startProcessing();
+        return;
+    }
+
+    d->overwriteDialog = new corvel::overwriteConfirmDialog_t(d->displayWidget);
+    connect(d->overwriteDialog, &QDialog::accepted, this, &trevanSession_t::purgeOutputs);
+    connect(d->overwriteDialog, &QDialog::rejected, this, &trevanSession_t::cancelProcessing);
+    connect(d->overwriteDialog, &QObject::destroyed, this,
+            &trevanSession_t::handleOverwriteConfirmDestroyed);
+    for (auto it = existing.cbegin(); it != existing.cend(); ++it)
+        d->overwriteDialog->addFile(it.value(), it.key(), true);
+    d->overwriteDialog->show();
+}
+
+void trevanSession_t::purgeOutputs()
+{
+    if (d->ended || !d->overwriteDialog || !d->outputSet)
+        return;
+    d->outputSet->purgeOutputFiles(d->overwriteDialog->files(false));
+    corvel::deviceOutputSettings_t outputs = d->settings->outputSettings();
+    outputs.setTypesEnabled(d->outputSet->typesEnabled());
+    d->settings->setOutputSettings(outputs);
+    startProcessing();
+}
+
+void trevanSession_t::startProcessing()
+{
+    if (!d->outputSet->open()) {
+        fail(d->outputSet->errorString());
+        return;
+    }
+
+    corvel::device_t* device = corvel::deviceStore_t::instance().createDevice(d->deviceType);
+    if (!device) {
+        fail(QStringLiteral("Failed to create device"));
+        return;
+    }
+    // The decoder emits from the data thread; the maps reach the output set
+    // in this thread as queued copies, in emission order.
+    connect(device, &corvel::device_t::dataGenerated, d->outputSet.get(),
+            &corvel::deviceOutputSet_t::receiveData);
+    connect(device, &corvel::device_t::satDataGenerated, d->outputSet.get(),
+            &corvel::deviceOutputSet_t::receiveSatData);
+    connect(device, &corvel::device_t::lbandDataGenerated, d->outputSet.get(),
+            &corvel::deviceOutputSet_t::receiveLbandData);
+    device->setSettings(d->settings.get());
+
+    d->dataThread = new trevanDataThread_t(device, d->inputPath, nullptr);
+    connect(d->dataThread, &QThread::finished, this, &trevanSession_t::handleDataThreadFinished);
+    connect(d->dataThread, &trevanDataThread_t::percentDone, d->progressDialog,
+            &corvel::processingProgressDialog_t::setPercentDone);
+    connect(d->dataThread, &trevanDataThread_t::errorOccurred, this,
+            &trevanSession_t::handleDataThreadError);
+
+    d->state = stateProcessing;
+    d->runFailed = false;
+    d->progressDialog->setPercentDone(0);
+    d->progressDialog->show();
+
+    d->startTime = quelt_common_qt::systemTimestamp();
+    d->dataThread->start();
+}
+
+void trevanSession_t::handleDataThreadError(const QString& text)
+{
+    d->runFailed = true;
+    emit message(text);
+}
+
+void trevanSession_t::handleDataThreadFinished()
+{
+    if (!d->dataThread || sender() != d->dataThread)
+        return;
+    qDebug("Elapsed processing time: %.3f s", quelt_common_qt::systemTimestamp() - d->startTime);
+    if (d->progressDialog)
+        d->progressDialog->hide();
+
+    // finished() comes from the worker just before it really ends; every
+    // value it emitted before is already delivered (queued in order).
+    trevanDataThread_t* thread = d->dataThread;
+    d->dataThread = nullptr;
+    const bool cancelled = thread->isCancelled();
+    thread->wait();
+    delete thread;
+
+    // A cancelled or failed run keeps what it decoded: the last epoch and
+    // the statistics reports are written in every case.
+    d->finishOutputs();
+
+    if (cancelled) {
+        emit message(QStringLiteral("Processing cancelled"));
+        end();
+        return;
+    }
+    emit message(d->runFailed ? QStringLiteral("Processing failed")
+                              : QStringLiteral("Processing complete"));
+
+    d->state = stateProcessed;
+    d->graphContext.inputFile = d->inputPath;
+    d->graphContext.outputFiles = d->outputSet->outputFiles();
+    d->graphContext.startTime = d->outputSet->startTime();
+    d->graphContext.endTime = d->outputSet->endTime();
+
+    if (!d->displayWidget || !d->displayWidget->setGraphContext(&d->graphContext)) {
+        end();
+        return;
+    }
+    if (!d->graphsWindow) {
+        d->graphsWindow = new corvel::dlgGraphs_t(d->displayWidget, nullptr);
+        connect(d->graphsWindow, &QDialog::finished, this, &trevanSession_t::graphsDialogFinished);
+    }
+    d->graphsWindow->show();
+}
+
+void trevanSession_t::cancelProcessing()
+{
+    if (d->ended)
+        return;
+    if (d->dataThread) {
+        // The thread stops after the piece it is decoding; the run is wound
+        // up when it has ended (handleDataThreadFinished), so that the
+        // values already decoded still reach the outputs.
+        d->dataThread->cancel();
+        if (d->progressDialog)
+            d->progressDialog->hide();
+        return;
+    }
+    emit message(QStringLiteral("Processing cancelled"));
+    end();
+}
+
+void trevanSession_t::graphsDialogFinished()
+{
+    if (d->ended)
+        return;
+    if (d->graphsWindow) {
+        // This runs inside a signal of the window (or of its display widget):
+        // hide it now, destroy it once control is back in the event loop,
+        // before the session itself goes.
+        d->graphsWindow->disconnect(this);
+        d->graphsWindow->hide();
+        d->graphsWindow->deleteLater();
+        d->graphsWindow = nullptr;
+    }
+    end();
+}
+
+void trevanSession_t::handleDisplayGuiDestroyed()
+{
+    d->displayWidget = nullptr;
+}
+
+void trevanSession_t::handleOverwriteConfirmDestroyed()
+{
+    d->overwriteDialog = nullptr;
+}
+
+void trevanSession_t::fail(const QString& text)
+{
+    QMessageBox::critical(d->displayWidget, QStringLiteral("Error"), text, QMessageBox::Ok);
+    emit message(text);
+    end();
+}
+
+void trevanSession_t::end()
+{
+    if (d->ended)
+        return;
+    d->ended = true;
+    emit finished();
+}
