@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <netinet/in.h>
@@ -13,11 +14,17 @@ using namespace zorvcommon;
 
 TEST(SystemHelpers, TimestampIsUnixTimeInMilliseconds)
 {
-    const double before = static_cast<double>(std::time(nullptr));
+    // std::time reads a coarse clock that can lag a few milliseconds behind
+    // the system clock, so bracket with the system clock itself.
+    using namespace std::chrono;
+    const auto seconds = [] {
+        return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
+    };
+    const double before = seconds();
     const double now = gettimestamp();
-    const double after = static_cast<double>(std::time(nullptr));
-    EXPECT_GE(now, before);
-    EXPECT_LT(now, after + 1);
+    const double after = seconds();
+    EXPECT_GE(now, std::floor(before * 1000.0) / 1000.0);
+    EXPECT_LE(now, after);
     const double ms = now * 1000.0;
     EXPECT_NEAR(ms, std::round(ms), 1e-3) << "no finer than milliseconds";
 }
