@@ -81,7 +81,7 @@ QByteArray dateTimeColumn_t::valueText(double value) const
     const std::time_t wholeSeconds = std::time_t(std::uint32_t(seconds));
     std::tm parts{};
     gmtime_r(&wholeSeconds, &parts);
-    char text[32];
+    char text[64]; // room for any int the compiler cannot rule out
     std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d.%03d", parts.tm_mon + 1,
                   parts.tm_mday, parts.tm_year + 1900, parts.tm_hour, parts.tm_min,
                   parts.tm_sec, int(fraction / 1000));

@@ -54,8 +54,9 @@ TEST(graphsWindowTest, ClosingAsksAndEndsTheSessionOnlyOnYes)
             << c.how;
         const bool yes = c.answer == QMessageBox::Yes;
         ASSERT_EQ(finished.count(), yes ? 1 : 0) << c.how;
-        if (yes)
+        if (yes) {
             EXPECT_EQ(finished.first().first().toInt(), 1) << c.how;
+        }
         EXPECT_EQ(window->isVisible(), !yes) << c.how;
         // Disposing of the window is left to the session that owns it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

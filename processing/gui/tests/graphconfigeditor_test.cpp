@@ -330,8 +330,9 @@ TEST_F(scatterEditorTest, RingsMayNotBeWiderThanTheRadius)
         EXPECT_EQ(editor.validateGraphConfig(), c.valid) << c.radius << " " << c.ringInterval;
         EXPECT_DOUBLE_EQ(editor.scatterPlotConfig().radius, c.radius);
         EXPECT_DOUBLE_EQ(editor.scatterPlotConfig().ringInterval, c.ringInterval);
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_EQ(editor.errorString(), "Ring Interval must be less than or equal to  Radius\n");
+        }
     }
 }
 
