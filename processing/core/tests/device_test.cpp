@@ -8,13 +8,13 @@
 #include "decoding/framework/nmeamsg.h"
 #include "decoding/framework/timecontext.h"
 #include "decoding/framework/tss1msg.h"
+#include "decoding/receiver/testsupport/recordingwriter.h"
 #include "testsupport/testdata.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <set>
@@ -77,12 +77,7 @@ std::string line(const std::string& body)
 {
     if (body[0] == ':')
         return body + "\r\n";
-    unsigned char sum = 0;
-    for (size_t i = 1; i < body.size(); ++i)
-        sum ^= static_cast<unsigned char>(body[i]);
-    char tail[8];
-    std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
-    return body + tail;
+    return yorra_test::nmeaSentence(body.substr(1));
 }
 
 double utc(int year, int month, int day, int hours, int minutes, double seconds)
