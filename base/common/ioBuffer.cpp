@@ -144,9 +144,12 @@ void ioBuffer_t::reserve(unsigned size_)
     auto *grown = static_cast<unsigned char *>(std::realloc(m_d->m_base, size_ > 0 ? size_ : 1));
     if (!grown)
         return; // realloc left the old buffer and its bytes in place
+    // The held bytes already stand at the start of the (possibly moved) buffer.
     m_d->m_base = grown;
     m_d->m_capacity = size_;
-    coalesceFree();
+    m_d->m_usedArea = grown;
+    m_d->m_freeArea = grown + m_d->m_usedSize;
+    m_d->m_freeSize = size_ - m_d->m_usedSize;
 }
 
 void ioBuffer_t::clear()

@@ -51,34 +51,31 @@ unsigned encoder_t::reencodeBlock(const void *data, unsigned len, unsigned pos)
 
 // The length field and the bytes are placed as one block, so a value that
 // does not fit changes nothing.
-unsigned encoder_t::writeString(const std::string &value, unsigned pos, bool bigEndian, bool append)
+template <typename Length>
+unsigned encoder_t::writePrefixed(const char *bytes, Length length, unsigned pos, bool bigEndian, bool append)
 {
-    if (value.size() > byteorder::maxStringLength)
-        throw std::out_of_range("String longer than 65535 bytes");
-    const auto length = static_cast<std::uint16_t>(value.size());
-    auto *out = reinterpret_cast<unsigned char *>(place(pos, 2 + qint64(length), append));
+    auto *out = reinterpret_cast<unsigned char *>(place(pos, qint64(sizeof(Length)) + length, append));
     if (bigEndian)
         byteorder::writeBigEndian(out, length);
     else
         byteorder::writeLittleEndian(out, length);
     if (length > 0)
-        std::memcpy(out + 2, value.data(), length);
-    return 2u + length;
+        std::memcpy(out + sizeof(Length), bytes, length);
+    return static_cast<unsigned>(sizeof(Length) + length);
+}
+
+unsigned encoder_t::writeString(const std::string &value, unsigned pos, bool bigEndian, bool append)
+{
+    if (value.size() > byteorder::maxStringLength)
+        throw std::out_of_range("String longer than 65535 bytes");
+    return writePrefixed(value.data(), static_cast<std::uint16_t>(value.size()), pos, bigEndian, append);
 }
 
 unsigned encoder_t::writeBytes(const QByteArray &value, unsigned pos, bool bigEndian, bool append)
 {
     if (quint64(value.size()) > std::numeric_limits<std::uint32_t>::max() - 4u)
         throw std::out_of_range("Byte array longer than a 32-bit length can describe");
-    const auto length = static_cast<std::uint32_t>(value.size());
-    auto *out = reinterpret_cast<unsigned char *>(place(pos, 4 + qint64(length), append));
-    if (bigEndian)
-        byteorder::writeBigEndian(out, length);
-    else
-        byteorder::writeLittleEndian(out, length);
-    if (length > 0)
-        std::memcpy(out + 4, value.constData(), length);
-    return 4u + length;
+    return writePrefixed(value.constData(), static_cast<std::uint32_t>(value.size()), pos, bigEndian, append);
 }
 
 decoder_t::decoder_t() = default;
@@ -100,34 +97,41 @@ void decoder_t::throwPastEnd()
     throw std::out_of_range("Decode past end of buffer");
 }
 
-bool decoder_t::readString(std::string &out, bool bigEndian)
+// The bytes behind a length field of type Length, or null (with the position
+// back where it was) when the field or its bytes are not all there.
+template <typename Length> const char *decoder_t::readPrefixed(bool bigEndian, qsizetype &length)
 {
     const qsizetype start = m_pos;
-    std::uint16_t length = 0;
-    if (!read(length, bigEndian))
-        return false;
-    if (m_data.size() - m_pos < length) {
+    Length field = 0;
+    if (!read(field, bigEndian))
+        return nullptr;
+    if (m_data.size() - m_pos < qsizetype(field)) {
         m_pos = start;
-        return false;
+        return nullptr;
     }
-    out.assign(m_data.constData() + m_pos, length);
+    const char *bytes = m_data.constData() + m_pos;
+    length = qsizetype(field);
     m_pos += length;
+    return bytes;
+}
+
+bool decoder_t::readString(std::string &out, bool bigEndian)
+{
+    qsizetype length = 0;
+    const char *bytes = readPrefixed<std::uint16_t>(bigEndian, length);
+    if (!bytes)
+        return false;
+    out.assign(bytes, static_cast<std::size_t>(length));
     return true;
 }
 
 bool decoder_t::readBytes(QByteArray &out, bool bigEndian)
 {
-    const qsizetype start = m_pos;
-    std::uint32_t length = 0;
-    if (!read(length, bigEndian))
+    qsizetype length = 0;
+    const char *bytes = readPrefixed<std::uint32_t>(bigEndian, length);
+    if (!bytes)
         return false;
-    if (m_data.size() - m_pos < qsizetype(length)) {
-        m_pos = start;
-        return false;
-    }
-    out.clear();
-    out.append(m_data.constData() + m_pos, static_cast<qsizetype>(length));
-    m_pos += length;
+    out = QByteArray(bytes, length);
     return true;
 }
 

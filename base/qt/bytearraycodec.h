@@ -43,6 +43,8 @@ private:
     // Room for `width` bytes at `pos`: appended, or checked to lie inside.
     char *place(unsigned pos, qint64 width, bool append);
     template <typename T> unsigned write(const T &value, unsigned pos, bool bigEndian, bool append);
+    template <typename Length>
+    unsigned writePrefixed(const char *bytes, Length length, unsigned pos, bool bigEndian, bool append);
     unsigned writeString(const std::string &value, unsigned pos, bool bigEndian, bool append);
     unsigned writeBytes(const QByteArray &value, unsigned pos, bool bigEndian, bool append);
 
@@ -90,6 +92,7 @@ public:
 
 private:
     template <typename T> bool read(T &out, bool bigEndian);
+    template <typename Length> const char *readPrefixed(bool bigEndian, qsizetype &length);
     bool readString(std::string &out, bool bigEndian);
     bool readBytes(QByteArray &out, bool bigEndian);
     [[noreturn]] static void throwPastEnd();

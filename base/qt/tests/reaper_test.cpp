@@ -77,6 +77,8 @@ TEST(Reaper, RunningProcessesEnd)
         QProcess *process = startChild(c.ignoreTerminate);
         QPointer<QProcess> watch(process);
         qProcessDestroyer_t::cleanup(process);
+        ASSERT_NE(process->parent(), nullptr) << c.name;
+        EXPECT_STREQ(process->parent()->metaObject()->className(), "zorvcommon_qt::reaper_t") << c.name;
         // Connected after the hand-over, which disconnects everything, to
         // see how and when the process ended.
         QSignalSpy destroyed(process, &QObject::destroyed);
