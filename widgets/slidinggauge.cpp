@@ -33,6 +33,15 @@ int roundedPixels(double value)
     return int(std::lround(std::clamp(value, -limit, limit)));
 }
 
+// The rectangle whose corner pixels are the two points, in whatever order
+// they come: a bar below the reference point runs from the reference row
+// down, one above it from the reference row (included) up.
+QRect spanningRect(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 } // namespace
 
 slidingGauge_t::slidingGauge_t(QWidget* parent)
@@ -164,18 +173,21 @@ void slidingGauge_t::paintEvent(QPaintEvent* event)
         const int r = fw + roundedPixels((d->maximum - d->referencePoint) * scale);
         const int length = roundedPixels((d->referencePoint - d->feedback) * scale);
         setpointLine = QLine(inner.left(), s, inner.right() + 1, s);
-        bar = QRect(QPoint(inner.left(), r), QPoint(inner.right(), r + length - 1));
+        if (length != 0)
+            bar = spanningRect(QPoint(inner.left(), r), QPoint(inner.right(), r + length - 1));
     } else {
         const double scale = inner.width() / span;
         const int s = fw + roundedPixels((d->setpoint - d->minimum) * scale);
         const int r = fw + roundedPixels((d->referencePoint - d->minimum) * scale);
         const int length = roundedPixels((d->feedback - d->referencePoint) * scale);
         setpointLine = QLine(s, inner.top(), s, inner.bottom() + 1);
-        bar = QRect(QPoint(r, inner.top()), QPoint(r + length - 1, inner.bottom()));
+        if (length != 0)
+            bar = spanningRect(QPoint(r, inner.top()), QPoint(r + length - 1, inner.bottom()));
     }
 
     QPainter painter(this);
-    painter.fillRect(bar.normalized(), d->fillColor);
+    if (!bar.isNull())
+        painter.fillRect(bar, d->fillColor);
     painter.setPen(QPen(d->lineColor));
     painter.drawLine(setpointLine);
 

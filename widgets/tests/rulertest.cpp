@@ -193,6 +193,7 @@ TEST(ruler, rangesThatAreNotFiniteDrawNoTicks)
         sizeRuler(ruler, 300);
         ruler.range(r.first, r.second);
         ruler.place();
+        EXPECT_TRUE(ruler.labels.empty());
         const QImage image = ruler.grab().toImage();
         EXPECT_FALSE(image.isNull());
     }
