@@ -95,6 +95,40 @@ TEST_F(indicatorTest, blinkingLampsAreLitTogether)
     }
 }
 
+namespace {
+
+// Counts the paints of the widget it watches.
+class paintCounter_t : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(indicatorTest, blinkingLampRepaintsOnEveryTick)
+{
+    indicator_t lamp;
+    lamp.resize(20, 20);
+    lamp.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lamp));
+    lamp.alertWhenOn(true);
+    paintCounter_t counter;
+    lamp.installEventFilter(&counter);
+    for (int i = 1; i <= 2; ++i) {
+        tick();
+        QTRY_COMPARE(counter.paints, i);
+    }
+}
+
 TEST_F(indicatorTest, lampThatIsOffDoesNotBlinkUntilSwitchedOn)
 {
     indicator_t lamp;

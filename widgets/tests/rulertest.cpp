@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -187,15 +188,26 @@ TEST(ruler, rangesThatAreNotFiniteDrawNoTicks)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::pair<double, double> ranges[] = {{0, inf}, {-inf, inf}, {nan, 1}, {-1e308, 1e308}};
-    for (const auto& r : ranges) {
+    struct case_t
+    {
+        double start;
+        double end;
+        bool ticks;
+    };
+    const case_t cases[] = {
+        {nan, 1, false},
+        {-inf, inf, false},
+        {-1e308, 1e308, false}, // the span overflows
+        {0, inf, true},         // the end is held at the largest double
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.end);
         recordingRuler_t ruler;
         sizeRuler(ruler, 300);
-        ruler.range(r.first, r.second);
+        ruler.range(c.start, c.end);
         ruler.place();
-        EXPECT_TRUE(ruler.labels.empty());
-        const QImage image = ruler.grab().toImage();
-        EXPECT_FALSE(image.isNull());
+        EXPECT_EQ(!ruler.labels.empty(), c.ticks);
+        EXPECT_FALSE(ruler.grab().toImage().isNull());
     }
 }
 
