@@ -16,6 +16,16 @@ namespace zorvcommon_qt_gui {
 
 using item_t = spFbUiWrapperItem_t;
 
+namespace {
+
+void requireHandles(const indicator_t* indicator, const QWidget* widget, int id, const char* operation)
+{
+    if (!indicator || !widget)
+        qFatal("spFbUiWrapper_t::%s: Cannot add id (%d) with null handle", operation, id);
+}
+
+} // namespace
+
 struct spFbUiWrapper_t::private_t
 {
     std::map<int, item_t*> items;
@@ -63,54 +73,42 @@ item_t* spFbUiWrapper_t::findItem(int id, const char* operation) const
 void spFbUiWrapper_t::addCheckBoxWrapper(bool setpoint, bool feedback, indicator_t* indicator, int id,
                                          QCheckBox* widget)
 {
-    if (!indicator || !widget)
-        qFatal("spFbUiWrapper_t::%s: Cannot add id (%d) with null handle",
-               "zorvcommon_qt_gui::spFbUiWrapper_t::addCheckBoxWrapper", id);
+    requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addCheckBoxWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
 void spFbUiWrapper_t::addComboBoxWrapper(int setpoint, int feedback, indicator_t* indicator, int id,
                                          QComboBox* widget)
 {
-    if (!indicator || !widget)
-        qFatal("spFbUiWrapper_t::%s: Cannot add id (%d) with null handle",
-               "zorvcommon_qt_gui::spFbUiWrapper_t::addComboBoxWrapper", id);
+    requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addComboBoxWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
 void spFbUiWrapper_t::addDoubleSpinBoxWrapper(double setpoint, double feedback, indicator_t* indicator, int id,
                                               QDoubleSpinBox* widget)
 {
-    if (!indicator || !widget)
-        qFatal("spFbUiWrapper_t::%s: Cannot add id (%d) with null handle",
-               "zorvcommon_qt_gui::spFbUiWrapper_t::addDoubleSpinBoxWrapper", id);
+    requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addDoubleSpinBoxWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
 void spFbUiWrapper_t::addLineEditWrapper(QString setpoint, QString feedback, indicator_t* indicator, int id,
                                          QLineEdit* widget)
 {
-    if (!indicator || !widget)
-        qFatal("spFbUiWrapper_t::%s: Cannot add id (%d) with null handle",
-               "zorvcommon_qt_gui::spFbUiWrapper_t::addLineEditWrapper", id);
+    requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addLineEditWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
 void spFbUiWrapper_t::addSpinBoxWrapper(int setpoint, int feedback, indicator_t* indicator, int id,
                                         QSpinBox* widget)
 {
-    if (!indicator || !widget)
-        qFatal("spFbUiWrapper_t::%s: Cannot add id (%d) with null handle",
-               "zorvcommon_qt_gui::spFbUiWrapper_t::addSpinBoxWrapper", id);
+    requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addSpinBoxWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
 void spFbUiWrapper_t::addSliderWrapper(int setpoint, int feedback, indicator_t* indicator, int id,
                                        QAbstractSlider* widget)
 {
-    if (!indicator || !widget)
-        qFatal("spFbUiWrapper_t::%s: Cannot add id (%d) with null handle",
-               "zorvcommon_qt_gui::spFbUiWrapper_t::addSliderWrapper", id);
+    requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addSliderWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
