@@ -24,17 +24,6 @@ namespace
 
 constexpr double PI = 3.141592653589793;
 
-// A binary message of the given name whose payload is the given bytes.
-class framedBinary_t : public framedMessage_t
-{
-public:
-    framedBinary_t(const std::string &name, const std::string &payload)
-        : framedMessage_t(binaryFrame(name, binaryHeader_t{2300, 345600000, 3, 1}, payload))
-    {
-        EXPECT_TRUE(msg().valid()) << name;
-    }
-};
-
 // GPS ephemeris subframes 1 to 3 (IS-GPS-200), words 3 to 10 without parity.
 // Every field is a raw count of its width; the test packs them into 24-bit
 // words by shifts, most significant bit first, as the satellite sends them.
