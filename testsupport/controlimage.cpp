@@ -1,8 +1,10 @@
 #include "testsupport/controlimage.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 
+#include <clocale>
 #include <cstdio>
 
 namespace quelt_test {
@@ -63,8 +65,8 @@ std::string controlImageTestName(const controlImage_t& control)
     const QImage actual = control.render();
     if (actual.size() != expected.size())
         return ::testing::AssertionFailure()
-               << control.name << ": drawn " << actual.width() << " x " << actual.height() << ", control image "
-               << expected.width() << " x " << expected.height();
+               << control.name << ": drawn " << actual.width() << " x " << actual.height()
+               << ", control image " << expected.width() << " x " << expected.height();
 
     QImage diff;
     const int differing = compareImages(expected, actual, diff);
@@ -81,8 +83,13 @@ std::string controlImageTestName(const controlImage_t& control)
                                          << qPrintable(keep);
 }
 
-int writeControlImages(const std::vector<controlImage_t>& controls, const QString& controlDir)
+int writeControlImages(int argc, char** argv, const std::vector<controlImage_t>& controls,
+                       const QString& controlDir)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
     int failures = 0;
     for (const controlImage_t& control : controls) {
         const QString path = imagePath(controlDir, control);
@@ -93,7 +100,7 @@ int writeControlImages(const std::vector<controlImage_t>& controls, const QStrin
             ++failures;
         }
     }
-    return failures;
+    return failures == 0 ? 0 : 1;
 }
 
 } // namespace quelt_test

@@ -34,8 +34,10 @@ std::string controlImageTestName(const controlImage_t& control);
 // image itself stays as it is.
 ::testing::AssertionResult matchesControlImage(const controlImage_t& control, const QString& controlDir);
 
-// Rewrites the control images of the cases; only the regeneration programs
-// call this. Returns the number of images that could not be written.
-int writeControlImages(const std::vector<controlImage_t>& controls, const QString& controlDir);
+// The main of the programs that rewrite control images (run only through the
+// regeneration scripts): makes the application object as the tests do,
+// writes every case's image and returns the exit code.
+int writeControlImages(int argc, char** argv, const std::vector<controlImage_t>& controls,
+                       const QString& controlDir);
 
 } // namespace quelt_test

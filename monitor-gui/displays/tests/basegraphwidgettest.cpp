@@ -72,7 +72,8 @@ TEST(BaseGraphWidget, AShownDisplayDrawsFourRingsAroundTheCentre)
     for (int k = 1; k <= 4; ++k) {
         QGraphicsEllipseItem* ring = rings[k - 1];
         SCOPED_TRACE(k);
-        EXPECT_EQ(ring->mapToScene(ring->rect()).boundingRect(), QRectF(250 - 30 * k, 150 - 30 * k, 60 * k, 60 * k));
+        const QRectF expected(250 - 30 * k, 150 - 30 * k, 60 * k, 60 * k);
+        EXPECT_EQ(ring->mapToScene(ring->rect()).boundingRect(), expected);
         EXPECT_EQ(ring->mapToScene(0, 0), QPointF(250, 150));
     }
     // The outer disc lies behind the rest of the graph.

@@ -18,8 +18,12 @@ QList<QGraphicsEllipseItem*> gridRings(const QGraphicsScene* scene)
         if (ring && !ring->parentItem() && ring->zValue() <= 1)
             rings.append(ring);
     }
+    // Before the first redraw every ring is empty; the outer one still comes
+    // last, known by its place below the others.
     std::sort(rings.begin(), rings.end(), [](QGraphicsEllipseItem* a, QGraphicsEllipseItem* b) {
-        return a->rect().width() < b->rect().width();
+        if (a->rect().width() != b->rect().width())
+            return a->rect().width() < b->rect().width();
+        return a->zValue() > b->zValue();
     });
     return rings;
 }

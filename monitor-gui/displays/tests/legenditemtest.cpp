@@ -95,8 +95,10 @@ TEST(LegendItem, MarkersDrawWithTheirGradientsAndPens)
         {"square without colours", true, QColor(), QColor(), Qt::ConicalGradientPattern,
          Qt::RadialGradientPattern},
         {"round", false, OuterColour, InnerColour, Qt::ConicalGradientPattern, Qt::RadialGradientPattern},
-        {"round without outer colour", false, QColor(), InnerColour, Qt::SolidPattern, Qt::RadialGradientPattern},
-        {"round without inner colour", false, OuterColour, QColor(), Qt::ConicalGradientPattern, Qt::SolidPattern},
+        {"round without outer colour", false, QColor(), InnerColour, Qt::SolidPattern,
+         Qt::RadialGradientPattern},
+        {"round without inner colour", false, OuterColour, QColor(), Qt::ConicalGradientPattern,
+         Qt::SolidPattern},
     };
     for (const caseRow_t& row : cases) {
         SCOPED_TRACE(row.what);
