@@ -7,8 +7,10 @@
 
 namespace quelt_common_qt_gui {
 
-// Where the polar plot's default grid prints its ring distances.
-enum graphLabelType_t {
+// Where the polar plot's default grid prints its ring distances. The fixed
+// underlying type keeps any number read from a setting a valid value, which
+// the functions below then treat as unknown.
+enum graphLabelType_t : int {
     graphLabelTypeNone = 0,       // hidden
     graphLabelTypeHorizontal = 1, // right of the centre, along the east axis
     graphLabelTypeVertical = 2,   // above the centre, along the north axis
