@@ -1,0 +1,119 @@
+#include "monitor-gui/displays/tests/displayscontrolimages.h"
+
+#include "monitor-gui/displays/legenditem.h"
+#include "monitor-gui/displays/tests/graphprobe.h"
+#include "monitor-gui/frame/guisettings.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPixmap>
+
+namespace quelt_display_test {
+
+namespace {
+
+// Draws with DejaVu Sans at 9 points and the default GUI settings whatever
+// the process has set; the grid's labels take the application font when
+// they are made, so the display must be made inside this scope.
+class pinnedLook_t
+{
+public:
+    pinnedLook_t()
+        : m_font(QApplication::font())
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(9);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QApplication::setFont(font);
+        quelt_common_qt_gui::guiSettings_t::get()->useDefaults();
+    }
+    ~pinnedLook_t() { QApplication::setFont(m_font); }
+
+private:
+    QFont m_font;
+    settingsRestorer_t m_restore;
+};
+
+QImage grabShown(QWidget& widget)
+{
+    widget.show();
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage renderGridWithRingLabels()
+{
+    pinnedLook_t pinned;
+    probeGraphWidget_t display;
+    display.resize(480, 360);
+    display.setRange(4);
+    display.setGraphLabelType(quelt_common_qt_gui::graphLabelTypeHorizontal);
+    return grabShown(display);
+}
+
+QImage renderTwoEllipses()
+{
+    pinnedLook_t pinned;
+    probeEllipseWidget_t display;
+    display.resize(320, 240);
+    display.setRange(10);
+    display.setGraphLabelType(quelt_common_qt_gui::graphLabelTypeVertical);
+    display.show(); // draws the grid at once; ellipses come after it
+    display.addEllipse(30, 8, 3, 10, Qt::red);
+    display.addEllipse(-60, 5, 5, 10, Qt::blue);
+    return grabShown(display);
+}
+
+QImage renderLegendItems()
+{
+    pinnedLook_t pinned;
+    QGraphicsScene scene(0, 0, 320, 40);
+    scene.setBackgroundBrush(Qt::white);
+    const QColor outer(0, 151, 169);
+    const QColor inner(30, 192, 5);
+    const struct {
+        const char* text;
+        bool square;
+        bool used;
+    } entries[] = {
+        {"GPS", false, true},
+        {"GLONASS", false, false},
+        {"SBAS", true, true},
+        {"L-Band", true, false},
+    };
+    float x = 25;
+    for (const auto& entry : entries) {
+        auto* item = new quelt_common_qt_gui::legendItem_t(QString::fromLatin1(entry.text), Qt::black, outer,
+                                                            inner, entry.square);
+        item->setUsed(entry.used);
+        item->setPos(x, 5);
+        scene.addItem(item);
+        x += 80;
+    }
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    view.resize(320, 40);
+    return grabShown(view);
+}
+
+} // namespace
+
+const std::vector<quelt_test::controlImage_t>& displayControlImages()
+{
+    static const std::vector<quelt_test::controlImage_t> images = {
+        {"polar-grid", renderGridWithRingLabels},
+        {"error-ellipses", renderTwoEllipses},
+        {"legend-items", renderLegendItems},
+    };
+    return images;
+}
+
+QString displayControlImageDir()
+{
+    return QStringLiteral(QUELT_DISPLAYS_CONTROL_IMAGE_DIR);
+}
+
+} // namespace quelt_display_test

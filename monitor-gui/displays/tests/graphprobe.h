@@ -1,0 +1,70 @@
+#pragma once
+
+#include "monitor-gui/displays/basegraphwidget.h"
+#include "monitor-gui/displays/errorellipsewidget.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsTextItem>
+#include <QList>
+
+class QTimer;
+
+namespace quelt_display_test {
+
+// Opens the protected geometry of the polar plot to the tests and counts the
+// redraws.
+class probeGraphWidget_t : public quelt_common_qt_gui::baseGraphWidget_t
+{
+public:
+    explicit probeGraphWidget_t(QWidget* parent = nullptr, bool defaultGrid = true)
+        : baseGraphWidget_t(parent, defaultGrid)
+    {
+    }
+
+    using baseGraphWidget_t::azimElevToXY;
+    using baseGraphWidget_t::graphRadius;
+    using baseGraphWidget_t::graphRect;
+    using baseGraphWidget_t::item2SceneX;
+    using baseGraphWidget_t::item2SceneY;
+    using baseGraphWidget_t::ringRadius;
+    using baseGraphWidget_t::scene;
+    using baseGraphWidget_t::sceneRect;
+    using baseGraphWidget_t::setFirst;
+
+    int drawCount = 0;
+
+protected:
+    void drawGrid() override
+    {
+        ++drawCount;
+        baseGraphWidget_t::drawGrid();
+    }
+};
+
+class probeEllipseWidget_t : public quelt_common_qt_gui::errorEllipseWidget_t
+{
+public:
+    using errorEllipseWidget_t::errorEllipseWidget_t;
+    using errorEllipseWidget_t::graphRadius;
+    using errorEllipseWidget_t::scene;
+};
+
+// The grid's items as the scene holds them: rings innermost first, spokes in
+// the order of their rotation.
+QList<QGraphicsEllipseItem*> gridRings(const QGraphicsScene* scene);
+QList<QGraphicsLineItem*> gridSpokes(const QGraphicsScene* scene);
+// The one text label that a ring or spoke carries.
+QGraphicsTextItem* labelOf(const QGraphicsItem* item);
+
+// The display's redraw timer.
+QTimer* redrawTimer(const QWidget* display);
+
+// Puts the process-wide GUI settings back to their defaults when a test that
+// changed them ends.
+struct settingsRestorer_t {
+    settingsRestorer_t();
+    ~settingsRestorer_t();
+};
+
+} // namespace quelt_display_test

@@ -1,0 +1,105 @@
+#include "monitor-gui/displays/tests/recordingpaintdevice.h"
+
+#include <QTextItem>
+
+namespace quelt_display_test {
+
+class recordingPaintDevice_t::engine_t : public QPaintEngine
+{
+public:
+    engine_t()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+
+    std::vector<paintCall_t> calls;
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & DirtyPen)
+            m_pen = state.pen();
+        if (state.state() & DirtyBrush)
+            m_brush = state.brush();
+        if (state.state() & DirtyFont)
+            m_font = state.font();
+    }
+
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            record(paintCall_t::Rect, rects[i]);
+    }
+    void drawRects(const QRect* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            record(paintCall_t::Rect, QRectF(rects[i]));
+    }
+    void drawEllipse(const QRectF& rect) override { record(paintCall_t::Ellipse, rect); }
+    void drawEllipse(const QRect& rect) override { record(paintCall_t::Ellipse, QRectF(rect)); }
+    void drawTextItem(const QPointF&, const QTextItem& item) override
+    {
+        calls.push_back({paintCall_t::Text, QRectF(), item.text(), m_pen, m_brush, m_font});
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath&) override {}
+
+private:
+    void record(paintCall_t::kind_t kind, const QRectF& rect)
+    {
+        calls.push_back({kind, rect, QString(), m_pen, m_brush, m_font});
+    }
+
+    QPen m_pen;
+    QBrush m_brush;
+    QFont m_font;
+};
+
+recordingPaintDevice_t::recordingPaintDevice_t(QSize size)
+    : m_size(size)
+    , m_engine(std::make_unique<engine_t>())
+{
+}
+
+recordingPaintDevice_t::~recordingPaintDevice_t() = default;
+
+const std::vector<paintCall_t>& recordingPaintDevice_t::calls() const
+{
+    return m_engine->calls;
+}
+
+QPaintEngine* recordingPaintDevice_t::paintEngine() const
+{
+    return m_engine.get();
+}
+
+int recordingPaintDevice_t::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return m_size.width();
+    case PdmHeight:
+        return m_size.height();
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 96;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    case PdmDepth:
+        return 32;
+    case PdmNumColors:
+        return 0;
+    default:
+        return QPaintDevice::metric(metric);
+    }
+}
+
+} // namespace quelt_display_test

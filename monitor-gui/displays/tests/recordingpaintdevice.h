@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QBrush>
+#include <QFont>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace quelt_display_test {
+
+// One drawing call with the painter state it was made in.
+struct paintCall_t {
+    enum kind_t { Rect, Ellipse, Text };
+    kind_t kind;
+    QRectF rect; // shapes only
+    QString text; // text only
+    QPen pen;
+    QBrush brush;
+    QFont font;
+};
+
+// A paint device that records shapes and texts instead of drawing them, so
+// that tests can check which pen, brush and font each shape was drawn with.
+class recordingPaintDevice_t : public QPaintDevice
+{
+public:
+    explicit recordingPaintDevice_t(QSize size = QSize(200, 100));
+    ~recordingPaintDevice_t() override;
+
+    const std::vector<paintCall_t>& calls() const;
+    QPaintEngine* paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    class engine_t;
+    QSize m_size;
+    std::unique_ptr<engine_t> m_engine;
+};
+
+} // namespace quelt_display_test

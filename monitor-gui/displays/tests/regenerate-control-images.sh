@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Rewrites monitor-gui/displays/tests/control/*.png from the drawing cases in
+# displayscontrolimages.cpp. Look at every new image before committing: the
+# tests trust these files.
+# Usage: monitor-gui/displays/tests/regenerate-control-images.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/../../.."
+BUILD_DIR=${1:-build}
+cmake --build "$BUILD_DIR" --target quelt-common-qt-gui-displays-control-writer
+mkdir -p monitor-gui/displays/tests/control
+"$BUILD_DIR/tests/quelt-common-qt-gui-displays-control-writer"
+git status --short -- monitor-gui/displays/tests/control
