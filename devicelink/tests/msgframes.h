@@ -48,4 +48,12 @@ inline unsigned initOn(quelt_common_qt::msgDecoder_t &dec, const QByteArray &byt
     return dec.init(bytes.constData(), unsigned(bytes.size()));
 }
 
+// A decoder on a frame that it keeps alive: the decoder only points into
+// the bytes it was given.
+struct heldFrame_t {
+    QByteArray bytes;
+    quelt_common_qt::msgDecoder_t dec;
+    explicit heldFrame_t(const QByteArray &frame) : bytes(frame) { initOn(dec, bytes); }
+};
+
 } // namespace quelt_msg_test
