@@ -98,8 +98,9 @@ TEST_P(MsgCatalogue, EveryTruncationIsReportedAndKeepsTheUnreadDefaults)
         EXPECT_GE(errors.count(), 1);
         // The chosen values differ from the defaults, so a member that was
         // not read shows as a difference.
-        if (defaults != contents)
+        if (defaults != contents) {
             EXPECT_NE(decoded, contents);
+        }
     }
 }
 
