@@ -413,3 +413,35 @@ TEST(DataFrames, ReportModeTexts)
     EXPECT_EQ(toString(dataReportPeak), QString("Peak"));
     EXPECT_EQ(toString(dataReportMode_t(3)), QString("Unknown"));
 }
+
+TEST(Truncation, MembersAfterTheShortReadKeepTheirDefaults)
+{
+    // The time stamp and three bytes of the general alarms.
+    heldFrame_t alarmsFrame(frameOf(msg_t::CategoryFeedback, fbAlarmsMsg_t::Type, 2,
+                                    hex("000000000000f03f 01 02 03")));
+    QSignalSpy alarmErrors(&alarmsFrame.dec, &msgDecoder_t::decodeError);
+    fbAlarmsMsg_t alarms(alarmsFrame.dec);
+    EXPECT_EQ(alarms.timestamp, 1.0);
+    EXPECT_EQ(alarms.generalAlarms, 0u);
+    EXPECT_EQ(alarms.deviceAlarms, 0u);
+    ASSERT_GE(alarmErrors.count(), 1);
+    EXPECT_EQ(alarmErrors.at(0).at(0).toString(), QString("at offset 15 need 4 bytes but have only 3"));
+
+    // A data message cut inside its value keeps the value as constructed.
+    heldFrame_t diffFrame(frameOf(msg_t::CategoryData, dataDiffMsg_t::Type, 2,
+                                  hex("0000000000000040 00 01 0000")));
+    dataDiffMsg_t diff(diffFrame.dec);
+    EXPECT_EQ(diff.utcTstamp(), 2.0);
+    EXPECT_TRUE(diff.ageValid);
+    EXPECT_EQ(diff.age, 0.0f);
+    EXPECT_EQ(diff.refStationId, 0u);
+    EXPECT_TRUE(diffFrame.dec.error());
+
+    // A list keeps the entries read whole.
+    heldFrame_t trackFrame(frameOf(msg_t::CategoryData, dataSatTrackMsg_t::Type, 2,
+                                   hex("0000000000000040 00 00 02 05 0000803f 00000040 01 0000003f 00 00000000 06")));
+    dataSatTrackMsg_t track(trackFrame.dec);
+    ASSERT_EQ(track.sats.size(), 1);
+    EXPECT_EQ(track.sats.at(0).sat, 5);
+    EXPECT_TRUE(trackFrame.dec.error());
+}
