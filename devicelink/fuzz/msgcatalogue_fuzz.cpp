@@ -5,6 +5,7 @@
 #include "devicelink/cmdmsgs.h"
 #include "devicelink/datamsgs.h"
 #include "devicelink/fbmsgs.h"
+#include "devicelink/tests/msgframes.h"
 #include "devicelink/windcfg.h"
 
 #include <QByteArray>
@@ -18,24 +19,11 @@ namespace {
 
 using namespace quelt_common_qt;
 
-QByteArray frameAround(unsigned category, unsigned type, const QByteArray &contents)
-{
-    QByteArray body;
-    body.append(char(type & 0xFF)).append(char((type >> 8) & 0xFF)).append(char(1)).append(char(category));
-    body.append(contents);
-    const unsigned short crc =
-        msg_t::calcChecksum(reinterpret_cast<const unsigned char *>(body.constData()), unsigned(body.size()));
-    QByteArray frame;
-    frame.append(char(msg_t::STX)).append(char(body.size() & 0xFF)).append(char(body.size() >> 8)).append(body);
-    frame.append(char(crc & 0xFF)).append(char(crc >> 8)).append(char(msg_t::ETX));
-    return frame;
-}
-
 // The frame is copied into a buffer of exactly its size, so that a read past
 // it shows under the address sanitizer.
 template <typename M> void decodeAs(unsigned category, unsigned type, const QByteArray &contents)
 {
-    const QByteArray frame = frameAround(category, type, contents);
+    const QByteArray frame = quelt_msg_test::frameOf(category, type, 1, contents);
     std::unique_ptr<unsigned char[]> exact(new unsigned char[size_t(frame.size())]);
     std::memcpy(exact.get(), frame.constData(), size_t(frame.size()));
     msgDecoder_t dec;

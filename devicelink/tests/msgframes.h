@@ -14,18 +14,25 @@ inline QByteArray hex(const char *text)
     return QByteArray::fromHex(text); // blanks between the bytes are skipped
 }
 
-// A frame with the given header and contents, its L and CRC computed here.
-inline QByteArray frameOf(unsigned category, unsigned type, unsigned portId, const QByteArray &contents)
+// A frame around raw header bytes (type, port id, category; fewer bytes
+// make a frame whose L is below 4) and contents, its L and CRC computed here.
+inline QByteArray frameOf(const QByteArray &typePortCategory, const QByteArray &contents)
 {
-    QByteArray body;
-    body.append(char(type & 0xFF)).append(char((type >> 8) & 0xFF)).append(char(portId)).append(char(category));
-    body.append(contents);
+    const QByteArray body = typePortCategory + contents;
     const unsigned short crc = quelt_common_qt::msg_t::calcChecksum(
         reinterpret_cast<const unsigned char *>(body.constData()), unsigned(body.size()));
     QByteArray frame;
     frame.append('\x02').append(char(body.size() & 0xFF)).append(char(body.size() >> 8)).append(body);
     frame.append(char(crc & 0xFF)).append(char(crc >> 8)).append('\x03');
     return frame;
+}
+
+// A frame with the given header and contents.
+inline QByteArray frameOf(unsigned category, unsigned type, unsigned portId, const QByteArray &contents)
+{
+    QByteArray header;
+    header.append(char(type & 0xFF)).append(char((type >> 8) & 0xFF)).append(char(portId)).append(char(category));
+    return frameOf(header, contents);
 }
 
 inline QByteArray encodeFrame(const quelt_common_qt::msg_t &msg)
