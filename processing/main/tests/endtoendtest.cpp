@@ -1,5 +1,6 @@
 #include "processing/main/tests/trevanrun.h"
 
+#include "monitor-gui/frame/angleedit.h"
 #include "processing/app/dlggraphs.h"
 #include "processing/app/processingprogressdialog.h"
 #include "processing/core/outputtypes.h"
@@ -22,9 +23,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QTimeZone>
 
 #include <cmath>
@@ -455,6 +458,54 @@ TEST_F(endToEndTest_t, EscapeInTheProgressWindowCancelsTheRun)
     EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
     EXPECT_TRUE(waitFor([]() { return !dataThreadRuns(); }, 10000));
     EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+}
+
+// A reference beyond the pole or the date line is refused with a reason
+// before anything is created; a typed minus is the southern hemisphere.
+TEST_F(endToEndTest_t, AnImpossibleReferencePositionIsRefusedBeforeProcessing)
+{
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 10);
+    openWindow();
+    chooseInput(input);
+    // The device's settings widget is shown once the event loop runs.
+    QCoreApplication::processEvents();
+    auto* mode = m_window->findChild<QComboBox*>(QStringLiteral("modeCombo"));
+    ASSERT_NE(mode, nullptr);
+    mode->setCurrentIndex(mode->findText(QStringLiteral("Static Known")));
+    ASSERT_GE(mode->currentIndex(), 0);
+
+    const auto typeAngle = [this](const char* edit, const QString& keys) {
+        auto* angle = m_window->findChild<quelt_common_qt_gui::angleEdit_t*>(QLatin1String(edit));
+        angle->setFormat(quelt_common_qt::latLonFormatDeg);
+        auto* text = angle->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        text->setFocus();
+        text->home(false);
+        QTest::keyClicks(text, keys);
+    };
+    const struct {
+        const char* latitude;
+        const char* longitude;
+        const char* problem;
+    } cases[] = {
+        {"95.5", "174.763336", "The reference latitude 95.5\u00b0 is outside the range -90\u00b0 to 90\u00b0"},
+        {"-36.848461", "-194.000000", "The reference longitude -194\u00b0 is outside the range -180\u00b0 to 180\u00b0"},
+    };
+    for (const auto& c : cases) {
+        m_messages.clear();
+        typeAngle("latitudeEdit", QString::fromLatin1(c.latitude));
+        typeAngle("longitudeEdit", QString::fromLatin1(c.longitude));
+        QString text;
+        QString title;
+        corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title);
+        pressProcessData();
+        EXPECT_EQ(title, QStringLiteral("Invalid Settings")) << c.latitude;
+        EXPECT_EQ(text, QString::fromUtf8(c.problem));
+        EXPECT_EQ(m_messages, QStringList{QString::fromUtf8(c.problem)});
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("run.cyrrel")});
+    }
+    // The second case typed a minus into the latitude: south.
+    EXPECT_EQ(m_window->findChild<QComboBox*>(QStringLiteral("dirCombo"))->currentText(), QStringLiteral("S"));
 }
 
 TEST_F(endToEndTest_t, CancellingTheOverwriteQuestionKeepsTheOldFiles)
