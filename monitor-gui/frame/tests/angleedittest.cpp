@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::latLonFormat_t;
@@ -56,6 +57,13 @@ struct angleForm_t
     QComboBox* dirCombo;
     QComboBox* formatCombo;
 };
+
+std::unique_ptr<angleEdit_t> makeAngleEdit(bool longitude)
+{
+    if (longitude)
+        return std::make_unique<longitudeEdit_t>();
+    return std::make_unique<latitudeEdit_t>();
+}
 
 } // namespace
 
@@ -106,11 +114,7 @@ TEST(angleEdit, typedDigitsInEveryNotation)
         {false, quelt_common_qt::latLonFormatDegMin, "1x2-3a0", "12" + Deg + "30.000000'", -12.5},
     };
     for (const typingCase_t& c : cases) {
-        std::unique_ptr<angleEdit_t> edit;
-        if (c.longitude)
-            edit = std::make_unique<longitudeEdit_t>();
-        else
-            edit = std::make_unique<latitudeEdit_t>();
+        std::unique_ptr<angleEdit_t> edit = makeAngleEdit(c.longitude);
         edit->setFormat(c.format);
         angleForm_t form(*edit);
         form.typeFromStart(QString::fromLatin1(c.keys));
@@ -135,11 +139,7 @@ TEST(angleEdit, aTypedSignChoosesTheHemisphere)
         {true, "-+174.763336", "E", 174.763336},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<angleEdit_t> edit;
-        if (c.longitude)
-            edit = std::make_unique<longitudeEdit_t>();
-        else
-            edit = std::make_unique<latitudeEdit_t>();
+        std::unique_ptr<angleEdit_t> edit = makeAngleEdit(c.longitude);
         edit->setFormat(quelt_common_qt::latLonFormatDeg);
         angleForm_t form(*edit);
         form.typeFromStart(QString::fromLatin1(c.keys));

@@ -275,21 +275,11 @@ TEST_F(DeviceOutputSetTest, AFailingOutputClosesTheOthersAndNamesOnlyItself)
     EXPECT_FALSE(diag->isOpen());
     // The output opened first keeps its header-only file.
     EXPECT_TRUE(QFile::exists(dir.filePath("run_diag.csv")));
-}
 
-TEST_F(DeviceOutputSetTest, EveryOutputThatFailsToOpenHasALineOfItsOwn)
-{
-    auto* pvt = new pvtOutput_t;
-    auto* diag = new diagOutput_t;
-    set.addOutput(OutputTypePvt, pvt);
-    set.addOutput(OutputTypeDiagnostic, diag);
+    // Every output that fails has a line of its own, never run together.
     set.setInputFile(dir.filePath("missing/run.cyrrel"));
-
     EXPECT_FALSE(set.open());
-    const QStringList lines = set.errorString().split('\n');
-    ASSERT_EQ(lines.size(), 2) << qPrintable(set.errorString());
-    EXPECT_EQ(lines.at(0), diag->errorString());
-    EXPECT_EQ(lines.at(1), pvt->errorString());
+    EXPECT_EQ(set.errorString(), diag->errorString() + '\n' + pvt->errorString());
 }
 
 // A cancelled run: no pending epoch is handed over, the CSV lines written so
