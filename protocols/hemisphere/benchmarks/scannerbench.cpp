@@ -1,4 +1,5 @@
-// Scanning throughput (MB/s) of a generated mixed stream of about 100 MB:
+// Scanning throughput (MB/s) and peak memory of a generated mixed stream of
+// about 100 MB:
 // frames of ids 1, 94 and 209, sentences, TSS1 records, noise and damaged
 // frames, read in 4 KB pieces by a reading loop that backs up on incomplete
 // units. Run a Release build: build-release/bench/hemisphere-scanner-bench
@@ -7,6 +8,8 @@
 #include "protocols/hemisphere/testsupport/streamwriter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <string>
 
@@ -24,6 +27,14 @@ const std::string &mixedStream()
     return bytes;
 }
 
+// The process's peak resident memory so far, in MB (the stream included).
+double peakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
 void scanWhole(benchmark::State &state)
 {
     const std::string &bytes = mixedStream();
@@ -36,6 +47,7 @@ void scanWhole(benchmark::State &state)
         benchmark::DoNotOptimize(units);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["peak_MB"] = peakMemoryMb();
 }
 
 void scanInPieces(benchmark::State &state)
@@ -66,6 +78,7 @@ void scanInPieces(benchmark::State &state)
         benchmark::DoNotOptimize(sum);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["peak_MB"] = peakMemoryMb();
 }
 
 } // namespace

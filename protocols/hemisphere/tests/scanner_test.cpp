@@ -15,6 +15,8 @@ using namespace hemisphere;
 using hemisphere_test::bytesOf;
 using hemisphere_test::navModeFrame;
 using hemisphere_test::sizeOf;
+using hemisphere_test::withByte;
+using hemisphere_test::withLengthField;
 
 namespace
 {
@@ -47,19 +49,6 @@ std::vector<seen_t> scanAll(const std::string &bytes)
     }
     EXPECT_EQ(offset, bytes.size());
     return seen;
-}
-
-std::string withByte(std::string bytes, size_t index, char value)
-{
-    bytes[index] = value;
-    return bytes;
-}
-
-std::string withLengthField(std::string frame, unsigned length)
-{
-    frame[6] = static_cast<char>(length & 0xFF);
-    frame[7] = static_cast<char>(length >> 8);
-    return frame;
 }
 
 struct scanCase_t {

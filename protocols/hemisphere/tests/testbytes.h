@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace hemisphere_test
@@ -24,6 +25,21 @@ inline std::string navModeFrame()
     std::string body(52, '\0');
     body[48] = '\x85';
     return frame + body + std::string("\x85\x00\r\n", 4);
+}
+
+// A copy of `bytes` with one byte changed.
+inline std::string withByte(std::string bytes, size_t index, char value)
+{
+    bytes[index] = value;
+    return bytes;
+}
+
+// A copy of a frame with another body length in its length field.
+inline std::string withLengthField(std::string frame, unsigned length)
+{
+    frame[6] = static_cast<char>(length & 0xFF);
+    frame[7] = static_cast<char>(length >> 8);
+    return frame;
 }
 
 } // namespace hemisphere_test

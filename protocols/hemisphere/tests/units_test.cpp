@@ -15,23 +15,11 @@ using namespace hemisphere;
 using hemisphere_test::bytesOf;
 using hemisphere_test::navModeFrame;
 using hemisphere_test::sizeOf;
+using hemisphere_test::withByte;
+using hemisphere_test::withLengthField;
 
 namespace
 {
-
-std::string withByte(std::string bytes, size_t index, char value)
-{
-    bytes[index] = value;
-    return bytes;
-}
-
-std::string withLengthField(unsigned length)
-{
-    std::string frame = navModeFrame();
-    frame[6] = static_cast<char>(length & 0xFF);
-    frame[7] = static_cast<char>(length >> 8);
-    return frame;
-}
 
 struct frameCase_t {
     const char *name;
@@ -77,13 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         frameCase_t{"header without length", frame.substr(0, 7), deviceMsgIncomplete, 7,
                     deviceBinaryMsg_t::noError},
         frameCase_t{"cut before the LF", frame.substr(0, 63), deviceMsgIncomplete, 63, deviceBinaryMsg_t::noError},
-        frameCase_t{"length 512 cut short", withLengthField(512), deviceMsgIncomplete, 64,
+        frameCase_t{"length 512 cut short", withLengthField(frame, 512), deviceMsgIncomplete, 64,
                     deviceBinaryMsg_t::noError},
         frameCase_t{"not a dollar", "X", deviceMsgInvalid, 0, deviceBinaryMsg_t::headerMismatch},
         frameCase_t{"a sentence", "$GPGGA", deviceMsgInvalid, 1, deviceBinaryMsg_t::headerMismatch},
         frameCase_t{"$BIX", "$BIX\x01", deviceMsgInvalid, 3, deviceBinaryMsg_t::headerMismatch},
-        frameCase_t{"length 513", withLengthField(513), deviceMsgInvalid, 8, deviceBinaryMsg_t::lengthTooLarge},
-        frameCase_t{"length 65535", withLengthField(65535), deviceMsgInvalid, 8,
+        frameCase_t{"length 513", withLengthField(frame, 513), deviceMsgInvalid, 8, deviceBinaryMsg_t::lengthTooLarge},
+        frameCase_t{"length 65535", withLengthField(frame, 65535), deviceMsgInvalid, 8,
                     deviceBinaryMsg_t::lengthTooLarge},
         frameCase_t{"no CR", withByte(frame, 62, 'x'), deviceMsgInvalid, 62, deviceBinaryMsg_t::missingCr},
         frameCase_t{"no LF", withByte(frame, 63, 'x'), deviceMsgInvalid, 63, deviceBinaryMsg_t::missingLf},
@@ -103,7 +91,7 @@ TEST(binaryUnit, readsIdAndBodyOfTheVerifiedFrame)
 
 TEST(binaryUnit, decodeStartsFromAClearedUnit)
 {
-    const std::string bad = withLengthField(513);
+    const std::string bad = withLengthField(frame, 513);
     deviceBinaryMsg_t unit;
     unit.decode(bytesOf(bad), sizeOf(bad));
     ASSERT_EQ(unit.decodeError(), deviceBinaryMsg_t::lengthTooLarge);
@@ -143,25 +131,26 @@ TEST(binaryUnit, checksumIsTheSumOfTheBodyBytesModulo65536)
     EXPECT_EQ(deviceBinaryMsg_t::checksum(nullptr, 0), 0);
 }
 
-struct sentenceCase_t {
+// A unit's framing of a range: its state and size.
+struct rangeCase_t {
     const char *name;
     std::string bytes;
     deviceMsgState_t state;
     unsigned size;
 };
 
-void PrintTo(const sentenceCase_t &c, std::ostream *os)
+void PrintTo(const rangeCase_t &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class sentenceFraming : public ::testing::TestWithParam<sentenceCase_t>
+class sentenceFraming : public ::testing::TestWithParam<rangeCase_t>
 {
 };
 
 TEST_P(sentenceFraming, givesStateAndSize)
 {
-    const sentenceCase_t &c = GetParam();
+    const rangeCase_t &c = GetParam();
     deviceNmeaMsg_t unit;
     unit.decode(bytesOf(c.bytes), sizeOf(c.bytes));
     EXPECT_EQ(unit.type(), deviceMsgNmea);
@@ -174,17 +163,17 @@ const std::string hdt = "$GPHDT,,T*1B\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     cases, sentenceFraming,
-    ::testing::Values(sentenceCase_t{"sentence", hdt, deviceMsgComplete, 14},
-                      sentenceCase_t{"sentence and more", hdt + "$GPGGA,", deviceMsgComplete, 14},
-                      sentenceCase_t{"without checksum", "$>JATT,HTAU,0.5\r\n", deviceMsgComplete, 17},
-                      sentenceCase_t{"wrong checksum", "$GPHDT,,T*1C\r\n", deviceMsgInvalid, 14},
-                      sentenceCase_t{"LF without CR", "$GPHDT,,T*1B\n$GPGGA", deviceMsgInvalid, 13},
-                      sentenceCase_t{"no start character", "GPHDT\r\n", deviceMsgInvalid, 7},
-                      sentenceCase_t{"no LF yet", "$GPHDT,,T", deviceMsgIncomplete, 9},
-                      sentenceCase_t{"nothing", "", deviceMsgIncomplete, 0},
-                      sentenceCase_t{"511 bytes without LF", "$" + std::string(510, 'X'), deviceMsgIncomplete, 511},
-                      sentenceCase_t{"512 bytes without LF", "$" + std::string(511, 'X'), deviceMsgInvalid, 512},
-                      sentenceCase_t{"LF after 600 bytes", "$" + std::string(600, 'X') + "\r\n", deviceMsgComplete,
+    ::testing::Values(rangeCase_t{"sentence", hdt, deviceMsgComplete, 14},
+                      rangeCase_t{"sentence and more", hdt + "$GPGGA,", deviceMsgComplete, 14},
+                      rangeCase_t{"without checksum", "$>JATT,HTAU,0.5\r\n", deviceMsgComplete, 17},
+                      rangeCase_t{"wrong checksum", "$GPHDT,,T*1C\r\n", deviceMsgInvalid, 14},
+                      rangeCase_t{"LF without CR", "$GPHDT,,T*1B\n$GPGGA", deviceMsgInvalid, 13},
+                      rangeCase_t{"no start character", "GPHDT\r\n", deviceMsgInvalid, 7},
+                      rangeCase_t{"no LF yet", "$GPHDT,,T", deviceMsgIncomplete, 9},
+                      rangeCase_t{"nothing", "", deviceMsgIncomplete, 0},
+                      rangeCase_t{"511 bytes without LF", "$" + std::string(510, 'X'), deviceMsgIncomplete, 511},
+                      rangeCase_t{"512 bytes without LF", "$" + std::string(511, 'X'), deviceMsgInvalid, 512},
+                      rangeCase_t{"LF after 600 bytes", "$" + std::string(600, 'X') + "\r\n", deviceMsgComplete,
                                      603}));
 
 TEST(sentenceUnit, holdsTheFieldsOfTheLastCompleteSentenceOnly)
@@ -207,25 +196,13 @@ TEST(sentenceUnit, holdsTheFieldsOfTheLastCompleteSentenceOnly)
     EXPECT_EQ(copy.format().field(1)->toString(), "HTAU");
 }
 
-struct recordCase_t {
-    const char *name;
-    std::string bytes;
-    deviceMsgState_t state;
-    unsigned size;
-};
-
-void PrintTo(const recordCase_t &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class recordFraming : public ::testing::TestWithParam<recordCase_t>
+class recordFraming : public ::testing::TestWithParam<rangeCase_t>
 {
 };
 
 TEST_P(recordFraming, givesStateAndSize)
 {
-    const recordCase_t &c = GetParam();
+    const rangeCase_t &c = GetParam();
     deviceTssMsg_t unit;
     unit.decode(bytesOf(c.bytes), sizeOf(c.bytes));
     EXPECT_EQ(unit.type(), deviceMsgTss);
@@ -236,13 +213,13 @@ TEST_P(recordFraming, givesStateAndSize)
 const std::string record = ":000A1F -0052F 0123 -0045\r\n";
 
 INSTANTIATE_TEST_SUITE_P(cases, recordFraming,
-                         ::testing::Values(recordCase_t{"record", record, deviceMsgComplete, 27},
-                                           recordCase_t{"record and more", record + ":", deviceMsgComplete, 27},
-                                           recordCase_t{"nothing", "", deviceMsgIncomplete, 0},
-                                           recordCase_t{"cut", record.substr(0, 26), deviceMsgIncomplete, 26},
-                                           recordCase_t{"no colon", "$" + record.substr(1), deviceMsgInvalid, 1},
-                                           recordCase_t{"no CR", withByte(record, 25, 'x'), deviceMsgInvalid, 25},
-                                           recordCase_t{"no LF", withByte(record, 26, 'x'), deviceMsgInvalid, 26}));
+                         ::testing::Values(rangeCase_t{"record", record, deviceMsgComplete, 27},
+                                           rangeCase_t{"record and more", record + ":", deviceMsgComplete, 27},
+                                           rangeCase_t{"nothing", "", deviceMsgIncomplete, 0},
+                                           rangeCase_t{"cut", record.substr(0, 26), deviceMsgIncomplete, 26},
+                                           rangeCase_t{"no colon", "$" + record.substr(1), deviceMsgInvalid, 1},
+                                           rangeCase_t{"no CR", withByte(record, 25, 'x'), deviceMsgInvalid, 25},
+                                           rangeCase_t{"no LF", withByte(record, 26, 'x'), deviceMsgInvalid, 26}));
 
 TEST(unframedUnit, takesTheWholeRange)
 {
