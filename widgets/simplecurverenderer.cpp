@@ -5,7 +5,6 @@
 #include "widgets/stripchartcurvedata.h"
 
 #include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -16,62 +15,95 @@ namespace {
 
 using point_t = stripChartCurve_t::point_t;
 
-// Coordinates up to this size are drawn as they are; lines to points further
-// away are first cut to the widget, as they would overflow the painter's
-// integer coordinates.
-const double CoordinateLimit = 1 << 22;
-
-// Cuts the line to the rectangle (Liang-Barsky); false when nothing of it is
-// inside.
-bool clipLine(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
-              double bottom)
+// The pixels of a line two pixels wide between whole-pixel end points, as
+// runs of rectangles. Qt's own line and path rasterisers cut a line at the
+// clip rectangle with their own rounding, so a line repainted inside a narrow
+// strip could differ by a pixel from the same line in a full repaint. Here
+// each pixel follows from the end points alone; the clip columns only limit
+// the work.
+class lineRasterizer_t
 {
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, r);
+public:
+    lineRasterizer_t(QPainter& painter, int clipLeft, int clipRight, int height)
+        : m_painter(painter), m_clipLeft(clipLeft), m_clipRight(clipRight), m_height(height)
+    {
+    }
+
+    void draw(double x1, double y1, double x2, double y2, const QColor& color)
+    {
+        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+            return; // a value that is not a number has no place on the plot
+        const double dx = x2 - x1;
+        const double dy = y2 - y1;
+        if (std::abs(dx) >= std::abs(dy))
+            drawAlongColumns(x1, y1, x2, y2, dx, dy, color);
         else
-            t1 = std::min(t1, r);
-        if (t0 > t1)
-            return false;
+            drawAlongRows(x1, y1, x2, y2, dx, dy, color);
     }
-    const double startX = x1 + t0 * dx;
-    const double startY = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = startX;
-    y1 = startY;
-    return true;
-}
 
-void drawLine(QPainter& painter, const paintContext_t& context, double x1, double y1, double x2, double y2)
-{
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-        return; // a value that is not a number has no place on the plot
-    const bool near = std::abs(x1) < CoordinateLimit && std::abs(y1) < CoordinateLimit &&
-                      std::abs(x2) < CoordinateLimit && std::abs(y2) < CoordinateLimit;
-    if (!near) {
-        const double margin = 8.0;
-        if (!clipLine(x1, y1, x2, y2, -margin, -margin, context.width + margin, context.height + margin))
+private:
+    // Mostly horizontal: one pixel pair per column.
+    void drawAlongColumns(double x1, double y1, double x2, double y2, double dx, double dy, const QColor& color)
+    {
+        const double first = std::max(std::min(x1, x2), double(m_clipLeft));
+        const double last = std::min(std::max(x1, x2), double(m_clipRight));
+        if (first > last)
             return;
-        x1 = std::floor(x1);
-        y1 = std::floor(y1);
-        x2 = std::floor(x2);
-        y2 = std::floor(y2);
+        int runStart = int(first);
+        double runRow = rowAt(x1, y1, dx, dy, first);
+        for (int column = int(first) + 1; column <= int(last) + 1; ++column) {
+            const double row = column <= int(last) ? rowAt(x1, y1, dx, dy, column) : std::nan("");
+            if (row == runRow)
+                continue;
+            fill(runStart, runRow - 1, column - runStart, 2, color);
+            runStart = column;
+            runRow = row;
+        }
     }
-    painter.drawLine(int(x1), int(y1), int(x2), int(y2));
-}
+
+    // Mostly vertical: one pixel pair per row, rows limited to the widget.
+    void drawAlongRows(double x1, double y1, double x2, double y2, double dx, double dy, const QColor& color)
+    {
+        const double first = std::max(std::min(y1, y2), -1.0);
+        const double last = std::min(std::max(y1, y2), double(m_height));
+        if (first > last)
+            return;
+        int runStart = int(first);
+        double runColumn = columnAt(x1, y1, dx, dy, first);
+        for (int row = int(first) + 1; row <= int(last) + 1; ++row) {
+            const double column = row <= int(last) ? columnAt(x1, y1, dx, dy, row) : std::nan("");
+            if (column == runColumn)
+                continue;
+            if (runColumn >= m_clipLeft - 1 && runColumn <= m_clipRight + 1)
+                fill(runColumn - 1, runStart, 2, row - runStart, color);
+            runStart = row;
+            runColumn = column;
+        }
+    }
+
+    static double rowAt(double x1, double y1, double dx, double dy, double column)
+    {
+        return dx == 0.0 ? y1 : std::floor(y1 + (column - x1) * dy / dx + 0.5);
+    }
+
+    static double columnAt(double x1, double y1, double dx, double dy, double row)
+    {
+        return std::floor(x1 + (row - y1) * dx / dy + 0.5);
+    }
+
+    void fill(double x, double y, int width, int height, const QColor& color)
+    {
+        // Rows far outside the widget are left out before they could overflow.
+        if (y + height < -1 || y > m_height + 1)
+            return;
+        m_painter.fillRect(QRect(int(x), int(y), width, height), color);
+    }
+
+    QPainter& m_painter;
+    int m_clipLeft;
+    int m_clipRight;
+    int m_height;
+};
 
 } // namespace
 
@@ -127,23 +159,18 @@ void simpleCurveRenderer_t::paint(paintContext_t& context)
     if (b == points.end())
         --b;
 
-    QPainter& painter = *context.painter;
-    QPen pen(data.color, PenWidth);
-    painter.setPen(pen);
+    lineRasterizer_t rasterizer(*context.painter, context.clipLeft, context.clipRight, context.height);
     for (auto it = a; it != b; ++it) {
         const point_t& p = *it;
         const point_t& q = *(it + 1);
         QColor color = q.color.isValid() ? q.color : data.color;
         if (q.time - p.time > data.gapThreshold)
             color.setAlpha(color.alpha() / 4);
-        if (color != pen.color()) {
-            pen.setColor(color);
-            painter.setPen(pen);
-        }
-        drawLine(painter, context, simpleStripChartWidget_t::pixelFloor((p.time - context.originTime) * context.timeScale),
-                 simpleStripChartWidget_t::pixelFloor((context.originValue - p.value) * context.valueScale),
-                 simpleStripChartWidget_t::pixelFloor((q.time - context.originTime) * context.timeScale),
-                 simpleStripChartWidget_t::pixelFloor((context.originValue - q.value) * context.valueScale));
+        rasterizer.draw(simpleStripChartWidget_t::pixelFloor((p.time - context.originTime) * context.timeScale),
+                        simpleStripChartWidget_t::pixelFloor((context.originValue - p.value) * context.valueScale),
+                        simpleStripChartWidget_t::pixelFloor((q.time - context.originTime) * context.timeScale),
+                        simpleStripChartWidget_t::pixelFloor((context.originValue - q.value) * context.valueScale),
+                        color);
     }
 }
 

@@ -21,8 +21,10 @@ struct paintContext_t {
     double originValue = 0.0;
     double timeScale = 1.0;
     double valueScale = 1.0;
-    // Size of the widget, for clipping lines to far-away points.
-    int width = 0;
+    // Columns of the dirty rectangle and the widget's height: lines are
+    // only drawn there.
+    int clipLeft = 0;
+    int clipRight = -1;
     int height = 0;
 };
 
@@ -35,7 +37,6 @@ class simpleCurveRenderer_t : public stripChartCurveRenderer_t
 
 public:
     static constexpr int SegmentLength = 1000;
-    static constexpr int PenWidth = 2;
 
     explicit simpleCurveRenderer_t(stripChartCurveData_t* data);
 

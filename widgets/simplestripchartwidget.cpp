@@ -20,7 +20,7 @@ simpleStripChartWidget_t::simpleStripChartWidget_t(simpleStripChartImpl_t* model
     setAttribute(Qt::WA_MouseTracking);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_model, &stripChartImpl_t::timeBoundsChanged, this, &simpleStripChartWidget_t::scrollWindow);
-    connect(m_model, &stripChartImpl_t::valueBoundsChanged, this, [this] { markDirty(rect()); });
+    connect(m_model, &stripChartImpl_t::valueBoundsChanged, this, qOverload<>(&QWidget::update));
 }
 
 void simpleStripChartWidget_t::setPendingScroll(int pixels)
@@ -45,14 +45,7 @@ void simpleStripChartWidget_t::updateSpan(double from, double to)
     const double right = std::clamp(pixelFloor((to - m_model->minTime()) * scale), -limit, limit);
     if (!(left <= right))
         return;
-    markDirty(QRect(QPoint(int(left) - PenReach, 0), QPoint(int(right) + PenReach, height() - 1)));
-}
-
-void simpleStripChartWidget_t::markDirty(const QRegion& region)
-{
-    const QRegion visible = region & rect();
-    m_dirty += visible;
-    update(visible);
+    update(QRect(QPoint(int(left) - PenReach, 0), QPoint(int(right) + PenReach, height() - 1)));
 }
 
 void simpleStripChartWidget_t::scrollWindow()
@@ -63,15 +56,12 @@ void simpleStripChartWidget_t::scrollWindow()
     // At a ratio that is not whole, a shift by logical pixels does not line
     // up with the device pixels: draw everything anew instead.
     if (shift == 0 || std::abs(shift) >= width() || ratio != std::floor(ratio)) {
-        markDirty(rect());
+        update();
         return;
     }
+    // Qt moves the pending repaints with the pixels and repaints the strip
+    // that becomes uncovered.
     scroll(shift, 0);
-    // Spans asked for before the scroll now lie where their pixels went.
-    m_dirty.translate(shift, 0);
-    const QRect uncovered =
-        shift < 0 ? QRect(width() + shift, 0, -shift, height()) : QRect(0, 0, shift, height());
-    markDirty(m_dirty + uncovered);
 }
 
 void simpleStripChartWidget_t::resizeEvent(QResizeEvent* event)
@@ -90,7 +80,6 @@ void simpleStripChartWidget_t::paintEvent(QPaintEvent* event)
     context.originValue = m_model->maxValue();
     context.timeScale = m_model->timeScale();
     context.valueScale = m_model->valueScale();
-    context.width = width();
     context.height = height();
     const QList<stripChartCurve_t*> curves = m_model->curves();
     for (const QRect& rect : event->region()) {
@@ -100,6 +89,8 @@ void simpleStripChartWidget_t::paintEvent(QPaintEvent* event)
         painter.eraseRect(rect);
         // Lines ending up to the pen's reach outside the rectangle still
         // touch it.
+        context.clipLeft = rect.left();
+        context.clipRight = rect.right();
         context.fromTime = context.originTime + (rect.left() - PenReach) / context.timeScale;
         context.toTime = context.originTime + (rect.right() + 1 + PenReach) / context.timeScale;
         for (stripChartCurve_t* curve : curves) {
@@ -107,7 +98,6 @@ void simpleStripChartWidget_t::paintEvent(QPaintEvent* event)
                 renderer->paint(context);
         }
     }
-    m_dirty -= event->region();
     emitMousePos();
 }
 

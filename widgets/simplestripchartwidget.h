@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegion>
 #include <QWidget>
 
 namespace zorvcommon_qt_gui {
@@ -49,16 +48,12 @@ private slots:
 
 private:
     void emitMousePos();
-    void markDirty(const QRegion& region);
 
     simpleStripChartImpl_t* m_model;
     int m_pendingScroll = 0;
     bool m_mouseInside = false;
     double m_mouseX = 0.0;
     double m_mouseY = 0.0;
-    // What has been asked to be repainted and not yet painted: a scroll
-    // moves it with the pixels.
-    QRegion m_dirty;
 };
 
 } // namespace zorvcommon_qt_gui
