@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QDir>
 
+#include <cstdio>
+
 namespace quelt_test {
 
 int compareImages(const QImage& expected, const QImage& actual, QImage& diff, int channelTolerance)
@@ -49,6 +51,30 @@ int compareImages(const QImage& expected, const QImage& actual, QImage& diff, in
     return ::testing::AssertionFailure() << qPrintable(name) << ": " << differing << " pixels differ from "
                                          << qPrintable(controlPath) << "; actual and diff images kept in "
                                          << qPrintable(keep);
+}
+
+std::string controlImageTestName(const ::testing::TestParamInfo<controlImage_t>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == '-')
+            c = '_';
+    return name;
+}
+
+int writeControlImages(const std::vector<controlImage_t>& images, const QString& controlDir)
+{
+    int failures = 0;
+    for (const controlImage_t& control : images) {
+        const QString path = controlDir + '/' + control.name + ".png";
+        if (control.render().save(path, "PNG")) {
+            std::printf("wrote %s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures;
 }
 
 } // namespace quelt_test

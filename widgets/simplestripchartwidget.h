@@ -18,7 +18,8 @@ public:
     // as that pixel: the same time lands on the same pixel before and after
     // the window advanced, despite the rounding of the window's end times.
     static constexpr double PixelEpsilon = 1e-3;
-    // How far a line of the curves' pen reaches beyond its end points.
+    // Columns beyond its end points that a drawn line may touch, with room
+    // to spare.
     static constexpr int PenReach = 2;
 
     explicit simpleStripChartWidget_t(simpleStripChartImpl_t* model);

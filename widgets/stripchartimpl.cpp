@@ -17,11 +17,12 @@ namespace zorvcommon_qt_gui {
 namespace {
 
 // Pixels per unit for a span, or the previous scale when the span has no
-// length (or the result would not be a finite number): a window of zero
-// length must not leave an infinite scale behind.
+// length, the widget no size, or the result would not be a finite number: a
+// window of zero length must not leave an infinite scale behind, nor a
+// collapsed widget a zero scale that mouse positions divide by.
 double scaleFor(unsigned pixels, double span, double previous)
 {
-    if (span == 0.0)
+    if (span == 0.0 || pixels == 0)
         return previous;
     const double scale = pixels / span;
     return std::isfinite(scale) ? scale : previous;

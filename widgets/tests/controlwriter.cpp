@@ -6,7 +6,6 @@
 #include <QApplication>
 
 #include <clocale>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -14,15 +13,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    int failures = 0;
-    for (const zorvcommon_qt_gui_test::controlImage_t& control : zorvcommon_qt_gui_test::controlImages()) {
-        const QString path = zorvcommon_qt_gui_test::controlImageDir() + '/' + control.name + ".png";
-        if (control.render().save(path, "PNG")) {
-            std::printf("wrote %s\n", qPrintable(path));
-        } else {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++failures;
-        }
-    }
+    const int failures = quelt_test::writeControlImages(zorvcommon_qt_gui_test::controlImages(),
+                                                        zorvcommon_qt_gui_test::controlImageDir());
     return failures == 0 ? 0 : 1;
 }

@@ -18,13 +18,7 @@ TEST_P(ControlImageTest, MatchesTheControlImage)
 }
 
 INSTANTIATE_TEST_SUITE_P(GraphPainters, ControlImageTest, ::testing::ValuesIn(controlImages()),
-                         [](const ::testing::TestParamInfo<controlImage_t>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name;
-                         });
+                         quelt_test::controlImageTestName);
 
 } // namespace
 } // namespace corvel_test

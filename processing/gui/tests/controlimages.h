@@ -1,26 +1,14 @@
 #pragma once
 
-#include <QImage>
+#include "testsupport/controlimage.h"
+
 #include <QString>
 
-#include <functional>
-#include <ostream>
 #include <vector>
 
 namespace corvel_test {
 
-// A graph drawn from fixed data and compared with a committed control image
-// "<name>.png" in the control folder.
-struct controlImage_t {
-    const char* name;
-    std::function<QImage()> render;
-};
-
-// Test names and failure messages show the case by its name.
-inline void PrintTo(const controlImage_t& control, std::ostream* out)
-{
-    *out << control.name;
-}
+using quelt_test::controlImage_t;
 
 const std::vector<controlImage_t>& controlImages();
 

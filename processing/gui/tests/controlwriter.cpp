@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 
 #include <clocale>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -14,15 +13,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    int failures = 0;
-    for (const corvel_test::controlImage_t& control : corvel_test::controlImages()) {
-        const QString path = corvel_test::controlImageDir() + '/' + control.name + ".png";
-        if (control.render().save(path, "PNG")) {
-            std::printf("wrote %s\n", qPrintable(path));
-        } else {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++failures;
-        }
-    }
+    const int failures = quelt_test::writeControlImages(corvel_test::controlImages(), corvel_test::controlImageDir());
     return failures == 0 ? 0 : 1;
 }
