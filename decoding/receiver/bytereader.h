@@ -85,4 +85,14 @@ inline std::int32_t read_be_s24(const unsigned char *p)
     return static_cast<std::int32_t>(value);
 }
 
+inline std::uint32_t read_be_u32(const unsigned char *p)
+{
+    return (static_cast<std::uint32_t>(p[0]) << 24) | read_be_u24(p + 1);
+}
+
+inline std::int32_t read_be_s32(const unsigned char *p)
+{
+    return static_cast<std::int32_t>(read_be_u32(p));
+}
+
 } // namespace yorra

@@ -1,7 +1,7 @@
-// Rewrites the control images of the display widgets. Run only through
+// Rewrites the control images of the widgets. Run only through
 // regenerate-control-images.sh, after checking the new images by eye; the
 // tests themselves never write into the control folder.
-#include "widgets/tests/stripchartcontrolimages.h"
+#include "widgets/tests/widgetscontrolimages.h"
 
 #include <QApplication>
 

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the receiver stream scanner, reads every message it
-// frames through the views, and checks that cutting the same bytes into two
-// buffers gives the same steps as one buffer.
+// frames through the getters of its view, and checks that cutting the same
+// bytes into two buffers gives the same steps as one buffer.
 #include "decoding/framework/nmeaformat.h"
 #include "decoding/receiver/asciimsg.h"
+#include "decoding/receiver/fuzz/readviews.h"
 #include "decoding/receiver/msg_a2da.h"
 #include "decoding/receiver/msg_alm1b.h"
 #include "decoding/receiver/msg_chnlstatus1b.h"
@@ -19,10 +20,16 @@
 #include <string>
 #include <vector>
 
+namespace yorra_fuzz
+{
+volatile double sink;
+} // namespace yorra_fuzz
+
 namespace
 {
 
 using namespace yorra;
+using yorra_fuzz::sink;
 
 // Counts the framing errors; their number must not depend on the cut either.
 class countingClient_t : public msg_client_t
@@ -37,8 +44,6 @@ public:
     void bin_missing_crc(const std::string &) override { ++count; }
     void crc_error(const std::string &, std::uint16_t, std::uint16_t) override { ++count; }
 };
-
-volatile double sink;
 
 void readPvt(const msg_t &msg)
 {
@@ -145,6 +150,8 @@ void readMessage(const msg_t &msg)
     default:
         break;
     }
+    yorra_fuzz::readTextView(msg);
+    yorra_fuzz::readBinaryView(msg);
     if (bin.bin_len() > 0)
         sink = bin.gps_week() + bin.gps_week_sec() + bin.time_qual() + bin.msg_version();
 

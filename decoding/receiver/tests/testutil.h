@@ -2,6 +2,9 @@
 
 #include "decoding/receiver/msg.h"
 #include "decoding/receiver/msgclient.h"
+#include "decoding/receiver/testsupport/recordingwriter.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -31,6 +34,18 @@ public:
 private:
     std::string bytes_;
     yorra::msg_t msg_;
+};
+
+// A binary message of the given name whose payload is the given bytes.
+class framedBinary_t : public framedMessage_t
+{
+public:
+    framedBinary_t(const std::string &name, const std::string &payload,
+                   const binaryHeader_t &header = binaryHeader_t{2300, 86400500, 2, 1})
+        : framedMessage_t(binaryFrame(name, header, payload))
+    {
+        EXPECT_TRUE(msg().valid()) << name;
+    }
 };
 
 // Writes every framing error it is told about as one line of text.

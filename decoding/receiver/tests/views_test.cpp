@@ -25,18 +25,6 @@ namespace
 
 constexpr double PI = 3.141592653589793;
 
-// A binary message of the given name whose payload is the given bytes.
-class framedBinary_t : public framedMessage_t
-{
-public:
-    framedBinary_t(const std::string &name, const std::string &payload,
-                   const binaryHeader_t &header = binaryHeader_t{2300, 86400500, 2, 1})
-        : framedMessage_t(binaryFrame(name, header, payload))
-    {
-        EXPECT_TRUE(msg().valid()) << name;
-    }
-};
-
 // Checks a list of getters against the values written.
 template <class View>
 void expectValues(

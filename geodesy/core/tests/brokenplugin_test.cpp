@@ -7,7 +7,7 @@
 #include "geodesy/core/coordsystem.h"
 #include "geodesy/core/datum.h"
 #include "geodesy/core/factory.h"
-#include "geodesy/core/tests/messagelog.h"
+#include "testsupport/messagelog.h"
 #include "geodesy/core/zone.h"
 
 #include <QDomDocument>

@@ -2,7 +2,7 @@
 #include "geodesy/config/standardconfig.h"
 #include "geodesy/config/tmconfig.h"
 #include "geodesy/core/configdef.h"
-#include "geodesy/core/tests/messagelog.h"
+#include "testsupport/messagelog.h"
 
 #include <QDomDocument>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "geodesy/config/helmert7config.h"
 #include "geodesy/config/standardconfig.h"
 #include "geodesy/config/tmconfig.h"
-#include "geodesy/core/tests/messagelog.h"
+#include "testsupport/messagelog.h"
 #include "geodesy/plugin/coordsystemimpl.h"
 #include "geodesy/plugin/datumimpl.h"
 #include "geodesy/plugin/zoneimpl.h"

@@ -3,7 +3,7 @@
 #include "geodesy/config/tmconfig.h"
 #include "geodesy/core/geodesystore.h"
 #include "geodesy/core/tests/definitionfiles.h"
-#include "geodesy/core/tests/messagelog.h"
+#include "testsupport/messagelog.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

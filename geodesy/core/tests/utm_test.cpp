@@ -1,5 +1,5 @@
 #include "geodesy/core/utm.h"
-#include "geodesy/core/tests/messagelog.h"
+#include "testsupport/messagelog.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

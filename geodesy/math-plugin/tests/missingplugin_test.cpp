@@ -4,7 +4,7 @@
 // program.
 
 #include "geodesy/core/geodesystore.h"
-#include "geodesy/core/tests/messagelog.h"
+#include "testsupport/messagelog.h"
 #include "geodesy/core/utm.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,5 @@
 #include "processing/gui/tests/controlimages.h"
 
-#include "testsupport/controlimage.h"
-
 #include <gtest/gtest.h>
 
 namespace corvel_test {
@@ -13,12 +11,11 @@ class ControlImageTest : public ::testing::TestWithParam<controlImage_t>
 
 TEST_P(ControlImageTest, MatchesTheControlImage)
 {
-    const controlImage_t& control = GetParam();
-    EXPECT_TRUE(quelt_test::matchesControlImage(control.render(), controlImageDir(), control.name));
+    EXPECT_TRUE(quelt_test::matchesControlImage(GetParam(), controlImageDir()));
 }
 
 INSTANTIATE_TEST_SUITE_P(GraphPainters, ControlImageTest, ::testing::ValuesIn(controlImages()),
-                         quelt_test::controlImageTestName);
+                         quelt_test::controlImageName);
 
 } // namespace
 } // namespace corvel_test

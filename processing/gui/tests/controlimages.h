@@ -8,7 +8,9 @@
 
 namespace corvel_test {
 
-using quelt_test::controlImage_t;
+// Graphs drawn from fixed data, each compared with its control image
+// "<name>.png" in the control folder.
+using controlImage_t = quelt_test::controlImage_t;
 
 const std::vector<controlImage_t>& controlImages();
 

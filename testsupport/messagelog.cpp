@@ -1,4 +1,4 @@
-#include "geodesy/core/tests/messagelog.h"
+#include "testsupport/messagelog.h"
 
 namespace {
 

@@ -8,11 +8,10 @@
 
 namespace zorvcommon_qt_gui_test {
 
-using quelt_test::controlImage_t;
+// Widgets drawn from fixed settings in a pinned font, each compared with its
+// control image "<name>.png" in the control folder.
+const std::vector<quelt_test::controlImage_t>& controlImages();
 
-const std::vector<controlImage_t>& controlImages();
-
-// The control folder in the source tree.
 QString controlImageDir();
 
 } // namespace zorvcommon_qt_gui_test
