@@ -54,16 +54,23 @@ BENCHMARK(appendAtSteadyState)
     ->ArgsProduct({{18000, 72000, 1000000}, {1, 10}})
     ->ArgNames({"points", "batch"});
 
-// The extent over an 1800 s window holding all `points` points.
-void valueExtent(benchmark::State& state)
+// Spreads `points` points over 1800 s; returns the time step.
+double fillWindow(stripChartCurve_t& curve, long points)
 {
-    const long points = state.range(0);
-    stripChartCurve_t curve;
     const double step = 1800.0 / points;
     std::deque<stripChartCurve_t::point_t> fill;
     for (long i = 0; i < points; ++i)
         fill.emplace_back(Start + i * step, sample(i));
     curve.addPoints(fill);
+    return step;
+}
+
+// The extent over an 1800 s window holding all `points` points.
+void valueExtent(benchmark::State& state)
+{
+    const long points = state.range(0);
+    stripChartCurve_t curve;
+    const double step = fillWindow(curve, points);
     const double from = Start + 0.5 * step; // not on a segment boundary
     const double to = Start + 1800.0;
     for (auto _ : state) {
@@ -79,11 +86,7 @@ void valueExtentByScan(benchmark::State& state)
 {
     const long points = state.range(0);
     stripChartCurve_t curve;
-    const double step = 1800.0 / points;
-    std::deque<stripChartCurve_t::point_t> fill;
-    for (long i = 0; i < points; ++i)
-        fill.emplace_back(Start + i * step, sample(i));
-    curve.addPoints(fill);
+    fillWindow(curve, points);
     for (auto _ : state) {
         benchmark::DoNotOptimize(curve.renderer()->scanValueMin(Start, Start + 1800.0));
         benchmark::DoNotOptimize(curve.renderer()->scanValueMax(Start, Start + 1800.0));
