@@ -1,5 +1,5 @@
 #include "monitor-gui/frame/angleedit.h"
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 
 #include <QComboBox>
 #include <QLineEdit>
