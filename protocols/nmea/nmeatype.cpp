@@ -47,8 +47,8 @@ nmea_type_t nmea_type(const char *address, std::size_t length)
         return NMEA_INVALID;
     if (length >= 2 && address[1] == 'P')
         return NMEA_PROPRIETARY;
-    // Two talker characters must precede the formatter.
-    if (length < 3)
+    // Two talker characters and at least one formatter character.
+    if (length <= 3)
         return NMEA_INVALID;
     const auto hit = typeTable.values.find(std::string_view(address + 3, length - 3));
     return hit == typeTable.values.end() ? NMEA_UNKNOWN : hit->second;
