@@ -59,77 +59,68 @@ private:
     locale_t m_previous;
 };
 
+// Parses a bounded copy of the token. parse stores the number and answers
+// false when it does not fit the type (errno is cleared before); the number
+// is then 0. True only when the whole token was used.
+template <typename Number, typename Parse>
+bool readWhole(const char *text, std::size_t length, Number &out, Parse parse)
+{
+    out = 0;
+    if (length == 0)
+        return false;
+    const boundedCopy_t copy(text, length);
+    if (!copy.ok())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    Number number = 0;
+    if (!parse(copy.c_str(), &end, number))
+        return false;
+    out = number;
+    return copy.usedAll(end);
+}
+
 } // namespace
 
 bool readInt(const char *text, std::size_t length, int &out)
 {
-    out = 0;
-    if (length == 0)
-        return false;
-    const boundedCopy_t copy(text, length);
-    if (!copy.ok())
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    const long number = strtol_l(copy.c_str(), &end, 10, cLocale());
-    // A 64-bit long holds values that would wrap silently in an int.
-    if (errno == ERANGE || number < INT_MIN || number > INT_MAX)
-        return false;
-    out = static_cast<int>(number);
-    return copy.usedAll(end);
+    return readWhole(text, length, out, [](const char *begin, char **end, int &number) {
+        const long parsed = strtol_l(begin, end, 10, cLocale());
+        // A 64-bit long holds values that would wrap silently in an int.
+        if (errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
+            return false;
+        number = static_cast<int>(parsed);
+        return true;
+    });
 }
 
 bool readUnsigned(const char *text, std::size_t length, unsigned &out)
 {
-    out = 0;
-    if (length == 0)
-        return false;
-    const boundedCopy_t copy(text, length);
-    if (!copy.ok())
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    const unsigned long number = strtoul_l(copy.c_str(), &end, 10, cLocale());
-    // strtoul negates a leading "-" in unsigned long, so "-1" lands far above
-    // UINT_MAX and is refused here.
-    if (errno == ERANGE || number > UINT_MAX)
-        return false;
-    out = static_cast<unsigned>(number);
-    return copy.usedAll(end);
+    return readWhole(text, length, out, [](const char *begin, char **end, unsigned &number) {
+        const unsigned long parsed = strtoul_l(begin, end, 10, cLocale());
+        // strtoul negates a leading "-" in unsigned long, so "-1" lands far
+        // above UINT_MAX and is refused here.
+        if (errno == ERANGE || parsed > UINT_MAX)
+            return false;
+        number = static_cast<unsigned>(parsed);
+        return true;
+    });
 }
 
 bool readFloat(const char *text, std::size_t length, float &out)
 {
-    out = 0;
-    if (length == 0)
-        return false;
-    const boundedCopy_t copy(text, length);
-    if (!copy.ok())
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    const float number = strtof_l(copy.c_str(), &end, cLocale());
-    if (errno == ERANGE && std::isinf(number))
-        return false;
-    out = number;
-    return copy.usedAll(end);
+    return readWhole(text, length, out, [](const char *begin, char **end, float &number) {
+        number = strtof_l(begin, end, cLocale());
+        return !(errno == ERANGE && std::isinf(number));
+    });
 }
 
 bool readDouble(const char *text, std::size_t length, double &out)
 {
-    out = 0;
-    if (length == 0)
-        return false;
-    const boundedCopy_t copy(text, length);
-    if (!copy.ok())
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    const double number = strtod_l(copy.c_str(), &end, cLocale());
-    if (errno == ERANGE && std::isinf(number))
-        return false;
-    out = number;
-    return copy.usedAll(end);
+    return readWhole(text, length, out, [](const char *begin, char **end, double &number) {
+        number = strtod_l(begin, end, cLocale());
+        return !(errno == ERANGE && std::isinf(number));
+    });
 }
 
 int scan(const char *text, std::size_t length, const char *format, ...)

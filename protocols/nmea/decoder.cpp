@@ -1,6 +1,7 @@
 #include "protocols/nmea/decoder.h"
 
 #include "protocols/nmea/cnumber.h"
+#include "protocols/nmea/units.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,7 +12,6 @@ namespace zorvnmea {
 
 namespace {
 
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
 constexpr double SECONDS_PER_DAY = 86400.0;
 // A time of day further than this from the hint belongs to the neighbouring
 // day; a little under a day, so that a few seconds of clock drift between
@@ -23,6 +23,14 @@ struct token_t
     const char *begin;
     unsigned length;
 };
+
+// A number filling a whole token; 0 and false for a missing token.
+template <typename Number>
+bool readNumber(const token_t *token, Number &out, bool (*read)(const char *, std::size_t, Number &))
+{
+    out = 0;
+    return token && read(token->begin, token->length, out);
+}
 
 // Unix seconds of 00:00:00 UTC of 3000-12-31, the last midnight we accept.
 double lastMidnight()
@@ -163,30 +171,22 @@ bool decoder_t::value(char &out, unsigned index) const
 
 bool decoder_t::value(int &out, unsigned index) const
 {
-    out = 0;
-    const token_t *token = d->token(index);
-    return token && cnumber::readInt(token->begin, token->length, out);
+    return readNumber(d->token(index), out, cnumber::readInt);
 }
 
 bool decoder_t::value(unsigned &out, unsigned index) const
 {
-    out = 0;
-    const token_t *token = d->token(index);
-    return token && cnumber::readUnsigned(token->begin, token->length, out);
+    return readNumber(d->token(index), out, cnumber::readUnsigned);
 }
 
 bool decoder_t::value(float &out, unsigned index) const
 {
-    out = 0;
-    const token_t *token = d->token(index);
-    return token && cnumber::readFloat(token->begin, token->length, out);
+    return readNumber(d->token(index), out, cnumber::readFloat);
 }
 
 bool decoder_t::value(double &out, unsigned index) const
 {
-    out = 0;
-    const token_t *token = d->token(index);
-    return token && cnumber::readDouble(token->begin, token->length, out);
+    return readNumber(d->token(index), out, cnumber::readDouble);
 }
 
 bool decoder_t::date(unsigned &day, unsigned &month, unsigned &year, unsigned index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocols/nmea/nmeatype.h"
+#include "protocols/nmea/units.h"
 
 #include <string>
 
@@ -55,12 +56,5 @@ private:
 
 // Keeps an angle within 0 to 2 pi after adding a correction to a heading.
 double normaliseHeading(double radians);
-
-constexpr double DEGREES_TO_RADIANS = 0.017453292519943295;
-// Knots to m/s: 1852/3600 for ground speeds, the rounded 0.514444 for wind
-// and target speeds, as the instruments that send them compute it.
-constexpr double KNOTS_TO_MPS = 0.5144444444444445;
-constexpr double KNOTS_TO_MPS_ROUNDED = 0.514444;
-constexpr double MPH_TO_MPS = 0.44704;
 
 } // namespace zorvnmea
