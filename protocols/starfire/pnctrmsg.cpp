@@ -12,14 +12,4 @@ pnctrMsg_t::pnctrMsg_t(pnctrMsgType_t type, const quelt::nmeaFormat_t &format)
 
 pnctrMsg_t::~pnctrMsg_t() = default;
 
-bool pnctrMsg_t::decodeUnsigned(unsigned index, unsigned &value) const
-{
-    return decodeField(index, value);
-}
-
-bool pnctrMsg_t::decodeText(unsigned index, std::string &text) const
-{
-    return decodeField(index, text);
-}
-
 } // namespace starfire

@@ -35,11 +35,6 @@ public:
 protected:
     pnctrMsg_t(pnctrMsgType_t type, const quelt::nmeaFormat_t &format);
 
-    // Decimal, the whole field.
-    bool decodeUnsigned(unsigned index, unsigned &value) const;
-    // The field as it stands.
-    bool decodeText(unsigned index, std::string &text) const;
-
 private:
     pnctrMsgType_t pnctrMsgType_;
 };

@@ -20,12 +20,12 @@ pnctrNavMsg_t::pnctrNavMsg_t(const quelt::nmeaFormat_t &format) : pnctrMsg_t(pnc
 
 bool pnctrNavMsg_t::decodeElevationMask(unsigned &degrees) const
 {
-    return decodeUnsigned(2, degrees);
+    return decodeField(2, degrees);
 }
 
 bool pnctrNavMsg_t::decodeVertMode(std::string &mode) const
 {
-    return decodeText(3, mode);
+    return decodeField(3, mode);
 }
 
 bool pnctrNavMsg_t::decode2DHeight(double &height) const
@@ -40,17 +40,17 @@ bool pnctrNavMsg_t::decodeDopThreshold(float &dop) const
 
 bool pnctrNavMsg_t::decodeMaxDiffAge(unsigned &seconds) const
 {
-    return decodeUnsigned(6, seconds);
+    return decodeField(6, seconds);
 }
 
 bool pnctrNavMsg_t::decodeNavRate(unsigned &rate) const
 {
-    return decodeUnsigned(7, rate);
+    return decodeField(7, rate);
 }
 
 bool pnctrNavMsg_t::decodeSolutionMode(std::string &mode) const
 {
-    return decodeText(8, mode);
+    return decodeField(8, mode);
 }
 
 const std::string pnctrNmeaMsg_t::command = "NMEA";
@@ -79,7 +79,7 @@ bool pnctrNmeaMsg_t::decodeMsgId(unsigned index, std::string &id) const
 {
     unsigned count = 0;
     decodeMsgIdCount(count);
-    return index < count && decodeText(index + FIRST_VALUE, id);
+    return index < count && decodeField(index + FIRST_VALUE, id);
 }
 
 const std::string pnctrRtcmMsg_t::command = "RTCM";
@@ -91,7 +91,7 @@ pnctrRtcmMsg_t::pnctrRtcmMsg_t(const quelt::nmeaFormat_t &format) : pnctrMsg_t(p
 
 bool pnctrRtcmMsg_t::decodeMode(std::string &mode) const
 {
-    return decodeText(2, mode);
+    return decodeField(2, mode);
 }
 
 const std::string pnctrRtgMsg_t::command = "RTG";
@@ -102,7 +102,7 @@ pnctrRtgMsg_t::pnctrRtgMsg_t(const quelt::nmeaFormat_t &format) : pnctrMsg_t(pnc
 
 bool pnctrRtgMsg_t::decodeMode(std::string &mode) const
 {
-    return decodeText(2, mode);
+    return decodeField(2, mode);
 }
 
 const std::string pnctrSfchMsg_t::command = "SFCH";
@@ -129,7 +129,7 @@ pnctrWaasMsg_t::pnctrWaasMsg_t(const quelt::nmeaFormat_t &format) : pnctrMsg_t(p
 
 bool pnctrWaasMsg_t::decodeMode(std::string &mode) const
 {
-    return decodeText(2, mode);
+    return decodeField(2, mode);
 }
 
 std::vector<unsigned> pnctrWaasMsg_t::decodePrns() const
@@ -137,7 +137,7 @@ std::vector<unsigned> pnctrWaasMsg_t::decodePrns() const
     std::vector<unsigned> prns;
     for (unsigned i = 3; i < fieldCount(); ++i) {
         unsigned prn = 0;
-        if (decodeUnsigned(i, prn))
+        if (decodeField(i, prn))
             prns.push_back(prn);
     }
     return prns;
@@ -151,7 +151,7 @@ pnctrWctMsg_t::pnctrWctMsg_t(const quelt::nmeaFormat_t &format) : pnctrMsg_t(pnc
 
 bool pnctrWctMsg_t::decodeMode(std::string &mode) const
 {
-    return decodeText(2, mode);
+    return decodeField(2, mode);
 }
 
 } // namespace starfire

@@ -10,15 +10,17 @@ void msg_baud_builder_t::buildBody()
     encode_choice(baud_, rates, 4);
 }
 
+void msg_on_off_builder_t::buildBody()
+{
+    encode("$PNCTS,");
+    encode(command_);
+    encode(",");
+    encode_on_off(on_);
+}
+
 void msg_dflt_builder_t::buildBody()
 {
     encode("$PNCTS,DFLT");
-}
-
-void msg_msgs_builder_t::buildBody()
-{
-    encode("$PNCTS,MSGS,");
-    encode_on_off(output_);
 }
 
 void msg_query_builder_t::buildBody()
@@ -35,12 +37,6 @@ void msg_rtcm_builder_t::buildBody()
     static const char *const modes[] = {"IN", "OUT", "OFF"};
     encode("$PNCTS,RTCM,");
     encode_choice(mode_, modes, 3);
-}
-
-void msg_rtg_builder_t::buildBody()
-{
-    encode("$PNCTS,RTG,");
-    encode_on_off(on_);
 }
 
 void msg_sfch_builder_t::buildBody()
@@ -75,12 +71,6 @@ void msg_waas_builder_t::buildBody()
         if (set_[slot])
             encode_unsigned(prn_[slot]);
     }
-}
-
-void msg_wct_builder_t::buildBody()
-{
-    encode("$PNCTS,WCT,");
-    encode_on_off(on_);
 }
 
 } // namespace starfire

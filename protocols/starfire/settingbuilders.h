@@ -28,17 +28,26 @@ protected:
     void buildBody() override;
 };
 
-// Switches the receiver's message output on or off.
-class msg_msgs_builder_t : public nmea_msg_builder_t
+// Base of the commands that switch something on or off: "$PNCTS,", the
+// keyword, "," and "ON" (the default) or "OFF".
+class msg_on_off_builder_t : public nmea_msg_builder_t
 {
-public:
-    void output(bool on) { output_ = on; }
-
 protected:
+    explicit msg_on_off_builder_t(const char *command) : command_(command) {}
+    void set_on(bool on) { on_ = on; }
     void buildBody() override;
 
 private:
-    bool output_ = true;
+    const char *command_;
+    bool on_ = true;
+};
+
+// Switches the receiver's message output on or off.
+class msg_msgs_builder_t : public msg_on_off_builder_t
+{
+public:
+    msg_msgs_builder_t() : msg_on_off_builder_t("MSGS") {}
+    void output(bool on) { set_on(on); }
 };
 
 class msg_query_builder_t : public nmea_msg_builder_t
@@ -88,16 +97,11 @@ private:
 };
 
 // Use of the wide-area (RTG) corrections.
-class msg_rtg_builder_t : public nmea_msg_builder_t
+class msg_rtg_builder_t : public msg_on_off_builder_t
 {
 public:
-    void use_correction(bool on) { on_ = on; }
-
-protected:
-    void buildBody() override;
-
-private:
-    bool on_ = true;
+    msg_rtg_builder_t() : msg_on_off_builder_t("RTG") {}
+    void use_correction(bool on) { set_on(on); }
 };
 
 // The L-band channel: the receiver's default or a frequency in MHz.
@@ -141,16 +145,11 @@ private:
 };
 
 // Use of the WCT corrections.
-class msg_wct_builder_t : public nmea_msg_builder_t
+class msg_wct_builder_t : public msg_on_off_builder_t
 {
 public:
-    void use_correction(bool on) { on_ = on; }
-
-protected:
-    void buildBody() override;
-
-private:
-    bool on_ = true;
+    msg_wct_builder_t() : msg_on_off_builder_t("WCT") {}
+    void use_correction(bool on) { set_on(on); }
 };
 
 } // namespace starfire
