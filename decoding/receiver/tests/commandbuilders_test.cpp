@@ -877,4 +877,74 @@ const commandCase_t lastCommands[] = {
 
 INSTANTIATE_TEST_SUITE_P(lastCommands, commandBuilderTest, ::testing::ValuesIn(lastCommands));
 
+std::string built(msg_builder_t &builder)
+{
+    std::vector<unsigned char> buffer(256, 0xA5);
+    const unsigned length = builder.build(buffer.data(), static_cast<unsigned>(buffer.size()));
+    return std::string(buffer.begin(), buffer.begin() + length);
+}
+
+TEST(commandBuilderCopies, listCopyKeepsItsOwnEntries)
+{
+    auto original = std::make_unique<build_nav_meas_use_t>();
+    original->add_block(msg_nav_meas_use_t::meas_l1, true);
+    original->add_block(msg_nav_meas_use_t::meas_l5, false);
+    build_nav_meas_use_t copy(*original);
+
+    original->set_query();
+    EXPECT_EQ(built(*original), "[NAVMEASUSE]\r\n");
+    EXPECT_EQ(built(copy), "[NAVMEASUSE]L1,ON,L5,OFF\r\n");
+
+    original->add_block(msg_nav_meas_use_t::meas_glonass, true);
+    original.reset();
+    copy.add_block(msg_nav_meas_use_t::meas_e1b, true);
+    EXPECT_EQ(built(copy), "[NAVMEASUSE]L1,ON,L5,OFF,E1B,ON\r\n");
+}
+
+TEST(commandBuilderCopies, copyAndAssignmentTakeTheValues)
+{
+    build_ntrip_config_t original;
+    original.set_host("caster");
+    original.set_port(2101);
+    original.use_checksum(true);
+    const std::string frame = built(original);
+    ASSERT_FALSE(frame.empty());
+
+    build_ntrip_config_t copy(original);
+    build_ntrip_config_t assigned;
+    assigned.set_device(msg_ntrip_config_t::device_wifi);
+    assigned = original;
+    original.set_query();
+    EXPECT_EQ(built(copy), frame);
+    EXPECT_EQ(built(assigned), frame);
+}
+
+// Texts go out as given, but a value that would end the command or its
+// quoted field early is refused rather than sent.
+TEST(commandBuilderTexts, refusesTextThatWouldBreakTheCommand)
+{
+    builderClient_t client;
+    build_ref_name_t name(&client);
+    name.set_name("say \"hi\"");
+    EXPECT_EQ(built(name), "");
+    build_output_t output(&client);
+    output.set_msg("NMEAGGA\r\n[RESET]");
+    EXPECT_EQ(built(output), "");
+    EXPECT_EQ(client.events, (std::vector<std::string>{"invalid_text 82", "invalid_text 64"}));
+
+    build_wifi_passkey_t passkey(&client);
+    passkey.set_passkey("a,b");
+    EXPECT_EQ(built(passkey), "[WIFIPASSKEY],\"a,b\"\r\n");
+}
+
+TEST(commandBuilderTexts, contentsThatDoNotFitFail)
+{
+    builderClient_t client;
+    build_datum_t datum(&client);
+    datum.set_datum(msg_datum_t::datum_user);
+    std::vector<unsigned char> buffer(64, 0xA5);
+    EXPECT_EQ(datum.build(buffer.data(), static_cast<unsigned>(buffer.size())), 0u);
+    EXPECT_EQ(client.events, std::vector<std::string>{"buffer_too_small 24"});
+}
+
 } // namespace
