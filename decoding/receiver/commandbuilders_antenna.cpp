@@ -6,7 +6,8 @@
 namespace yorra
 {
 
-build_ant_align_t::build_ant_align_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_ANTALIGN, false, client)
+build_ant_align_t::build_ant_align_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_ANTALIGN, false, client)
 {
 }
 
@@ -31,17 +32,21 @@ void build_ant_height_t::build_contents()
                              second_.height, second_.slantRange, second_.radius});
 }
 
-build_ant_info_t::build_ant_info_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_ANTENNAINFO, false, client)
+build_ant_info_t::build_ant_info_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_ANTENNAINFO, false, client)
 {
 }
 
 void build_ant_info_t::build_contents()
 {
-    write_positional(mask_, {value_t::quoted(first_.name), value_t::quoted(first_.serial), first_.setupId,
-                             value_t::quoted(second_.name), value_t::quoted(second_.serial), second_.setupId});
+    write_positional(mask_,
+                     {value_t::quoted(first_.name), value_t::quoted(first_.serial), first_.setupId,
+                      value_t::quoted(second_.name), value_t::quoted(second_.serial), second_.setupId});
 }
 
-build_ant_list_t::build_ant_list_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_ANTLIST, client) {}
+build_ant_list_t::build_ant_list_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_ANTLIST, client)
+{
+}
 
 build_ant_remote_t::build_ant_remote_t(msg_builder_client_t *client)
     : msg_builder_t(MSG_ID_ANTREMOTE, false, client)

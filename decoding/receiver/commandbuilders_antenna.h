@@ -20,8 +20,16 @@ class build_ant_align_t : public msg_builder_t
 public:
     explicit build_ant_align_t(msg_builder_client_t *client = nullptr);
 
-    void set_axis(const std::string &axis) { axis_ = axis; mask_ |= 1u; }
-    void set_user_angle(float angle) { angle_ = angle; mask_ |= 2u; }
+    void set_axis(const std::string &axis)
+    {
+        axis_ = axis;
+        mask_ |= 1u;
+    }
+    void set_user_angle(float angle)
+    {
+        angle_ = angle;
+        mask_ |= 2u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -51,10 +59,26 @@ class build_ant_height_t : public msg_builder_t
 public:
     explicit build_ant_height_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(bool second, bool state) { antenna(second).state = state; mark(second, 0); }
-    void set_height(bool second, double height) { antenna(second).height = height; mark(second, 1); }
-    void set_slant_range(bool second, double range) { antenna(second).slantRange = range; mark(second, 2); }
-    void set_radius(bool second, double radius) { antenna(second).radius = radius; mark(second, 3); }
+    void set_state(bool second, bool state)
+    {
+        antenna(second).state = state;
+        mark(second, 0);
+    }
+    void set_height(bool second, double height)
+    {
+        antenna(second).height = height;
+        mark(second, 1);
+    }
+    void set_slant_range(bool second, double range)
+    {
+        antenna(second).slantRange = range;
+        mark(second, 2);
+    }
+    void set_radius(bool second, double radius)
+    {
+        antenna(second).radius = radius;
+        mark(second, 3);
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -82,9 +106,21 @@ class build_ant_info_t : public msg_builder_t
 public:
     explicit build_ant_info_t(msg_builder_client_t *client = nullptr);
 
-    void set_name(bool second, const std::string &name) { antenna(second).name = name; mark(second, 0); }
-    void set_serial(bool second, const std::string &serial) { antenna(second).serial = serial; mark(second, 1); }
-    void set_setup_id(bool second, unsigned id) { antenna(second).setupId = id; mark(second, 2); }
+    void set_name(bool second, const std::string &name)
+    {
+        antenna(second).name = name;
+        mark(second, 0);
+    }
+    void set_serial(bool second, const std::string &serial)
+    {
+        antenna(second).serial = serial;
+        mark(second, 1);
+    }
+    void set_setup_id(bool second, unsigned id)
+    {
+        antenna(second).setupId = id;
+        mark(second, 2);
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -119,7 +155,11 @@ public:
 
     void set_auto();
     void set_manual(const std::string &name);
-    void set_query() { mode_ = nullptr; name_.clear(); }
+    void set_query()
+    {
+        mode_ = nullptr;
+        name_.clear();
+    }
 
 protected:
     void build_contents() override;

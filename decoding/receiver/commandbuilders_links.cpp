@@ -92,12 +92,13 @@ void build_address_config_t::build_contents()
     if (mode_ == autoKeyword_)
         write_text(*mode_);
     else if (mode_)
-        write_positions(0x3Fu, {*mode_, addresses_[0], addresses_[1], addresses_[2], addresses_[3],
-                                addresses_[4]});
+        write_positions(0x3Fu,
+                        {*mode_, addresses_[0], addresses_[1], addresses_[2], addresses_[3], addresses_[4]});
 }
 
 build_ethconfig_t::build_ethconfig_t(msg_builder_client_t *client)
-    : build_address_config_t(MSG_ID_ETHCONFIG, msg_ethconfig_t::mode_auto, msg_ethconfig_t::mode_manual, client)
+    : build_address_config_t(MSG_ID_ETHCONFIG, msg_ethconfig_t::mode_auto, msg_ethconfig_t::mode_manual,
+                             client)
 {
 }
 
@@ -109,7 +110,9 @@ build_wifi_config_t::build_wifi_config_t(msg_builder_client_t *client)
 
 // ETHVCOM
 
-build_ethvcom_t::build_ethvcom_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_ETHVCOM, false, client) {}
+build_ethvcom_t::build_ethvcom_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_ETHVCOM, false, client)
+{
+}
 
 void build_ethvcom_t::set_enabled(bool enabled)
 {
@@ -128,14 +131,19 @@ void build_ethvcom_t::set_query()
 void build_ethvcom_t::build_contents()
 {
     const std::uint32_t texts = 1u | 2u | 8u | 32u;
-    write_positions(mask_ | texts, {enabled_, remoteIpAddress_, remotePort_, mode_, localPort_, virtualPort_});
+    write_positions(mask_ | texts,
+                    {enabled_, remoteIpAddress_, remotePort_, mode_, localPort_, virtualPort_});
 }
 
-build_irdmstat_t::build_irdmstat_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_IRDMSTAT, client) {}
+build_irdmstat_t::build_irdmstat_t(msg_builder_client_t *client)
+    : build_no_contents_t(MSG_ID_IRDMSTAT, client)
+{
+}
 
 // LTEMODEM
 
-build_lte_modem_t::build_lte_modem_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_LTEMODEM, false, client)
+build_lte_modem_t::build_lte_modem_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_LTEMODEM, false, client)
 {
 }
 
@@ -146,7 +154,9 @@ void build_lte_modem_t::build_contents()
 
 build_ping_t::build_ping_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_PING, client) {}
 
-build_pio_ping_t::build_pio_ping_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_PIOPING, client) {}
+build_pio_ping_t::build_pio_ping_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_PIOPING, client)
+{
+}
 
 // PORT
 
@@ -171,7 +181,10 @@ void build_serial_mode_t::build_contents()
 
 // USBMODE
 
-build_usb_mode_t::build_usb_mode_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_USBMODE, false, client) {}
+build_usb_mode_t::build_usb_mode_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_USBMODE, false, client)
+{
+}
 
 void build_usb_mode_t::build_contents()
 {
@@ -199,7 +212,8 @@ void build_web_control_t::build_contents()
 
 // WEBUSERS
 
-build_web_users_t::build_web_users_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_WEBUSERS, false, client)
+build_web_users_t::build_web_users_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_WEBUSERS, false, client)
 {
 }
 

@@ -75,9 +75,17 @@ public:
 
     void set_enabled(bool enabled);
     void set_remote_ip_address(const std::string &address) { remoteIpAddress_ = address; }
-    void set_remote_port(unsigned port) { remotePort_ = port; mask_ |= 1u << 2; }
+    void set_remote_port(unsigned port)
+    {
+        remotePort_ = port;
+        mask_ |= 1u << 2;
+    }
     void set_mode(const std::string &mode) { mode_ = mode; }
-    void set_local_port(unsigned port) { localPort_ = port; mask_ |= 1u << 4; }
+    void set_local_port(unsigned port)
+    {
+        localPort_ = port;
+        mask_ |= 1u << 4;
+    }
     void set_virtual_port(const std::string &port) { virtualPort_ = port; }
     void set_query();
 
@@ -138,11 +146,31 @@ class build_port_t : public msg_builder_t
 public:
     explicit build_port_t(msg_builder_client_t *client = nullptr);
 
-    void set_port(unsigned port) { port_ = port; mask_ |= 1u; }
-    void set_baud(unsigned baud) { baud_ = baud; mask_ |= 2u; }
-    void set_data_bits(unsigned bits) { dataBits_ = bits; mask_ |= 4u; }
-    void set_stop_bits(unsigned bits) { stopBits_ = bits; mask_ |= 8u; }
-    void set_parity(const std::string &parity) { parity_ = parity; mask_ |= 16u; }
+    void set_port(unsigned port)
+    {
+        port_ = port;
+        mask_ |= 1u;
+    }
+    void set_baud(unsigned baud)
+    {
+        baud_ = baud;
+        mask_ |= 2u;
+    }
+    void set_data_bits(unsigned bits)
+    {
+        dataBits_ = bits;
+        mask_ |= 4u;
+    }
+    void set_stop_bits(unsigned bits)
+    {
+        stopBits_ = bits;
+        mask_ |= 8u;
+    }
+    void set_parity(const std::string &parity)
+    {
+        parity_ = parity;
+        mask_ |= 16u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -163,8 +191,16 @@ class build_serial_mode_t : public msg_builder_t
 public:
     explicit build_serial_mode_t(msg_builder_client_t *client = nullptr);
 
-    void set_mode(const std::string &mode) { mode_ = mode; mask_ |= 1u; }
-    void set_port(unsigned port) { port_ = port; mask_ |= 2u; }
+    void set_mode(const std::string &mode)
+    {
+        mode_ = mode;
+        mask_ |= 1u;
+    }
+    void set_port(unsigned port)
+    {
+        port_ = port;
+        mask_ |= 2u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -184,7 +220,11 @@ public:
 
     void set_mode(const std::string &mode) { mode_ = mode; }
     void set_submode(const std::string &submode) { submode_ = submode; }
-    void set_query() { mode_.clear(); submode_.clear(); }
+    void set_query()
+    {
+        mode_.clear();
+        submode_.clear();
+    }
 
 protected:
     void build_contents() override;
@@ -200,8 +240,16 @@ class build_web_control_t : public msg_builder_t
 public:
     explicit build_web_control_t(msg_builder_client_t *client = nullptr);
 
-    void set_enabled(bool enabled) { enabled_ = enabled; mask_ |= 1u; }
-    void set_source(const std::string &source) { source_ = source; mask_ |= 2u; }
+    void set_enabled(bool enabled)
+    {
+        enabled_ = enabled;
+        mask_ |= 1u;
+    }
+    void set_source(const std::string &source)
+    {
+        source_ = source;
+        mask_ |= 2u;
+    }
     void set_query();
 
 protected:
@@ -219,10 +267,26 @@ class build_web_users_t : public msg_builder_t
 public:
     explicit build_web_users_t(msg_builder_client_t *client = nullptr);
 
-    void set_function(const std::string &function) { function_ = function; mask_ |= 1u; }
-    void set_username(const std::string &username) { username_ = username; mask_ |= 2u; }
-    void set_password(const std::string &password) { password_ = password; mask_ |= 4u; }
-    void set_level(const std::string &level) { level_ = level; mask_ |= 8u; }
+    void set_function(const std::string &function)
+    {
+        function_ = function;
+        mask_ |= 1u;
+    }
+    void set_username(const std::string &username)
+    {
+        username_ = username;
+        mask_ |= 2u;
+    }
+    void set_password(const std::string &password)
+    {
+        password_ = password;
+        mask_ |= 4u;
+    }
+    void set_level(const std::string &level)
+    {
+        level_ = level;
+        mask_ |= 8u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -242,9 +306,21 @@ class build_wifi_client_t : public msg_builder_t
 public:
     explicit build_wifi_client_t(msg_builder_client_t *client = nullptr);
 
-    void set_action(const std::string &action) { action_ = action; mask_ |= 1u; }
-    void set_ssid(const std::string &ssid) { ssid_ = ssid; mask_ |= 2u; }
-    void set_passkey(const std::string &passkey) { passkey_ = passkey; mask_ |= 4u; }
+    void set_action(const std::string &action)
+    {
+        action_ = action;
+        mask_ |= 1u;
+    }
+    void set_ssid(const std::string &ssid)
+    {
+        ssid_ = ssid;
+        mask_ |= 2u;
+    }
+    void set_passkey(const std::string &passkey)
+    {
+        passkey_ = passkey;
+        mask_ |= 4u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -269,9 +345,21 @@ class build_wifi_control_t : public msg_builder_t
 public:
     explicit build_wifi_control_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(const std::string &state) { state_ = state; mask_ |= 1u; }
-    void set_role(const std::string &role) { role_ = role; mask_ |= 2u; }
-    void set_band(const std::string &band) { band_ = band; mask_ |= 4u; }
+    void set_state(const std::string &state)
+    {
+        state_ = state;
+        mask_ |= 1u;
+    }
+    void set_role(const std::string &role)
+    {
+        role_ = role;
+        mask_ |= 2u;
+    }
+    void set_band(const std::string &band)
+    {
+        band_ = band;
+        mask_ |= 4u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -290,8 +378,16 @@ class build_wifi_passkey_t : public msg_builder_t
 public:
     explicit build_wifi_passkey_t(msg_builder_client_t *client = nullptr);
 
-    void set_type(const std::string &type) { type_ = type; mask_ |= 1u; }
-    void set_passkey(const std::string &passkey) { passkey_ = passkey; mask_ |= 2u; }
+    void set_type(const std::string &type)
+    {
+        type_ = type;
+        mask_ |= 1u;
+    }
+    void set_passkey(const std::string &passkey)
+    {
+        passkey_ = passkey;
+        mask_ |= 2u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:

@@ -17,7 +17,8 @@ void build_1pps_t::build_contents()
 
 // 2DNAVMODE
 
-build_2dnavmode_t::build_2dnavmode_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_2DNAVMODE, false, client)
+build_2dnavmode_t::build_2dnavmode_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_2DNAVMODE, false, client)
 {
 }
 
@@ -82,7 +83,10 @@ void build_datum_t::build_contents()
 
 // DYNAMICS
 
-build_dynamics_t::build_dynamics_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_DYNAMICS, false, client) {}
+build_dynamics_t::build_dynamics_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_DYNAMICS, false, client)
+{
+}
 
 void build_dynamics_t::set_overall(const std::string &mode)
 {
@@ -90,7 +94,8 @@ void build_dynamics_t::set_overall(const std::string &mode)
     user_ = false;
 }
 
-void build_dynamics_t::set_user(const std::string &rtgMode, const std::string &rtkMode, bool velocitySmoothing)
+void build_dynamics_t::set_user(const std::string &rtgMode, const std::string &rtkMode,
+                                bool velocitySmoothing)
 {
     mode_ = msg_dynamics_t::mode_user;
     user_ = true;
@@ -178,7 +183,8 @@ void build_nav_meas_use_t::build_contents()
     }
 }
 
-build_pdop_limit_t::build_pdop_limit_t(msg_builder_client_t *client) : build_single_real_t(MSG_ID_PDOPLIMIT, client)
+build_pdop_limit_t::build_pdop_limit_t(msg_builder_client_t *client)
+    : build_single_real_t(MSG_ID_PDOPLIMIT, client)
 {
 }
 
@@ -222,7 +228,10 @@ void build_rapid_recovery_t::build_contents()
 
 // SBASLIST
 
-build_sbas_list_t::build_sbas_list_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_SBASLIST, false, client) {}
+build_sbas_list_t::build_sbas_list_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_SBASLIST, false, client)
+{
+}
 
 void build_sbas_list_t::set_id(unsigned id, unsigned index)
 {
@@ -234,8 +243,9 @@ void build_sbas_list_t::set_id(unsigned id, unsigned index)
 
 void build_sbas_list_t::build_contents()
 {
-    write_positional(mask_, {value_t::choice(defaultMode_, msg_sbas_list_t::mode_default, msg_sbas_list_t::mode_user),
-                             ids_[0], ids_[1], ids_[2], ids_[3]});
+    write_positional(
+        mask_, {value_t::choice(defaultMode_, msg_sbas_list_t::mode_default, msg_sbas_list_t::mode_user),
+                ids_[0], ids_[1], ids_[2], ids_[3]});
 }
 
 build_solid_earth_tide_t::build_solid_earth_tide_t(msg_builder_client_t *client)

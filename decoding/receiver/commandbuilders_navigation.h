@@ -22,11 +22,31 @@ public:
     explicit build_1pps_t(msg_builder_client_t *client = nullptr);
 
     // "POSITIVE" for true, "NEGATIVE" for false.
-    void set_positive(bool positive) { positive_ = positive; mask_ |= 1u; }
-    void set_width(unsigned width) { width_ = width; mask_ |= 2u; }
-    void set_interval(unsigned interval) { interval_ = interval; mask_ |= 4u; }
-    void set_delay_ms(unsigned delay) { delayMs_ = delay; mask_ |= 8u; }
-    void set_delay_ns(unsigned delay) { delayNs_ = delay; mask_ |= 16u; }
+    void set_positive(bool positive)
+    {
+        positive_ = positive;
+        mask_ |= 1u;
+    }
+    void set_width(unsigned width)
+    {
+        width_ = width;
+        mask_ |= 2u;
+    }
+    void set_interval(unsigned interval)
+    {
+        interval_ = interval;
+        mask_ |= 4u;
+    }
+    void set_delay_ms(unsigned delay)
+    {
+        delayMs_ = delay;
+        mask_ |= 8u;
+    }
+    void set_delay_ns(unsigned delay)
+    {
+        delayNs_ = delay;
+        mask_ |= 16u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -48,8 +68,16 @@ public:
     explicit build_2dnavmode_t(msg_builder_client_t *client = nullptr);
 
     void set_mode(const std::string &mode) { mode_ = mode; }
-    void set_height(double height) { height_ = height; heightSet_ = true; }
-    void set_query() { mode_.clear(); heightSet_ = false; }
+    void set_height(double height)
+    {
+        height_ = height;
+        heightSet_ = true;
+    }
+    void set_query()
+    {
+        mode_.clear();
+        heightSet_ = false;
+    }
 
 protected:
     void build_contents() override;
@@ -144,8 +172,16 @@ class build_geoidal_model_t : public msg_builder_t
 public:
     explicit build_geoidal_model_t(msg_builder_client_t *client = nullptr);
 
-    void set_model(const std::string &model) { model_ = model; mask_ |= 1u; }
-    void set_operation(const std::string &operation) { operation_ = operation; mask_ |= 2u; }
+    void set_model(const std::string &model)
+    {
+        model_ = model;
+        mask_ |= 1u;
+    }
+    void set_operation(const std::string &operation)
+    {
+        operation_ = operation;
+        mask_ |= 2u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -163,8 +199,16 @@ class build_incline_constr_t : public msg_builder_t
 public:
     explicit build_incline_constr_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(bool state) { state_ = state; mask_ |= 1u; }
-    void set_angle(double angle) { angle_ = angle; mask_ |= 2u; }
+    void set_state(bool state)
+    {
+        state_ = state;
+        mask_ |= 1u;
+    }
+    void set_angle(double angle)
+    {
+        angle_ = angle;
+        mask_ |= 2u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -233,9 +277,22 @@ class build_pr_dgps_mode_t : public msg_builder_t
 public:
     explicit build_pr_dgps_mode_t(msg_builder_client_t *client = nullptr);
 
-    void set_query(const std::string &name) { name_ = name; mask_ = 0; }
-    void set_enabled(const std::string &name, bool enabled) { name_ = name; enabled_ = enabled; mask_ |= 1u; }
-    void set_sf_source(const std::string &source) { sfSource_ = source; mask_ |= 2u; }
+    void set_query(const std::string &name)
+    {
+        name_ = name;
+        mask_ = 0;
+    }
+    void set_enabled(const std::string &name, bool enabled)
+    {
+        name_ = name;
+        enabled_ = enabled;
+        mask_ |= 1u;
+    }
+    void set_sf_source(const std::string &source)
+    {
+        sfSource_ = source;
+        mask_ |= 2u;
+    }
 
 protected:
     void build_contents() override;
@@ -253,8 +310,17 @@ class build_pr_dgps_timeout_t : public msg_builder_t
 public:
     explicit build_pr_dgps_timeout_t(msg_builder_client_t *client = nullptr);
 
-    void set_query(const std::string &name) { name_ = name; timeoutSet_ = false; }
-    void set_timeout(const std::string &name, unsigned seconds) { name_ = name; timeout_ = seconds; timeoutSet_ = true; }
+    void set_query(const std::string &name)
+    {
+        name_ = name;
+        timeoutSet_ = false;
+    }
+    void set_timeout(const std::string &name, unsigned seconds)
+    {
+        name_ = name;
+        timeout_ = seconds;
+        timeoutSet_ = true;
+    }
 
 protected:
     void build_contents() override;
@@ -271,8 +337,16 @@ class build_rapid_recovery_t : public msg_builder_t
 public:
     explicit build_rapid_recovery_t(msg_builder_client_t *client = nullptr);
 
-    void set_enabled(bool enabled) { enabled_ = enabled; mask_ |= 1u; }
-    void set_fom(unsigned fom) { fom_ = fom; mask_ |= 2u; }
+    void set_enabled(bool enabled)
+    {
+        enabled_ = enabled;
+        mask_ |= 1u;
+    }
+    void set_fom(unsigned fom)
+    {
+        fom_ = fom;
+        mask_ |= 2u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -293,7 +367,11 @@ public:
 
     explicit build_sbas_list_t(msg_builder_client_t *client = nullptr);
 
-    void set_default_mode(bool defaultMode) { defaultMode_ = defaultMode; mask_ |= 1u; }
+    void set_default_mode(bool defaultMode)
+    {
+        defaultMode_ = defaultMode;
+        mask_ |= 1u;
+    }
     // An index of 4 or more is ignored.
     void set_id(unsigned id, unsigned index);
     void set_query() { mask_ = 0; }

@@ -21,8 +21,9 @@ void build_ntrip_config_t::set_mount_point(const std::string &mountPoint)
 
 void build_ntrip_config_t::build_contents()
 {
-    write_positional(mask_, {value_t::quoted(host_), port_, value_t::quoted(mountPoint_), value_t::quoted(username_),
-                             value_t::quoted(password_), ggaRequired_, autoConnect_, device_, authentication_});
+    write_positional(mask_,
+                     {value_t::quoted(host_), port_, value_t::quoted(mountPoint_), value_t::quoted(username_),
+                      value_t::quoted(password_), ggaRequired_, autoConnect_, device_, authentication_});
 }
 
 build_ntrip_server_t::build_ntrip_server_t(msg_builder_client_t *client)

@@ -30,17 +30,49 @@ class build_ntrip_config_t : public msg_builder_t
 public:
     explicit build_ntrip_config_t(msg_builder_client_t *client = nullptr);
 
-    void set_host(const std::string &host) { host_ = host; mask_ |= 1u; }
-    void set_port(unsigned port) { port_ = port; mask_ |= 2u; }
+    void set_host(const std::string &host)
+    {
+        host_ = host;
+        mask_ |= 1u;
+    }
+    void set_port(unsigned port)
+    {
+        port_ = port;
+        mask_ |= 2u;
+    }
     // An empty mount point is sent as a space: two adjacent quotes would not
     // read as a field.
     void set_mount_point(const std::string &mountPoint);
-    void set_username(const std::string &username) { username_ = username; mask_ |= 8u; }
-    void set_password(const std::string &password) { password_ = password; mask_ |= 16u; }
-    void set_gga_required(bool required) { ggaRequired_ = required; mask_ |= 32u; }
-    void set_auto_connect(const std::string &autoConnect) { autoConnect_ = autoConnect; mask_ |= 64u; }
-    void set_device(const std::string &device) { device_ = device; mask_ |= 128u; }
-    void set_authentication(const std::string &authentication) { authentication_ = authentication; mask_ |= 256u; }
+    void set_username(const std::string &username)
+    {
+        username_ = username;
+        mask_ |= 8u;
+    }
+    void set_password(const std::string &password)
+    {
+        password_ = password;
+        mask_ |= 16u;
+    }
+    void set_gga_required(bool required)
+    {
+        ggaRequired_ = required;
+        mask_ |= 32u;
+    }
+    void set_auto_connect(const std::string &autoConnect)
+    {
+        autoConnect_ = autoConnect;
+        mask_ |= 64u;
+    }
+    void set_device(const std::string &device)
+    {
+        device_ = device;
+        mask_ |= 128u;
+    }
+    void set_authentication(const std::string &authentication)
+    {
+        authentication_ = authentication;
+        mask_ |= 256u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:

@@ -12,14 +12,20 @@ build_force_talker_id_t::build_force_talker_id_t(msg_builder_client_t *client)
 
 // GGAMODE
 
-build_gga_mode_t::build_gga_mode_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_GGAMODE, false, client) {}
+build_gga_mode_t::build_gga_mode_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_GGAMODE, false, client)
+{
+}
 
 void build_gga_mode_t::build_contents()
 {
     write_positional(mask_, {mode_, quality_, scaling_});
 }
 
-build_greeting_t::build_greeting_t(msg_builder_client_t *client) : build_single_switch_t(MSG_ID_GREETING, client) {}
+build_greeting_t::build_greeting_t(msg_builder_client_t *client)
+    : build_single_switch_t(MSG_ID_GREETING, client)
+{
+}
 
 // MSGSTANDARD
 

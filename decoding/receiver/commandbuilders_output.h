@@ -29,9 +29,21 @@ class build_gga_mode_t : public msg_builder_t
 public:
     explicit build_gga_mode_t(msg_builder_client_t *client = nullptr);
 
-    void set_mode(const std::string &mode) { mode_ = mode; mask_ |= 1u; }
-    void set_quality(const std::string &quality) { quality_ = quality; mask_ |= 2u; }
-    void set_scaling(const std::string &scaling) { scaling_ = scaling; mask_ |= 4u; }
+    void set_mode(const std::string &mode)
+    {
+        mode_ = mode;
+        mask_ |= 1u;
+    }
+    void set_quality(const std::string &quality)
+    {
+        quality_ = quality;
+        mask_ |= 2u;
+    }
+    void set_scaling(const std::string &scaling)
+    {
+        scaling_ = scaling;
+        mask_ |= 4u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -82,7 +94,11 @@ public:
 
     void set_msg(const std::string &msg) { msg_ = msg; }
     void set_method(const std::string &method) { method_ = method; }
-    void set_interval(double interval) { interval_ = interval; intervalSet_ = true; }
+    void set_interval(double interval)
+    {
+        interval_ = interval;
+        intervalSet_ = true;
+    }
     void set_port(const std::string &port) { port_ = port; }
     // Stops every output of the port: "NONE" without method or interval.
     void set_none();

@@ -100,7 +100,10 @@ void build_fix_baseline_t::build_contents()
     write_positional(mask_, {state_, length_, tolerance_});
 }
 
-build_ref_name_t::build_ref_name_t(msg_builder_client_t *client) : build_single_text_t(MSG_ID_REFNAME, true, client) {}
+build_ref_name_t::build_ref_name_t(msg_builder_client_t *client)
+    : build_single_text_t(MSG_ID_REFNAME, true, client)
+{
+}
 
 // REFSTNPOS
 
@@ -152,7 +155,10 @@ build_rtk_fix_mode_t::build_rtk_fix_mode_t(msg_builder_client_t *client)
 
 // RTKMODE
 
-build_rtk_mode_t::build_rtk_mode_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_RTKMODE, false, client) {}
+build_rtk_mode_t::build_rtk_mode_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_RTKMODE, false, client)
+{
+}
 
 void build_rtk_mode_t::set_rover(const std::string &correctionType)
 {

@@ -21,9 +21,21 @@ class build_3rd_party_rtk_glonass_t : public msg_builder_t
 public:
     explicit build_3rd_party_rtk_glonass_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(const std::string &state) { state_ = state; mask_ |= 1u; }
-    void set_type(const std::string &type) { type_ = type; mask_ |= 2u; }
-    void set_bias(float bias) { bias_ = bias; mask_ |= 4u; }
+    void set_state(const std::string &state)
+    {
+        state_ = state;
+        mask_ |= 1u;
+    }
+    void set_type(const std::string &type)
+    {
+        type_ = type;
+        mask_ |= 2u;
+    }
+    void set_bias(float bias)
+    {
+        bias_ = bias;
+        mask_ |= 4u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -72,9 +84,21 @@ class build_fix_baseline_t : public msg_builder_t
 public:
     explicit build_fix_baseline_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(bool state) { state_ = state; mask_ |= 1u; }
-    void set_length(double length) { length_ = length; mask_ |= 2u; }
-    void set_tolerance(double tolerance) { tolerance_ = tolerance; mask_ |= 4u; }
+    void set_state(bool state)
+    {
+        state_ = state;
+        mask_ |= 1u;
+    }
+    void set_length(double length)
+    {
+        length_ = length;
+        mask_ |= 2u;
+    }
+    void set_tolerance(double tolerance)
+    {
+        tolerance_ = tolerance;
+        mask_ |= 4u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -104,9 +128,21 @@ class build_ref_stn_pos_t : public msg_builder_t
 public:
     explicit build_ref_stn_pos_t(msg_builder_client_t *client = nullptr);
 
-    void set_lat(double radians) { lat_ = radians; mask_ |= 1u; }
-    void set_lon(double radians) { lon_ = radians; mask_ |= 2u; }
-    void set_height(double height) { height_ = height; mask_ |= 4u; }
+    void set_lat(double radians)
+    {
+        lat_ = radians;
+        mask_ |= 1u;
+    }
+    void set_lon(double radians)
+    {
+        lon_ = radians;
+        mask_ |= 2u;
+    }
+    void set_height(double height)
+    {
+        height_ = height;
+        mask_ |= 4u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -139,7 +175,11 @@ class build_rtk_float_timeout_t : public msg_builder_t
 public:
     explicit build_rtk_float_timeout_t(msg_builder_client_t *client = nullptr);
 
-    void set_timeout(unsigned timeout) { timeout_ = timeout; set_ = true; }
+    void set_timeout(unsigned timeout)
+    {
+        timeout_ = timeout;
+        set_ = true;
+    }
     void set_query() { set_ = false; }
 
 protected:
@@ -161,10 +201,26 @@ public:
     void set_rover(const std::string &correctionType);
     // A base mode such as "BASERTCM1004"; a base has no rover type.
     void set_base(const std::string &baseMode);
-    void set_id(unsigned id) { id_ = id; mask_ |= 4u; }
-    void set_port(const std::string &port) { port_ = port; mask_ |= 8u; }
-    void set_dynamic(const std::string &dynamic) { dynamic_ = dynamic; mask_ |= 16u; }
-    void set_auto_schedule(const std::string &autoSchedule) { autoSchedule_ = autoSchedule; mask_ |= 32u; }
+    void set_id(unsigned id)
+    {
+        id_ = id;
+        mask_ |= 4u;
+    }
+    void set_port(const std::string &port)
+    {
+        port_ = port;
+        mask_ |= 8u;
+    }
+    void set_dynamic(const std::string &dynamic)
+    {
+        dynamic_ = dynamic;
+        mask_ |= 16u;
+    }
+    void set_auto_schedule(const std::string &autoSchedule)
+    {
+        autoSchedule_ = autoSchedule;
+        mask_ |= 32u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -242,7 +298,11 @@ public:
 
     void set_state(const std::string &state) { state_ = state; }
     void set_port(const std::string &port) { port_ = port; }
-    void set_query() { state_.clear(); port_.clear(); }
+    void set_query()
+    {
+        state_.clear();
+        port_.clear();
+    }
 
 protected:
     void build_contents() override;

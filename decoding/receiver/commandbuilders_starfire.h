@@ -19,9 +19,21 @@ class build_define_sf_sat_t : public msg_builder_t
 public:
     explicit build_define_sf_sat_t(msg_builder_client_t *client = nullptr);
 
-    void set_operation(const std::string &operation) { operation_ = operation; mask_ |= 1u; }
-    void set_sat_id(unsigned id) { satId_ = id; mask_ |= 2u; }
-    void set_frequency(float frequency) { frequency_ = frequency; mask_ |= 4u; }
+    void set_operation(const std::string &operation)
+    {
+        operation_ = operation;
+        mask_ |= 1u;
+    }
+    void set_sat_id(unsigned id)
+    {
+        satId_ = id;
+        mask_ |= 2u;
+    }
+    void set_frequency(float frequency)
+    {
+        frequency_ = frequency;
+        mask_ |= 4u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -40,9 +52,21 @@ class build_set_sf_alm_switch_mode_t : public msg_builder_t
 public:
     explicit build_set_sf_alm_switch_mode_t(msg_builder_client_t *client = nullptr);
 
-    void set_mode(const std::string &mode) { mode_ = mode; mask_ |= 1u; }
-    void set_hours(unsigned hours) { hours_ = hours; mask_ |= 2u; }
-    void set_minutes(unsigned minutes) { minutes_ = minutes; mask_ |= 4u; }
+    void set_mode(const std::string &mode)
+    {
+        mode_ = mode;
+        mask_ |= 1u;
+    }
+    void set_hours(unsigned hours)
+    {
+        hours_ = hours;
+        mask_ |= 2u;
+    }
+    void set_minutes(unsigned minutes)
+    {
+        minutes_ = minutes;
+        mask_ |= 4u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:
@@ -89,9 +113,22 @@ class build_starfire_alt_sat_t : public msg_builder_t
 public:
     explicit build_starfire_alt_sat_t(msg_builder_client_t *client = nullptr);
 
-    void set_on(int satId) { on_ = true; satId_ = satId; mask_ |= 1u; }
-    void set_off() { on_ = false; mask_ |= 1u; }
-    void set_mode(const std::string &mode) { mode_ = mode; mask_ |= 2u; }
+    void set_on(int satId)
+    {
+        on_ = true;
+        satId_ = satId;
+        mask_ |= 1u;
+    }
+    void set_off()
+    {
+        on_ = false;
+        mask_ |= 1u;
+    }
+    void set_mode(const std::string &mode)
+    {
+        mode_ = mode;
+        mask_ |= 2u;
+    }
     void set_query() { mask_ = 0; }
 
 protected:

@@ -15,7 +15,8 @@ const std::string UPTIME_RESET("RESET");
 
 // BOOTLOADA
 
-build_bootload_a_t::build_bootload_a_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_BOOTLOADA, false, client)
+build_bootload_a_t::build_bootload_a_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_BOOTLOADA, false, client)
 {
 }
 
@@ -26,7 +27,8 @@ void build_bootload_a_t::build_contents()
 
 // COLDSTART
 
-build_cold_start_t::build_cold_start_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_COLDSTART, false, client)
+build_cold_start_t::build_cold_start_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_COLDSTART, false, client)
 {
 }
 
@@ -42,7 +44,9 @@ build_product_info_t::build_product_info_t(msg_builder_client_t *client)
 
 // PROFILE
 
-build_profile_t::build_profile_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_PROFILE, false, client) {}
+build_profile_t::build_profile_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_PROFILE, false, client)
+{
+}
 
 void build_profile_t::setOperation(const std::string *operation, const std::string &name)
 {
@@ -93,7 +97,10 @@ void build_profile_t::build_contents()
 
 // SHUTDOWN
 
-build_shutdown_t::build_shutdown_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_SHUTDOWN, false, client) {}
+build_shutdown_t::build_shutdown_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_SHUTDOWN, false, client)
+{
+}
 
 void build_shutdown_t::build_contents()
 {
@@ -114,9 +121,13 @@ build_use_profile_t::build_use_profile_t(msg_builder_client_t *client)
 {
 }
 
-build_version_t::build_version_t(msg_builder_client_t *client) : build_single_text_t(MSG_ID_VERSION, false, client) {}
+build_version_t::build_version_t(msg_builder_client_t *client)
+    : build_single_text_t(MSG_ID_VERSION, false, client)
+{
+}
 
-build_warm_start_t::build_warm_start_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_WARMSTART, client)
+build_warm_start_t::build_warm_start_t(msg_builder_client_t *client)
+    : build_no_contents_t(MSG_ID_WARMSTART, client)
 {
 }
 

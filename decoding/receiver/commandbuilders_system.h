@@ -19,9 +19,21 @@ class build_bootload_a_t : public msg_builder_t
 public:
     explicit build_bootload_a_t(msg_builder_client_t *client = nullptr);
 
-    void set_command(const std::string &command) { command_ = command; mask_ |= 1u; }
-    void set_target(const std::string &target) { target_ = target; mask_ |= 2u; }
-    void set_action(const std::string &action) { action_ = action; mask_ |= 4u; }
+    void set_command(const std::string &command)
+    {
+        command_ = command;
+        mask_ |= 1u;
+    }
+    void set_target(const std::string &target)
+    {
+        target_ = target;
+        mask_ |= 2u;
+    }
+    void set_action(const std::string &action)
+    {
+        action_ = action;
+        mask_ |= 4u;
+    }
     void clear() { mask_ = 0; }
 
 protected:
@@ -90,7 +102,11 @@ public:
     explicit build_shutdown_t(msg_builder_client_t *client = nullptr);
 
     void set_command(const std::string &command) { command_ = command; }
-    void set_delay(unsigned delay) { delay_ = delay; delaySet_ = true; }
+    void set_delay(unsigned delay)
+    {
+        delay_ = delay;
+        delaySet_ = true;
+    }
 
 protected:
     void build_contents() override;

@@ -76,7 +76,8 @@ unsigned build_bootload_pio_b_t::load_data_offset()
 
 // WEBLOADB
 
-build_web_load_b_t::build_web_load_b_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_WEBLOADB, true, client)
+build_web_load_b_t::build_web_load_b_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_WEBLOADB, true, client)
 {
 }
 

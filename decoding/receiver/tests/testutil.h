@@ -80,7 +80,10 @@ class builderClient_t : public yorra::msg_builder_client_t
 public:
     std::vector<std::string> events;
 
-    void unknown_msg_id(yorra::msg_id_t id) override { events.push_back("unknown_msg_id " + std::to_string(id)); }
+    void unknown_msg_id(yorra::msg_id_t id) override
+    {
+        events.push_back("unknown_msg_id " + std::to_string(id));
+    }
     void buffer_too_small(yorra::msg_id_t id) override
     {
         events.push_back("buffer_too_small " + std::to_string(id));

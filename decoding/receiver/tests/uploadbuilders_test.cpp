@@ -170,7 +170,8 @@ TEST(uploadBuilders, setupReadsBackThroughTheView)
     EXPECT_EQ(block.type(), 5);
     EXPECT_EQ(block.count(), 4u);
     EXPECT_EQ(block.address(), 2u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char *>(block.payload()), block.payload_len()), bytes({7, 0, 0, 0}));
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(block.payload()), block.payload_len()),
+              bytes({7, 0, 0, 0}));
 }
 
 TEST(uploadBuilders, dataOffsetsFollowTheNames)
@@ -194,7 +195,8 @@ TEST(uploadBuilders, dataLoadedInPlace)
     std::copy(data.begin(), data.end(), buffer.begin() + build_bootload_b_t::load_data_offset());
     const unsigned length = boot.build(buffer.data(), static_cast<unsigned>(buffer.size()));
     const std::string frame(buffer.begin(), buffer.begin() + length);
-    EXPECT_EQ(frame, blockFrame("BOOTLOADB", bytes({0x0A, 0x01, 7, 1, 0x00, 1, 0x00, 0x40, 0x00, 0x08}) + data));
+    EXPECT_EQ(frame,
+              blockFrame("BOOTLOADB", bytes({0x0A, 0x01, 7, 1, 0x00, 1, 0x00, 0x40, 0x00, 0x08}) + data));
 
     msg_t msg;
     ASSERT_EQ(msg.decode(buffer.data(), length, 0, nullptr), length);
@@ -265,7 +267,8 @@ TEST(uploadBuilders, ownDataOutlivesItsSource)
         source.set_setup(4, 9);
         assigned = source;
     }
-    EXPECT_EQ(built(assigned), blockFrame("BOOTLOADPIOB", bytes({14, 0, 5, 0, 4, 0, 4, 0, 0, 0, 9, 0, 0, 0})));
+    EXPECT_EQ(built(assigned),
+              blockFrame("BOOTLOADPIOB", bytes({14, 0, 5, 0, 4, 0, 4, 0, 0, 0, 9, 0, 0, 0})));
 }
 
 } // namespace
