@@ -7,13 +7,13 @@ namespace yorra
 {
 
 build_ant_align_t::build_ant_align_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_ANTALIGN, false, client)
+    : build_marked_fields_t(MSG_ID_ANTALIGN, client)
 {
 }
 
 void build_ant_align_t::build_contents()
 {
-    write_trailing(mask_, {axis_, angle_});
+    write_trailing(marks(), {axis_, angle_});
 }
 
 build_ant_dual_mode_t::build_ant_dual_mode_t(msg_builder_client_t *client)
@@ -22,24 +22,24 @@ build_ant_dual_mode_t::build_ant_dual_mode_t(msg_builder_client_t *client)
 }
 
 build_ant_height_t::build_ant_height_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_ANTENNAHEIGHT, false, client)
+    : build_marked_fields_t(MSG_ID_ANTENNAHEIGHT, client)
 {
 }
 
 void build_ant_height_t::build_contents()
 {
-    write_positional(mask_, {first_.state, first_.height, first_.slantRange, first_.radius, second_.state,
-                             second_.height, second_.slantRange, second_.radius});
+    write_positional(marks(), {first_.state, first_.height, first_.slantRange, first_.radius, second_.state,
+                               second_.height, second_.slantRange, second_.radius});
 }
 
 build_ant_info_t::build_ant_info_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_ANTENNAINFO, false, client)
+    : build_marked_fields_t(MSG_ID_ANTENNAINFO, client)
 {
 }
 
 void build_ant_info_t::build_contents()
 {
-    write_positional(mask_,
+    write_positional(marks(),
                      {value_t::quoted(first_.name), value_t::quoted(first_.serial), first_.setupId,
                       value_t::quoted(second_.name), value_t::quoted(second_.serial), second_.setupId});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoding/receiver/commandbuilders_single.h"
+#include "decoding/receiver/commandbuilders_common.h"
 #include "decoding/receiver/msgbuilder.h"
 
 #include <cstdint>
@@ -15,28 +15,19 @@ namespace yorra
 // second (true).
 
 // ANTALIGN: the axis, then the user angle when it is set.
-class build_ant_align_t : public msg_builder_t
+class build_ant_align_t : public build_marked_fields_t
 {
 public:
     explicit build_ant_align_t(msg_builder_client_t *client = nullptr);
 
-    void set_axis(const std::string &axis)
-    {
-        axis_ = axis;
-        mask_ |= 1u;
-    }
-    void set_user_angle(float angle)
-    {
-        angle_ = angle;
-        mask_ |= 2u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_axis(const std::string &axis) { store(axis_, axis, 0); }
+    void set_user_angle(float angle) { store(angle_, angle, 1); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string axis_;
     float angle_ = 0;
 };
@@ -54,32 +45,19 @@ public:
 // ANTENNAHEIGHT: state, height, slant range and radius of each antenna, eight
 // positions. A height position carries that antenna's height, empty when it
 // is unset: the receiver reads a height from it, so a placeholder would set one.
-class build_ant_height_t : public msg_builder_t
+class build_ant_height_t : public build_marked_fields_t
 {
 public:
     explicit build_ant_height_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(bool second, bool state)
-    {
-        antenna(second).state = state;
-        mark(second, 0);
-    }
-    void set_height(bool second, double height)
-    {
-        antenna(second).height = height;
-        mark(second, 1);
-    }
+    void set_state(bool second, bool state) { store(antenna(second).state, state, fieldOf(second, 0)); }
+    void set_height(bool second, double height) { store(antenna(second).height, height, fieldOf(second, 1)); }
     void set_slant_range(bool second, double range)
     {
-        antenna(second).slantRange = range;
-        mark(second, 2);
+        store(antenna(second).slantRange, range, fieldOf(second, 2));
     }
-    void set_radius(bool second, double radius)
-    {
-        antenna(second).radius = radius;
-        mark(second, 3);
-    }
-    void set_query() { mask_ = 0; }
+    void set_radius(bool second, double radius) { store(antenna(second).radius, radius, fieldOf(second, 3)); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
@@ -92,36 +70,29 @@ private:
         double radius = 0;
     };
     antenna_t &antenna(bool second) { return second ? second_ : first_; }
-    void mark(bool second, unsigned field) { mask_ |= 1u << ((second ? 4 : 0) + field); }
+    static unsigned fieldOf(bool second, unsigned field) { return (second ? 4 : 0) + field; }
 
-    std::uint32_t mask_ = 0;
     antenna_t first_;
     antenna_t second_;
 };
 
 // ANTENNAINFO: quoted name, quoted serial number and set-up id of each
 // antenna, six positions.
-class build_ant_info_t : public msg_builder_t
+class build_ant_info_t : public build_marked_fields_t
 {
 public:
     explicit build_ant_info_t(msg_builder_client_t *client = nullptr);
 
     void set_name(bool second, const std::string &name)
     {
-        antenna(second).name = name;
-        mark(second, 0);
+        store(antenna(second).name, name, fieldOf(second, 0));
     }
     void set_serial(bool second, const std::string &serial)
     {
-        antenna(second).serial = serial;
-        mark(second, 1);
+        store(antenna(second).serial, serial, fieldOf(second, 1));
     }
-    void set_setup_id(bool second, unsigned id)
-    {
-        antenna(second).setupId = id;
-        mark(second, 2);
-    }
-    void set_query() { mask_ = 0; }
+    void set_setup_id(bool second, unsigned id) { store(antenna(second).setupId, id, fieldOf(second, 2)); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
@@ -133,9 +104,8 @@ private:
         unsigned setupId = 0;
     };
     antenna_t &antenna(bool second) { return second ? second_ : first_; }
-    void mark(bool second, unsigned field) { mask_ |= 1u << ((second ? 3 : 0) + field); }
+    static unsigned fieldOf(bool second, unsigned field) { return (second ? 3 : 0) + field; }
 
-    std::uint32_t mask_ = 0;
     antenna_t first_;
     antenna_t second_;
 };

@@ -110,7 +110,7 @@ build_wifi_config_t::build_wifi_config_t(msg_builder_client_t *client)
 
 // ETHVCOM
 
-build_ethvcom_t::build_ethvcom_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_ETHVCOM, false, client)
+build_ethvcom_t::build_ethvcom_t(msg_builder_client_t *client) : build_marked_fields_t(MSG_ID_ETHVCOM, client)
 {
 }
 
@@ -121,7 +121,7 @@ void build_ethvcom_t::set_enabled(bool enabled)
 
 void build_ethvcom_t::set_query()
 {
-    mask_ = 0;
+    clear_marks();
     enabled_.clear();
     remoteIpAddress_.clear();
     mode_.clear();
@@ -131,7 +131,7 @@ void build_ethvcom_t::set_query()
 void build_ethvcom_t::build_contents()
 {
     const std::uint32_t texts = 1u | 2u | 8u | 32u;
-    write_positions(mask_ | texts,
+    write_positions(marks() | texts,
                     {enabled_, remoteIpAddress_, remotePort_, mode_, localPort_, virtualPort_});
 }
 
@@ -160,23 +160,23 @@ build_pio_ping_t::build_pio_ping_t(msg_builder_client_t *client) : build_no_cont
 
 // PORT
 
-build_port_t::build_port_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_PORT, false, client) {}
+build_port_t::build_port_t(msg_builder_client_t *client) : build_marked_fields_t(MSG_ID_PORT, client) {}
 
 void build_port_t::build_contents()
 {
-    write_positional(mask_, {port_, baud_, dataBits_, stopBits_, parity_});
+    write_positional(marks(), {port_, baud_, dataBits_, stopBits_, parity_});
 }
 
 // SERIALMODE
 
 build_serial_mode_t::build_serial_mode_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_SERIALMODE, false, client)
+    : build_marked_fields_t(MSG_ID_SERIALMODE, client)
 {
 }
 
 void build_serial_mode_t::build_contents()
 {
-    write_positional(mask_, {mode_, port_});
+    write_positional(marks(), {mode_, port_});
 }
 
 // USBMODE
@@ -194,26 +194,26 @@ void build_usb_mode_t::build_contents()
 // WEBCONTROL
 
 build_web_control_t::build_web_control_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_WEBCONTROL, false, client)
+    : build_marked_fields_t(MSG_ID_WEBCONTROL, client)
 {
 }
 
 void build_web_control_t::set_query()
 {
-    mask_ = 0;
+    clear_marks();
     enabled_ = true;
     source_.clear();
 }
 
 void build_web_control_t::build_contents()
 {
-    write_trailing(mask_, {value_t::choice(enabled_, msg_t::enable_str, msg_t::disable_str), source_});
+    write_trailing(marks(), {value_t::choice(enabled_, msg_t::enable_str, msg_t::disable_str), source_});
 }
 
 // WEBUSERS
 
 build_web_users_t::build_web_users_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_WEBUSERS, false, client)
+    : build_marked_fields_t(MSG_ID_WEBUSERS, client)
 {
 }
 
@@ -221,10 +221,10 @@ void build_web_users_t::build_contents()
 {
     // Nothing without a function; the name and password keep their positions,
     // the level follows only when set.
-    if (!(mask_ & 1u))
+    if (!(marks() & 1u))
         return;
-    write_positions(mask_ & 7u, {function_, value_t::quoted(username_), value_t::quoted(password_)});
-    if (mask_ & 8u) {
+    write_positions(marks() & 7u, {function_, value_t::quoted(username_), value_t::quoted(password_)});
+    if (marks() & 8u) {
         write_separator();
         write_text(level_);
     }
@@ -233,30 +233,30 @@ void build_web_users_t::build_contents()
 // WIFICLIENT
 
 build_wifi_client_t::build_wifi_client_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_WIFICLIENT, false, client)
+    : build_marked_fields_t(MSG_ID_WIFICLIENT, client)
 {
 }
 
 void build_wifi_client_t::build_contents()
 {
-    write_trailing(mask_, {action_, value_t::quoted(ssid_), value_t::quoted(passkey_)});
+    write_trailing(marks(), {action_, value_t::quoted(ssid_), value_t::quoted(passkey_)});
 }
 
 // WIFICONTROL
 
 build_wifi_control_t::build_wifi_control_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_WIFICONTROL, false, client)
+    : build_marked_fields_t(MSG_ID_WIFICONTROL, client)
 {
 }
 
 void build_wifi_control_t::build_contents()
 {
-    if (!(mask_ & 1u)) {
+    if (!(marks() & 1u)) {
         // Without a state a role or band means nothing to the receiver.
         return;
     }
     if (state_ == msg_wifi_control_t::state_enable)
-        write_positions(mask_, {state_, role_, band_});
+        write_positions(marks(), {state_, role_, band_});
     else
         write_text(state_);
 }
@@ -264,13 +264,13 @@ void build_wifi_control_t::build_contents()
 // WIFIPASSKEY
 
 build_wifi_passkey_t::build_wifi_passkey_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_WIFIPASSKEY, false, client)
+    : build_marked_fields_t(MSG_ID_WIFIPASSKEY, client)
 {
 }
 
 void build_wifi_passkey_t::build_contents()
 {
-    write_positional(mask_, {type_, value_t::quoted(passkey_)});
+    write_positional(marks(), {type_, value_t::quoted(passkey_)});
 }
 
 build_wifi_version_t::build_wifi_version_t(msg_builder_client_t *client)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decoding/receiver/commandbuilders_common.h"
 #include "decoding/receiver/msgbuilder.h"
 
 #include <cstdint>
@@ -68,24 +69,16 @@ public:
 };
 
 // ETHVCOM: all six positions are always written, so the query form is five commas.
-class build_ethvcom_t : public msg_builder_t
+class build_ethvcom_t : public build_marked_fields_t
 {
 public:
     explicit build_ethvcom_t(msg_builder_client_t *client = nullptr);
 
     void set_enabled(bool enabled);
     void set_remote_ip_address(const std::string &address) { remoteIpAddress_ = address; }
-    void set_remote_port(unsigned port)
-    {
-        remotePort_ = port;
-        mask_ |= 1u << 2;
-    }
+    void set_remote_port(unsigned port) { store(remotePort_, port, 2); }
     void set_mode(const std::string &mode) { mode_ = mode; }
-    void set_local_port(unsigned port)
-    {
-        localPort_ = port;
-        mask_ |= 1u << 4;
-    }
+    void set_local_port(unsigned port) { store(localPort_, port, 4); }
     void set_virtual_port(const std::string &port) { virtualPort_ = port; }
     void set_query();
 
@@ -94,7 +87,6 @@ protected:
 
 private:
     // Only the numbers need a mark; an unset text is empty.
-    std::uint32_t mask_ = 0;
     std::string enabled_;
     std::string remoteIpAddress_;
     unsigned remotePort_ = 0;
@@ -141,43 +133,22 @@ public:
 };
 
 // PORT: port number, baud rate, data bits, stop bits and parity.
-class build_port_t : public msg_builder_t
+class build_port_t : public build_marked_fields_t
 {
 public:
     explicit build_port_t(msg_builder_client_t *client = nullptr);
 
-    void set_port(unsigned port)
-    {
-        port_ = port;
-        mask_ |= 1u;
-    }
-    void set_baud(unsigned baud)
-    {
-        baud_ = baud;
-        mask_ |= 2u;
-    }
-    void set_data_bits(unsigned bits)
-    {
-        dataBits_ = bits;
-        mask_ |= 4u;
-    }
-    void set_stop_bits(unsigned bits)
-    {
-        stopBits_ = bits;
-        mask_ |= 8u;
-    }
-    void set_parity(const std::string &parity)
-    {
-        parity_ = parity;
-        mask_ |= 16u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_port(unsigned port) { store(port_, port, 0); }
+    void set_baud(unsigned baud) { store(baud_, baud, 1); }
+    void set_data_bits(unsigned bits) { store(dataBits_, bits, 2); }
+    void set_stop_bits(unsigned bits) { store(stopBits_, bits, 3); }
+    void set_parity(const std::string &parity) { store(parity_, parity, 4); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     unsigned port_ = 0;
     unsigned baud_ = 0;
     unsigned dataBits_ = 0;
@@ -186,28 +157,19 @@ private:
 };
 
 // SERIALMODE: the electrical standard and the port number.
-class build_serial_mode_t : public msg_builder_t
+class build_serial_mode_t : public build_marked_fields_t
 {
 public:
     explicit build_serial_mode_t(msg_builder_client_t *client = nullptr);
 
-    void set_mode(const std::string &mode)
-    {
-        mode_ = mode;
-        mask_ |= 1u;
-    }
-    void set_port(unsigned port)
-    {
-        port_ = port;
-        mask_ |= 2u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_mode(const std::string &mode) { store(mode_, mode, 0); }
+    void set_port(unsigned port) { store(port_, port, 1); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string mode_;
     unsigned port_ = 0;
 };
@@ -235,65 +197,39 @@ private:
 };
 
 // WEBCONTROL: "ENABLE" or "DISABLE", then the source when it is set.
-class build_web_control_t : public msg_builder_t
+class build_web_control_t : public build_marked_fields_t
 {
 public:
     explicit build_web_control_t(msg_builder_client_t *client = nullptr);
 
-    void set_enabled(bool enabled)
-    {
-        enabled_ = enabled;
-        mask_ |= 1u;
-    }
-    void set_source(const std::string &source)
-    {
-        source_ = source;
-        mask_ |= 2u;
-    }
+    void set_enabled(bool enabled) { store(enabled_, enabled, 0); }
+    void set_source(const std::string &source) { store(source_, source, 1); }
     void set_query();
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     bool enabled_ = true;
     std::string source_;
 };
 
 // WEBUSERS: the function, the quoted user name and password, and the level.
-class build_web_users_t : public msg_builder_t
+class build_web_users_t : public build_marked_fields_t
 {
 public:
     explicit build_web_users_t(msg_builder_client_t *client = nullptr);
 
-    void set_function(const std::string &function)
-    {
-        function_ = function;
-        mask_ |= 1u;
-    }
-    void set_username(const std::string &username)
-    {
-        username_ = username;
-        mask_ |= 2u;
-    }
-    void set_password(const std::string &password)
-    {
-        password_ = password;
-        mask_ |= 4u;
-    }
-    void set_level(const std::string &level)
-    {
-        level_ = level;
-        mask_ |= 8u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_function(const std::string &function) { store(function_, function, 0); }
+    void set_username(const std::string &username) { store(username_, username, 1); }
+    void set_password(const std::string &password) { store(password_, password, 2); }
+    void set_level(const std::string &level) { store(level_, level, 3); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string function_;
     std::string username_;
     std::string password_;
@@ -301,33 +237,20 @@ private:
 };
 
 // WIFICLIENT: the action, then the quoted network name and passkey when set.
-class build_wifi_client_t : public msg_builder_t
+class build_wifi_client_t : public build_marked_fields_t
 {
 public:
     explicit build_wifi_client_t(msg_builder_client_t *client = nullptr);
 
-    void set_action(const std::string &action)
-    {
-        action_ = action;
-        mask_ |= 1u;
-    }
-    void set_ssid(const std::string &ssid)
-    {
-        ssid_ = ssid;
-        mask_ |= 2u;
-    }
-    void set_passkey(const std::string &passkey)
-    {
-        passkey_ = passkey;
-        mask_ |= 4u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_action(const std::string &action) { store(action_, action, 0); }
+    void set_ssid(const std::string &ssid) { store(ssid_, ssid, 1); }
+    void set_passkey(const std::string &passkey) { store(passkey_, passkey, 2); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string action_;
     std::string ssid_;
     std::string passkey_;
@@ -340,61 +263,39 @@ public:
 };
 
 // WIFICONTROL: the state; the role and band follow only an "ENABLE".
-class build_wifi_control_t : public msg_builder_t
+class build_wifi_control_t : public build_marked_fields_t
 {
 public:
     explicit build_wifi_control_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(const std::string &state)
-    {
-        state_ = state;
-        mask_ |= 1u;
-    }
-    void set_role(const std::string &role)
-    {
-        role_ = role;
-        mask_ |= 2u;
-    }
-    void set_band(const std::string &band)
-    {
-        band_ = band;
-        mask_ |= 4u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_state(const std::string &state) { store(state_, state, 0); }
+    void set_role(const std::string &role) { store(role_, role, 1); }
+    void set_band(const std::string &band) { store(band_, band, 2); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string state_;
     std::string role_;
     std::string band_;
 };
 
 // WIFIPASSKEY: the security type and the quoted passkey.
-class build_wifi_passkey_t : public msg_builder_t
+class build_wifi_passkey_t : public build_marked_fields_t
 {
 public:
     explicit build_wifi_passkey_t(msg_builder_client_t *client = nullptr);
 
-    void set_type(const std::string &type)
-    {
-        type_ = type;
-        mask_ |= 1u;
-    }
-    void set_passkey(const std::string &passkey)
-    {
-        passkey_ = passkey;
-        mask_ |= 2u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_type(const std::string &type) { store(type_, type, 0); }
+    void set_passkey(const std::string &passkey) { store(passkey_, passkey, 1); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string type_;
     std::string passkey_;
 };

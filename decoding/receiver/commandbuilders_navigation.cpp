@@ -7,12 +7,12 @@ namespace yorra
 
 // 1PPS
 
-build_1pps_t::build_1pps_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_1PPS, false, client) {}
+build_1pps_t::build_1pps_t(msg_builder_client_t *client) : build_marked_fields_t(MSG_ID_1PPS, client) {}
 
 void build_1pps_t::build_contents()
 {
-    write_positional(mask_, {value_t::choice(positive_, msg_1pps_t::pol_positive, msg_1pps_t::pol_negative),
-                             width_, interval_, delayMs_, delayNs_});
+    write_positional(marks(), {value_t::choice(positive_, msg_1pps_t::pol_positive, msg_1pps_t::pol_negative),
+                               width_, interval_, delayMs_, delayNs_});
 }
 
 // 2DNAVMODE
@@ -134,25 +134,25 @@ build_enable_rtcm23_t::build_enable_rtcm23_t(msg_builder_client_t *client)
 // GEOIDALMODEL
 
 build_geoidal_model_t::build_geoidal_model_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_GEOIDALMODEL, false, client)
+    : build_marked_fields_t(MSG_ID_GEOIDALMODEL, client)
 {
 }
 
 void build_geoidal_model_t::build_contents()
 {
-    write_trailing(mask_, {model_, operation_});
+    write_trailing(marks(), {model_, operation_});
 }
 
 // INCLINECONSTR
 
 build_incline_constr_t::build_incline_constr_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_INCLINECONSTR, false, client)
+    : build_marked_fields_t(MSG_ID_INCLINECONSTR, client)
 {
 }
 
 void build_incline_constr_t::build_contents()
 {
-    write_positional(mask_, {state_, angle_});
+    write_positional(marks(), {state_, angle_});
 }
 
 build_leap_second_t::build_leap_second_t(msg_builder_client_t *client)
@@ -191,14 +191,14 @@ build_pdop_limit_t::build_pdop_limit_t(msg_builder_client_t *client)
 // PRDGPSMODE
 
 build_pr_dgps_mode_t::build_pr_dgps_mode_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_PRDGPSMODE, false, client)
+    : build_marked_fields_t(MSG_ID_PRDGPSMODE, client)
 {
 }
 
 void build_pr_dgps_mode_t::build_contents()
 {
     // The source means something only with the state before it.
-    const std::uint32_t shown = (mask_ & 1u) ? mask_ : 0u;
+    const std::uint32_t shown = (marks() & 1u) ? marks() : 0u;
     write_trailing((name_.empty() ? 0u : 1u) | (shown << 1), {name_, enabled_, sfSource_});
 }
 
@@ -217,19 +217,19 @@ void build_pr_dgps_timeout_t::build_contents()
 // RAPIDRECOVERY
 
 build_rapid_recovery_t::build_rapid_recovery_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_RAPIDRECOVERY, false, client)
+    : build_marked_fields_t(MSG_ID_RAPIDRECOVERY, client)
 {
 }
 
 void build_rapid_recovery_t::build_contents()
 {
-    write_trailing(mask_, {value_t::choice(enabled_, msg_t::enable_str, msg_t::disable_str), fom_});
+    write_trailing(marks(), {value_t::choice(enabled_, msg_t::enable_str, msg_t::disable_str), fom_});
 }
 
 // SBASLIST
 
 build_sbas_list_t::build_sbas_list_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_SBASLIST, false, client)
+    : build_marked_fields_t(MSG_ID_SBASLIST, client)
 {
 }
 
@@ -238,14 +238,14 @@ void build_sbas_list_t::set_id(unsigned id, unsigned index)
     if (index >= ID_COUNT)
         return;
     ids_[index] = id;
-    mask_ |= 2u << index;
+    mark(1 + index);
 }
 
 void build_sbas_list_t::build_contents()
 {
     write_positional(
-        mask_, {value_t::choice(defaultMode_, msg_sbas_list_t::mode_default, msg_sbas_list_t::mode_user),
-                ids_[0], ids_[1], ids_[2], ids_[3]});
+        marks(), {value_t::choice(defaultMode_, msg_sbas_list_t::mode_default, msg_sbas_list_t::mode_user),
+                  ids_[0], ids_[1], ids_[2], ids_[3]});
 }
 
 build_solid_earth_tide_t::build_solid_earth_tide_t(msg_builder_client_t *client)

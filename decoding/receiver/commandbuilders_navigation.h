@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoding/receiver/commandbuilders_single.h"
+#include "decoding/receiver/commandbuilders_common.h"
 #include "decoding/receiver/msgbuilder.h"
 
 #include <cstdint>
@@ -16,44 +16,23 @@ namespace yorra
 // the setters check no range or keyword.
 
 // 1PPS: polarity, width, interval, and the delay in milliseconds and nanoseconds.
-class build_1pps_t : public msg_builder_t
+class build_1pps_t : public build_marked_fields_t
 {
 public:
     explicit build_1pps_t(msg_builder_client_t *client = nullptr);
 
     // "POSITIVE" for true, "NEGATIVE" for false.
-    void set_positive(bool positive)
-    {
-        positive_ = positive;
-        mask_ |= 1u;
-    }
-    void set_width(unsigned width)
-    {
-        width_ = width;
-        mask_ |= 2u;
-    }
-    void set_interval(unsigned interval)
-    {
-        interval_ = interval;
-        mask_ |= 4u;
-    }
-    void set_delay_ms(unsigned delay)
-    {
-        delayMs_ = delay;
-        mask_ |= 8u;
-    }
-    void set_delay_ns(unsigned delay)
-    {
-        delayNs_ = delay;
-        mask_ |= 16u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_positive(bool positive) { store(positive_, positive, 0); }
+    void set_width(unsigned width) { store(width_, width, 1); }
+    void set_interval(unsigned interval) { store(interval_, interval, 2); }
+    void set_delay_ms(unsigned delay) { store(delayMs_, delay, 3); }
+    void set_delay_ns(unsigned delay) { store(delayNs_, delay, 4); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     bool positive_ = true;
     unsigned width_ = 0;
     unsigned interval_ = 0;
@@ -167,55 +146,37 @@ public:
 };
 
 // GEOIDALMODEL: the model, then the operation when it is set.
-class build_geoidal_model_t : public msg_builder_t
+class build_geoidal_model_t : public build_marked_fields_t
 {
 public:
     explicit build_geoidal_model_t(msg_builder_client_t *client = nullptr);
 
-    void set_model(const std::string &model)
-    {
-        model_ = model;
-        mask_ |= 1u;
-    }
-    void set_operation(const std::string &operation)
-    {
-        operation_ = operation;
-        mask_ |= 2u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_model(const std::string &model) { store(model_, model, 0); }
+    void set_operation(const std::string &operation) { store(operation_, operation, 1); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string model_;
     std::string operation_;
 };
 
 // INCLINECONSTR: the state and the angle.
-class build_incline_constr_t : public msg_builder_t
+class build_incline_constr_t : public build_marked_fields_t
 {
 public:
     explicit build_incline_constr_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(bool state)
-    {
-        state_ = state;
-        mask_ |= 1u;
-    }
-    void set_angle(double angle)
-    {
-        angle_ = angle;
-        mask_ |= 2u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_state(bool state) { store(state_, state, 0); }
+    void set_angle(double angle) { store(angle_, angle, 1); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     bool state_ = false;
     double angle_ = 0;
 };
@@ -272,7 +233,7 @@ public:
 
 // PRDGPSMODE: a correction source's name; its state when set, and then the
 // StarFire source when that is set too.
-class build_pr_dgps_mode_t : public msg_builder_t
+class build_pr_dgps_mode_t : public build_marked_fields_t
 {
 public:
     explicit build_pr_dgps_mode_t(msg_builder_client_t *client = nullptr);
@@ -280,25 +241,20 @@ public:
     void set_query(const std::string &name)
     {
         name_ = name;
-        mask_ = 0;
+        clear_marks();
     }
     void set_enabled(const std::string &name, bool enabled)
     {
         name_ = name;
         enabled_ = enabled;
-        mask_ |= 1u;
+        mark(0);
     }
-    void set_sf_source(const std::string &source)
-    {
-        sfSource_ = source;
-        mask_ |= 2u;
-    }
+    void set_sf_source(const std::string &source) { store(sfSource_, source, 1); }
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string name_;
     bool enabled_ = false;
     std::string sfSource_;
@@ -332,55 +288,41 @@ private:
 };
 
 // RAPIDRECOVERY: "ENABLE" or "DISABLE", then the figure of merit when set.
-class build_rapid_recovery_t : public msg_builder_t
+class build_rapid_recovery_t : public build_marked_fields_t
 {
 public:
     explicit build_rapid_recovery_t(msg_builder_client_t *client = nullptr);
 
-    void set_enabled(bool enabled)
-    {
-        enabled_ = enabled;
-        mask_ |= 1u;
-    }
-    void set_fom(unsigned fom)
-    {
-        fom_ = fom;
-        mask_ |= 2u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_enabled(bool enabled) { store(enabled_, enabled, 0); }
+    void set_fom(unsigned fom) { store(fom_, fom, 1); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     bool enabled_ = false;
     unsigned fom_ = 0;
 };
 
 // SBASLIST: "DEFAULT" or "USER", then four satellite ids; once anything is
 // set all five positions are written.
-class build_sbas_list_t : public msg_builder_t
+class build_sbas_list_t : public build_marked_fields_t
 {
 public:
     static constexpr unsigned ID_COUNT = 4;
 
     explicit build_sbas_list_t(msg_builder_client_t *client = nullptr);
 
-    void set_default_mode(bool defaultMode)
-    {
-        defaultMode_ = defaultMode;
-        mask_ |= 1u;
-    }
+    void set_default_mode(bool defaultMode) { store(defaultMode_, defaultMode, 0); }
     // An index of 4 or more is ignored.
     void set_id(unsigned id, unsigned index);
-    void set_query() { mask_ = 0; }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     bool defaultMode_ = true;
     unsigned ids_[ID_COUNT] = {};
 };

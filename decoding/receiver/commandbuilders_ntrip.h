@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoding/receiver/commandbuilders_single.h"
+#include "decoding/receiver/commandbuilders_common.h"
 #include "decoding/receiver/msgbuilder.h"
 
 #include <cstdint>
@@ -25,61 +25,28 @@ public:
 // NTRIPCONFIG: caster, port, mount point, account, GGA, automatic connection,
 // device and authentication, nine positions. The texts are quoted as given:
 // the password is part of the command.
-class build_ntrip_config_t : public msg_builder_t
+class build_ntrip_config_t : public build_marked_fields_t
 {
 public:
     explicit build_ntrip_config_t(msg_builder_client_t *client = nullptr);
 
-    void set_host(const std::string &host)
-    {
-        host_ = host;
-        mask_ |= 1u;
-    }
-    void set_port(unsigned port)
-    {
-        port_ = port;
-        mask_ |= 2u;
-    }
+    void set_host(const std::string &host) { store(host_, host, 0); }
+    void set_port(unsigned port) { store(port_, port, 1); }
     // An empty mount point is sent as a space: two adjacent quotes would not
     // read as a field.
     void set_mount_point(const std::string &mountPoint);
-    void set_username(const std::string &username)
-    {
-        username_ = username;
-        mask_ |= 8u;
-    }
-    void set_password(const std::string &password)
-    {
-        password_ = password;
-        mask_ |= 16u;
-    }
-    void set_gga_required(bool required)
-    {
-        ggaRequired_ = required;
-        mask_ |= 32u;
-    }
-    void set_auto_connect(const std::string &autoConnect)
-    {
-        autoConnect_ = autoConnect;
-        mask_ |= 64u;
-    }
-    void set_device(const std::string &device)
-    {
-        device_ = device;
-        mask_ |= 128u;
-    }
-    void set_authentication(const std::string &authentication)
-    {
-        authentication_ = authentication;
-        mask_ |= 256u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_username(const std::string &username) { store(username_, username, 3); }
+    void set_password(const std::string &password) { store(password_, password, 4); }
+    void set_gga_required(bool required) { store(ggaRequired_, required, 5); }
+    void set_auto_connect(const std::string &autoConnect) { store(autoConnect_, autoConnect, 6); }
+    void set_device(const std::string &device) { store(device_, device, 7); }
+    void set_authentication(const std::string &authentication) { store(authentication_, authentication, 8); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string host_;
     unsigned port_ = 0;
     std::string mountPoint_;

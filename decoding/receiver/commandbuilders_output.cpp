@@ -13,13 +13,13 @@ build_force_talker_id_t::build_force_talker_id_t(msg_builder_client_t *client)
 // GGAMODE
 
 build_gga_mode_t::build_gga_mode_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_GGAMODE, false, client)
+    : build_marked_fields_t(MSG_ID_GGAMODE, client)
 {
 }
 
 void build_gga_mode_t::build_contents()
 {
-    write_positional(mask_, {mode_, quality_, scaling_});
+    write_positional(marks(), {mode_, quality_, scaling_});
 }
 
 build_greeting_t::build_greeting_t(msg_builder_client_t *client)

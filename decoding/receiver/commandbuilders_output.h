@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoding/receiver/commandbuilders_single.h"
+#include "decoding/receiver/commandbuilders_common.h"
 #include "decoding/receiver/msgbuilder.h"
 
 #include <cstdint>
@@ -24,33 +24,20 @@ public:
 };
 
 // GGAMODE: precision, quality and scaling.
-class build_gga_mode_t : public msg_builder_t
+class build_gga_mode_t : public build_marked_fields_t
 {
 public:
     explicit build_gga_mode_t(msg_builder_client_t *client = nullptr);
 
-    void set_mode(const std::string &mode)
-    {
-        mode_ = mode;
-        mask_ |= 1u;
-    }
-    void set_quality(const std::string &quality)
-    {
-        quality_ = quality;
-        mask_ |= 2u;
-    }
-    void set_scaling(const std::string &scaling)
-    {
-        scaling_ = scaling;
-        mask_ |= 4u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_mode(const std::string &mode) { store(mode_, mode, 0); }
+    void set_quality(const std::string &quality) { store(quality_, quality, 1); }
+    void set_scaling(const std::string &scaling) { store(scaling_, scaling, 2); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string mode_;
     std::string quality_;
     std::string scaling_;

@@ -58,16 +58,16 @@ degreesMinutesSeconds_t toDegreesMinutesSeconds(double radians)
 // 3RDPARTYRTKGLONASS
 
 build_3rd_party_rtk_glonass_t::build_3rd_party_rtk_glonass_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_3RDPARTYRTKGLONASS, false, client)
+    : build_marked_fields_t(MSG_ID_3RDPARTYRTKGLONASS, client)
 {
 }
 
 void build_3rd_party_rtk_glonass_t::build_contents()
 {
-    if (mask_ == 0)
+    if (marks() == 0)
         return;
-    write_positions(mask_, {state_, type_});
-    if (mask_ & 4u) {
+    write_positions(marks(), {state_, type_});
+    if (marks() & 4u) {
         write_separator();
         write_value(bias_);
     }
@@ -91,13 +91,13 @@ build_extrap_base_t::build_extrap_base_t(msg_builder_client_t *client)
 // FIXBASELINE
 
 build_fix_baseline_t::build_fix_baseline_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_FIXBASELINE, false, client)
+    : build_marked_fields_t(MSG_ID_FIXBASELINE, client)
 {
 }
 
 void build_fix_baseline_t::build_contents()
 {
-    write_positional(mask_, {state_, length_, tolerance_});
+    write_positional(marks(), {state_, length_, tolerance_});
 }
 
 build_ref_name_t::build_ref_name_t(msg_builder_client_t *client)
@@ -108,7 +108,7 @@ build_ref_name_t::build_ref_name_t(msg_builder_client_t *client)
 // REFSTNPOS
 
 build_ref_stn_pos_t::build_ref_stn_pos_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_REFSTNPOS, false, client)
+    : build_marked_fields_t(MSG_ID_REFSTNPOS, client)
 {
 }
 
@@ -129,11 +129,11 @@ void build_ref_stn_pos_t::writeAngle(bool set, double radians)
 
 void build_ref_stn_pos_t::build_contents()
 {
-    if (mask_ == 0)
+    if (marks() == 0)
         return;
-    writeAngle(mask_ & 1u, lat_);
-    writeAngle(mask_ & 2u, lon_);
-    write_single(mask_ & 4u, height_);
+    writeAngle(marks() & 1u, lat_);
+    writeAngle(marks() & 2u, lon_);
+    write_single(marks() & 4u, height_);
 }
 
 // RTKFLOATTIMEOUT
@@ -156,7 +156,7 @@ build_rtk_fix_mode_t::build_rtk_fix_mode_t(msg_builder_client_t *client)
 // RTKMODE
 
 build_rtk_mode_t::build_rtk_mode_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_RTKMODE, false, client)
+    : build_marked_fields_t(MSG_ID_RTKMODE, client)
 {
 }
 
@@ -164,18 +164,20 @@ void build_rtk_mode_t::set_rover(const std::string &correctionType)
 {
     mode_ = msg_rtk_mode_t::mode_rover;
     roverType_ = correctionType;
-    mask_ |= 1u | 2u;
+    mark(0);
+    mark(1);
 }
 
 void build_rtk_mode_t::set_base(const std::string &baseMode)
 {
     mode_ = baseMode;
-    mask_ = (mask_ | 1u) & ~2u;
+    mark(0);
+    unmark(1);
 }
 
 void build_rtk_mode_t::build_contents()
 {
-    write_positional(mask_, {mode_, roverType_, id_, port_, dynamic_, autoSchedule_});
+    write_positional(marks(), {mode_, roverType_, id_, port_, dynamic_, autoSchedule_});
 }
 
 build_rtk_multipath_t::build_rtk_multipath_t(msg_builder_client_t *client)

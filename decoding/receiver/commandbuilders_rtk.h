@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoding/receiver/commandbuilders_single.h"
+#include "decoding/receiver/commandbuilders_common.h"
 #include "decoding/receiver/msgbuilder.h"
 
 #include <cstdint>
@@ -16,33 +16,20 @@ namespace yorra
 
 // 3RDPARTYRTKGLONASS: state and type always keep their positions once
 // anything is set; the bias follows when it is set.
-class build_3rd_party_rtk_glonass_t : public msg_builder_t
+class build_3rd_party_rtk_glonass_t : public build_marked_fields_t
 {
 public:
     explicit build_3rd_party_rtk_glonass_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(const std::string &state)
-    {
-        state_ = state;
-        mask_ |= 1u;
-    }
-    void set_type(const std::string &type)
-    {
-        type_ = type;
-        mask_ |= 2u;
-    }
-    void set_bias(float bias)
-    {
-        bias_ = bias;
-        mask_ |= 4u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_state(const std::string &state) { store(state_, state, 0); }
+    void set_type(const std::string &type) { store(type_, type, 1); }
+    void set_bias(float bias) { store(bias_, bias, 2); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string state_;
     std::string type_;
     float bias_ = 0;
@@ -79,33 +66,20 @@ public:
 };
 
 // FIXBASELINE: state, length and tolerance.
-class build_fix_baseline_t : public msg_builder_t
+class build_fix_baseline_t : public build_marked_fields_t
 {
 public:
     explicit build_fix_baseline_t(msg_builder_client_t *client = nullptr);
 
-    void set_state(bool state)
-    {
-        state_ = state;
-        mask_ |= 1u;
-    }
-    void set_length(double length)
-    {
-        length_ = length;
-        mask_ |= 2u;
-    }
-    void set_tolerance(double tolerance)
-    {
-        tolerance_ = tolerance;
-        mask_ |= 4u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_state(bool state) { store(state_, state, 0); }
+    void set_length(double length) { store(length_, length, 1); }
+    void set_tolerance(double tolerance) { store(tolerance_, tolerance, 2); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     bool state_ = false;
     double length_ = 0;
     double tolerance_ = 0;
@@ -123,27 +97,15 @@ public:
 
 // REFSTNPOS: latitude and longitude (given in radians, written as signed
 // degrees, minutes and seconds) and the height.
-class build_ref_stn_pos_t : public msg_builder_t
+class build_ref_stn_pos_t : public build_marked_fields_t
 {
 public:
     explicit build_ref_stn_pos_t(msg_builder_client_t *client = nullptr);
 
-    void set_lat(double radians)
-    {
-        lat_ = radians;
-        mask_ |= 1u;
-    }
-    void set_lon(double radians)
-    {
-        lon_ = radians;
-        mask_ |= 2u;
-    }
-    void set_height(double height)
-    {
-        height_ = height;
-        mask_ |= 4u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_lat(double radians) { store(lat_, radians, 0); }
+    void set_lon(double radians) { store(lon_, radians, 1); }
+    void set_height(double height) { store(height_, height, 2); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
@@ -153,7 +115,6 @@ private:
     // by a comma; three commas alone when the angle is unset.
     void writeAngle(bool set, double radians);
 
-    std::uint32_t mask_ = 0;
     double lat_ = 0;
     double lon_ = 0;
     double height_ = 0;
@@ -192,7 +153,7 @@ private:
 
 // RTKMODE: mode, rover correction type, reference id, port, dynamic and
 // automatic schedule, six positions.
-class build_rtk_mode_t : public msg_builder_t
+class build_rtk_mode_t : public build_marked_fields_t
 {
 public:
     explicit build_rtk_mode_t(msg_builder_client_t *client = nullptr);
@@ -201,33 +162,16 @@ public:
     void set_rover(const std::string &correctionType);
     // A base mode such as "BASERTCM1004"; a base has no rover type.
     void set_base(const std::string &baseMode);
-    void set_id(unsigned id)
-    {
-        id_ = id;
-        mask_ |= 4u;
-    }
-    void set_port(const std::string &port)
-    {
-        port_ = port;
-        mask_ |= 8u;
-    }
-    void set_dynamic(const std::string &dynamic)
-    {
-        dynamic_ = dynamic;
-        mask_ |= 16u;
-    }
-    void set_auto_schedule(const std::string &autoSchedule)
-    {
-        autoSchedule_ = autoSchedule;
-        mask_ |= 32u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_id(unsigned id) { store(id_, id, 2); }
+    void set_port(const std::string &port) { store(port_, port, 3); }
+    void set_dynamic(const std::string &dynamic) { store(dynamic_, dynamic, 4); }
+    void set_auto_schedule(const std::string &autoSchedule) { store(autoSchedule_, autoSchedule, 5); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string mode_;
     std::string roverType_;
     unsigned id_ = 0;

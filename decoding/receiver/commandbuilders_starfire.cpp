@@ -8,26 +8,26 @@ namespace yorra
 // DEFINESFSAT
 
 build_define_sf_sat_t::build_define_sf_sat_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_DEFINESFSAT, false, client)
+    : build_marked_fields_t(MSG_ID_DEFINESFSAT, client)
 {
 }
 
 void build_define_sf_sat_t::build_contents()
 {
-    write_positional(mask_, {operation_, satId_, frequency_});
+    write_positional(marks(), {operation_, satId_, frequency_});
 }
 
 // SETSFALMSWITCHMODE
 
 build_set_sf_alm_switch_mode_t::build_set_sf_alm_switch_mode_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_SETSFALMSWITCHMODE, false, client)
+    : build_marked_fields_t(MSG_ID_SETSFALMSWITCHMODE, client)
 {
 }
 
 void build_set_sf_alm_switch_mode_t::build_contents()
 {
     // Minutes without hours would stand where the receiver reads hours.
-    const std::uint32_t shown = (mask_ & 2u) ? mask_ : (mask_ & 1u);
+    const std::uint32_t shown = (marks() & 2u) ? marks() : (marks() & 1u);
     write_trailing(shown, {mode_, hours_, minutes_});
 }
 
@@ -49,19 +49,19 @@ build_sf_net_priority_t::build_sf_net_priority_t(msg_builder_client_t *client)
 // STARFIREALTSAT
 
 build_starfire_alt_sat_t::build_starfire_alt_sat_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_STARFIREALTSAT, false, client)
+    : build_marked_fields_t(MSG_ID_STARFIREALTSAT, client)
 {
 }
 
 void build_starfire_alt_sat_t::build_contents()
 {
-    if (!(mask_ & 1u))
+    if (!(marks() & 1u))
         return;
     if (on_)
         write_positions(3u, {msg_t::on_str, satId_});
     else
         write_text(msg_t::off_str);
-    if (mask_ & 2u) {
+    if (marks() & 2u) {
         write_separator();
         write_text(mode_);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoding/receiver/commandbuilders_single.h"
+#include "decoding/receiver/commandbuilders_common.h"
 #include "decoding/receiver/msgbuilder.h"
 
 #include <cstdint>
@@ -14,66 +14,40 @@ namespace yorra
 // query form (no contents); the setters check no range or keyword.
 
 // DEFINESFSAT: operation, satellite id and frequency.
-class build_define_sf_sat_t : public msg_builder_t
+class build_define_sf_sat_t : public build_marked_fields_t
 {
 public:
     explicit build_define_sf_sat_t(msg_builder_client_t *client = nullptr);
 
-    void set_operation(const std::string &operation)
-    {
-        operation_ = operation;
-        mask_ |= 1u;
-    }
-    void set_sat_id(unsigned id)
-    {
-        satId_ = id;
-        mask_ |= 2u;
-    }
-    void set_frequency(float frequency)
-    {
-        frequency_ = frequency;
-        mask_ |= 4u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_operation(const std::string &operation) { store(operation_, operation, 0); }
+    void set_sat_id(unsigned id) { store(satId_, id, 1); }
+    void set_frequency(float frequency) { store(frequency_, frequency, 2); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string operation_;
     unsigned satId_ = 0;
     float frequency_ = 0;
 };
 
 // SETSFALMSWITCHMODE: the mode, the hours, and the minutes only after the hours.
-class build_set_sf_alm_switch_mode_t : public msg_builder_t
+class build_set_sf_alm_switch_mode_t : public build_marked_fields_t
 {
 public:
     explicit build_set_sf_alm_switch_mode_t(msg_builder_client_t *client = nullptr);
 
-    void set_mode(const std::string &mode)
-    {
-        mode_ = mode;
-        mask_ |= 1u;
-    }
-    void set_hours(unsigned hours)
-    {
-        hours_ = hours;
-        mask_ |= 2u;
-    }
-    void set_minutes(unsigned minutes)
-    {
-        minutes_ = minutes;
-        mask_ |= 4u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_mode(const std::string &mode) { store(mode_, mode, 0); }
+    void set_hours(unsigned hours) { store(hours_, hours, 1); }
+    void set_minutes(unsigned minutes) { store(minutes_, minutes, 2); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string mode_;
     unsigned hours_ = 0;
     unsigned minutes_ = 0;
@@ -108,7 +82,7 @@ public:
 
 // STARFIREALTSAT: "ON" with a satellite id, or "OFF"; then the mode when set.
 // Nothing before set_on or set_off.
-class build_starfire_alt_sat_t : public msg_builder_t
+class build_starfire_alt_sat_t : public build_marked_fields_t
 {
 public:
     explicit build_starfire_alt_sat_t(msg_builder_client_t *client = nullptr);
@@ -117,25 +91,16 @@ public:
     {
         on_ = true;
         satId_ = satId;
-        mask_ |= 1u;
+        mark(0);
     }
-    void set_off()
-    {
-        on_ = false;
-        mask_ |= 1u;
-    }
-    void set_mode(const std::string &mode)
-    {
-        mode_ = mode;
-        mask_ |= 2u;
-    }
-    void set_query() { mask_ = 0; }
+    void set_off() { store(on_, false, 0); }
+    void set_mode(const std::string &mode) { store(mode_, mode, 1); }
+    using build_marked_fields_t::set_query;
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     bool on_ = false;
     int satId_ = 0;
     std::string mode_;

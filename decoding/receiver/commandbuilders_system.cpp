@@ -16,13 +16,13 @@ const std::string UPTIME_RESET("RESET");
 // BOOTLOADA
 
 build_bootload_a_t::build_bootload_a_t(msg_builder_client_t *client)
-    : msg_builder_t(MSG_ID_BOOTLOADA, false, client)
+    : build_marked_fields_t(MSG_ID_BOOTLOADA, client)
 {
 }
 
 void build_bootload_a_t::build_contents()
 {
-    write_positional(mask_, {command_, target_, action_});
+    write_positional(marks(), {command_, target_, action_});
 }
 
 // COLDSTART

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decoding/receiver/commandbuilders_single.h"
+#include "decoding/receiver/commandbuilders_common.h"
 #include "decoding/receiver/msgbuilder.h"
 
 #include <cstdint>
@@ -14,33 +14,20 @@ namespace yorra
 // range or keyword.
 
 // BOOTLOADA: command, target and action of the firmware loader.
-class build_bootload_a_t : public msg_builder_t
+class build_bootload_a_t : public build_marked_fields_t
 {
 public:
     explicit build_bootload_a_t(msg_builder_client_t *client = nullptr);
 
-    void set_command(const std::string &command)
-    {
-        command_ = command;
-        mask_ |= 1u;
-    }
-    void set_target(const std::string &target)
-    {
-        target_ = target;
-        mask_ |= 2u;
-    }
-    void set_action(const std::string &action)
-    {
-        action_ = action;
-        mask_ |= 4u;
-    }
-    void clear() { mask_ = 0; }
+    void set_command(const std::string &command) { store(command_, command, 0); }
+    void set_target(const std::string &target) { store(target_, target, 1); }
+    void set_action(const std::string &action) { store(action_, action, 2); }
+    void clear() { clear_marks(); }
 
 protected:
     void build_contents() override;
 
 private:
-    std::uint32_t mask_ = 0;
     std::string command_;
     std::string target_;
     std::string action_;

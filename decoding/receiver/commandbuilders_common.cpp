@@ -1,4 +1,4 @@
-#include "decoding/receiver/commandbuilders_single.h"
+#include "decoding/receiver/commandbuilders_common.h"
 
 namespace yorra
 {
