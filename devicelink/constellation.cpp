@@ -19,6 +19,8 @@ QString toString(constellation_t constellation, bool plvName)
         return QStringLiteral("SBAS");
     case constellationLband:
         return plvName ? QStringLiteral("PLV") : QStringLiteral("Dorud");
+    case constellationUnknown:
+        break;
     }
     return UnknownString;
 }

@@ -12,6 +12,7 @@ enum constellation_t : int {
     constellationBeidou = 3,
     constellationSbas = 4,
     constellationLband = 5, // the L-band correction service
+    constellationUnknown = 6, // a satellite id outside every constellation's range
 };
 
 // Display name; the L-band service is "PLV" or "Dorud" depending on the flag.
