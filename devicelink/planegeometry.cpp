@@ -142,6 +142,14 @@ QPointF calcCentroid(const QVector<QPointF> &points)
         return QPointF(0.0, 0.0);
     const int n = ringSize(points);
     const double area = signedRingArea(points, n);
+    if (area == 0.0) {
+        // A polygon without area has no centroid of its own; the mean of its
+        // corners keeps the displays' labels on it.
+        QPointF sum(0.0, 0.0);
+        for (int i = 0; i < n; ++i)
+            sum += points[i];
+        return sum / double(n);
+    }
     double cx = 0.0;
     double cy = 0.0;
     for (int i = 0; i < n; ++i) {

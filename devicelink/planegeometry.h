@@ -39,6 +39,7 @@ xyz_t rotate(const xyz_t &v, double angleX, double angleY, double angleZ, bool f
 // A ring whose last point repeats the first is taken as closed. Positive for
 // counter-clockwise order when signed.
 double calcPolygonArea(const QVector<QPointF> &points, bool signedArea);
+// A polygon without area gives the mean of its corners.
 QPointF calcCentroid(const QVector<QPointF> &points);
 
 } // namespace quelt_common_qt

@@ -95,6 +95,14 @@ protected:
         }
     }
 
+    // Starts a scan and returns once the worker waits on its first entry.
+    static void startHeldScan(datScanner_t &scanner)
+    {
+        scanner.holdFirst = true;
+        scanner.startScan();
+        ASSERT_TRUE(scanner.entered.tryAcquire(1, 20000));
+    }
+
     static int countUnder(const QStringList &paths, const QString &folder)
     {
         int n = 0;
@@ -189,12 +197,10 @@ TEST_F(FileScanner, SecondScanDeletesRecordsNotTaken)
 TEST_F(FileScanner, CancelStopsBeforeTheNextEntry)
 {
     datScanner_t scanner;
-    scanner.holdFirst = true;
     scanner.addPath(folder("a"));
     scanner.addPath(folder("b"));
     QSignalSpy finished(&scanner, &fileScanner_t::scanFinished);
-    scanner.startScan();
-    ASSERT_TRUE(scanner.entered.tryAcquire(1, 20000));
+    ASSERT_NO_FATAL_FAILURE(startHeldScan(scanner));
     EXPECT_TRUE(scanner.isScanning());
     scanner.cancelScan();
     scanner.proceed.release();
@@ -206,11 +212,9 @@ TEST_F(FileScanner, CancelStopsBeforeTheNextEntry)
 TEST_F(FileScanner, SettingsAreFrozenDuringAScan)
 {
     datScanner_t scanner;
-    scanner.holdFirst = true;
     scanner.addPath(folder("a"));
     QSignalSpy finished(&scanner, &fileScanner_t::scanFinished);
-    scanner.startScan();
-    ASSERT_TRUE(scanner.entered.tryAcquire(1, 20000));
+    ASSERT_NO_FATAL_FAILURE(startHeldScan(scanner));
     scanner.addPath(folder("b"));
     scanner.clearPaths();
     scanner.setRecursive(true);

@@ -182,6 +182,10 @@ TEST(PlaneGeometry, PolygonAreaAndCentroid)
     EXPECT_DOUBLE_EQ(c.x(), 4.0 / 3.0);
     EXPECT_DOUBLE_EQ(c.y(), 1.0);
 
+    const QVector<QPointF> line = {{0, 0}, {1, 1}, {2, 2}};
+    EXPECT_EQ(calcPolygonArea(line, true), 0.0);
+    EXPECT_EQ(calcCentroid(line), QPointF(1, 1));
+
     const QVector<QPointF> two = {{0, 0}, {1, 1}};
     EXPECT_EQ(calcPolygonArea(two, true), 0.0);
     EXPECT_EQ(calcCentroid(two), QPointF(0, 0));
