@@ -52,4 +52,13 @@ enum dataReportMode_t : int {
 // "Immediate", "Average", "Peak"; "Unknown" for any other value.
 QString toString(dataReportMode_t mode);
 
+// The GGA quality as the fix quality digit a display shows: 1 gives "2",
+// 2 gives "5", anything else "Unknown".
+QString toString(ggaQuality_t quality);
+
+// A receiver's region code: the value in lower-case hexadecimal,
+// right-aligned in four characters, and its meaning: " (Land Only)" for
+// 0x4000, " (All Regions)" for 0x8000, " (Unknown)" otherwise.
+QString regionString(unsigned region);
+
 } // namespace quelt_common_qt
