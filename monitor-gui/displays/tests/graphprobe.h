@@ -78,6 +78,24 @@ public:
     using tapeDisplayWidget_t::scene;
 };
 
+// A display of 500 x 300 (centre 250, 150; graph radius 120) inside a shown
+// host of 600 x 400, so that its resize and show events arrive as the calls
+// are made. Extra arguments go to the display after its parent.
+template <class display_t>
+struct shownDisplay_t {
+    template <class... args_t>
+    explicit shownDisplay_t(args_t... args)
+        : display(new display_t(&host, args...))
+    {
+        host.resize(600, 400);
+        display->resize(500, 300);
+        host.show();
+    }
+
+    QWidget host;
+    display_t* display;
+};
+
 // The position markers in the scene, in their stacking order.
 QList<quelt_common_qt_gui::scatterPlotItem_t*> scatterMarkers(const QGraphicsScene* scene);
 

@@ -26,25 +26,20 @@ QList<QGraphicsLineItem*> centreLines(const QGraphicsScene* scene)
     return lines;
 }
 
-// A comparison of 500 x 300 (centre 250, 150; graph radius 120) inside a
-// shown host.
+// A position comparison of 500 x 300 inside a shown host.
 class PositionComparisonWidget : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        display = new probeComparisonWidget_t(&host);
-        host.resize(600, 400);
-        display->resize(500, 300);
-        host.show();
         ASSERT_EQ(display->graphRadius(), 120.0);
     }
 
     QList<scatterPlotItem_t*> markers() const { return scatterMarkers(display->scene()); }
     QList<QGraphicsLineItem*> lines() const { return centreLines(display->scene()); }
 
-    QWidget host;
-    probeComparisonWidget_t* display = nullptr;
+    shownDisplay_t<probeComparisonWidget_t> shown;
+    probeComparisonWidget_t* display = shown.display;
 };
 
 TEST_F(PositionComparisonWidget, EachNameHasAMarkerAndALineInItsColour)

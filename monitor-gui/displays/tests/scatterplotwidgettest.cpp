@@ -17,24 +17,19 @@ using namespace quelt_display_test;
 
 namespace {
 
-// A scatter plot of 500 x 300 (centre 250, 150; graph radius 120) inside a
-// shown host.
+// A scatter plot of 500 x 300 inside a shown host.
 class ScatterPlotWidget : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        display = new probeScatterWidget_t(&host);
-        host.resize(600, 400);
-        display->resize(500, 300);
-        host.show();
         ASSERT_EQ(display->graphRadius(), 120.0);
     }
 
     QList<scatterPlotItem_t*> markers() const { return scatterMarkers(display->scene()); }
 
-    QWidget host;
-    probeScatterWidget_t* display = nullptr;
+    shownDisplay_t<probeScatterWidget_t> shown;
+    probeScatterWidget_t* display = shown.display;
 };
 
 TEST_F(ScatterPlotWidget, PlacesPositionsByRadiusAndBearing)

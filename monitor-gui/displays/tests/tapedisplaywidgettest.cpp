@@ -94,14 +94,6 @@ bool labelAt(const tapeItems_t& items, const char* text, double x)
 class TapeDisplayWidget : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        display = new probeTapeWidget_t(&host);
-        host.resize(600, 400);
-        display->resize(500, 300);
-        host.show();
-    }
-
     tapeItems_t items() const { return tapeItems_t(display->scene()); }
 
     // Waits for two more ticks of the redraw timer: any requested redraw
@@ -113,8 +105,8 @@ protected:
             ASSERT_TRUE(spy.wait(5000)) << "the redraw timer does not tick";
     }
 
-    QWidget host;
-    probeTapeWidget_t* display = nullptr;
+    shownDisplay_t<probeTapeWidget_t> shown;
+    probeTapeWidget_t* display = shown.display;
 };
 
 TEST_F(TapeDisplayWidget, DrawsTicksForAScreenAndLabelsForATurnAndAScreen)
