@@ -7,6 +7,27 @@ const std::array<QString, 8> polarPlotLabels = {
     QStringLiteral("S"), QStringLiteral("SW"), QStringLiteral("W"), QStringLiteral("NW"),
 };
 
+const std::array<QString, 8> windRoseLabels = {
+    QStringLiteral("N"), QStringLiteral("NE"), QStringLiteral("E"), QStringLiteral("SE"),
+    QStringLiteral("S"), QStringLiteral("SW"), QStringLiteral("W"), QStringLiteral("NW"),
+};
+
+const std::array<QString, 4> compassRoseLabels = {
+    QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("W"),
+};
+
+const QString compassRoseDarkShade = QStringLiteral("#555555");
+
+const std::array<quelt_common_qt::alarmInfo_t, 3> systemAlarmInfo = {
+    quelt_common_qt::alarmInfo_t(true, QStringLiteral("No ports detected!")),
+    quelt_common_qt::alarmInfo_t(false, QStringLiteral("No time reference device selected")),
+    quelt_common_qt::alarmInfo_t(false, QStringLiteral("Time reference device not syncing")),
+};
+
+// 0x2 and 0x200 are also the bits that the wind settings require of the
+// speed and the heading device.
+const QList<int> csvFieldGroups = {0x2, 0x200, 0x100};
+
 namespace {
 
 const std::string& labelTypeName(int index)

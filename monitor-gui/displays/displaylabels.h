@@ -1,5 +1,8 @@
 #pragma once
 
+#include "devicelink/alarminfo.h"
+
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -25,5 +28,25 @@ graphLabelType_t graphLabelTypeFromString(const std::string& text);
 // The direction names of the polar plot's spokes; entry k names the spoke
 // 45 k degrees clockwise from north ("N", "NE", ..., "NW").
 extern const std::array<QString, 8> polarPlotLabels;
+
+// The wind rose's own direction names, in the same order as the polar plot's.
+extern const std::array<QString, 8> windRoseLabels;
+
+// The compass rose's cardinal letters; entry k names the direction 90 k
+// degrees clockwise from north ("N", "E", "S", "W").
+extern const std::array<QString, 4> compassRoseLabels;
+
+// The compass rose draws its second tone by lightening the grid colour;
+// black cannot be lightened, so it takes this colour name instead.
+extern const QString compassRoseDarkShade;
+
+// The descriptions of the controller's system alarm word: entry i describes
+// bit 1 << i. A set flag keeps the alarm listed after an acknowledgement
+// until it clears. Higher bits have no description.
+extern const std::array<quelt_common_qt::alarmInfo_t, 3> systemAlarmInfo;
+
+// The device capability bits by which the CSV field picker enables its
+// groups of fields, in the picker's order.
+extern const QList<int> csvFieldGroups;
 
 } // namespace quelt_common_qt_gui

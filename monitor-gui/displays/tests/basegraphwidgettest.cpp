@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 
 #include "monitor-gui/displays/displaylabels.h"
@@ -21,20 +21,7 @@ namespace {
 
 const double Pi = M_PI;
 
-// A display of 500 x 300 inside a shown host, so that its resize and show
-// events arrive as the calls are made.
-struct shownDisplay_t {
-    explicit shownDisplay_t(bool defaultGrid = true)
-        : display(new probeGraphWidget_t(&host, defaultGrid))
-    {
-        host.resize(600, 400);
-        display->resize(500, 300);
-        host.show();
-    }
-
-    QWidget host;
-    probeGraphWidget_t* display;
-};
+using shownGraph_t = shownDisplay_t<probeGraphWidget_t>;
 
 // Waits for the given number of further ticks of the display's redraw timer.
 void waitForTicks(const QWidget* display, int ticks)
@@ -60,7 +47,7 @@ TEST(BaseGraphWidget, RadiiStayAtTheirStartValuesUntilTheFirstRedraw)
 
 TEST(BaseGraphWidget, AShownDisplayDrawsFourRingsAroundTheCentre)
 {
-    shownDisplay_t shown;
+    shownGraph_t shown;
     probeGraphWidget_t& display = *shown.display;
     ASSERT_EQ(display.drawCount, 1) << "a shown display draws at once";
     EXPECT_EQ(display.ringRadius(), 30.0);
@@ -83,7 +70,7 @@ TEST(BaseGraphWidget, AShownDisplayDrawsFourRingsAroundTheCentre)
 
 TEST(BaseGraphWidget, SpokesAreDiametersWithTheirLabelsJustOutsideTheOuterRing)
 {
-    shownDisplay_t shown;
+    shownGraph_t shown;
     const QList<QGraphicsLineItem*> spokes = gridSpokes(shown.display->scene());
     ASSERT_EQ(spokes.size(), 8);
     const char* names[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
@@ -142,7 +129,7 @@ TEST(BaseGraphWidget, AzimuthAndElevationMapToTheTruncatedScenePoint)
         // 40 pixels out, 60 degrees from east: (20, 34.64).
         {"azimuth 30, elevation 60", Pi / 6, Pi / 3, {270, 116}},
     };
-    shownDisplay_t shown;
+    shownGraph_t shown;
     for (const caseRow_t& row : cases) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(shown.display->azimElevToXY(row.azimuth, row.elevation), row.expected);
@@ -151,7 +138,7 @@ TEST(BaseGraphWidget, AzimuthAndElevationMapToTheTruncatedScenePoint)
 
 TEST(BaseGraphWidget, PlotCoordinatesAreNormalisedToTheGraphRadius)
 {
-    shownDisplay_t shown;
+    shownGraph_t shown;
     probeGraphWidget_t& display = *shown.display;
     const double values[] = {0.0, 1.0, -0.5, 0.25};
     for (double v : values) {
@@ -164,7 +151,7 @@ TEST(BaseGraphWidget, PlotCoordinatesAreNormalisedToTheGraphRadius)
 TEST(BaseGraphWidget, RingLabelsShowQuarterRangesInTheUsersUnit)
 {
     settingsRestorer_t restore;
-    shownDisplay_t shown;
+    shownGraph_t shown;
     probeGraphWidget_t& display = *shown.display;
     display.setGraphLabelType(graphLabelTypeHorizontal);
     display.setRange(100);
@@ -195,7 +182,7 @@ TEST(BaseGraphWidget, RingLabelsShowQuarterRangesInTheUsersUnit)
 
 TEST(BaseGraphWidget, VerticalRingLabelsStandOnTheNorthAxis)
 {
-    shownDisplay_t shown;
+    shownGraph_t shown;
     probeGraphWidget_t& display = *shown.display;
     display.setRange(100);
     display.setGraphLabelType(graphLabelTypeVertical);
@@ -219,7 +206,7 @@ TEST(BaseGraphWidget, VerticalRingLabelsStandOnTheNorthAxis)
 
 TEST(BaseGraphWidget, AnUnknownLabelTypeChangesNothing)
 {
-    shownDisplay_t shown;
+    shownGraph_t shown;
     probeGraphWidget_t& display = *shown.display;
     display.setGraphLabelType(graphLabelTypeVertical);
     QTRY_COMPARE(display.drawCount, 2);
@@ -232,7 +219,7 @@ TEST(BaseGraphWidget, AnUnknownLabelTypeChangesNothing)
 
 TEST(BaseGraphWidget, RequestsBetweenTwoTicksCostOneRedraw)
 {
-    shownDisplay_t shown;
+    shownGraph_t shown;
     probeGraphWidget_t& display = *shown.display;
     ASSERT_EQ(display.drawCount, 1);
 
@@ -251,7 +238,7 @@ TEST(BaseGraphWidget, RequestsBetweenTwoTicksCostOneRedraw)
 
 TEST(BaseGraphWidget, AShowDrawsAtOnceOnlyWhenARedrawIsPending)
 {
-    shownDisplay_t shown;
+    shownGraph_t shown;
     probeGraphWidget_t& display = *shown.display;
     ASSERT_EQ(display.drawCount, 1);
 
@@ -387,7 +374,7 @@ TEST(BaseGraphWidget, SettingsColourChangesRecolourTheGrid)
 
 TEST(BaseGraphWidget, ClearAndEveryRedrawSetTheFirstFlagAgain)
 {
-    shownDisplay_t shown;
+    shownGraph_t shown;
     probeGraphWidget_t& display = *shown.display;
     display.setFirst(false);
     display.clear();
@@ -402,7 +389,7 @@ TEST(BaseGraphWidget, ClearAndEveryRedrawSetTheFirstFlagAgain)
 TEST(BaseGraphWidget, WithoutTheDefaultGridOnlySettingsAndGeometryAreKept)
 {
     settingsRestorer_t restore;
-    shownDisplay_t shown(false);
+    shownGraph_t shown(false);
     probeGraphWidget_t& display = *shown.display;
     EXPECT_TRUE(display.scene()->items().isEmpty());
     EXPECT_EQ(display.drawCount, 1);

@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/displaylabels.h"
 #include "monitor-gui/displays/gradients.h"
@@ -17,7 +17,7 @@ TEST(GraphLabelType, NamesReadBackExactly)
         int value;
         const char* name;
     };
-    const caseRow_t cases[] = {{0, "None"}, {1, "Horizontal"}, {2, "Vertical"}, {3, "None"}, {-1, "None"}};
+    const caseRow_t cases[] = {{0, "None"}, {1, "Horizontal"}, {2, "Vertical"}, {3, "None"}, {5, "None"}, {-1, "None"}};
     for (const caseRow_t& row : cases) {
         SCOPED_TRACE(row.value);
         EXPECT_EQ(graphLabelTypeString(graphLabelType_t(row.value)), row.name);
@@ -48,6 +48,45 @@ TEST(PolarPlotLabels, NameTheEightDirectionsClockwiseFromNorth)
     ASSERT_EQ(polarPlotLabels.size(), 8u);
     for (std::size_t k = 0; k < polarPlotLabels.size(); ++k)
         EXPECT_EQ(polarPlotLabels[k], QString::fromLatin1(expected[k]));
+}
+
+TEST(DisplayLabelTables, HoldTheSharedTexts)
+{
+    const char* directions[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    ASSERT_EQ(windRoseLabels.size(), 8u);
+    for (std::size_t k = 0; k < windRoseLabels.size(); ++k)
+        EXPECT_EQ(windRoseLabels[k], QString::fromLatin1(directions[k]));
+
+    const char* cardinals[] = {"N", "E", "S", "W"};
+    ASSERT_EQ(compassRoseLabels.size(), 4u);
+    for (std::size_t k = 0; k < compassRoseLabels.size(); ++k)
+        EXPECT_EQ(compassRoseLabels[k], QString::fromLatin1(cardinals[k]));
+
+    EXPECT_EQ(compassRoseDarkShade, QStringLiteral("#555555"));
+    EXPECT_EQ(QColor(compassRoseDarkShade), QColor(0x55, 0x55, 0x55));
+
+    EXPECT_EQ(csvFieldGroups, QList<int>({2, 512, 256}));
+}
+
+TEST(DisplayLabelTables, DescribeTheThreeSystemAlarmBits)
+{
+    struct caseRow_t {
+        bool flag;
+        const char* text;
+    };
+    // Entry i describes bit 1 << i; only the first keeps its alarm listed
+    // after an acknowledgement.
+    const caseRow_t expected[] = {
+        {true, "No ports detected!"},
+        {false, "No time reference device selected"},
+        {false, "Time reference device not syncing"},
+    };
+    ASSERT_EQ(systemAlarmInfo.size(), 3u);
+    for (std::size_t i = 0; i < systemAlarmInfo.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(systemAlarmInfo[i].flag, expected[i].flag);
+        EXPECT_EQ(systemAlarmInfo[i].text, QString::fromLatin1(expected[i].text));
+    }
 }
 
 struct gradientRow_t {

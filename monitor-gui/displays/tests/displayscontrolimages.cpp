@@ -1,6 +1,7 @@
 #include "monitor-gui/displays/tests/displayscontrolimages.h"
 
 #include "monitor-gui/displays/legenditem.h"
+#include "monitor-gui/displays/scatterplotitem.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 #include "monitor-gui/frame/guisettings.h"
 
@@ -9,9 +10,13 @@
 #include <QGraphicsView>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace quelt_display_test {
 
 namespace {
+
+using quelt_common_qt_gui::scatterPlotItem_t;
 
 // Draws with DejaVu Sans at 9 points and the default GUI settings whatever
 // the process has set; the grid's labels take the application font when
@@ -39,6 +44,18 @@ QImage grabShown(QWidget& widget)
 {
     widget.show();
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The scene as a view without frame or scroll bars shows it.
+QImage grabScene(QGraphicsScene& scene)
+{
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    view.resize(scene.sceneRect().size().toSize());
+    return grabShown(view);
 }
 
 QImage renderGridWithRingLabels()
@@ -90,13 +107,65 @@ QImage renderLegendItems()
         scene.addItem(item);
         x += 80;
     }
-    QGraphicsView view(&scene);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    view.resize(320, 40);
-    return grabShown(view);
+    return grabScene(scene);
+}
+
+// Markers on a dark ground, 24 pixels apart along the middle of the scene.
+QImage renderMarkers(scatterPlotItem_t::type_t type, const std::vector<std::pair<double, QColor>>& markers)
+{
+    pinnedLook_t pinned;
+    QGraphicsScene scene(0, 0, 24 * int(markers.size()), 32);
+    scene.setBackgroundBrush(QColor(64, 64, 64));
+    double x = 12;
+    for (const auto& [bearing, colour] : markers) {
+        auto* marker = new scatterPlotItem_t(type);
+        marker->setPos(x, 16, bearing);
+        marker->setPenColor(colour == QColor(Qt::white) ? QColor(Qt::white) : QColor(Qt::black));
+        marker->setBrushColor(colour);
+        scene.addItem(marker);
+        x += 24;
+    }
+    return grabScene(scene);
+}
+
+// A trail's older white dots, then the newest in several draw colours.
+QImage renderScatterDots()
+{
+    return renderMarkers(scatterPlotItem_t::dot,
+                         {{0, Qt::white}, {0, Qt::white}, {0, Qt::green}, {0, Qt::red}, {0, QColor(40, 90, 255)}});
+}
+
+// Positions beyond the range, turned to their bearings.
+QImage renderScatterArrows()
+{
+    return renderMarkers(scatterPlotItem_t::arrow, {{0, Qt::green},
+                                                    {M_PI / 4, Qt::green},
+                                                    {M_PI / 2, Qt::white},
+                                                    {3 * M_PI / 4, Qt::red},
+                                                    {M_PI, Qt::red},
+                                                    {3 * M_PI / 2, Qt::white}});
+}
+
+QImage renderComparisonLines()
+{
+    pinnedLook_t pinned;
+    quelt_common_qt_gui::positionComparisonWidget_t display;
+    // Small, so that each line is a fair share of the picture.
+    display.resize(120, 100);
+    display.show(); // draws the grid at once; a redraw clears the names
+    display.addPosition(QStringLiteral("rover"), 0.9, 1.0, Qt::red);
+    display.addPosition(QStringLiteral("base"), 1.4, 4.0, Qt::blue);
+    return grabShown(display);
+}
+
+QImage renderHeadingTape()
+{
+    pinnedLook_t pinned;
+    quelt_common_qt_gui::tapeDisplayWidget_t display;
+    display.resize(400, 200);
+    display.show();
+    display.setHeading(float(5 * M_PI / 180));
+    return grabShown(display);
 }
 
 } // namespace
@@ -107,6 +176,10 @@ const std::vector<quelt_test::controlImage_t>& displayControlImages()
         {"polar-grid", renderGridWithRingLabels},
         {"error-ellipses", renderTwoEllipses},
         {"legend-items", renderLegendItems},
+        {"scatter-dots", renderScatterDots},
+        {"scatter-arrows", renderScatterArrows},
+        {"comparison-lines", renderComparisonLines},
+        {"heading-tape", renderHeadingTape},
     };
     return images;
 }

@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 
 #include <QGraphicsScene>
@@ -31,15 +31,11 @@ class ErrorEllipseWidget : public ::testing::Test
 protected:
     void SetUp() override
     {
-        display = new probeEllipseWidget_t(&host);
-        host.resize(600, 400);
-        display->resize(500, 300);
-        host.show();
         ASSERT_EQ(display->graphRadius(), 120.0);
     }
 
-    QWidget host;
-    probeEllipseWidget_t* display = nullptr;
+    shownDisplay_t<probeEllipseWidget_t> shown;
+    probeEllipseWidget_t* display = shown.display;
 };
 
 TEST_F(ErrorEllipseWidget, TheRangeReachesTheOuterRing)

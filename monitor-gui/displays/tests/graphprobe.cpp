@@ -45,6 +45,15 @@ QGraphicsTextItem* labelOf(const QGraphicsItem* item)
     return children.size() == 1 ? qgraphicsitem_cast<QGraphicsTextItem*>(children.front()) : nullptr;
 }
 
+QList<quelt_common_qt_gui::scatterPlotItem_t*> scatterMarkers(const QGraphicsScene* scene)
+{
+    QList<quelt_common_qt_gui::scatterPlotItem_t*> markers;
+    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder))
+        if (auto* marker = dynamic_cast<quelt_common_qt_gui::scatterPlotItem_t*>(item))
+            markers.append(marker);
+    return markers;
+}
+
 QTimer* redrawTimer(const QWidget* display)
 {
     return display->findChild<QTimer*>(QStringLiteral("redrawTimer"), Qt::FindDirectChildrenOnly);

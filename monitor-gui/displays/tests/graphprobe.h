@@ -2,6 +2,10 @@
 
 #include "monitor-gui/displays/basegraphwidget.h"
 #include "monitor-gui/displays/errorellipsewidget.h"
+#include "monitor-gui/displays/positioncomparisonwidget.h"
+#include "monitor-gui/displays/scatterplotitem.h"
+#include "monitor-gui/displays/scatterplotwidget.h"
+#include "monitor-gui/displays/tapedisplaywidget.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -49,6 +53,51 @@ public:
     using errorEllipseWidget_t::graphRadius;
     using errorEllipseWidget_t::scene;
 };
+
+class probeScatterWidget_t : public quelt_common_qt_gui::scatterPlotWidget_t
+{
+public:
+    using scatterPlotWidget_t::scatterPlotWidget_t;
+    using scatterPlotWidget_t::graphRadius;
+    using scatterPlotWidget_t::scene;
+};
+
+class probeComparisonWidget_t : public quelt_common_qt_gui::positionComparisonWidget_t
+{
+public:
+    using positionComparisonWidget_t::positionComparisonWidget_t;
+    using positionComparisonWidget_t::graphRadius;
+    using positionComparisonWidget_t::scene;
+    using positionComparisonWidget_t::setFirst;
+};
+
+class probeTapeWidget_t : public quelt_common_qt_gui::tapeDisplayWidget_t
+{
+public:
+    using tapeDisplayWidget_t::tapeDisplayWidget_t;
+    using tapeDisplayWidget_t::scene;
+};
+
+// A display of 500 x 300 (centre 250, 150; graph radius 120) inside a shown
+// host of 600 x 400, so that its resize and show events arrive as the calls
+// are made. Extra arguments go to the display after its parent.
+template <class display_t>
+struct shownDisplay_t {
+    template <class... args_t>
+    explicit shownDisplay_t(args_t... args)
+        : display(new display_t(&host, args...))
+    {
+        host.resize(600, 400);
+        display->resize(500, 300);
+        host.show();
+    }
+
+    QWidget host;
+    display_t* display;
+};
+
+// The position markers in the scene, in their stacking order.
+QList<quelt_common_qt_gui::scatterPlotItem_t*> scatterMarkers(const QGraphicsScene* scene);
 
 // The grid's items as the scene holds them: rings innermost first, spokes in
 // the order of their rotation.

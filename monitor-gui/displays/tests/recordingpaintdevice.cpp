@@ -26,6 +26,8 @@ public:
             m_brush = state.brush();
         if (state.state() & DirtyFont)
             m_font = state.font();
+        if (state.state() & DirtyTransform)
+            m_transform = state.transform();
     }
 
     void drawRects(const QRectF* rects, int count) override
@@ -42,21 +44,28 @@ public:
     void drawEllipse(const QRect& rect) override { record(paintCall_t::Ellipse, QRectF(rect)); }
     void drawTextItem(const QPointF&, const QTextItem& item) override
     {
-        calls.push_back({paintCall_t::Text, QRectF(), item.text(), m_pen, m_brush, m_font});
+        calls.push_back({paintCall_t::Text, QRectF(), item.text(), m_pen, m_brush, m_font, QPolygonF()});
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    {
+        QPolygonF polygon;
+        for (int i = 0; i < count; ++i)
+            polygon.append(m_transform.map(points[i]));
+        calls.push_back({paintCall_t::Polygon, QRectF(), QString(), m_pen, m_brush, m_font, polygon});
+    }
     void drawPath(const QPainterPath&) override {}
 
 private:
     void record(paintCall_t::kind_t kind, const QRectF& rect)
     {
-        calls.push_back({kind, rect, QString(), m_pen, m_brush, m_font});
+        calls.push_back({kind, rect, QString(), m_pen, m_brush, m_font, QPolygonF()});
     }
 
     QPen m_pen;
     QBrush m_brush;
     QFont m_font;
+    QTransform m_transform;
 };
 
 recordingPaintDevice_t::recordingPaintDevice_t(QSize size)

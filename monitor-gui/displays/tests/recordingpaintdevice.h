@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -15,13 +16,14 @@ namespace quelt_display_test {
 
 // One drawing call with the painter state it was made in.
 struct paintCall_t {
-    enum kind_t { Rect, Ellipse, Text };
+    enum kind_t { Rect, Ellipse, Text, Polygon };
     kind_t kind;
     QRectF rect; // shapes only
     QString text; // text only
     QPen pen;
     QBrush brush;
     QFont font;
+    QPolygonF polygon; // polygons only, mapped through the painter's transform
 };
 
 // A paint device that records shapes and texts instead of drawing them, so
