@@ -2,6 +2,7 @@
 
 #include "monitor-gui/displays/basegraphwidget.h"
 #include "monitor-gui/displays/errorellipsewidget.h"
+#include "monitor-gui/displays/satelliteplotwidget.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -48,6 +49,22 @@ public:
     using errorEllipseWidget_t::errorEllipseWidget_t;
     using errorEllipseWidget_t::graphRadius;
     using errorEllipseWidget_t::scene;
+};
+
+class probeSatellitePlot_t : public quelt_common_qt_gui::satellitePlotWidget_t
+{
+public:
+    using satellitePlotWidget_t::satellitePlotWidget_t;
+    using satellitePlotWidget_t::azimElevToXY;
+    using satellitePlotWidget_t::drawGrid;
+    using satellitePlotWidget_t::graphRadius;
+    using satellitePlotWidget_t::graphRect;
+    using satellitePlotWidget_t::legendColumns;
+    using satellitePlotWidget_t::legendRect;
+    using satellitePlotWidget_t::legendRows;
+    using satellitePlotWidget_t::ringRadius;
+    using satellitePlotWidget_t::scene;
+    using satellitePlotWidget_t::sceneRect;
 };
 
 // The grid's items as the scene holds them: rings innermost first, spokes in
