@@ -36,33 +36,6 @@ const QColor SbasFill(255, 255, 102);
 const QColor Gray(Qt::gray);
 const QColor White(Qt::white);
 
-std::vector<paintCall_t> paintCalls(QGraphicsItem& item, const QFont& font = QFont())
-{
-    recordingPaintDevice_t device;
-    QPainter painter(&device);
-    painter.setFont(font);
-    item.paint(&painter, nullptr, nullptr);
-    painter.end();
-    return device.calls();
-}
-
-std::vector<paintCall_t> shapesOf(const std::vector<paintCall_t>& calls)
-{
-    std::vector<paintCall_t> shapes;
-    for (const paintCall_t& call : calls)
-        if (call.kind != paintCall_t::Text)
-            shapes.push_back(call);
-    return shapes;
-}
-
-const paintCall_t* textOf(const std::vector<paintCall_t>& calls)
-{
-    for (const paintCall_t& call : calls)
-        if (call.kind == paintCall_t::Text)
-            return &call;
-    return nullptr;
-}
-
 // A legend entry knows its text only by drawing it.
 QString legendText(legendItem_t* entry)
 {
