@@ -4,7 +4,8 @@
 
 namespace quelt_common_qt {
 
-enum constellation_t {
+// Fixed to int: a received byte may hold any value and is carried as is.
+enum constellation_t : int {
     constellationGps = 0,
     constellationGlonass = 1,
     constellationGalileo = 2,

@@ -158,6 +158,14 @@ bool msgDecoder_t::decodeString(std::string &s, unsigned maxLen)
     return true;
 }
 
+void msgDecoder_t::failFrame(const QString &text)
+{
+    if (d->error)
+        return;
+    d->error = true;
+    emit decodeError(text);
+}
+
 msgDecoder_t &msgDecoder_t::decodeMessage(msg_t &msg)
 {
     if (!d->envelopeValid)

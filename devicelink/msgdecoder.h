@@ -53,6 +53,11 @@ public:
     // (all when maxLen is 0).
     bool decodeString(std::string &s, unsigned maxLen);
 
+    // Fails the current frame for a reason found in its contents (a value
+    // out of range, for example): sets error() and reports the text once,
+    // like a short read. Later reads of the frame take nothing.
+    void failFrame(const QString &text);
+
 signals:
     void decodeError(const QString &text);
 

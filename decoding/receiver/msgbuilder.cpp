@@ -143,14 +143,18 @@ std::ostream &msg_builder_t::stream()
     return *stream_;
 }
 
+std::ostream &msg_builder_t::currentStream()
+{
+    return stream_ ? *stream_ : stream();
+}
+
 void msg_builder_t::write_text(const std::string &value)
 {
     if (breaksFrame(value, false)) {
         refuseText();
         return;
     }
-    std::ostream &os = stream_ ? *stream_ : stream();
-    os << value;
+    currentStream() << value;
 }
 
 void msg_builder_t::write_quoted(const std::string &value)
@@ -159,8 +163,85 @@ void msg_builder_t::write_quoted(const std::string &value)
         refuseText();
         return;
     }
-    std::ostream &os = stream_ ? *stream_ : stream();
-    os << '"' << value << '"';
+    currentStream() << '"' << value << '"';
+}
+
+msg_builder_t::value_t::value_t(bool on) : kind_(TEXT), text_(on ? &msg_t::on_str : &msg_t::off_str) {}
+
+msg_builder_t::value_t msg_builder_t::value_t::quoted(const std::string &text)
+{
+    return value_t(QUOTED, text);
+}
+
+msg_builder_t::value_t msg_builder_t::value_t::choice(bool first, const std::string &whenTrue,
+                                                      const std::string &whenFalse)
+{
+    return value_t(TEXT, first ? whenTrue : whenFalse);
+}
+
+void msg_builder_t::write_value(const value_t &value)
+{
+    switch (value.kind_) {
+    case value_t::UNSIGNED:
+        currentStream() << value.unsigned_;
+        break;
+    case value_t::SIGNED:
+        currentStream() << value.signed_;
+        break;
+    case value_t::REAL:
+        currentStream() << value.real_;
+        break;
+    case value_t::TEXT:
+        write_text(*value.text_);
+        break;
+    case value_t::QUOTED:
+        write_quoted(*value.text_);
+        break;
+    }
+}
+
+void msg_builder_t::write_separator()
+{
+    currentStream() << ',';
+}
+
+void msg_builder_t::write_positional(std::uint32_t mask, std::initializer_list<value_t> values)
+{
+    if (mask != 0)
+        write_positions(mask, values);
+}
+
+void msg_builder_t::write_positions(std::uint32_t mask, std::initializer_list<value_t> values)
+{
+    unsigned position = 0;
+    for (const value_t &value : values) {
+        if (position > 0)
+            write_separator();
+        if (mask & (1u << position))
+            write_value(value);
+        ++position;
+    }
+}
+
+void msg_builder_t::write_trailing(std::uint32_t mask, std::initializer_list<value_t> values)
+{
+    if (mask == 0)
+        return;
+    unsigned position = 0;
+    for (const value_t &value : values) {
+        const bool set = (mask & (1u << position)) != 0;
+        if (position > 0 && set)
+            write_separator();
+        if (set)
+            write_value(value);
+        ++position;
+    }
+}
+
+void msg_builder_t::write_single(bool set, const value_t &value)
+{
+    if (set)
+        write_value(value);
 }
 
 void msg_builder_t::refuseText()
@@ -234,8 +315,17 @@ void msg_builder_t::bin_finish()
     if (!output_ || position_ < bodyStart_ + 2)
         return;
     const std::uint32_t length = position_ - bodyStart_;
+    // A longer block would go out with a wrong length, and the receiver would
+    // cut it at the wrong byte.
+    if (length > 0xFFFFu) {
+        writeSkipped_ = true;
+        tellBufferTooSmall();
+        return;
+    }
     output_[bodyStart_] = static_cast<unsigned char>(length);
     output_[bodyStart_ + 1] = static_cast<unsigned char>(length >> 8);
 }
+
+void build_no_contents_t::build_contents() {}
 
 } // namespace yorra

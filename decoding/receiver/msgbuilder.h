@@ -3,6 +3,7 @@
 #include "decoding/receiver/msgid.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -39,9 +40,58 @@ public:
     unsigned build(void *buffer, unsigned size);
 
 protected:
+    // One value of a command's contents as the receiver reads it: a number
+    // (reals in fixed notation with six decimals), a text as given, a quoted
+    // text, or one of two keywords for a bool ("ON" or "OFF" unless the
+    // command names another pair). Texts are referred to, not copied: a value
+    // lives only for the write it is made for.
+    class value_t
+    {
+    public:
+        value_t(unsigned value) : kind_(UNSIGNED), unsigned_(value) {}
+        value_t(int value) : kind_(SIGNED), signed_(value) {}
+        value_t(double value) : kind_(REAL), real_(value) {}
+        value_t(float value) : kind_(REAL), real_(value) {}
+        value_t(bool on);
+        value_t(const std::string &text) : kind_(TEXT), text_(&text) {}
+        // A literal would otherwise turn into a bool.
+        value_t(const char *) = delete;
+
+        static value_t quoted(const std::string &text);
+        static value_t choice(bool first, const std::string &whenTrue, const std::string &whenFalse);
+
+    private:
+        friend class msg_builder_t;
+        enum kind_t { UNSIGNED, SIGNED, REAL, TEXT, QUOTED };
+
+        value_t(kind_t kind, const std::string &text) : kind_(kind), text_(&text) {}
+
+        kind_t kind_;
+        unsigned unsigned_ = 0;
+        int signed_ = 0;
+        double real_ = 0.0;
+        const std::string *text_ = nullptr;
+    };
+
     // Writes the command's contents; called once per build with the write
     // position right after "]".
     virtual void build_contents() = 0;
+
+    // The kinds of contents that most commands share. Bit n of the mask tells
+    // whether the value at position n is set.
+    // Positional: nothing while no value is set; otherwise every position,
+    // "," between them, an unset one left empty.
+    void write_positional(std::uint32_t mask, std::initializer_list<value_t> values);
+    // Every position whatever is set: a command whose query form is its commas.
+    void write_positions(std::uint32_t mask, std::initializer_list<value_t> values);
+    // Trailing: nothing while no value is set; otherwise the first value
+    // (empty when unset), then each later value that is set after a ",".
+    void write_trailing(std::uint32_t mask, std::initializer_list<value_t> values);
+    // Single: the value when it is set, else nothing.
+    void write_single(bool set, const value_t &value);
+    // One value, and the separator between positions.
+    void write_value(const value_t &value);
+    void write_separator();
 
     // A fresh text stream over the free part of the buffer, in the C locale,
     // writing reals in fixed notation with six decimals. Obtain it once per
@@ -64,7 +114,8 @@ protected:
     void skip(unsigned count);
     // Reserves the 16-bit length field of a binary block at the body start.
     void bin_init();
-    // Fills in that length field: the bytes from the field to the last one written.
+    // Fills in that length field: the bytes from the field to the last one
+    // written. A block too long for the field fails the build.
     void bin_finish();
 
     msg_id_t msg_id() const { return id_; }
@@ -75,6 +126,8 @@ private:
     bool reserve(unsigned n);
     void storeLittleEndian(std::uint32_t value, unsigned size);
     void refuseText();
+    // The text stream of this build, made on first use.
+    std::ostream &currentStream();
     void tellBufferTooSmall();
     bool writeTrailer();
 
@@ -90,6 +143,14 @@ private:
     // value that would break the frame.
     bool writeSkipped_ = false;
     bool textRefused_ = false;
+};
+
+// A command without contents: the frame is the bracketed name alone.
+class build_no_contents_t : public msg_builder_t
+{
+protected:
+    build_no_contents_t(msg_id_t id, msg_builder_client_t *client) : msg_builder_t(id, false, client) {}
+    void build_contents() override;
 };
 
 } // namespace yorra

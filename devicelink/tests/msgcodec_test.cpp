@@ -1,24 +1,14 @@
 #include "devicelink/msgdecoder.h"
 #include "devicelink/msgencoder.h"
+#include "devicelink/tests/msgframes.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace quelt_common_qt;
+using namespace quelt_msg_test;
 
 namespace {
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-QByteArray encode(const msg_t &msg)
-{
-    msgEncoder_t enc;
-    enc << msg;
-    return enc.frame();
-}
 
 enum testEnum_t { testEnumA = 3, testEnumBig = 0x1FF };
 
@@ -56,23 +46,6 @@ struct intMsg_t : msg_t {
     void decodeContents(msgDecoder_t &dec) override { dec >> value; }
 };
 
-// A frame with the given header and contents, its L and CRC computed here.
-QByteArray frameOf(const QByteArray &typePortCategory, const QByteArray &contents)
-{
-    const QByteArray body = typePortCategory + contents;
-    const unsigned short crc =
-        msg_t::calcChecksum(reinterpret_cast<const unsigned char *>(body.constData()), unsigned(body.size()));
-    QByteArray frame;
-    frame.append('\x02').append(char(body.size() & 0xFF)).append(char(body.size() >> 8)).append(body);
-    frame.append(char(crc & 0xFF)).append(char(crc >> 8)).append('\x03');
-    return frame;
-}
-
-unsigned initOn(msgDecoder_t &dec, const QByteArray &bytes)
-{
-    return dec.init(bytes.constData(), unsigned(bytes.size()));
-}
-
 } // namespace
 
 TEST(MsgCodec, ChecksumIsCcittFalse)
@@ -85,10 +58,10 @@ TEST(MsgCodec, ChecksumIsCcittFalse)
 TEST(MsgCodec, MessageWithoutContents)
 {
     msg_t command(msg_t::CategoryCommand, 1);
-    EXPECT_EQ(encode(command), hex("020400" "0100FF01" "AAE1" "03"));
+    EXPECT_EQ(encodeFrame(command), hex("020400" "0100FF01" "AAE1" "03"));
 
     msg_t feedback(msg_t::CategoryFeedback, 0x0102);
-    const QByteArray frame = encode(feedback);
+    const QByteArray frame = encodeFrame(feedback);
     ASSERT_EQ(frame.size(), 10);
     EXPECT_EQ(frame.mid(3, 4), hex("0201FF02"));
     const unsigned short crc = msg_t::calcChecksum(reinterpret_cast<const unsigned char *>(frame.constData()) + 3, 4);
@@ -99,7 +72,7 @@ TEST(MsgCodec, OnlyLowBitsOfTypeAndPortTravel)
 {
     msg_t msg(msg_t::CategoryDevice, 0x12345);
     msg.setPortId(0x1FE);
-    EXPECT_EQ(encode(msg).mid(3, 4), hex("4523FE04"));
+    EXPECT_EQ(encodeFrame(msg).mid(3, 4), hex("4523FE04"));
 }
 
 TEST(MsgCodec, EveryWireTypeRoundTrips)
@@ -118,7 +91,7 @@ TEST(MsgCodec, EveryWireTypeRoundTrips)
     out.d = -2.25e-300;
     out.e = testEnumBig;
     out.text = "hello";
-    const QByteArray frame = encode(out);
+    const QByteArray frame = encodeFrame(out);
     // 1+1+1+2+2+4+4+8+4+8+1 scalars and 1+5 for the text.
     EXPECT_EQ(frame.size(), int(msg_t::ENVELOPE_SIZE + 4 + 36 + 6));
     EXPECT_EQ(frame.mid(7, 3), hex("01FBFA"));
@@ -166,7 +139,7 @@ TEST(MsgCodec, AnyNonZeroByteIsTrue)
 
 TEST(MsgCodec, InitSkipsAndWaits)
 {
-    const QByteArray frame = encode(msg_t(1, 1));
+    const QByteArray frame = encodeFrame(msg_t(1, 1));
     QByteArray badCrc = frame;
     badCrc[7] = char(badCrc[7] ^ 0x01);
     QByteArray badEtx = frame;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -100,7 +101,20 @@ angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidg
     connect(d->dirCombo, &QComboBox::currentIndexChanged, this,
             &angleEdit_t::dirComboIndexChanged);
     connect(d->lineEdit, &QLineEdit::editingFinished, this, &angleEdit_t::editingFinished);
+    d->lineEdit->installEventFilter(this);
     updateFormat();
+}
+
+bool angleEdit_t::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d->lineEdit && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed == QLatin1String("-") || typed == QLatin1String("+")) {
+            d->dirCombo->setCurrentIndex(typed == QLatin1String("-") ? 1 : 0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 angleEdit_t::~angleEdit_t() = default;

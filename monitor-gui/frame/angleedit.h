@@ -42,6 +42,11 @@ signals:
     void editingFinished();
     void dirComboIndexChanged(int index_);
 
+protected:
+    // A minus typed into the text chooses the negative hemisphere (S or W),
+    // a plus the positive one: the text itself holds no sign.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void updateFormat();
 

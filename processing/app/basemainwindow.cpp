@@ -382,6 +382,16 @@ session_t* baseMainWindow_t::createSession()
 
 void baseMainWindow_t::startProcessing()
 {
+    // Settings that cannot be used (a reference latitude beyond the pole)
+    // are refused here, before anything is created or asked.
+    if (d->settingsWidget) {
+        const QString problem = d->settingsWidget->settingsProblem();
+        if (!problem.isEmpty()) {
+            emit message(problem);
+            QMessageBox::warning(this, QStringLiteral("Invalid Settings"), problem, QMessageBox::Ok);
+            return;
+        }
+    }
     if (d->session) {
         const auto answer = QMessageBox::warning(
             this, QStringLiteral("Active Session"),

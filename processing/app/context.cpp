@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace corvel {
@@ -27,18 +26,15 @@ struct context_t::private_t
     QString settingsFile;
     QStringList warnings;
 
-    // Creates the folder when missing and checks that files can be written
-    // in it; a problem is logged and kept for the user, never fatal.
-    void prepareFolder(const QString& dir, const char* createFailure, const QString& what)
+    // Creates the user's folder when missing; a problem is logged and kept
+    // for the user, never fatal. Whether files can be written there shows
+    // when the user asks for a write (a failure then says why).
+    void prepareUserFolder(const QString& dir)
     {
         if (!QDir().mkpath(dir)) {
-            qWarning("%s", createFailure);
-            warnings << QStringLiteral("%1: %2").arg(QString::fromLatin1(createFailure), dir);
-            return;
-        }
-        if (!quelt_common_qt::isDirectoryWritable(dir)) {
-            qWarning("%s directory %s is not writable", qPrintable(what), qPrintable(dir));
-            warnings << QStringLiteral("The %1 directory %2 is not writable").arg(what, dir);
+            const char* text = "Could not create user's data directory";
+            qWarning("%s", text);
+            warnings << QStringLiteral("%1: %2").arg(QString::fromLatin1(text), dir);
         }
     }
 };
@@ -56,13 +52,15 @@ QString overrideFolder(const char* variable)
     return value;
 }
 
-// The folder of the organisation's system-wide INI settings file, followed
-// by the application name.
-QString systemDataFolder(const QString& appName)
+// The shared files shipped with the program, read-only for the user: the
+// share/ folder beside the program's own folder, as an installed tree
+// (PREFIX/bin, PREFIX/share/Quelt/<application>) and the build tree lay
+// them out.
+QString sharedDataFolder(const QString& appName)
 {
-    const QSettings settings(QSettings::IniFormat, QSettings::SystemScope,
-                             QCoreApplication::organizationName(), appName);
-    return QStringLiteral("%1/%2").arg(QFileInfo(settings.fileName()).absolutePath(), appName);
+    return QDir::cleanPath(QStringLiteral("%1/../share/%2/%3")
+                               .arg(QCoreApplication::applicationDirPath(),
+                                    QCoreApplication::organizationName(), appName));
 }
 
 } // namespace
@@ -83,17 +81,15 @@ context_t::context_t(quelt_common_qt::procAppType_t appType, const std::string& 
 
     QString appData = overrideFolder("QUELT_APPDATA_PATH");
     if (appData.isNull())
-        appData = systemDataFolder(d->appName);
+        appData = sharedDataFolder(d->appName);
+    // Only read: neither created nor checked for writing.
     d->appDataDir = quelt_common_qt::normalizePath(appData);
-    d->prepareFolder(d->appDataDir, "Could not create app data directory",
-                     QStringLiteral("application data"));
 
     QString userData = overrideFolder("QUELT_USERDATA_PATH");
     if (userData.isNull())
         userData = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     d->userDataDir = quelt_common_qt::normalizePath(userData);
-    d->prepareFolder(d->userDataDir, "Could not create user's data directory",
-                     QStringLiteral("user data"));
+    d->prepareUserFolder(d->userDataDir);
 
     d->settingsFile = d->userDataDir + QStringLiteral("setting.ini");
     d->resourceDir = quelt_common_qt::normalizePath(
@@ -104,9 +100,11 @@ context_t::context_t(quelt_common_qt::procAppType_t appType, const std::string& 
     // held before (normally nothing).
     quelt_common_qt::corrSatSet_t::instance().load(
         (d->appDataDir + quelt_common_qt::SatdefsNamePrefix).toStdString());
-    // Every reference position entry starts from the shared stations file; a
-    // missing file only means an empty station list.
-    devicePositionSettingsWidget_t::setDefaultStationsFile(d->appDataDir + QStringLiteral("default.stations"));
+    // The user's stations are saved in the user data folder; until there
+    // are any, the list starts from the shipped file. A missing file only
+    // means an empty station list.
+    devicePositionSettingsWidget_t::setDefaultStationsFile(d->userDataDir + QStringLiteral("default.stations"));
+    devicePositionSettingsWidget_t::setSharedStationsFile(d->appDataDir + QStringLiteral("default.stations"));
 }
 
 context_t::~context_t() = default;

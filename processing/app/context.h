@@ -22,9 +22,9 @@ public:
     // The single-instance id of the processing applications.
     static const QString defaultAppName;
 
-    // Names the application, fixes and creates its folders, loads the
-    // correction-satellite definitions and sets the default stations file.
-    // Never fails: folder problems are logged and kept in warnings().
+    // Names the application, fixes its folders (creating the user's),
+    // loads the correction-satellite definitions and sets the stations
+    // files. Never fails: folder problems are logged and kept in warnings().
     context_t(quelt_common_qt::procAppType_t appType, const std::string& resourceHint,
               const std::string& version, QObject* parent = nullptr);
     ~context_t() override;
@@ -43,8 +43,8 @@ public:
     const QString& currentSettingsFile() const;
     QString soundFilePath(const QString& fileName) const;
 
-    // Problems met while the folders were set up (a folder that could not be
-    // created or written), for the main window to show once it can.
+    // Problems met while the folders were set up (a user data folder that
+    // could not be created), for the main window to show once it can.
     const QStringList& warnings() const;
 
 private:

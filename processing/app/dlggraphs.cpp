@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace corvel {
 
@@ -25,6 +26,16 @@ dlgGraphs_t::dlgGraphs_t(QWidget* widget, QWidget* parent)
         d->ui.pageStack->addWidget(widget);
         d->ui.pageStack->setCurrentWidget(widget);
     }
+    if (const QScreen* screen = this->screen())
+        resize(fittedSize(size(), screen->availableGeometry()));
+}
+
+QSize dlgGraphs_t::fittedSize(const QSize& wanted, const QRect& available)
+{
+    // Room for the title bar and the borders the window manager adds.
+    const QSize frame(16, 48);
+    const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
+    return wanted.boundedTo(room);
 }
 
 dlgGraphs_t::~dlgGraphs_t() = default;

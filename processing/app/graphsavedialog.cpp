@@ -3,12 +3,15 @@
 #include "processing/gui/overwriteconfirmdialog.h"
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageWriter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -61,12 +64,52 @@ struct graphSaveDialog_t::private_t {
 
     item_t* row(int index) const { return static_cast<item_t*>(tree->topLevelItem(index)); }
 
-    void finishRow(item_t* item, const char* status)
+    void finishRow(item_t* item, const QString& status)
     {
         item->pending = false;
-        item->setText(1, QLatin1String(status));
+        item->setText(1, status);
     }
 };
+
+bool graphSaveDialog_t::saveImage(const QPixmap& pixmap, const QString& path, QString& reason)
+{
+    // The format follows the file name's suffix.
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(format)) {
+        reason = QStringLiteral("unsupported image format");
+        return false;
+    }
+    if (pixmap.isNull()) {
+        reason = QStringLiteral("the graph has no image");
+        return false;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, format);
+    if (!encoder.write(pixmap.toImage())) {
+        reason = encoder.errorString();
+        return false;
+    }
+    // Written beside the target and renamed over it once whole: a full disk
+    // or a read-only folder leaves no cut or empty image behind.
+    // Unbuffered, and the rest of a short write retried: a disk that took
+    // only part of the bytes then reports its own reason (not "Unknown
+    // error").
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
+        written = count > 0;
+        done += count;
+    }
+    if (!written || !file.commit()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
 
 graphSaveDialog_t::item_t::item_t(const QString& filePath, const QPixmap& image)
     : path(filePath)
@@ -137,7 +180,7 @@ void graphSaveDialog_t::cancelSave()
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
         item_t* item = d->row(i);
         if (item->pending)
-            d->finishRow(item, "Cancelled");
+            d->finishRow(item, QStringLiteral("Cancelled"));
     }
     saveDone();
 }
@@ -148,7 +191,7 @@ void graphSaveDialog_t::purgeFiles()
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
         item_t* item = d->row(i);
         if (item->pending && kept.contains(item->path, Qt::CaseSensitive))
-            d->finishRow(item, "Skipped");
+            d->finishRow(item, QStringLiteral("Skipped"));
     }
     performSaves();
 }
@@ -158,9 +201,12 @@ void graphSaveDialog_t::performNextSave()
     const int rows = d->tree->topLevelItemCount();
     if (d->nextRow < rows) {
         item_t* item = d->row(d->nextRow++);
-        // The format follows the file name's suffix.
-        if (item->pending)
-            d->finishRow(item, item->pixmap.save(item->path) ? "Saved" : "Failed to save");
+        if (item->pending) {
+            QString reason;
+            d->finishRow(item, saveImage(item->pixmap, item->path, reason)
+                                   ? QStringLiteral("Saved")
+                                   : QStringLiteral("Failed to save: %1").arg(reason));
+        }
     }
     if (d->nextRow >= rows)
         saveDone();

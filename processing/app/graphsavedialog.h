@@ -32,6 +32,11 @@ public:
     explicit graphSaveDialog_t(QWidget* parent = nullptr);
     ~graphSaveDialog_t() override;
 
+    // Writes the image in the format of the path's suffix, whole or not at
+    // all; on failure the reason (the writer's error, "unsupported image
+    // format") is in `reason`.
+    static bool saveImage(const QPixmap& pixmap, const QString& path, QString& reason);
+
     // Queues an image under a path; ignored while saving.
     void addGraph(const QString& path, QPixmap pixmap);
     bool isSaving() const;

@@ -57,11 +57,15 @@ processingProgressDialog_t::processingProgressDialog_t(QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(d->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(d->buttonBox, &QDialogButtonBox::rejected, this,
-            &processingProgressDialog_t::processingCancelled);
 }
 
 processingProgressDialog_t::~processingProgressDialog_t() = default;
+
+void processingProgressDialog_t::reject()
+{
+    QDialog::reject();
+    emit processingCancelled();
+}
 
 void processingProgressDialog_t::setPercentDone(double percent)
 {

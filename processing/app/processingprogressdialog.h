@@ -16,6 +16,10 @@ public:
     explicit processingProgressDialog_t(QWidget* parent = nullptr);
     ~processingProgressDialog_t() override;
 
+    // Cancel, Escape and the window's close button all cancel the run: a
+    // hidden dialog would leave the run going on unseen.
+    void reject() override;
+
 public slots:
     void setPercentDone(double percent);
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace corvel {
 
 QString basePath(const QString& path)
@@ -13,10 +15,29 @@ QString basePath(const QString& path)
     return path.left(path.size() - suffix.size() - 1);
 }
 
+namespace {
+
+// Lines collect in memory and reach the file in blocks of about this size.
+constexpr int WriteBlockSize = 64 * 1024;
+
+} // namespace
+
 struct deviceOutput_t::private_t {
+    // Unbuffered: the output keeps its own buffer (pending), so that every
+    // write to the disk is one it checks itself. A full disk first accepts
+    // part of a block; the retry of the rest then fails with the real reason,
+    // which a buffered file would report as an unknown error.
     QFile* file = nullptr;
+    QByteArray pending;
     QString outputFile;
     QString errorString;
+
+    void closeFile()
+    {
+        delete file;
+        file = nullptr;
+        pending.clear();
+    }
 };
 
 deviceOutput_t::deviceOutput_t(QObject* parent) : QObject(parent), d(new private_t)
@@ -25,7 +46,10 @@ deviceOutput_t::deviceOutput_t(QObject* parent) : QObject(parent), d(new private
 
 deviceOutput_t::~deviceOutput_t()
 {
-    close();
+    // No one can be told about a failure any more: a last silent attempt.
+    if (d->file && !d->pending.isEmpty())
+        d->file->write(d->pending);
+    d->closeFile();
 }
 
 void deviceOutput_t::setInputFile(const QString& inputFile)
@@ -95,7 +119,7 @@ bool deviceOutput_t::open()
     d->file = new QFile(d->outputFile, this);
     // Binary mode: the CR LF line ends are part of the files and are
     // written byte for byte.
-    if (!d->file->open(QIODevice::WriteOnly)) {
+    if (!d->file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         d->errorString =
             QStringLiteral("Failed to open %1: %2").arg(d->outputFile, d->file->errorString());
         close();
@@ -110,16 +134,44 @@ void deviceOutput_t::flush()
     if (!d->file)
         return;
     flushData();
-    if (d->file && !d->file->flush()) {
-        emit outputError(QStringLiteral("Failed to flush data to %1: %2")
-                             .arg(d->outputFile, d->file->errorString()));
-    }
+    // A slot of outputError may have closed the output meanwhile.
+    if (d->file)
+        writePending("Failed to flush data to %1: %2");
 }
 
 void deviceOutput_t::close()
 {
-    delete d->file;
-    d->file = nullptr;
+    if (d->file)
+        writePending("Failed to write to %1: %2");
+    d->closeFile();
+}
+
+void deviceOutput_t::closeUnfinished()
+{
+    close();
+}
+
+bool deviceOutput_t::writePending(const char* failureText)
+{
+    // Taken out first: a slot of outputError may close the output, which
+    // must not try to write the same bytes again.
+    QByteArray bytes;
+    std::swap(bytes, d->pending);
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 written = d->file->write(data, left);
+        if (written <= 0) {
+            QString reason = d->file->errorString();
+            if (d->file->error() == QFileDevice::NoError || reason.isEmpty())
+                reason = QStringLiteral("the file took only part of the data");
+            emit outputError(QString::fromLatin1(failureText).arg(d->outputFile, reason));
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
 }
 
 void deviceOutput_t::writeHeader()
@@ -134,16 +186,16 @@ void deviceOutput_t::writeData(const QByteArray& data)
 {
     if (!d->file)
         return;
-    if (d->file->write(data) != data.size()) {
-        emit outputError(QStringLiteral("Failed to write to %1: %2")
-                             .arg(d->outputFile, d->file->errorString()));
-    }
+    d->pending += data;
+    if (d->pending.size() >= WriteBlockSize)
+        writePending("Failed to write to %1: %2");
 }
 
 void deviceOutput_t::rewriteData(const QByteArray& data)
 {
     if (!d->file)
         return;
+    d->pending.clear();
     if (!d->file->resize(0) || !d->file->seek(0)) {
         emit outputError(QStringLiteral("Failed to write to %1: %2")
                              .arg(d->outputFile, d->file->errorString()));

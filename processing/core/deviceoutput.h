@@ -52,7 +52,13 @@ public:
     // Writes what the output still holds and flushes the file; failures are
     // reported through outputError.
     void flush();
+    // Writes the lines still held and closes the file; a failure is
+    // reported through outputError.
     void close();
+    // Closes the output of a run that did not finish (cancelled, or the
+    // program quit): what was written stays; an output that only writes at
+    // flush (a report) leaves no file that looks like a whole run's.
+    virtual void closeUnfinished();
 
 signals:
     void outputError(const QString& message);
@@ -64,13 +70,17 @@ protected:
 
     void setErrorString(const QString& errorString);
     // Writes the bytes as they are (no line-end translation); does nothing
-    // while closed; a short write is reported through outputError.
+    // while closed; a failed write is reported through outputError with the
+    // file's own reason (for example "No space left on device").
     void writeData(const QByteArray& data);
     // Empties the file, then writes the bytes as writeData does: for
     // outputs that write their whole contents at every flush.
     void rewriteData(const QByteArray& data);
 
 private:
+    // Writes the held bytes; on failure reports failureText (file, reason).
+    bool writePending(const char* failureText);
+
     struct private_t;
     std::unique_ptr<private_t> d;
 };

@@ -202,14 +202,14 @@ bool deviceOutputSet_t::open()
         d->errorString = QStringLiteral("No outputs defined");
         return false;
     }
-    QString errors;
+    QStringList errors;
     for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
         if (output && !output->open())
-            errors += output->errorString();
+            errors << output->errorString();
     }
     if (!errors.isEmpty()) {
         close();
-        d->errorString = errors;
+        d->errorString = errors.join(QLatin1Char('\n'));
         return false;
     }
     d->open = true;
@@ -232,6 +232,18 @@ void deviceOutputSet_t::close()
     for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
         if (output)
             output->close();
+    }
+    d->open = false;
+}
+
+void deviceOutputSet_t::closeUnfinished()
+{
+    d->plain = {};
+    d->lband = {};
+    d->satellite = {};
+    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+        if (output)
+            output->closeUnfinished();
     }
     d->open = false;
 }

@@ -46,13 +46,17 @@ public:
     void setInputFile(const QString& inputFile);
 
     // Opens every output. On failure the outputs are closed again and the
-    // reason is in errorString().
+    // reasons are in errorString(), one line per output that failed.
     bool open();
     // Hands the pending epochs to the outputs, then flushes every output (the
     // statistics reports are written now). A pending epoch is handed over
     // once: a second flush does not repeat it.
     void flush();
     void close();
+    // Closes the outputs of a run that did not finish (cancelled or quit):
+    // the pending epochs are not handed over and no statistics report is
+    // left behind; the CSV lines written so far stay.
+    void closeUnfinished();
     bool isOpen() const;
 
     const QString& errorString() const;

@@ -1,5 +1,6 @@
 #include "processing/core/statsoutputbase.h"
 
+#include <QFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -27,6 +28,14 @@ void statsOutputBase_t::setInputFile(const QString& inputFile)
 {
     d->inputFile = inputFile;
     deviceOutput_t::setInputFile(inputFile);
+}
+
+void statsOutputBase_t::closeUnfinished()
+{
+    const bool wasOpen = isOpen();
+    close();
+    if (wasOpen)
+        QFile::remove(outputFile());
 }
 
 void statsOutputBase_t::updateTimestamps(double time)

@@ -20,6 +20,9 @@ public:
     // Keeps the input path for the report, then names the file as every
     // output does.
     void setInputFile(const QString& inputFile) override;
+    // The report of an unfinished run would look like a whole run's: the
+    // file, still empty since reports are written at flush, is removed.
+    void closeUnfinished() override;
 
     // The text of a missing value.
     static const QByteArray noData;

@@ -68,6 +68,13 @@ void deviceCommonSettingsGui_t::setSettings(const deviceSettings_t* settings)
         d->headingWidget->setSettings(*heading);
 }
 
+QString deviceCommonSettingsGui_t::settingsProblem() const
+{
+    if (d->posWidget->isVisible() && d->modeSelector->referenceMode() == referenceStaticKnown)
+        return d->posWidget->positionProblem();
+    return QString();
+}
+
 void deviceCommonSettingsGui_t::updateReferenceMode()
 {
     // The references matter only for Static Known; other modes grey them out

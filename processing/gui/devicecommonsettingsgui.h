@@ -28,6 +28,9 @@ public:
     corvel::deviceSettings_t* getSettings() const override;
     // Entries whose part is absent from the settings keep what they show.
     void setSettings(const corvel::deviceSettings_t* settings) override;
+    // The reference position counts only where it is used: shown, and in
+    // the Static Known mode.
+    QString settingsProblem() const override;
 
 private slots:
     void updateReferenceMode();

@@ -6,6 +6,7 @@
 #include "processing/gui/stationsfile.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +27,12 @@ using quelt_common_qt::distanceUnitMeter;
 namespace {
 
 QString& defaultFile()
+{
+    static QString file;
+    return file;
+}
+
+QString& sharedFile()
 {
     static QString file;
     return file;
@@ -144,6 +151,36 @@ const QString& devicePositionSettingsWidget_t::defaultStationsFile()
     return defaultFile();
 }
 
+void devicePositionSettingsWidget_t::setSharedStationsFile(const QString& file)
+{
+    sharedFile() = file;
+}
+
+const QString& devicePositionSettingsWidget_t::sharedStationsFile()
+{
+    return sharedFile();
+}
+
+QString devicePositionSettingsWidget_t::positionProblem() const
+{
+    const struct {
+        const char* what;
+        double degrees;
+        double limit;
+    } angles[] = {
+        {"latitude", d->latitudeEdit->radians() * 180.0 / M_PI, 90.0},
+        {"longitude", d->longitudeEdit->radians() * 180.0 / M_PI, 180.0},
+    };
+    for (const auto& angle : angles) {
+        if (!(std::fabs(angle.degrees) <= angle.limit)) {
+            return QStringLiteral("The reference %1 %2\u00b0 is outside the range -%3\u00b0 to %3\u00b0")
+                .arg(QLatin1String(angle.what), QString::number(angle.degrees, 'g', 10),
+                     QString::number(angle.limit));
+        }
+    }
+    return QString();
+}
+
 const QString& devicePositionSettingsWidget_t::stationsFile() const
 {
     return d->stationsFile;
@@ -161,8 +198,13 @@ bool devicePositionSettingsWidget_t::loadStations()
     if (d->stationsFile.isEmpty())
         return false;
     stationList_t stations;
-    // A missing file simply means no stations yet.
-    if (!stationsFile::read(d->stationsFile, stations))
+    // Until the user saved stations of their own, the shipped ones are
+    // offered; saving then writes the user's file. A missing file simply
+    // means no stations yet.
+    QString source = d->stationsFile;
+    if (source == defaultFile() && !sharedFile().isEmpty() && !QFileInfo::exists(source))
+        source = sharedFile();
+    if (!stationsFile::read(source, stations))
         return false;
     for (const auto& station : stations) {
         // The table entry comes first: the first name listed becomes current

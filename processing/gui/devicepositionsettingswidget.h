@@ -29,9 +29,18 @@ public:
     // Shows the name without selecting a station of the list.
     void setSettings(const devicePositionSettings_t& settings);
 
-    // The stations file every new position entry loads; empty until set.
+    // The stations file every new position entry loads and saves to (the
+    // user's own); empty until set.
     static void setDefaultStationsFile(const QString& file);
     static const QString& defaultStationsFile();
+    // The shipped stations file, read instead of the default one while the
+    // user has saved no stations of their own; never written.
+    static void setSharedStationsFile(const QString& file);
+    static const QString& sharedStationsFile();
+
+    // Why the entered position cannot be used (a latitude beyond ±90° or a
+    // longitude beyond ±180°), or an empty text when it can.
+    QString positionProblem() const;
 
     const QString& stationsFile() const;
     // Replaces the list by the stations of `file`; a missing file gives an

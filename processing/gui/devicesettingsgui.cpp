@@ -9,4 +9,9 @@ deviceSettingsGui_t::deviceSettingsGui_t(QWidget* parent)
 
 deviceSettingsGui_t::~deviceSettingsGui_t() = default;
 
+QString deviceSettingsGui_t::settingsProblem() const
+{
+    return QString();
+}
+
 } // namespace corvel

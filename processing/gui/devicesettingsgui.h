@@ -19,6 +19,9 @@ public:
     virtual corvel::deviceSettings_t* getSettings() const = 0;
     // Shows the given settings; not null, not kept.
     virtual void setSettings(const corvel::deviceSettings_t* settings) = 0;
+    // Why the entered settings cannot start a run (shown to the user before
+    // processing starts), or an empty text when they can.
+    virtual QString settingsProblem() const;
 };
 
 } // namespace corvel

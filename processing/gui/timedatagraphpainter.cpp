@@ -85,8 +85,17 @@ struct timeDataGraphPainter_t::curve_t {
     pointStore_t points;
 };
 
+// Where one curve's legend entry goes: its line starts at lineX, its label
+// at labelX, both on the row of that baseline.
+struct legendEntry_t {
+    double lineX = 0;
+    double labelX = 0;
+    double baseline = 0;
+};
+
 struct timeDataGraphPainter_t::private_t {
     QString axisLabel;
+    QList<legendEntry_t> legend;
     QList<curve_t*> curves;
     double bottomValue = 0;
     double topValue = 10.0;
@@ -146,6 +155,7 @@ void timeDataGraphPainter_t::init(const graphContext_t* context, const graphConf
 
     const QSizeF size = ImageSize;
     d->plotArea = QRectF(0.1 * size.width(), 0.1 * size.height(), 0.8 * size.width(), 0.8 * size.height());
+    layoutLegend();
     initTimeExtents(context, *timeData);
     d->timeScale = d->plotArea.width() / (d->endTime - d->startTime);
     d->largestJoinedGap = largestJoinedSeconds * d->timeScale;
@@ -352,22 +362,45 @@ void timeDataGraphPainter_t::drawValueLabel(double value, bool always, double& o
         occupy(top, bottom, occupiedTop, occupiedBottom);
 }
 
-// Entries run leftward from the plot's right edge, the first curve rightmost.
-void timeDataGraphPainter_t::drawLegend()
+// Entries run leftward from the plot's right edge, the first curve
+// rightmost. An entry that would reach past the plot's left edge starts a
+// new row below: every entry stays whole, and the plot starts below the
+// last row.
+void timeDataGraphPainter_t::layoutLegend()
 {
+    d->legend.clear();
     if (d->curves.size() < 2)
         return;
-    QPainter* p = painter();
+    const double rowHeight = labelSize(QStringLiteral("Xg")).height() + 4;
+    const double firstBaseline = d->plotArea.top() - 10;
     double x = d->plotArea.right();
-    const double baseline = d->plotArea.top() - 10;
-    const double lineY = baseline - labelAscent() / 2;
+    int row = 0;
     for (const curve_t* curve : qAsConst(d->curves)) {
-        x -= 30;
+        const double width = 30 + labelSize(curve->column).width() + 5;
+        if (x - width < d->plotArea.left() && x < d->plotArea.right()) {
+            ++row;
+            x = d->plotArea.right();
+        }
+        legendEntry_t entry;
+        entry.lineX = x - 30;
+        entry.labelX = x - width;
+        entry.baseline = firstBaseline + row * rowHeight;
+        d->legend.append(entry);
+        x -= width + 30;
+    }
+    d->plotArea.setTop(d->plotArea.top() + row * rowHeight);
+}
+
+void timeDataGraphPainter_t::drawLegend()
+{
+    QPainter* p = painter();
+    for (int i = 0; i < d->legend.size() && i < d->curves.size(); ++i) {
+        const legendEntry_t& entry = d->legend[i];
+        const curve_t* curve = d->curves[i];
+        const double lineY = entry.baseline - labelAscent() / 2;
         p->setPen(QPen(QBrush(curve->color), 2, Qt::SolidLine));
-        p->drawLine(QPointF(x, lineY), QPointF(x + 30, lineY));
-        x -= labelSize(curve->column).width() + 5;
-        drawLabel(x, baseline, curve->column);
-        x -= 30;
+        p->drawLine(QPointF(entry.lineX, lineY), QPointF(entry.lineX + 30, lineY));
+        drawLabel(entry.labelX, entry.baseline, curve->column);
     }
 }
 

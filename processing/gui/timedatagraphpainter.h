@@ -42,6 +42,9 @@ private:
     void drawTimeLabel(double tstamp, bool always, double& occupiedLeft, double& occupiedRight);
     void drawValueLabels();
     void drawValueLabel(double value, bool always, double& occupiedTop, double& occupiedBottom);
+    // Places the legend entries in as many rows above the plot as they
+    // need, and moves the plot's top down below the extra rows.
+    void layoutLegend();
     void drawLegend();
     void drawYAxisLabel();
     struct curve_t;

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -40,7 +41,8 @@ struct trevanSession_t::private_t
     QPointer<corvel::overwriteConfirmDialog_t> overwriteDialog;
     corvel::graphContext_t graphContext;
     QPointer<corvel::dlgGraphs_t> graphsWindow;
-    // The data thread reported a failure: the run is not announced as complete.
+    // The reading or an output failed: the run is not announced as
+    // complete and no graphs are drawn from what it left.
     bool runFailed = false;
     // finished() was emitted: the session does nothing more.
     bool ended = false;
@@ -70,6 +72,13 @@ struct trevanSession_t::private_t
             return;
         outputSet->flush();
         outputSet->close();
+    }
+
+    // A run that did not finish keeps its CSV lines but makes no report.
+    void abandonOutputs()
+    {
+        if (outputSet && outputSet->isOpen())
+            outputSet->closeUnfinished();
     }
 };
 
@@ -101,7 +110,7 @@ trevanSession_t::trevanSession_t(corvel::context_t* context, const QString& devi
 trevanSession_t::~trevanSession_t()
 {
     d->stopDataThread();
-    d->finishOutputs();
+    d->abandonOutputs();
 
     if (d->displayWidget)
         d->displayWidget->disconnect(this);
@@ -134,12 +143,22 @@ void trevanSession_t::start()
         return;
     }
     connect(d->outputSet.get(), &corvel::deviceOutputSet_t::outputError, this,
-            &corvel::session_t::message);
+            &trevanSession_t::handleRunError);
     d->outputSet->setSettings(d->settings.get());
     d->outputSet->setInputFile(d->inputPath);
 
     emit showMessages();
     emit message(QStringLiteral("Processing file: %1").arg(d->inputPath));
+
+    // An input that cannot be read makes no outputs at all: checked before
+    // the overwrite question and before any output file is created.
+    QFile input(d->inputPath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        emit message(QStringLiteral("Failed to open %1: %2").arg(d->inputPath, input.errorString()));
+        endFailed(QStringLiteral("Processing failed"));
+        return;
+    }
+    input.close();
 
     QMap<QString, QString> existing = d->outputSet->outputFiles();
     for (auto it = existing.begin(); it != existing.end();) {
@@ -171,6 +190,12 @@ void trevanSession_t::purgeOutputs()
     corvel::deviceOutputSettings_t outputs = d->settings->outputSettings();
     outputs.setTypesEnabled(d->outputSet->typesEnabled());
     d->settings->setOutputSettings(outputs);
+    if (d->outputSet->typesEnabled().isEmpty()) {
+        // The user's choice, not a fault: say what happened.
+        emit message(QStringLiteral("Every existing output file was kept; nothing was processed"));
+        end();
+        return;
+    }
     startProcessing();
 }
 
@@ -201,7 +226,7 @@ void trevanSession_t::startProcessing()
     connect(d->dataThread, &trevanDataThread_t::percentDone, d->progressDialog,
             &corvel::processingProgressDialog_t::setPercentDone);
     connect(d->dataThread, &trevanDataThread_t::errorOccurred, this,
-            &trevanSession_t::handleDataThreadError);
+            &trevanSession_t::handleRunError);
 
     d->state = stateProcessing;
     d->runFailed = false;
@@ -212,7 +237,7 @@ void trevanSession_t::startProcessing()
     d->dataThread->start();
 }
 
-void trevanSession_t::handleDataThreadError(const QString& text)
+void trevanSession_t::handleRunError(const QString& text)
 {
     d->runFailed = true;
     emit message(text);
@@ -234,17 +259,25 @@ void trevanSession_t::handleDataThreadFinished()
     thread->wait();
     delete thread;
 
-    // A cancelled or failed run keeps what it decoded: the last epoch and
-    // the statistics reports are written in every case.
-    d->finishOutputs();
-
     if (cancelled) {
+        d->abandonOutputs();
         emit message(QStringLiteral("Processing cancelled"));
         end();
         return;
     }
-    emit message(d->runFailed ? QStringLiteral("Processing failed")
-                              : QStringLiteral("Processing complete"));
+    // Writing the last epoch and the reports may fail too (a full disk).
+    d->finishOutputs();
+    if (d->runFailed) {
+        endFailed(QStringLiteral("Processing failed"));
+        return;
+    }
+    emit message(QStringLiteral("Processing complete"));
+    if (d->outputSet->startTime() == 0) {
+        // Nothing to draw: graphs over an empty time axis would only mislead.
+        emit message(QStringLiteral("No epochs were decoded from %1").arg(d->inputPath));
+        end();
+        return;
+    }
 
     d->state = stateProcessed;
     d->graphContext.inputFile = d->inputPath;
@@ -309,6 +342,12 @@ void trevanSession_t::handleOverwriteConfirmDestroyed()
 void trevanSession_t::fail(const QString& text)
 {
     QMessageBox::critical(d->displayWidget, QStringLiteral("Error"), text, QMessageBox::Ok);
+    emit message(text);
+    end();
+}
+
+void trevanSession_t::endFailed(const QString& text)
+{
     emit message(text);
     end();
 }

@@ -24,8 +24,8 @@ public:
     trevanSession_t(corvel::context_t* context, const QString& deviceType,
                     corvel::deviceSettings_t* settings, const QString& inputPath,
                     QObject* parent = nullptr);
-    // A run still reading is cancelled and waited for; what it decoded is
-    // written out.
+    // A run still reading is cancelled and waited for; the CSV lines it
+    // decoded stay, no statistics report is made.
     ~trevanSession_t() override;
 
     QWidget* displayWidget() override;
@@ -40,12 +40,15 @@ public slots:
     void graphsDialogFinished();
 
 private slots:
-    void handleDataThreadError(const QString& text);
+    // A failure of the reading or of an output: the run ends as failed.
+    void handleRunError(const QString& text);
 
 private:
     void startProcessing();
     // Ends the session after a failure that stops the run.
     void fail(const QString& text);
+    // Ends the session after a failure that the Messages window explains.
+    void endFailed(const QString& text);
     void end();
 
     struct private_t;

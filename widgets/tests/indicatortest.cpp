@@ -1,3 +1,5 @@
+#include "testsupport/qstringprinter.h"
+
 #include "widgets/alarmlabel.h"
 #include "widgets/alerttimer.h"
 #include "widgets/indicator.h"

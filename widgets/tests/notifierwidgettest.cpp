@@ -1,3 +1,5 @@
+#include "testsupport/qstringprinter.h"
+
 #include "widgets/notifierwidget.h"
 
 #include "testsupport/messagelog.h"

@@ -1,3 +1,5 @@
+#include "testsupport/qstringprinter.h"
+
 #include "widgets/ruler.h"
 
 #include "widgets/tests/widgetscontrolimages.h"

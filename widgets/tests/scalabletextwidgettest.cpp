@@ -1,3 +1,5 @@
+#include "testsupport/qstringprinter.h"
+
 #include "widgets/scalabletextwidget.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,5 @@
+#include "testsupport/qstringprinter.h"
+
 #include "widgets/indicator.h"
 #include "widgets/spfbuiwrapper.h"
 

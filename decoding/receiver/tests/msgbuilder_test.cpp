@@ -23,20 +23,6 @@ using namespace yorra_test;
 namespace
 {
 
-// Writes every failure it is told about as one line of text.
-class builderClient_t : public msg_builder_client_t
-{
-public:
-    std::vector<std::string> events;
-
-    void unknown_msg_id(msg_id_t id) override { events.push_back("unknown_msg_id " + std::to_string(id)); }
-    void buffer_too_small(msg_id_t id) override
-    {
-        events.push_back("buffer_too_small " + std::to_string(id));
-    }
-    void invalid_text(msg_id_t id) override { events.push_back("invalid_text " + std::to_string(id)); }
-};
-
 // A client written before invalid_text existed still compiles.
 class olderClient_t : public msg_builder_client_t
 {

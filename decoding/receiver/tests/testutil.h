@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decoding/receiver/msg.h"
+#include "decoding/receiver/msgbuilderclient.h"
 #include "decoding/receiver/msgclient.h"
 #include "decoding/receiver/testsupport/recordingwriter.h"
 
@@ -71,6 +72,23 @@ public:
         events.push_back("crc_error " + name + " " + std::to_string(received) + " " +
                          std::to_string(computed));
     }
+};
+
+// Writes every build failure it is told about as one line of text.
+class builderClient_t : public yorra::msg_builder_client_t
+{
+public:
+    std::vector<std::string> events;
+
+    void unknown_msg_id(yorra::msg_id_t id) override
+    {
+        events.push_back("unknown_msg_id " + std::to_string(id));
+    }
+    void buffer_too_small(yorra::msg_id_t id) override
+    {
+        events.push_back("buffer_too_small " + std::to_string(id));
+    }
+    void invalid_text(yorra::msg_id_t id) override { events.push_back("invalid_text " + std::to_string(id)); }
 };
 
 } // namespace yorra_test

@@ -1,5 +1,5 @@
 #include "monitor-gui/frame/angleedit.h"
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::latLonFormat_t;
@@ -57,6 +58,13 @@ struct angleForm_t
     QComboBox* formatCombo;
 };
 
+std::unique_ptr<angleEdit_t> makeAngleEdit(bool longitude)
+{
+    if (longitude)
+        return std::make_unique<longitudeEdit_t>();
+    return std::make_unique<latitudeEdit_t>();
+}
+
 } // namespace
 
 TEST(angleEdit, startsInDegreesAndMinutes)
@@ -101,20 +109,42 @@ TEST(angleEdit, typedDigitsInEveryNotation)
         {true, quelt_common_qt::latLonFormatDegMin, "00745000000", "007" + Deg + "45.000000'", 7.75},
         {true, quelt_common_qt::latLonFormatDegMinSec, "120000036", "120" + Deg + "00'00.3600\"",
          120.0 + 0.36 / 3600.0},
-        // Letters and signs do not fit the mask and are dropped.
-        {false, quelt_common_qt::latLonFormatDegMin, "1x2-3a0", "12" + Deg + "30.000000'", 12.5},
+        // Letters do not fit the mask and are dropped; a minus picks the
+        // southern hemisphere wherever it is typed.
+        {false, quelt_common_qt::latLonFormatDegMin, "1x2-3a0", "12" + Deg + "30.000000'", -12.5},
     };
     for (const typingCase_t& c : cases) {
-        std::unique_ptr<angleEdit_t> edit;
-        if (c.longitude)
-            edit = std::make_unique<longitudeEdit_t>();
-        else
-            edit = std::make_unique<latitudeEdit_t>();
+        std::unique_ptr<angleEdit_t> edit = makeAngleEdit(c.longitude);
         edit->setFormat(c.format);
         angleForm_t form(*edit);
         form.typeFromStart(QString::fromLatin1(c.keys));
         EXPECT_EQ(form.lineEdit->text(), c.shown) << c.keys;
         EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9) << c.keys;
+    }
+}
+
+// The text holds no sign: a typed minus chooses S or W (never silently
+// dropped, which would keep N or E), a typed plus N or E.
+TEST(angleEdit, aTypedSignChoosesTheHemisphere)
+{
+    const struct {
+        bool longitude;
+        const char* keys;
+        const char* hemisphere;
+        double degrees;
+    } cases[] = {
+        {false, "-36.848461", "S", -36.848461},
+        {false, "36.848461", "N", 36.848461},
+        {true, "-174.763336", "W", -174.763336},
+        {true, "-+174.763336", "E", 174.763336},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<angleEdit_t> edit = makeAngleEdit(c.longitude);
+        edit->setFormat(quelt_common_qt::latLonFormatDeg);
+        angleForm_t form(*edit);
+        form.typeFromStart(QString::fromLatin1(c.keys));
+        EXPECT_EQ(form.dirCombo->currentText(), QString::fromLatin1(c.hemisphere)) << c.keys;
+        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9) << c.keys << " shown as " << form.lineEdit->text().toStdString();
     }
 }
 

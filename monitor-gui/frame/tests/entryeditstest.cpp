@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/distanceedit.h"
 #include "monitor-gui/frame/dragndroplineedit.h"
 #include "monitor-gui/frame/ipaddressedit.h"

@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/dialogpage.h"
 #include "monitor-gui/frame/errortext.h"
 #include "monitor-gui/frame/scrollbartreewidget.h"

@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/alertsoundsettings.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/frame/soundplayer.h"

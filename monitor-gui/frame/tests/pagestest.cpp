@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/dialogpage.h"
 #include "monitor-gui/frame/pardixdialog.h"
 #include "monitor-gui/frame/pardixpage.h"

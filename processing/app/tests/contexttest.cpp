@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,10 +20,9 @@ namespace {
 const char* const AppDataVariable = "QUELT_APPDATA_PATH";
 const char* const UserDataVariable = "QUELT_USERDATA_PATH";
 
-// Runs every context inside a temporary folder: the system-wide settings
-// folder and the per-user data folder are redirected into it, so that no
-// test touches the real /etc/xdg or ~/.local/share, and the environment is
-// put back afterwards.
+// Runs every context inside a temporary folder: the per-user data folder is
+// redirected into it, so that no test touches the real ~/.local/share, and
+// the environment is put back afterwards.
 class contextTest_t : public testing::Test
 {
 protected:
@@ -33,13 +32,17 @@ protected:
         m_env.unset(AppDataVariable);
         m_env.unset(UserDataVariable);
         m_env.set("XDG_DATA_HOME", path("xdg-data"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, path("system"));
     }
 
     QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
 
-    // Where the folders go without overrides.
-    QString defaultAppData() const { return path("system/Quelt/Trevan/"); }
+    // Where the folders go without overrides: the shipped data in the share/
+    // folder beside the program's folder, as installed and as built.
+    QString defaultAppData() const
+    {
+        return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/Quelt/Trevan")) +
+               QLatin1Char('/');
+    }
     QString defaultUserData() const { return path("xdg-data/Quelt/Trevan/"); }
 
     QTemporaryDir m_dir;
@@ -91,7 +94,8 @@ TEST_P(contextFolderTest_t, FolderFollowsTheEnvironment)
     const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
     const QString& folder = c.variable == AppDataVariable ? context.appDataDir() : context.userDataDir();
     EXPECT_EQ(folder.toStdString(), expected.toStdString());
-    EXPECT_TRUE(QDir(folder).exists());
+    // Only the user's folder is created; the shipped one is only read.
+    EXPECT_TRUE(QDir(context.userDataDir()).exists());
     // The other folder keeps its default.
     const QString& other = c.variable == AppDataVariable ? context.userDataDir() : context.appDataDir();
     EXPECT_EQ(other, c.variable == AppDataVariable ? defaultUserData() : defaultAppData());
@@ -153,11 +157,10 @@ TEST_F(contextTest_t, FolderThatCannotBeCreatedIsKeptAsAWarning)
     const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
     EXPECT_EQ(context.appDataDir(), appData);
     EXPECT_EQ(context.userDataDir(), userData);
-    ASSERT_EQ(context.warnings().size(), 2);
-    EXPECT_TRUE(context.warnings()[0].contains(QStringLiteral("Could not create app data directory")));
-    EXPECT_TRUE(context.warnings()[0].contains(appData));
-    EXPECT_TRUE(context.warnings()[1].contains(QStringLiteral("Could not create user's data directory")));
-    EXPECT_TRUE(context.warnings()[1].contains(userData));
+    // The application data folder is only read: a missing one is no problem.
+    ASSERT_EQ(context.warnings().size(), 1);
+    EXPECT_TRUE(context.warnings()[0].contains(QStringLiteral("Could not create user's data directory")));
+    EXPECT_TRUE(context.warnings()[0].contains(userData));
 }
 
 TEST_F(contextTest_t, DataFilesOfTheAppDataFolderAreUsedWhenPresent)
@@ -174,15 +177,34 @@ TEST_F(contextTest_t, DataFilesOfTheAppDataFolderAreUsedWhenPresent)
     ASSERT_TRUE(stations.open(QIODevice::WriteOnly));
     stations.write("-91.25000000,-30.50000000,12.3000,Quay 4\n");
     stations.close();
+    m_env.set(UserDataVariable, path("user"));
 
     const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
     EXPECT_EQ(quelt_common_qt::corrSatSet_t::instance().configId(), "context-test");
     EXPECT_EQ(quelt_common_qt::corrSatSet_t::instance().sbasSats().size(), 1u);
-    EXPECT_EQ(corvel::devicePositionSettingsWidget_t::defaultStationsFile(), path("appdata/default.stations"));
+    // The user's stations are written to the user data folder; until there
+    // are any, the shipped ones are offered.
+    EXPECT_EQ(corvel::devicePositionSettingsWidget_t::defaultStationsFile(), path("user/default.stations"));
+    EXPECT_EQ(corvel::devicePositionSettingsWidget_t::sharedStationsFile(), path("appdata/default.stations"));
+    {
+        corvel::devicePositionSettingsWidget_t position;
+        auto* combo = position.findChild<QComboBox*>(QStringLiteral("stationCombo"));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->count(), 1);
+        // A read-only shared folder does not matter: saving writes the user's file.
+        combo->setEditText(QStringLiteral("Quay 5"));
+        position.findChild<QPushButton*>(QStringLiteral("saveStationButton"))->click();
+    }
+    EXPECT_TRUE(QFile::exists(path("user/default.stations")));
+    ASSERT_TRUE(stations.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stations.write("-91.25000000,-30.50000000,12.3000,Shipped A\n");
+    stations.close();
+    // From now on the user's own file is the one read.
     corvel::devicePositionSettingsWidget_t position;
     auto* combo = position.findChild<QComboBox*>(QStringLiteral("stationCombo"));
-    ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->count(), 1);
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("Quay 4"));
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("Quay 5"));
 }
 
 TEST_F(contextTest_t, ProgramStartsWithoutTheOptionalDataFiles)
@@ -192,7 +214,7 @@ TEST_F(contextTest_t, ProgramStartsWithoutTheOptionalDataFiles)
     m_env.set(AppDataVariable, path("appdata"));
     const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
     EXPECT_TRUE(context.warnings().isEmpty());
-    EXPECT_EQ(corvel::devicePositionSettingsWidget_t::defaultStationsFile(), path("appdata/default.stations"));
+    EXPECT_EQ(corvel::devicePositionSettingsWidget_t::sharedStationsFile(), path("appdata/default.stations"));
     corvel::devicePositionSettingsWidget_t position;
     EXPECT_EQ(position.findChild<QComboBox*>(QStringLiteral("stationCombo"))->count(), 0);
 }

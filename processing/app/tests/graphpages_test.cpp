@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "testsupport/filesizelimit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -264,12 +266,46 @@ TEST_F(graphSaveDialogTest, EachRowEndsWithItsOwnStatus)
     dialog.startSave();
     waitUntilDone();
 
-    EXPECT_EQ(statuses(), (QStringList{"Saved", "Failed to save", "Failed to save", "Failed to save", "Saved",
-                                       "Saved"}));
+    // Every failure says why.
+    const QStringList status = statuses();
+    ASSERT_EQ(status.size(), 6);
+    EXPECT_EQ(status[0], "Saved");
+    EXPECT_EQ(status[1], "Failed to save: the graph has no image");
+    EXPECT_EQ(status[2], "Failed to save: No such file or directory");
+    EXPECT_EQ(status[3], "Failed to save: unsupported image format");
+    EXPECT_EQ(status[4], "Saved");
+    EXPECT_EQ(status[5], "Saved");
     EXPECT_FALSE(cancelSave()->isEnabled());
     EXPECT_FALSE(QFile::exists(path("late.png")));
     // The later row of one path wins.
     EXPECT_EQ(QImage(path("same.png")).pixelColor(0, 0), QColor(Qt::green));
+}
+
+// A disk that fills up while an image is written, and a format the writer
+// does not have: a reason, and no cut or empty file left behind.
+TEST_F(graphSaveDialogTest, AnImageNotWrittenWholeLeavesNoFile)
+{
+    const QImage noise = [] {
+        QImage image(400, 400, QImage::Format_RGB32);
+        quint32 state = 1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, (state = state * 1664525u + 1013904223u));
+        return image;
+    }();
+    QString reason;
+    {
+        quelt_test::fileSizeLimit_t limit(4096);
+        if (!limit.isActive())
+            GTEST_SKIP() << "the file size limit cannot be set here";
+        EXPECT_FALSE(graphSaveDialog_t::saveImage(QPixmap::fromImage(noise), path("big.png"), reason));
+    }
+    EXPECT_EQ(reason, "File too large");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    EXPECT_FALSE(graphSaveDialog_t::saveImage(filledPixmap(Qt::red), path("test.pdf"), reason));
+    EXPECT_EQ(reason, "unsupported image format");
+    EXPECT_FALSE(QFile::exists(path("test.pdf")));
 }
 
 TEST_F(graphSaveDialogTest, NoRowsAreDoneAfterOneTick)

@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 using corvel::dlgGraphs_t;
@@ -18,11 +20,29 @@ TEST(graphsWindowTest, ShowsItsWidgetAsTheCurrentPage)
     dlgGraphs_t window(widget);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Graphs"));
     EXPECT_FALSE(window.isModal());
-    EXPECT_EQ(window.size(), QSize(1250, 935));
+    EXPECT_EQ(window.size(), dlgGraphs_t::fittedSize(QSize(1250, 935), window.screen()->availableGeometry()));
     auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("pageStack"));
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->currentWidget(), widget);
     EXPECT_TRUE(window.isAncestorOf(widget));
+}
+
+// 1250 by 935 where it fits; a 1600 by 1000 screen at 1.75 times scaling
+// offers about 914 by 571 and the window shrinks to stay on it.
+TEST(graphsWindowTest, KeepsItsSizeWhereItFitsElseFitsTheScreen)
+{
+    const struct {
+        QRect available;
+        QSize expected;
+    } cases[] = {
+        {QRect(0, 0, 1920, 1040), QSize(1250, 935)},
+        {QRect(0, 0, 1266, 983), QSize(1250, 935)},
+        {QRect(0, 0, 914, 571), QSize(898, 523)},
+        {QRect(100, 50, 1920, 700), QSize(1250, 652)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dlgGraphs_t::fittedSize(QSize(1250, 935), c.available), c.expected)
+            << c.available.width() << "x" << c.available.height();
 }
 
 TEST(graphsWindowTest, ClosingAsksAndEndsTheSessionOnlyOnYes)

@@ -317,13 +317,13 @@ TEST_F(mainWindowTest_t, SavedSettingsAreLoadedBehindTheBusyNotice)
 
 TEST_F(mainWindowTest_t, FolderProblemsOfTheContextAreShownAsMessages)
 {
-    // The application data folder cannot be made below a plain file.
+    // The user data folder cannot be made below a plain file.
     const QString blocker = m_dir.path() + QStringLiteral("/blocker");
     {
         QFile file(blocker);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    m_env.set("QUELT_APPDATA_PATH", blocker + QStringLiteral("/appdata"));
+    m_env.set("QUELT_USERDATA_PATH", blocker + QStringLiteral("/userdata"));
     makeWindow();
     auto* area = m_window->findChild<QPlainTextEdit*>(QStringLiteral("messageArea"));
     if (!area) {
@@ -333,7 +333,12 @@ TEST_F(mainWindowTest_t, FolderProblemsOfTheContextAreShownAsMessages)
                 area = widget->findChild<QPlainTextEdit*>(QStringLiteral("messageArea"));
     }
     ASSERT_NE(area, nullptr);
-    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("Could not create app data directory")))
+    EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("Could not create user's data directory")))
         << area->toPlainText().toStdString();
     EXPECT_TRUE(area->window()->isVisible());
+    // Closing then cannot write the settings file and says so.
+    QString title;
+    corvel_test::answerNextMessageBox(QMessageBox::Ok, nullptr, &title);
+    m_window->closeAll();
+    EXPECT_EQ(title, QStringLiteral("Error Saving Settings"));
 }

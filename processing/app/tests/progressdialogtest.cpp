@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using corvel::processingProgressDialog_t;
 
 TEST(progressDialogTest, ShowsThePercentageCutOnTheBarAndWithTwoDecimals)
@@ -35,19 +37,39 @@ TEST(progressDialogTest, ShowsThePercentageCutOnTheBarAndWithTwoDecimals)
     }
 }
 
-TEST(progressDialogTest, OnlyTheCancelButtonCancels)
+// Escape, the window's close button and Cancel all cancel: the dialog never
+// just hides while the run goes on.
+TEST(progressDialogTest, EscapeCloseAndCancelAllCancel)
+{
+    const struct {
+        const char* how;
+        std::function<void(processingProgressDialog_t&)> act;
+    } cases[] = {
+        {"Escape", [](processingProgressDialog_t& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close", [](processingProgressDialog_t& dialog) { dialog.close(); }},
+        {"Cancel",
+         [](processingProgressDialog_t& dialog) {
+             dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                 ->button(QDialogButtonBox::Cancel)
+                 ->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        processingProgressDialog_t dialog;
+        QSignalSpy cancelled(&dialog, &processingProgressDialog_t::processingCancelled);
+        dialog.show();
+        c.act(dialog);
+        EXPECT_EQ(cancelled.count(), 1) << c.how;
+        EXPECT_FALSE(dialog.isVisible()) << c.how;
+    }
+}
+
+// The session hides the dialog when the run ends: that is no cancel.
+TEST(progressDialogTest, HidingDoesNotCancel)
 {
     processingProgressDialog_t dialog;
     QSignalSpy cancelled(&dialog, &processingProgressDialog_t::processingCancelled);
     dialog.show();
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.isVisible());
+    dialog.hide();
     EXPECT_EQ(cancelled.count(), 0);
-
-    dialog.show();
-    auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    ASSERT_NE(buttons, nullptr);
-    buttons->button(QDialogButtonBox::Cancel)->click();
-    EXPECT_EQ(cancelled.count(), 1);
-    EXPECT_FALSE(dialog.isVisible());
 }

@@ -6,6 +6,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "testsupport/filesizelimit.h"
+
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace corvel {
@@ -140,7 +144,7 @@ TEST_F(DeviceOutputTest, WriteAndFlushFailuresAreSignalled)
 
     output.flush();
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_TRUE(errors.at(0).at(0).toString().startsWith("Failed to flush data to /dev/full: "));
+    EXPECT_EQ(errors.at(0).at(0).toString(), "Failed to flush data to /dev/full: No space left on device");
 
     output.writeData(QByteArray(1 << 20, 'x')); // larger than any buffer
     ASSERT_EQ(errors.count(), 2);
@@ -159,6 +163,47 @@ TEST_F(DeviceOutputTest, ClosingOnTheErrorSignalIsSafe)
     QObject::connect(&output, &deviceOutput_t::outputError, &output, &deviceOutput_t::close);
     output.flush();
     EXPECT_FALSE(output.isOpen());
+}
+
+// A disk that fills up part-way: the block that crosses the limit is cut,
+// and the failure names the system's reason, never "Unknown error".
+TEST_F(DeviceOutputTest, AFileThatStopsGrowingPartWayIsAFailureWithItsReason)
+{
+    output.addColumn(new numColumn_t(7, "Seven", 1));
+    ASSERT_TRUE(output.open());
+    QSignalSpy errors(&output, &deviceOutput_t::outputError);
+    {
+        quelt_test::fileSizeLimit_t limit(100000);
+        if (!limit.isActive())
+            GTEST_SKIP() << "the file size limit cannot be set here";
+        for (int epoch = 0; epoch < 20000 && errors.isEmpty(); ++epoch)
+            output.receiveData(epoch, dataValues_t{{7, 1.5}});
+        output.close();
+    }
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errors.at(0).at(0).toString(), "Failed to write to " + output.outputFile() + ": File too large");
+    EXPECT_LE(QFileInfo(output.outputFile()).size(), 100000);
+}
+
+// Closing writes the lines still held; a failure then is reported too.
+TEST_F(DeviceOutputTest, ClosingWritesWhatIsHeldAndReportsAFailure)
+{
+    output.addColumn(new numColumn_t(7, "Seven", 1));
+    ASSERT_TRUE(output.open());
+    output.receiveData(10.0, dataValues_t{{7, 1.0}});
+    output.close();
+    const QByteArray written = fileBytes(output.outputFile());
+    EXPECT_EQ(written.count("\r\n"), 2) << written.constData();
+    EXPECT_TRUE(written.endsWith("\r\n"));
+
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    output.setOutputFile("/dev/full");
+    ASSERT_TRUE(output.open());
+    QSignalSpy errors(&output, &deviceOutput_t::outputError);
+    output.close();
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.at(0).at(0).toString(), "Failed to write to /dev/full: No space left on device");
 }
 
 } // namespace

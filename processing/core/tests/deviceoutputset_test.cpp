@@ -1,6 +1,7 @@
 #include "processing/core/csvoutputs.h"
 #include "processing/core/deviceoutputset.h"
 #include "processing/core/outputtypes.h"
+#include "processing/core/statsoutput.h"
 #include "processing/core/valueids.h"
 
 #include <QFile>
@@ -274,6 +275,32 @@ TEST_F(DeviceOutputSetTest, AFailingOutputClosesTheOthersAndNamesOnlyItself)
     EXPECT_FALSE(diag->isOpen());
     // The output opened first keeps its header-only file.
     EXPECT_TRUE(QFile::exists(dir.filePath("run_diag.csv")));
+
+    // Every output that fails has a line of its own, never run together.
+    set.setInputFile(dir.filePath("missing/run.cyrrel"));
+    EXPECT_FALSE(set.open());
+    EXPECT_EQ(set.errorString(), diag->errorString() + '\n' + pvt->errorString());
+}
+
+// A cancelled run: no pending epoch is handed over, the CSV lines written so
+// far stay and no statistics report is left.
+TEST_F(DeviceOutputSetTest, AnUnfinishedRunKeepsItsLinesAndLeavesNoReport)
+{
+    auto* pvt = new pvtOutput_t;
+    auto* stats = new statsOutput_t;
+    set.addOutput(OutputTypePvt, pvt);
+    set.addOutput(OutputTypeStats, stats);
+    set.setInputFile(dir.filePath("run.cyrrel"));
+    ASSERT_TRUE(set.open()) << qPrintable(set.errorString());
+    set.receiveData(100.0, dataValues_t{{ValueLat, -36.8}, {ValueLon, 174.7}});
+    set.receiveData(101.0, dataValues_t{{ValueLat, -36.8}, {ValueLon, 174.7}});
+
+    set.closeUnfinished();
+    EXPECT_FALSE(set.isOpen());
+    QFile csv(dir.filePath("run.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count("\r\n"), 2); // the header and the first epoch
+    EXPECT_FALSE(QFile::exists(dir.filePath("run.stat")));
 }
 
 TEST_F(DeviceOutputSetTest, OutputsByTypeInNameOrder)

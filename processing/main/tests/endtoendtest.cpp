@@ -1,5 +1,6 @@
 #include "processing/main/tests/trevanrun.h"
 
+#include "monitor-gui/frame/angleedit.h"
 #include "processing/app/dlggraphs.h"
 #include "processing/app/processingprogressdialog.h"
 #include "processing/core/outputtypes.h"
@@ -7,6 +8,7 @@
 #include "processing/gui/overwriteconfirmdialog.h"
 #include "processing/main/trevandisplaygui.h"
 #include "processing/main/trevanmainwindow.h"
+#include "testsupport/filesizelimit.h"
 #include "testsupport/testdata.h"
 #include "tools/sample-recording/samplerecording.h"
 
@@ -15,14 +17,17 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QTimeZone>
 
 #include <cmath>
@@ -141,7 +146,8 @@ protected:
         return dialog;
     }
 
-    // A run that stopped early left whole lines, and its statistics report.
+    // A run that stopped early left whole lines, and no statistics report
+    // that would pass for a whole run's.
     void expectWholeFilesOfAnUnfinishedRun(const QString& name, unsigned epochs)
     {
         const QStringList pvt = readLines(path(name + QStringLiteral(".csv")));
@@ -153,9 +159,7 @@ protected:
         QFile raw(path(name + QStringLiteral(".csv")));
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
         EXPECT_TRUE(raw.readAll().endsWith("\r\n"));
-        const QStringList report = readLines(path(name + QStringLiteral(".stat")));
-        EXPECT_FALSE(reportValue(report, QString(), QStringLiteral("End Time")).isEmpty());
-        EXPECT_FALSE(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("Latitude")).isEmpty());
+        EXPECT_FALSE(QFile::exists(path(name + QStringLiteral(".stat"))));
     }
 
     // Presses "Done" in the graphs window; the session ends with it.
@@ -342,27 +346,166 @@ TEST_F(endToEndTest_t, CancellingMidRunLeavesCompleteFilesAndNoThread)
     EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
     EXPECT_TRUE(waitFor([]() { return !dataThreadRuns(); }, 10000));
 
-    // Whatever was decoded is there, line by whole line, with the report.
+    // Whatever was decoded is there, line by whole line, without a report.
     expectWholeFilesOfAnUnfinishedRun(QStringLiteral("long"), 20000);
 
     // Another run can start at once.
     EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
 }
 
-TEST_F(endToEndTest_t, AnInputThatCannotBeOpenedIsAFailureNotASuccess)
+TEST_F(endToEndTest_t, AnInputThatCannotBeOpenedIsAFailureThatCreatesNothing)
 {
     openWindow();
     const QString input = path(QStringLiteral("missing.cyrrel"));
     chooseInput(input);
+    enableOutputs();
     pressProcessData();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing failed")))
         << m_messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(m_messages.contains(QStringLiteral("Failed to open %1: No such file or directory").arg(input)))
         << m_messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
-    // The outputs were opened, so they hold their headers.
-    EXPECT_EQ(readLines(path(QStringLiteral("missing.csv"))).size(), 1);
-    finishGraphs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
+    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+}
+
+// Inputs that hold no dated epoch: the run completes, says so, keeps the
+// header-only CSV files and opens no graphs over an empty time axis.
+TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
+{
+    QByteArray noise(5000, '\0');
+    quint32 state = 12345;
+    for (char& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 24);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty.cyrrel", QByteArray()},
+        {"noise.cyrrel", noise},
+        {"undated.cyrrel", "$GPGGA,010203.00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,*74\r\n"},
+    };
+    openWindow();
+    for (const auto& c : cases) {
+        m_messages.clear();
+        const QString input = path(QLatin1String(c.name));
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        chooseInput(input);
+        enableOutputs(QStringList{corvel::OutputTypePvt});
+        pressProcessData();
+        ASSERT_TRUE(waitForMessage(QStringLiteral("No epochs were decoded from %1").arg(input)))
+            << c.name << ": " << m_messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(m_messages.contains(QStringLiteral("Processing complete"))) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr) << c.name;
+        EXPECT_EQ(readLines(path(QFileInfo(input).completeBaseName() + QStringLiteral(".csv"))).size(), 1)
+            << c.name;
+        EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+    }
+}
+
+// The disk fills up part-way through the run: the failure is named with its
+// reason and the run ends as failed, without graphs of the cut data.
+TEST_F(endToEndTest_t, AWriteFailureEndsTheRunAsFailed)
+{
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 3000);
+    openWindow();
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
+    {
+        quelt_test::fileSizeLimit_t limit(200000);
+        if (!limit.isActive())
+            GTEST_SKIP() << "the file size limit cannot be set here";
+        pressProcessData();
+        ASSERT_TRUE(waitFor([this]() {
+            return m_messages.contains(QStringLiteral("Processing failed")) ||
+                   m_messages.contains(QStringLiteral("Processing complete"));
+        })) << m_messages.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_TRUE(m_messages.contains(
+        QStringLiteral("Failed to write to %1: File too large").arg(path(QStringLiteral("run.csv")))))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_messages.contains(QStringLiteral("Processing failed")));
+    EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
+    EXPECT_FALSE(m_messages.contains(QStringLiteral("Generating graphs")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
+    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+}
+
+// Escape or the close button of the progress window cancel the run, as its
+// Cancel button does: nothing goes on unseen.
+TEST_F(endToEndTest_t, EscapeInTheProgressWindowCancelsTheRun)
+{
+    const QString input = path(QStringLiteral("long.cyrrel"));
+    writeRecording(input, 20000);
+    openWindow();
+    chooseInput(input);
+    pressProcessData();
+    corvel::processingProgressDialog_t* progress = waitForProgress();
+    ASSERT_NE(progress, nullptr);
+    QTest::keyClick(progress, Qt::Key_Escape);
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
+    EXPECT_TRUE(waitFor([]() { return !dataThreadRuns(); }, 10000));
+    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+}
+
+// A reference beyond the pole or the date line is refused with a reason
+// before anything is created; a typed minus is the southern hemisphere.
+TEST_F(endToEndTest_t, AnImpossibleReferencePositionIsRefusedBeforeProcessing)
+{
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 10);
+    openWindow();
+    chooseInput(input);
+    // The device's settings widget is shown once the event loop runs.
+    QCoreApplication::processEvents();
+    auto* mode = m_window->findChild<QComboBox*>(QStringLiteral("modeCombo"));
+    ASSERT_NE(mode, nullptr);
+    mode->setCurrentIndex(mode->findText(QStringLiteral("Static Known")));
+    ASSERT_GE(mode->currentIndex(), 0);
+
+    const auto typeAngle = [this](const char* edit, const QString& keys) {
+        auto* angle = m_window->findChild<quelt_common_qt_gui::angleEdit_t*>(QLatin1String(edit));
+        angle->setFormat(quelt_common_qt::latLonFormatDeg);
+        auto* text = angle->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        text->setFocus();
+        text->home(false);
+        QTest::keyClicks(text, keys);
+    };
+    const struct {
+        const char* latitude;
+        const char* longitude;
+        const char* problem;
+    } cases[] = {
+        {"95.5", "174.763336", "The reference latitude 95.5\u00b0 is outside the range -90\u00b0 to 90\u00b0"},
+        {"-36.848461", "-194.000000", "The reference longitude -194\u00b0 is outside the range -180\u00b0 to 180\u00b0"},
+    };
+    for (const auto& c : cases) {
+        m_messages.clear();
+        typeAngle("latitudeEdit", QString::fromLatin1(c.latitude));
+        typeAngle("longitudeEdit", QString::fromLatin1(c.longitude));
+        QString text;
+        QString title;
+        corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title);
+        pressProcessData();
+        EXPECT_EQ(title, QStringLiteral("Invalid Settings")) << c.latitude;
+        EXPECT_EQ(text, QString::fromUtf8(c.problem));
+        EXPECT_EQ(m_messages, QStringList{QString::fromUtf8(c.problem)});
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("run.cyrrel")});
+    }
+    // The second case typed a minus into the latitude: south.
+    EXPECT_EQ(m_window->findChild<QComboBox*>(QStringLiteral("dirCombo"))->currentText(), QStringLiteral("S"));
 }
 
 TEST_F(endToEndTest_t, CancellingTheOverwriteQuestionKeepsTheOldFiles)
@@ -414,13 +557,10 @@ TEST_F(endToEndTest_t, KeepingEveryOldFileLeavesNothingToWrite)
     corvel::overwriteConfirmDialog_t* dialog = waitForOverwriteQuestion();
     ASSERT_NE(dialog, nullptr);
     button(dialog, QStringLiteral("Preserve All"))->click();
-    QString text;
-    QString title;
-    corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title);
     dialog->accept();
-    EXPECT_EQ(title, QStringLiteral("Error"));
-    EXPECT_EQ(text, QStringLiteral("No outputs defined"));
-    EXPECT_TRUE(m_messages.contains(QStringLiteral("No outputs defined")));
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Every existing output file was kept; nothing was processed")))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(m_messages.contains(QStringLiteral("No outputs defined")));
     EXPECT_EQ(readLines(path(QStringLiteral("run.csv"))), QStringList{QStringLiteral("old results")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());

@@ -38,7 +38,7 @@ TEST(trevanProgramTest, TwoInstancesStartAndRun)
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QUELT_APPDATA_PATH"), QStringLiteral(QUELT_BINARY_DIR "/appdata"));
+        env.remove(QStringLiteral("QUELT_APPDATA_PATH"));
         env.insert(QStringLiteral("QUELT_USERDATA_PATH"), dir.filePath(QString::fromLatin1(user)));
         program->setProcessEnvironment(env);
         program->setProcessChannelMode(QProcess::MergedChannels);

@@ -58,6 +58,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_env.set("QUELT_APPDATA_PATH", path("appdata"));
         m_env.set("QUELT_USERDATA_PATH", path("userdata"));
+        // The shipped folder exists before the program starts; it only reads it.
+        ASSERT_TRUE(QDir().mkpath(path("appdata")));
         m_context = std::make_unique<corvel::context_t>(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
         ASSERT_TRUE(QDir().mkpath(path("run")));
 

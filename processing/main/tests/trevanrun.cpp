@@ -14,7 +14,9 @@ namespace trevan_test {
 void trevanRun_t::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    m_env.set("QUELT_APPDATA_PATH", QStringLiteral(QUELT_BINARY_DIR "/appdata"));
+    // The shipped data is found beside the program's folder, as the
+    // program finds it.
+    m_env.unset("QUELT_APPDATA_PATH");
     m_env.set("QUELT_USERDATA_PATH", path(QStringLiteral("userdata")));
 }
 

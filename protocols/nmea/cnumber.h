@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+
+// Number reading for sentence tokens, which are ranges into the caller's text
+// and end without a NUL. Every read works on a bounded copy of the token and
+// in the "C" locale, whatever locale the process runs in (Qt programs apply
+// the user's LC_NUMERIC, under which strtod would stop at ".").
+namespace zorvnmea::cnumber {
+
+// Longest token a numeric read accepts; a longer one fails the read.
+constexpr std::size_t MAX_TOKEN = 63;
+
+// Each sets out to 0, then parses the whole token in base 10 as strtol,
+// strtoul or strtod would (leading blanks and a sign accepted). The number
+// read is stored even when characters follow it; the result is true only when
+// every character was used and the number fits the target type.
+bool readInt(const char *text, std::size_t length, int &out);
+bool readUnsigned(const char *text, std::size_t length, unsigned &out);
+bool readFloat(const char *text, std::size_t length, float &out);
+bool readDouble(const char *text, std::size_t length, double &out);
+
+// sscanf over a bounded copy of the token in the "C" locale; returns what
+// sscanf returns, or -1 when the token is too long.
+int scan(const char *text, std::size_t length, const char *format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(scanf, 3, 4)))
+#endif
+    ;
+
+} // namespace zorvnmea::cnumber

@@ -1,0 +1,436 @@
+#include "protocols/nmea/decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+using namespace zorvnmea;
+
+namespace {
+
+constexpr double DEG = 0.017453292519943295;
+constexpr double MIDNIGHT_1994_03_23 = 764380800;
+constexpr double MIDNIGHT_1994_03_24 = 764467200;
+constexpr double MIDNIGHT_2002_07_04 = 1025740800;
+
+// Decodes a copy of the text that lives until the test program ends, since
+// the decoder reads its tokens in place.
+bool decode(decoder_t &decoder, const std::string &sentence)
+{
+    static std::deque<std::string> kept;
+    kept.push_back(sentence);
+    return decoder.decode(kept.back().data(), static_cast<unsigned>(kept.back().size()));
+}
+
+std::vector<std::string> tokenTexts(const decoder_t &decoder)
+{
+    std::vector<std::string> texts;
+    for (unsigned i = 0; i < decoder.numTokens(); ++i) {
+        std::string text;
+        decoder.value(text, i);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(NmeaDecoder, SplitsFieldsIntoTokens)
+{
+    struct splitCase_t
+    {
+        const char *sentence;
+        bool result;
+        unsigned type;
+        std::vector<std::string> tokens;
+    };
+    const splitCase_t cases[] = {
+        {"$GPGGA", true, 28, {"$GPGGA"}},
+        {"$GPGGA,,,*56", true, 28, {"$GPGGA", "", "", ""}},
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A\r\n", true, 30,
+         {"$GPGLL", "4916.45", "N", "12311.12", "W", "225444", "A"}},
+        {"$GPHDT,123.4,T*1F\r\n", true, 38, {"$GPHDT", "123.4", "T"}},
+        {"$GPHDT,123.4,T\n", true, 38, {"$GPHDT", "123.4", "T"}},
+        {"$GPHDT,123.4,T\r", true, 38, {"$GPHDT", "123.4", "T"}},
+        // Only one line end is removed: a second one stays in the token.
+        {"$GPHDT,123.4,T\n\n", true, 38, {"$GPHDT", "123.4", "T\n"}},
+        {"$GPXYZ,1,2", true, 1, {"$GPXYZ", "1", "2"}},
+        {"$PXYZ,1", true, 2, {"$PXYZ", "1"}},
+        {"!AIVDM,1,1,,B,15M67FC000G?ufbE`FepT@3n00Sa,0*5C", true, 93,
+         {"!AIVDM", "1", "1", "", "B", "15M67FC000G?ufbE`FepT@3n00Sa", "0"}},
+        // An address too short for a formatter: refused, but readable.
+        {"$GP,1", false, 0, {"$GP", "1"}},
+        {"GPGGA,1", false, 0, {"GPGGA", "1"}},
+        {"*47\r\n", false, 0, {}},
+        {"\r\n", false, 0, {}},
+    };
+    for (const splitCase_t &c : cases) {
+        decoder_t decoder;
+        EXPECT_EQ(decode(decoder, c.sentence), c.result) << c.sentence;
+        EXPECT_EQ(static_cast<unsigned>(decoder.type()), c.type) << c.sentence;
+        EXPECT_EQ(decoder.numTokens(), c.tokens.size()) << c.sentence;
+        EXPECT_EQ(tokenTexts(decoder), c.tokens) << c.sentence;
+        EXPECT_EQ(decoder.address(), c.tokens.empty() ? std::string() : c.tokens[0]) << c.sentence;
+    }
+}
+
+TEST(NmeaDecoder, EmptyInputIsRefused)
+{
+    decoder_t decoder;
+    ASSERT_TRUE(decode(decoder, "$GPHDT,1,T"));
+    EXPECT_FALSE(decoder.decode(nullptr, 5));
+    EXPECT_EQ(decoder.numTokens(), 0u);
+    EXPECT_EQ(decoder.type(), NMEA_INVALID);
+    EXPECT_FALSE(decoder.decode("$GPHDT", 0));
+    EXPECT_EQ(decoder.address(), "");
+    std::string text = "x";
+    EXPECT_FALSE(decoder.value(text, 0));
+}
+
+TEST(NmeaDecoder, ReadsOnlyWithinTheGivenLength)
+{
+    // No NUL after the token: the digits that follow in memory must not be
+    // read as part of it.
+    const char buffer[] = {'$', 'G', 'P', 'D', 'P', 'T', ',', '1', '2', '3', '4'};
+    decoder_t decoder;
+    ASSERT_TRUE(decoder.decode(buffer, 8));
+    int i = 0;
+    EXPECT_TRUE(decoder.value(i, 1));
+    EXPECT_EQ(i, 1);
+    double d = 0;
+    EXPECT_TRUE(decoder.value(d, 1));
+    EXPECT_EQ(d, 1.0);
+    EXPECT_EQ(decoder.sentence(), buffer);
+    EXPECT_EQ(decoder.sentence_length(), 8u);
+}
+
+TEST(NmeaDecoder, ReadsNumbers)
+{
+    struct numberCase_t
+    {
+        const char *token;
+        bool intOk;
+        int intValue;
+        bool unsignedOk;
+        unsigned unsignedValue;
+        bool doubleOk;
+        double doubleValue;
+    };
+    const numberCase_t cases[] = {
+        {"12", true, 12, true, 12, true, 12.0},
+        {"12a", false, 12, false, 12, false, 12.0},
+        {"", false, 0, false, 0, false, 0.0},
+        {" 42", true, 42, true, 42, true, 42.0},
+        {"-7", true, -7, false, 0, true, -7.0},
+        {"+3", true, 3, true, 3, true, 3.0},
+        {"545.4", false, 545, false, 545, true, 545.4},
+        {"1.5e3", false, 1, false, 1, true, 1500.0},
+        {"abc", false, 0, false, 0, false, 0.0},
+        // Beyond an int but within a 64-bit long: must not wrap.
+        {"4294967297", false, 0, false, 0, true, 4294967297.0},
+        {"4294967295", false, 0, true, 4294967295u, true, 4294967295.0},
+        {"-2147483648", true, -2147483647 - 1, false, 0, true, -2147483648.0},
+        {"1e999", false, 1, false, 1, false, 0.0},
+        // Longer than any number we read.
+        {"1000000000000000000000000000000000000000000000000000000000000000000000", false, 0, false, 0,
+         false, 0.0},
+    };
+    for (const numberCase_t &c : cases) {
+        decoder_t decoder;
+        const std::string sentence = std::string("$GPXDR,") + c.token + ",x";
+        ASSERT_TRUE(decode(decoder, sentence));
+        int i = 99;
+        unsigned u = 99;
+        double d = 99;
+        float f = 99;
+        EXPECT_EQ(decoder.value(i, 1), c.intOk) << c.token;
+        EXPECT_EQ(i, c.intValue) << c.token;
+        EXPECT_EQ(decoder.value(u, 1), c.unsignedOk) << c.token;
+        EXPECT_EQ(u, c.unsignedValue) << c.token;
+        EXPECT_EQ(decoder.value(d, 1), c.doubleOk) << c.token;
+        EXPECT_DOUBLE_EQ(d, c.doubleValue) << c.token;
+        EXPECT_EQ(decoder.value(f, 1), c.doubleOk) << c.token;
+        // Reads past the last token fail.
+        EXPECT_FALSE(decoder.value(i, 3));
+        EXPECT_FALSE(decoder.value(d, 3));
+    }
+}
+
+TEST(NmeaDecoder, ReadsCharactersAndTexts)
+{
+    decoder_t decoder;
+    ASSERT_TRUE(decode(decoder, "$GPXDR,A,AB,,x"));
+    char c = 'z';
+    EXPECT_TRUE(decoder.value(c, 1));
+    EXPECT_EQ(c, 'A');
+    EXPECT_FALSE(decoder.value(c, 2));
+    EXPECT_EQ(c, 'A');
+    EXPECT_FALSE(decoder.value(c, 3));
+    EXPECT_EQ(c, 0);
+    EXPECT_FALSE(decoder.value(c, 5));
+
+    std::string text = "old";
+    EXPECT_TRUE(decoder.value(text, 3));
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(decoder.value(text, 2));
+    EXPECT_EQ(text, "AB");
+    EXPECT_FALSE(decoder.value(text, 5));
+
+    EXPECT_TRUE(decoder.valid(1));
+    EXPECT_FALSE(decoder.valid(3));
+    EXPECT_FALSE(decoder.valid(5));
+}
+
+TEST(NmeaDecoder, ReadsDates)
+{
+    struct dateCase_t
+    {
+        const char *token;
+        bool ok;
+        unsigned day, month, year;
+        double midnight;
+    };
+    const dateCase_t cases[] = {
+        {"311299", true, 31, 12, 1999, 946598400},
+        {"010170", true, 1, 1, 1970, 0},
+        {"010169", true, 1, 1, 2069, 3124224000},
+        {"230394", true, 23, 3, 1994, MIDNIGHT_1994_03_23},
+        // Day 0 is the last day of the previous month.
+        {"000300", true, 0, 3, 2000, 951782400},
+        {"3112999", false, 7, 7, 7, 7},
+        {"31a299", false, 7, 7, 7, 7},
+        {"", false, 7, 7, 7, 7},
+    };
+    for (const dateCase_t &c : cases) {
+        decoder_t decoder;
+        ASSERT_TRUE(decode(decoder, std::string("$GPXDR,") + c.token));
+        unsigned day = 7, month = 7, year = 7;
+        EXPECT_EQ(decoder.date(day, month, year, 1), c.ok) << c.token;
+        EXPECT_EQ(day, c.day) << c.token;
+        EXPECT_EQ(month, c.month) << c.token;
+        EXPECT_EQ(year, c.year) << c.token;
+        double midnight = 7;
+        EXPECT_EQ(decoder.midnight(midnight, 1), c.ok) << c.token;
+        EXPECT_EQ(midnight, c.midnight) << c.token;
+    }
+}
+
+TEST(NmeaDecoder, MidnightOfThreeTokens)
+{
+    struct midnightCase_t
+    {
+        const char *fields;
+        bool ok;
+        double midnight;
+    };
+    const midnightCase_t cases[] = {
+        {"04,07,2002", true, MIDNIGHT_2002_07_04},
+        {"31,12,3000", true, 32535129600.0},
+        {"01,01,3001", false, -1.0},
+        {"31,12,1969", false, -1.0},
+        {"01,01,0", false, -1.0},
+        {"4294967295,4294967295,4294967295", false, -1.0},
+        {"04,,2002", false, 7.0},
+        {"04,07,20x2", false, 7.0},
+    };
+    for (const midnightCase_t &c : cases) {
+        decoder_t decoder;
+        ASSERT_TRUE(decode(decoder, std::string("$GPXDR,") + c.fields));
+        double midnight = 7;
+        EXPECT_EQ(decoder.midnight(midnight, 1, 2, 3), c.ok) << c.fields;
+        EXPECT_EQ(midnight, c.midnight) << c.fields;
+    }
+}
+
+TEST(NmeaDecoder, ReadsTimesOfDay)
+{
+    struct timeCase_t
+    {
+        const char *token;
+        bool ok;
+        double seconds;
+    };
+    const timeCase_t cases[] = {
+        {"123519", true, 45319},
+        {"123519.25", true, 45319.25},
+        {"000000", true, 0},
+        {"235959.999", true, 86399.999},
+        {"1235", false, 0},
+        {"12351x", false, 0},
+        {"", false, 0},
+    };
+    for (const timeCase_t &c : cases) {
+        decoder_t decoder;
+        ASSERT_TRUE(decode(decoder, std::string("$GPXDR,") + c.token));
+        double seconds = 7;
+        EXPECT_EQ(decoder.timeofday(seconds, 1), c.ok) << c.token;
+        EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.token;
+    }
+
+    decoder_t decoder;
+    ASSERT_TRUE(decode(decoder, "$GPXDR,12,35,19.5,x"));
+    double seconds = 7;
+    EXPECT_TRUE(decoder.timeofday(seconds, 1, 2, 3));
+    EXPECT_DOUBLE_EQ(seconds, 45319.5);
+    seconds = 7;
+    EXPECT_FALSE(decoder.timeofday(seconds, 1, 2, 4));
+    EXPECT_EQ(seconds, 7);
+}
+
+TEST(NmeaDecoder, ReadsLatitudesAndLongitudes)
+{
+    struct angleCase_t
+    {
+        const char *fields;
+        bool latitudeOk;
+        double latitudeDegrees;
+        bool longitudeOk;
+        double longitudeDegrees;
+    };
+    const angleCase_t cases[] = {
+        {"4916.45,N,12311.12,E", true, 49 + 16.45 / 60, true, 123 + 11.12 / 60},
+        {"4916.45,S,12311.12,W", true, -(49 + 16.45 / 60), true, -(123 + 11.12 / 60)},
+        {"4916.45,n,12311.12,w", false, 0, false, 0},
+        {"4916.45,NN,12311.12,EW", false, 0, false, 0},
+        {"4916.45,,12311.12,", false, 0, false, 0},
+        {"4916.45,E,12311.12,N", false, 0, false, 0},
+        {",N,,E", false, 0, false, 0},
+        {"49x6.45,N,1231x.12,E", false, 0, false, 0},
+        {"4807.038,N,01131.000,E", true, 48 + 7.038 / 60, true, 11 + 31.0 / 60},
+    };
+    for (const angleCase_t &c : cases) {
+        decoder_t decoder;
+        ASSERT_TRUE(decode(decoder, std::string("$GPGLL,") + c.fields));
+        double latitude = 7, longitude = 7;
+        EXPECT_EQ(decoder.latitude(latitude, 1, 2), c.latitudeOk) << c.fields;
+        EXPECT_DOUBLE_EQ(latitude, c.latitudeDegrees * DEG) << c.fields;
+        EXPECT_EQ(decoder.longitude(longitude, 3, 4), c.longitudeOk) << c.fields;
+        EXPECT_DOUBLE_EQ(longitude, c.longitudeDegrees * DEG) << c.fields;
+    }
+}
+
+TEST(NmeaDecoder, TracksTheDayAcrossMidnight)
+{
+    struct dayCase_t
+    {
+        const char *rmcTime;
+        const char *rmcDate;
+        const char *ggaTime;
+        double expected;
+    };
+    const dayCase_t cases[] = {
+        // The GGA just after midnight belongs to the day after the RMC's.
+        {"235959", "230394", "000001", MIDNIGHT_1994_03_23 + 86401},
+        // A late GGA read after the new day's RMC belongs to the old day.
+        {"000001", "240394", "235959", MIDNIGHT_1994_03_24 - 1},
+        {"120000", "230394", "120001", MIDNIGHT_1994_03_23 + 43201},
+        // Exactly 86370 s from the hint stays; 86370.5 s moves by a day.
+        {"000000", "230394", "235930", MIDNIGHT_1994_03_23 + 86370},
+        {"000000", "230394", "235930.5", MIDNIGHT_1994_03_23 - 29.5},
+    };
+    for (const dayCase_t &c : cases) {
+        decoder_t decoder;
+        const std::string rmc = std::string("$GPRMC,") + c.rmcTime + ",A,4807.038,N,01131.000,E,022.4,084.4,"
+            + c.rmcDate + ",003.1,W";
+        ASSERT_TRUE(decode(decoder, rmc));
+        const std::string gga = std::string("$GPGGA,") + c.ggaTime + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+        ASSERT_TRUE(decode(decoder, gga));
+        double t = 7;
+        EXPECT_TRUE(decoder.tstamp(t, 1)) << c.rmcTime << " " << c.ggaTime;
+        EXPECT_DOUBLE_EQ(t, c.expected) << c.rmcTime << " " << c.ggaTime;
+        // tstamp moves neither the hint nor the day.
+        double again = 7;
+        decoder.tstamp(again, 1);
+        EXPECT_EQ(again, t);
+    }
+}
+
+TEST(NmeaDecoder, TstampNeedsADayAndATime)
+{
+    decoder_t decoder;
+    ASSERT_TRUE(decode(decoder, "$GPGGA,123519,4807.038,N"));
+    double t = 7;
+    EXPECT_FALSE(decoder.tstamp(t, 1));
+    EXPECT_EQ(t, 7);
+    EXPECT_EQ(decoder.hint_tstamp(), -1.0);
+
+    ASSERT_TRUE(decode(decoder, "$GPZDA,201530.00,04,07,2002,00,00*60"));
+    EXPECT_DOUBLE_EQ(decoder.hint_tstamp(), MIDNIGHT_2002_07_04 + 72930);
+    ASSERT_TRUE(decode(decoder, "$GPGGA,,4807.038,N"));
+    EXPECT_FALSE(decoder.tstamp(t, 1));
+    EXPECT_EQ(t, 7);
+    ASSERT_TRUE(decode(decoder, "$GPGGA,201531,4807.038,N"));
+    EXPECT_TRUE(decoder.tstamp(t, 1));
+    EXPECT_DOUBLE_EQ(t, MIDNIGHT_2002_07_04 + 72931);
+}
+
+TEST(NmeaDecoder, DatesWithoutMidnightLeaveTheDayAndHint)
+{
+    decoder_t decoder;
+    ASSERT_TRUE(decode(decoder, "$GPZDA,201530.00,04,07,2002,00,00"));
+    const double hint = decoder.hint_tstamp();
+    for (const char *zda : {"$GPZDA,101530.00,04,07,1969,00,00", "$GPZDA,101530.00,04,07,3001,00,00",
+                            "$GPZDA,101530.00,04,07,,00,00", "$GPZDA,,04,07,2003,00,00"}) {
+        ASSERT_TRUE(decode(decoder, zda));
+        EXPECT_EQ(decoder.hint_tstamp(), hint) << zda;
+    }
+    ASSERT_TRUE(decode(decoder, "$GPGGA,201531,4807.038,N"));
+    double t = 0;
+    EXPECT_TRUE(decoder.tstamp(t, 1));
+    EXPECT_DOUBLE_EQ(t, MIDNIGHT_2002_07_04 + 72931);
+}
+
+TEST(NmeaDecoder, HintSetsTheDay)
+{
+    decoder_t decoder;
+    decoder.hint_tstamp(MIDNIGHT_2002_07_04 + 3600);
+    EXPECT_EQ(decoder.hint_tstamp(), MIDNIGHT_2002_07_04 + 3600);
+    ASSERT_TRUE(decode(decoder, "$GPGGA,120000,4807.038,N"));
+    double t = 0;
+    EXPECT_TRUE(decoder.tstamp(t, 1));
+    EXPECT_DOUBLE_EQ(t, MIDNIGHT_2002_07_04 + 43200);
+
+    // A hint on another day moves the tracked day there.
+    decoder.hint_tstamp(MIDNIGHT_1994_03_23 + 50000);
+    EXPECT_TRUE(decoder.tstamp(t, 1));
+    EXPECT_DOUBLE_EQ(t, MIDNIGHT_1994_03_23 + 43200);
+
+    // A negative hint is kept but names no day: the day stays, and without
+    // a usable hint no day correction is made.
+    decoder.hint_tstamp(-5.0);
+    EXPECT_EQ(decoder.hint_tstamp(), -5.0);
+    ASSERT_TRUE(decode(decoder, "$GPGGA,235959,4807.038,N"));
+    EXPECT_TRUE(decoder.tstamp(t, 1));
+    EXPECT_DOUBLE_EQ(t, MIDNIGHT_1994_03_23 + 86399);
+
+    // Nor does a hint far beyond the last accepted date, or not a number.
+    decoder.hint_tstamp(1e300);
+    decoder.hint_tstamp(std::nan(""));
+    decoder.hint_tstamp(-1.0);
+    EXPECT_TRUE(decoder.tstamp(t, 1));
+    EXPECT_DOUBLE_EQ(t, MIDNIGHT_1994_03_23 + 86399);
+}
+
+TEST(NmeaDecoder, CopiesReadTheSameTextAndDay)
+{
+    decoder_t decoder;
+    const std::string rmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A";
+    ASSERT_TRUE(decoder.decode(rmc.data(), static_cast<unsigned>(rmc.size())));
+    decoder_t copy(decoder);
+    decoder_t assigned;
+    assigned = decoder;
+    // Changing the original afterwards leaves the copies alone.
+    ASSERT_TRUE(decode(decoder, "$GPZDA,201530.00,04,07,2002,00,00"));
+    for (const decoder_t *d : {&copy, &assigned}) {
+        EXPECT_EQ(d->type(), NMEA_RMC);
+        EXPECT_EQ(d->numTokens(), 12u);
+        EXPECT_EQ(d->sentence(), rmc.data());
+        EXPECT_DOUBLE_EQ(d->hint_tstamp(), MIDNIGHT_1994_03_23 + 45319);
+        double t = 0;
+        EXPECT_TRUE(d->tstamp(t, 1));
+        EXPECT_DOUBLE_EQ(t, MIDNIGHT_1994_03_23 + 45319);
+    }
+}
