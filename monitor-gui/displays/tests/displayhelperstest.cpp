@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/displaylabels.h"
 #include "monitor-gui/displays/gradients.h"

@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/displayscontrolimages.h"
 
 #include <gtest/gtest.h>

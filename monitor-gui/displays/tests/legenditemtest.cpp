@@ -1,4 +1,4 @@
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/recordingpaintdevice.h"
 
 #include "monitor-gui/displays/legenditem.h"

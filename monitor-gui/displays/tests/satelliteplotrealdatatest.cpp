@@ -1,5 +1,5 @@
 // Draws the satellites of one GSV cycle of a real multi-GNSS receiver.
-#include "monitor-gui/frame/tests/qstringprinter.h"
+#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 
 #include "monitor-gui/displays/satelliteitem.h"
