@@ -2,6 +2,7 @@
 
 #include "monitor-gui/displays/legenditem.h"
 #include "monitor-gui/displays/scatterplotitem.h"
+#include "monitor-gui/displays/satelliteplotwidget.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 #include "monitor-gui/frame/guisettings.h"
 
@@ -168,6 +169,35 @@ QImage renderHeadingTape()
     return grabShown(display);
 }
 
+// Every kind of marker once (GPS also unused), with the mask ring and the
+// corrections service's legend entry.
+QImage renderSatellitePlot()
+{
+    pinnedLook_t pinned;
+    quelt_common_qt_gui::satellitePlotWidget_t display;
+    display.customizeLegend(0);
+    display.resize(300, 400);
+    display.setCorrectionsServiceName(QStringLiteral("PLV"));
+    display.setElevMask(10);
+    display.show(); // draws the grid at once; markers come after it
+    const double deg = M_PI / 180.0;
+    const struct {
+        double azimuth;
+        double elevation;
+        const char* id;
+        bool used;
+        int constellation;
+    } satellites[] = {
+        {40, 60, "G05", true, 0},   {300, 25, "G12", false, 0}, {120, 45, "R07", true, 1},
+        {200, 70, "E11", true, 2},  {250, 40, "C21", false, 3}, {150, 15, "S133", false, 4},
+        {80, 30, "PLV", true, 5},   {20, 5, "X1", false, 9},
+    };
+    for (const auto& s : satellites)
+        display.drawSatellite(s.azimuth * deg, s.elevation * deg, QString::fromLatin1(s.id), s.used,
+                              s.constellation);
+    return grabShown(display);
+}
+
 } // namespace
 
 const std::vector<quelt_test::controlImage_t>& displayControlImages()
@@ -180,6 +210,7 @@ const std::vector<quelt_test::controlImage_t>& displayControlImages()
         {"scatter-arrows", renderScatterArrows},
         {"comparison-lines", renderComparisonLines},
         {"heading-tape", renderHeadingTape},
+        {"satellite-plot", renderSatellitePlot},
     };
     return images;
 }

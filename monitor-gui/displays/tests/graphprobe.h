@@ -6,6 +6,7 @@
 #include "monitor-gui/displays/scatterplotitem.h"
 #include "monitor-gui/displays/scatterplotwidget.h"
 #include "monitor-gui/displays/tapedisplaywidget.h"
+#include "monitor-gui/displays/satelliteplotwidget.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -98,6 +99,22 @@ struct shownDisplay_t {
 
 // The position markers in the scene, in their stacking order.
 QList<quelt_common_qt_gui::scatterPlotItem_t*> scatterMarkers(const QGraphicsScene* scene);
+
+class probeSatellitePlot_t : public quelt_common_qt_gui::satellitePlotWidget_t
+{
+public:
+    using satellitePlotWidget_t::satellitePlotWidget_t;
+    using satellitePlotWidget_t::azimElevToXY;
+    using satellitePlotWidget_t::drawGrid;
+    using satellitePlotWidget_t::graphRadius;
+    using satellitePlotWidget_t::graphRect;
+    using satellitePlotWidget_t::legendColumns;
+    using satellitePlotWidget_t::legendRect;
+    using satellitePlotWidget_t::legendRows;
+    using satellitePlotWidget_t::ringRadius;
+    using satellitePlotWidget_t::scene;
+    using satellitePlotWidget_t::sceneRect;
+};
 
 // The grid's items as the scene holds them: rings innermost first, spokes in
 // the order of their rotation.

@@ -20,33 +20,6 @@ const QColor TextColour(Qt::black);
 const QColor OuterColour(0, 151, 169);
 const QColor InnerColour(30, 192, 5);
 
-std::vector<paintCall_t> paintCalls(legendItem_t& item, const QFont& font = QFont())
-{
-    recordingPaintDevice_t device;
-    QPainter painter(&device);
-    painter.setFont(font);
-    item.paint(&painter, nullptr, nullptr);
-    painter.end();
-    return device.calls();
-}
-
-std::vector<paintCall_t> shapesOf(const std::vector<paintCall_t>& calls)
-{
-    std::vector<paintCall_t> shapes;
-    for (const paintCall_t& call : calls)
-        if (call.kind != paintCall_t::Text)
-            shapes.push_back(call);
-    return shapes;
-}
-
-const paintCall_t* textOf(const std::vector<paintCall_t>& calls)
-{
-    for (const paintCall_t& call : calls)
-        if (call.kind == paintCall_t::Text)
-            return &call;
-    return nullptr;
-}
-
 TEST(LegendItem, SetPosMovesTheDrawingInsideTheItem)
 {
     legendItem_t item(QStringLiteral("GPS"), TextColour, OuterColour, InnerColour, false);

@@ -1,5 +1,7 @@
 #include "monitor-gui/displays/tests/recordingpaintdevice.h"
 
+#include <QGraphicsItem>
+#include <QPainter>
 #include <QTextItem>
 
 namespace quelt_display_test {
@@ -109,6 +111,33 @@ int recordingPaintDevice_t::metric(PaintDeviceMetric metric) const
     default:
         return QPaintDevice::metric(metric);
     }
+}
+
+std::vector<paintCall_t> paintCalls(QGraphicsItem& item, const QFont& font)
+{
+    recordingPaintDevice_t device;
+    QPainter painter(&device);
+    painter.setFont(font);
+    item.paint(&painter, nullptr, nullptr);
+    painter.end();
+    return device.calls();
+}
+
+std::vector<paintCall_t> shapesOf(const std::vector<paintCall_t>& calls)
+{
+    std::vector<paintCall_t> shapes;
+    for (const paintCall_t& call : calls)
+        if (call.kind != paintCall_t::Text)
+            shapes.push_back(call);
+    return shapes;
+}
+
+const paintCall_t* textOf(const std::vector<paintCall_t>& calls)
+{
+    for (const paintCall_t& call : calls)
+        if (call.kind == paintCall_t::Text)
+            return &call;
+    return nullptr;
 }
 
 } // namespace quelt_display_test

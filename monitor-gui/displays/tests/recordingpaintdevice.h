@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QGraphicsItem;
+
 namespace quelt_display_test {
 
 // One drawing call with the painter state it was made in.
@@ -45,5 +47,12 @@ private:
     QSize m_size;
     std::unique_ptr<engine_t> m_engine;
 };
+
+// The calls of one paint of a graphics item, with the painter's font set first.
+std::vector<paintCall_t> paintCalls(QGraphicsItem& item, const QFont& font = QFont());
+// The shapes of the calls, in order, without the texts.
+std::vector<paintCall_t> shapesOf(const std::vector<paintCall_t>& calls);
+// The first text call, or null.
+const paintCall_t* textOf(const std::vector<paintCall_t>& calls);
 
 } // namespace quelt_display_test
