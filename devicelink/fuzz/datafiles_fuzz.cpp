@@ -1,0 +1,57 @@
+// Feeds arbitrary bytes, as a file, to the readers of the shipped and stored
+// data files: the correction satellite definitions (SATDEFS) and a per-PRN
+// almanac file. Whatever they accept must hold what the lookups expect.
+#include "devicelink/almmgr.h"
+#include "devicelink/corrsat.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+
+// One file per process, rewritten for every input.
+const std::string &scratchFile()
+{
+    static const std::string path = "/tmp/quelt-datafiles-fuzz-" + std::to_string(::getpid());
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace quelt_common_qt;
+    const std::string &path = scratchFile();
+    FILE *file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return 0;
+    if (size > 0)
+        std::fwrite(data, 1, size, file);
+    std::fclose(file);
+
+    corrSatSet_t set;
+    if (set.load(path)) {
+        for (const plvCorrSat_t &sat : set.plvSats()) {
+            if (set.findPlvSatById(sat.id) == nullptr)
+                std::abort();
+            set.findPlvSatByFreq(sat.freq);
+        }
+        for (const sbasCorrSat_t &sat : set.sbasSats()) {
+            if (set.findSbasSatById(sat.id) == nullptr)
+                std::abort();
+        }
+    }
+
+    almanacGps_t almanac;
+    if (almMgrGps_t::loadAlmanac(almanac, path)) {
+        almMgrGps_t store;
+        store.update(almanac);
+    }
+    std::remove(path.c_str());
+    return 0;
+}
