@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes, as a file, to the readers of the shipped and stored
-// data files: the correction satellite definitions (SATDEFS) and a per-PRN
-// almanac file. Whatever they accept must hold what the lookups expect.
+// data files: the correction satellite definitions (SATDEFS), a per-PRN
+// almanac file and the server list. Whatever they accept must hold what the lookups expect.
 #include "devicelink/almmgr.h"
 #include "devicelink/corrsat.h"
+#include "devicelink/plvipserver.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         almMgrGps_t store;
         store.update(almanac);
     }
+    std::string id;
+    QList<plvIpServer_t> servers;
+    plvIpConfigLoad(QString::fromStdString(path), id, servers);
     std::remove(path.c_str());
     return 0;
 }
