@@ -1,39 +1,24 @@
 // Feeds arbitrary bytes, as a file, to the readers of the shipped and stored
 // data files: the correction satellite definitions (SATDEFS), a per-PRN
-// almanac file and the server list. Whatever they accept must hold what the lookups expect.
+// almanac file and the server list. Whatever they accept must hold what the
+// lookups expect.
 #include "devicelink/almmgr.h"
 #include "devicelink/corrsat.h"
 #include "devicelink/plvipserver.h"
+#include "testsupport/fuzzscratchfile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
-
-namespace
-{
-
-// One file per process, rewritten for every input.
-const std::string &scratchFile()
-{
-    static const std::string path = "/tmp/quelt-datafiles-fuzz-" + std::to_string(::getpid());
-    return path;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace quelt_common_qt;
-    const std::string &path = scratchFile();
-    FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    const std::string path = quelt_test::writeFuzzScratchFile("datafiles", data, size);
+    if (path.empty())
         return 0;
-    if (size > 0)
-        std::fwrite(data, 1, size, file);
-    std::fclose(file);
 
     corrSatSet_t set;
     if (set.load(path)) {

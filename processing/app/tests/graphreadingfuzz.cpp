@@ -2,6 +2,7 @@
 // file, read back (in the calling thread) with every header name wanted, and
 // the parsed lines delivered as the graphs would get them.
 #include "processing/app/graphgenerationthread.h"
+#include "testsupport/fuzzscratchfile.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -34,13 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const QtMessageHandler previous = qInstallMessageHandler(quiet);
     (void)previous;
 
-    static const std::string path = "/tmp/corvel-graphreading-fuzz-" + std::to_string(::getpid()) + ".csv";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    const std::string path = quelt_test::writeFuzzScratchFile("graphreading", data, size);
+    if (path.empty())
         return 0;
-    if (size > 0)
-        std::fwrite(data, 1, size, file);
-    std::fclose(file);
 
     QSet<QString> wanted;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

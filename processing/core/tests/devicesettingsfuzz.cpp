@@ -3,22 +3,18 @@
 // to the same output types and reference mode.
 #include "base/config/config.h"
 #include "processing/core/devicesettings.h"
+#include "testsupport/fuzzscratchfile.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/corvel-devicesettings-fuzz-" + std::to_string(::getpid()) + ".ini";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    const std::string path = quelt_test::writeFuzzScratchFile("devicesettings", data, size);
+    if (path.empty())
         return 0;
-    if (size > 0)
-        std::fwrite(data, 1, size, file);
-    std::fclose(file);
 
     zorvconfig::config_t config("");
     const bool read = config.read(path);

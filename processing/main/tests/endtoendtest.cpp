@@ -115,6 +115,13 @@ protected:
         return summary;
     }
 
+    // For an input whose suffix does not name the device type.
+    void chooseCyrrel()
+    {
+        auto* deviceType = m_window->findChild<QComboBox*>(QStringLiteral("deviceTypeCombo"));
+        deviceType->setCurrentIndex(deviceType->findText(QStringLiteral("Cyrrel")));
+    }
+
     // The given output types, or all that the device offers.
     void enableOutputs(const QStringList& types = QStringList())
     {
@@ -585,8 +592,7 @@ TEST_F(endToEndTest_t, AnOutputThatIsTheInputStopsTheRunAndKeepsTheInput)
 
     openWindow();
     chooseInput(input);
-    auto* deviceType = m_window->findChild<QComboBox*>(QStringLiteral("deviceTypeCombo"));
-    deviceType->setCurrentIndex(deviceType->findText(QStringLiteral("Cyrrel")));
+    chooseCyrrel();
     enableOutputs();
     pressProcessData();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing failed")))
@@ -659,8 +665,7 @@ TEST_F(endToEndTest_t, ANameThatIsNotUtf8IsRefusedAndCreatesNothing)
 
     openWindow();
     chooseInput(input);
-    auto* deviceType = m_window->findChild<QComboBox*>(QStringLiteral("deviceTypeCombo"));
-    deviceType->setCurrentIndex(deviceType->findText(QStringLiteral("Cyrrel")));
+    chooseCyrrel();
     enableOutputs();
     pressProcessData();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing failed")))
