@@ -15,6 +15,8 @@ struct timeContext_t::private_t {
     gps2utc_t gps2utc{};
     date_t date{};
     unsigned gpsWeek = 0;
+    // The latest time of week of the stream in gpsWeek; below 0 when unknown.
+    double lastWeekSeconds = -1.0;
     double defaultTimestamp = 0.0;
 };
 
@@ -38,6 +40,13 @@ void timeContext_t::setGpsWeek(unsigned week)
 {
     d->gpsWeek = week;
     d->flags |= hasGpsWeek;
+    d->lastWeekSeconds = -1.0;
+}
+
+void timeContext_t::setGpsTime(const gpsTime_t &time)
+{
+    setGpsWeek(time.week());
+    d->lastWeekSeconds = time.weekSeconds();
 }
 
 void timeContext_t::setDateFromUnix(double unixTime)
@@ -50,11 +59,22 @@ double timeContext_t::gpsTimeToUnix(const gpsTime_t &time) const
     return (d->flags & hasGps2Utc) ? time.toUnix(d->gps2utc) : time.toUnix();
 }
 
-double timeContext_t::gpsWeekSecondsToUnix(double weekSeconds) const
+double timeContext_t::gpsWeekSecondsToUnix(double weekSeconds)
 {
     if (!(d->flags & hasGpsWeek))
         return 0.0;
-    return gpsTimeToUnix(gpsTime_t(d->gpsWeek, weekSeconds));
+    constexpr double HalfWeek = 7 * 86400.0 / 2;
+    unsigned week = d->gpsWeek;
+    if (d->lastWeekSeconds >= 0.0 && weekSeconds < d->lastWeekSeconds - HalfWeek) {
+        d->gpsWeek = ++week;
+        d->lastWeekSeconds = weekSeconds;
+    } else if (d->lastWeekSeconds >= 0.0 && weekSeconds > d->lastWeekSeconds + HalfWeek) {
+        if (week > 0)
+            --week;
+    } else if (weekSeconds > d->lastWeekSeconds) {
+        d->lastWeekSeconds = weekSeconds;
+    }
+    return gpsTimeToUnix(gpsTime_t(week, weekSeconds));
 }
 
 double timeContext_t::timeOfDayToUnix(const timeOfDay_t &timeOfDay) const

@@ -22,13 +22,20 @@ public:
     void setGps2Utc(const gps2utc_t &params);
     void setDate(const date_t &date);
     void setGpsWeek(unsigned week);
+    // A complete GPS time from the stream: its week, and the time of week
+    // against which later times of week are checked for a week rollover.
+    void setGpsTime(const gpsTime_t &time);
     // Stores the UTC date of a Unix time.
     void setDateFromUnix(double unixTime);
 
     // With the broadcast parameters once they are set, else with the built-in leap seconds.
     double gpsTimeToUnix(const gpsTime_t &time) const;
-    // 0.0 while no GPS week is known.
-    double gpsWeekSecondsToUnix(double weekSeconds) const;
+    // 0.0 while no GPS week is known. A time of week that falls by more than
+    // half a week against the last one means the week has rolled over
+    // without a message that says so: the week is advanced (until a GPS time
+    // of the stream sets it again). One that rises by more than half a week
+    // is late from the week before and is converted in that week.
+    double gpsWeekSecondsToUnix(double weekSeconds);
     // 0.0 while no date is known.
     double timeOfDayToUnix(const timeOfDay_t &timeOfDay) const;
 

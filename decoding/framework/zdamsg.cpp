@@ -22,6 +22,10 @@ bool zdaMsg_t::decodeLocalOffset(int &minutes) const
     int zoneMinutes = 0;
     if (!decodeField(5, hours) || !decodeField(6, zoneMinutes) || zoneMinutes < 0 || zoneMinutes > 59)
         return false;
+    // Real zones lie within 13 hours of UTC; anything beyond is a damaged
+    // field, and refusing it also keeps hours * 60 from overflowing.
+    if (hours < -13 || hours > 13)
+        return false;
     // "-00" reads as 0 hours: the sign is taken from the text, so that zones
     // west of UTC by less than an hour keep it.
     const std::string &text = field(5)->toString();

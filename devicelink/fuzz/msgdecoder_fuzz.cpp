@@ -1,7 +1,11 @@
 // Feeds arbitrary bytes to the controller frame decoder the way a connection
 // does: init, drop what it reports, and read every accepted frame's contents
-// as a message of every wire type.
+// as a message of every wire type, or as the composite records (servers,
+// coordinate system ids, almanacs) that the frame's type picks.
+#include "devicelink/almanac.h"
+#include "devicelink/coordsysid.h"
 #include "devicelink/msgdecoder.h"
+#include "devicelink/plvipserver.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +16,47 @@ namespace {
 using namespace quelt_common_qt;
 
 struct anyContentsMsg_t : msg_t {
-    anyContentsMsg_t(unsigned category, unsigned type) : msg_t(category, type) {}
+    anyContentsMsg_t(unsigned category, unsigned type) : msg_t(category, type), kind(type % 6) {}
     void decodeContents(msgDecoder_t &dec) override
+    {
+        // The frame's type picks what its contents are read as: primitives,
+        // or one of the composite records, over and over until the end.
+        // Bounded, in case a record could ever read nothing.
+        for (int count = 0; !dec.error() && count < 100000; ++count) {
+            switch (kind) {
+            case 0:
+                readPrimitives(dec);
+                break;
+            case 1: {
+                plvIpServer_t server;
+                dec >> server;
+                break;
+            }
+            case 2: {
+                coordSysId_t id;
+                dec >> id;
+                break;
+            }
+            case 3: {
+                almanacGps_t alm;
+                dec >> alm;
+                break;
+            }
+            case 4: {
+                almanacGlonass_t alm;
+                dec >> alm;
+                break;
+            }
+            default: {
+                almanacShort_t alm;
+                dec >> alm;
+                break;
+            }
+            }
+        }
+    }
+
+    static void readPrimitives(msgDecoder_t &dec)
     {
         bool b;
         unsigned char uc;
@@ -24,12 +67,12 @@ struct anyContentsMsg_t : msg_t {
         double d;
         std::string text, cut;
         char blob[16];
-        while (!dec.error()) {
-            dec >> b >> uc >> s >> i >> ull >> f >> d >> text;
-            dec.decodeString(cut, 3);
-            dec.decodeBlob(blob, sizeof blob);
-        }
+        dec >> b >> uc >> s >> i >> ull >> f >> d >> text;
+        dec.decodeString(cut, 3);
+        dec.decodeBlob(blob, sizeof blob);
     }
+
+    unsigned kind;
 };
 
 } // namespace

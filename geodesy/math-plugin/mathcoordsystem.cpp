@@ -7,8 +7,31 @@
 #include "geodesy/math-plugin/geodesicline.h"
 #include "geodesy/math-plugin/projoperation.h"
 
+#include <cmath>
+
 namespace zorvgeodesy {
 namespace projmath {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// An inverse projection at a zone's edge may come back a few picometres
+// beyond the date line (-180 - 3e-12 degrees): bring such longitudes back
+// into [-180, 180] degrees instead of refusing a point the zone produced.
+double wrapLongitude(double longitude)
+{
+    if (longitude < -Pi || longitude > Pi) {
+        longitude = std::remainder(longitude, 2.0 * Pi);
+        if (longitude < -Pi)
+            longitude = -Pi;
+        else if (longitude > Pi)
+            longitude = Pi;
+    }
+    return longitude;
+}
+
+} // namespace
 
 struct mathCoordSystem_t::private_t {
     std::shared_ptr<definitionSource_t> source;
@@ -80,7 +103,7 @@ bool mathCoordSystem_t::shift(bool toWgs84, const coordLLE_t &in, coordLLE_t &ou
     std::string error;
     if (!d->shift.transform(toWgs84 ? projOperation_t::Forward : projOperation_t::Inverse, x, y, z, error))
         return fail(error);
-    out = coordLLE_t::fromLonLatE(x, y, z);
+    out = coordLLE_t::fromLonLatE(wrapLongitude(x), y, z);
     return true;
 }
 
@@ -136,7 +159,7 @@ bool mathCoordSystem_t::toLL(const coordXY_t &in, coordLL_t &out)
     std::string error;
     if (!d->projection.transform(projOperation_t::Inverse, x, y, z, error))
         return fail(error);
-    out = coordLL_t::fromLonLat(x, y);
+    out = coordLL_t::fromLonLat(wrapLongitude(x), y);
     return true;
 }
 
@@ -150,7 +173,7 @@ bool mathCoordSystem_t::traverse(const coordLLE_t &start, double distance, doubl
     double longitude = 0.0, latitude = 0.0;
     if (!d->line->traverse(start.longitude(), start.latitude(), distance, azimuth, geodetic, longitude, latitude))
         return fail("Geodesic traverse failed");
-    end = coordLLE_t::fromLonLatE(longitude, latitude, start.elevation());
+    end = coordLLE_t::fromLonLatE(wrapLongitude(longitude), latitude, start.elevation());
     return true;
 }
 

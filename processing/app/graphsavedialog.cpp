@@ -11,10 +11,14 @@
 #include <QHeaderView>
 #include <QImageWriter>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace corvel {
 
@@ -92,22 +96,32 @@ bool graphSaveDialog_t::saveImage(const QPixmap& pixmap, const QString& path, QS
         return false;
     }
     // Written beside the target and renamed over it once whole: a full disk
-    // or a read-only folder leaves no cut or empty image behind.
-    // Unbuffered, and the rest of a short write retried: a disk that took
-    // only part of the bytes then reports its own reason (not "Unknown
-    // error").
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    for (qint64 done = 0; written && done < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
-        written = count > 0;
-        done += count;
-    }
-    if (!written || !file.commit()) {
+    // or a read-only folder leaves no cut or empty image behind. The rename
+    // replaces a symbolic link under the name instead of writing through it
+    // (QSaveFile would follow the link to wherever it points).
+    // Written straight to the handle, the rest of a short write retried: a
+    // disk that took only part of the bytes then reports its own reason.
+    const QFileInfo target(path);
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open()) {
         reason = file.errorString();
-        file.cancelWriting();
         return false;
     }
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t count = ::write(file.handle(), bytes.constData() + done, size_t(bytes.size() - done));
+        if (count <= 0) {
+            reason = count < 0 ? qt_error_string(errno) : QStringLiteral("the file took only part of the data");
+            return false;
+        }
+        done += count;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        reason = qt_error_string(errno);
+        return false;
+    }
+    file.setAutoRemove(false);
     return true;
 }
 
@@ -163,7 +177,10 @@ void graphSaveDialog_t::startSave()
     bool anyExists = false;
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
         const item_t* item = d->row(i);
-        if (QFileInfo::exists(item->path)) {
+        // A link under the name is an existing file too, even one that
+        // points nowhere: saving replaces it.
+        const QFileInfo existing(item->path);
+        if (existing.exists() || existing.isSymLink()) {
             d->overwriteDialog->addFile(item->path, QString(), true);
             anyExists = true;
         }

@@ -76,20 +76,44 @@ bool instanceGuard_t::sendMessage(const QString& text, int timeoutMs) const
     return true;
 }
 
+bool instanceGuard_t::decodeMessage(const QByteArray& bytes, QString& text)
+{
+    if (bytes.size() > MaxMessageBytes)
+        return false;
+    QDataStream in(bytes);
+    QString decoded;
+    in >> decoded;
+    // Bytes left over mean this was not one of our messages.
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return false;
+    text = decoded;
+    return true;
+}
+
 void instanceGuard_t::receiveConnection()
 {
     while (QLocalSocket* socket = d->server->nextPendingConnection()) {
         auto bytes = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, socket,
-                [socket, bytes]() { bytes->append(socket->readAll()); });
+        // A peer that sends more than a message may hold is cut off: its
+        // bytes are dropped instead of piling up in memory.
+        auto tooLong = std::make_shared<bool>(false);
+        const auto take = [socket, bytes, tooLong]() {
+            if (*tooLong)
+                return;
+            bytes->append(socket->read(MaxMessageBytes + 1 - bytes->size()));
+            if (bytes->size() > MaxMessageBytes) {
+                *tooLong = true;
+                bytes->clear();
+                socket->abort();
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, socket, take);
         // The whole message is in once the sender has disconnected.
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, bytes]() {
-            bytes->append(socket->readAll());
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, bytes, tooLong, take]() {
+            take();
             socket->deleteLater();
-            QDataStream in(*bytes);
             QString text;
-            in >> text;
-            if (in.status() == QDataStream::Ok)
+            if (!*tooLong && decodeMessage(*bytes, text))
                 emit messageReceived(text);
         });
     }

@@ -26,6 +26,13 @@ public:
     // does not answer in time.
     bool sendMessage(const QString& text, int timeoutMs = 5000) const;
 
+    // The most bytes one message may take: a message is a file path or a
+    // short command, and any local program can connect.
+    static constexpr int MaxMessageBytes = 64 * 1024;
+    // The text of the bytes a later instance sent; false when they are not
+    // one whole text of at most MaxMessageBytes.
+    static bool decodeMessage(const QByteArray& bytes, QString& text);
+
 signals:
     // A later instance sent a text (first instance only).
     void messageReceived(const QString& text);

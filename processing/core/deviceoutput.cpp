@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace corvel {
@@ -31,6 +34,8 @@ struct deviceOutput_t::private_t {
     QByteArray pending;
     QString outputFile;
     QString errorString;
+    // The last open made the file (there was nothing under its name).
+    bool createdFile = false;
 
     void closeFile()
     {
@@ -76,6 +81,11 @@ bool deviceOutput_t::receivesLbandData() const
     return false;
 }
 
+bool deviceOutput_t::receivesRepeatedEpochs() const
+{
+    return true;
+}
+
 void deviceOutput_t::receiveData(double, const dataValues_t&)
 {
 }
@@ -116,17 +126,41 @@ bool deviceOutput_t::isOpen() const
 bool deviceOutput_t::open()
 {
     close();
-    d->file = new QFile(d->outputFile, this);
+    d->createdFile = false;
+    // A symbolic link under the output's name is replaced, never written
+    // through: the output belongs beside the input, and the file the link
+    // points at (perhaps far away, perhaps someone else's) stays untouched.
+    if (QFileInfo(d->outputFile).isSymLink() && !QFile::remove(d->outputFile)) {
+        d->errorString = QStringLiteral("Failed to replace the link %1").arg(d->outputFile);
+        return false;
+    }
+    const bool existed = QFileInfo::exists(d->outputFile);
+    // O_NOFOLLOW: a link that appears after the check above fails the open
+    // instead of redirecting the output.
+    const QByteArray name = QFile::encodeName(d->outputFile);
+    const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (handle < 0) {
+        d->errorString = QStringLiteral("Failed to open %1: %2").arg(d->outputFile, qt_error_string(errno));
+        return false;
+    }
+    d->createdFile = !existed;
+    d->file = new QFile(this);
     // Binary mode: the CR LF line ends are part of the files and are
     // written byte for byte.
-    if (!d->file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!d->file->open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         d->errorString =
             QStringLiteral("Failed to open %1: %2").arg(d->outputFile, d->file->errorString());
+        ::close(handle);
         close();
         return false;
     }
     writeHeader();
     return true;
+}
+
+bool deviceOutput_t::createdFile() const
+{
+    return d->createdFile;
 }
 
 void deviceOutput_t::flush()

@@ -33,6 +33,10 @@ public:
     virtual bool receivesData() const;
     virtual bool receivesSatData() const;
     virtual bool receivesLbandData() const;
+    // Whether the output takes an epoch whose time repeats or precedes one
+    // it already had (a span of the recording written twice). Line outputs
+    // keep them as the recording has them; a report would count them twice.
+    virtual bool receivesRepeatedEpochs() const;
 
 public slots:
     virtual void receiveData(double time, const corvel::dataValues_t& values);
@@ -49,6 +53,9 @@ public:
     // Creates or truncates the file and writes the header. On failure the
     // reason is in errorString() and the output stays closed.
     bool open();
+    // The last open() created the file: no file of that name was there
+    // before (a link under the name is replaced by a new file).
+    bool createdFile() const;
     // Writes what the output still holds and flushes the file; failures are
     // reported through outputError.
     void flush();

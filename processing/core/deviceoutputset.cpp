@@ -2,9 +2,11 @@
 
 #include "processing/core/deviceoutput.h"
 
+#include <QFile>
 #include <QList>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace corvel {
@@ -16,6 +18,11 @@ template <typename Values>
 struct pendingEpoch_t {
     double time = 0;
     Values values;
+    // The latest time handed over of this kind, and how many epochs came
+    // after it with a time that is not later (a repeated span).
+    bool handedOver = false;
+    double latestHandedOver = 0;
+    unsigned repeated = 0;
 };
 
 void mergeInto(dataValues_t& pending, const dataValues_t& incoming)
@@ -69,15 +76,36 @@ struct deviceOutputSet_t::private_t {
         void (deviceOutput_t::*receive)(double, const Values&);
     };
 
+    // Hands a finished epoch to the outputs of its kind; `history` is the
+    // pending slot of that kind, which keeps the latest time handed over.
     template <typename Values>
-    void handOver(const pendingEpoch_t<Values>& epoch, route_t<Values> route) const
+    void handOver(const pendingEpoch_t<Values>& epoch, pendingEpoch_t<Values>& history, route_t<Values> route) const
     {
         if (epoch.values.isEmpty())
             return;
+        const bool repeated = history.handedOver && epoch.time <= history.latestHandedOver;
+        if (repeated) {
+            ++history.repeated;
+        } else {
+            history.handedOver = true;
+            history.latestHandedOver = epoch.time;
+        }
         for (const QPointer<deviceOutput_t>& output : snapshot()) {
-            if (output && (output->*route.takes)())
+            if (output && (output->*route.takes)() && (!repeated || output->receivesRepeatedEpochs()))
                 (output->*route.receive)(epoch.time, epoch.values);
         }
+    }
+
+    // The finished epoch leaves the pending slot before the outputs see it,
+    // so that a flush from a slot during the handover cannot hand it over a
+    // second time.
+    template <typename Values>
+    static pendingEpoch_t<Values> takeFinished(pendingEpoch_t<Values>& pending)
+    {
+        pendingEpoch_t<Values> finished;
+        finished.time = pending.time;
+        std::swap(finished.values, pending.values);
+        return finished;
     }
 
     template <typename Values>
@@ -89,21 +117,17 @@ struct deviceOutputSet_t::private_t {
             mergeInto(pending.values, values);
             return;
         }
-        // The finished epoch leaves the pending slot before the outputs see
-        // it, so that a flush from a slot during the handover cannot hand
-        // it over a second time.
-        pendingEpoch_t<Values> finished{time, values};
-        std::swap(finished, pending);
-        handOver(finished, route);
+        const pendingEpoch_t<Values> finished = takeFinished(pending);
+        pending.time = time;
+        pending.values = values;
+        handOver(finished, pending, route);
     }
 
     // Empties the pending slot and hands its epoch over.
     template <typename Values>
     void release(pendingEpoch_t<Values>& pending, route_t<Values> route)
     {
-        pendingEpoch_t<Values> finished{pending.time, Values()};
-        std::swap(finished.values, pending.values);
-        handOver(finished, route);
+        handOver(takeFinished(pending), pending, route);
     }
 
     static constexpr route_t<dataValues_t> plainRoute{&deviceOutput_t::receivesData,
@@ -209,6 +233,12 @@ bool deviceOutputSet_t::open()
     }
     if (!errors.isEmpty()) {
         close();
+        // A failed start leaves no new files behind (one name too long for
+        // the file system must not leave the other outputs half made).
+        for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+            if (output && output->createdFile())
+                QFile::remove(output->outputFile());
+        }
         d->errorString = errors.join(QLatin1Char('\n'));
         return false;
     }
@@ -271,6 +301,13 @@ double deviceOutputSet_t::startTime() const
 double deviceOutputSet_t::endTime() const
 {
     return d->endTime;
+}
+
+unsigned deviceOutputSet_t::repeatedEpochs() const
+{
+    // One epoch reaches the set as plain, satellite and L-band maps: counted
+    // by the kind that repeated most, not once per kind.
+    return std::max({d->plain.repeated, d->satellite.repeated, d->lband.repeated});
 }
 
 void deviceOutputSet_t::receiveData(double time, const dataValues_t& values)

@@ -64,6 +64,10 @@ public:
     // The earliest and latest epoch time received, 0 while none came.
     double startTime() const;
     double endTime() const;
+    // How many epochs handed over so far came with a time that is not later
+    // than one handed over before (repeated spans of the recording); the
+    // statistics reports count none of them.
+    unsigned repeatedEpochs() const;
 
 signals:
     void outputError(const QString& message);

@@ -30,6 +30,11 @@ void statsOutputBase_t::setInputFile(const QString& inputFile)
     deviceOutput_t::setInputFile(inputFile);
 }
 
+bool statsOutputBase_t::receivesRepeatedEpochs() const
+{
+    return false;
+}
+
 void statsOutputBase_t::closeUnfinished()
 {
     const bool wasOpen = isOpen();

@@ -23,6 +23,8 @@ public:
     // The report of an unfinished run would look like a whole run's: the
     // file, still empty since reports are written at flush, is removed.
     void closeUnfinished() override;
+    // One epoch counts once, however often the recording repeats it.
+    bool receivesRepeatedEpochs() const override;
 
     // The text of a missing value.
     static const QByteArray noData;

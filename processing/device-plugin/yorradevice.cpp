@@ -173,7 +173,7 @@ double yorraDevice_t::stampBinary(const yorra::bin_msg_t& msg)
     const double time = roundEpochTime(
         timeContext().gpsTimeToUnix(quelt::gpsTime_t(msg.gps_week(), msg.gps_week_sec())));
     setStreamTime(time);
-    timeContext().setGpsWeek(msg.gps_week());
+    timeContext().setGpsTime(quelt::gpsTime_t(msg.gps_week(), msg.gps_week_sec()));
     return time;
 }
 

@@ -154,15 +154,37 @@ void trevanSession_t::start()
     // the overwrite question and before any output file is created.
     QFile input(d->inputPath);
     if (!input.open(QIODevice::ReadOnly)) {
-        emit message(QStringLiteral("Failed to open %1: %2").arg(d->inputPath, input.errorString()));
+        // A name whose bytes are not valid UTF-8 reaches us with replacement
+        // characters and can never be opened (nor its outputs named).
+        if (d->inputPath.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(d->inputPath))
+            emit message(QStringLiteral("The name of %1 is not valid UTF-8: rename the file to process it")
+                             .arg(d->inputPath));
+        else
+            emit message(QStringLiteral("Failed to open %1: %2").arg(d->inputPath, input.errorString()));
         endFailed(QStringLiteral("Processing failed"));
         return;
     }
     input.close();
 
+    // An output named like the input (a recording saved as "data.csv", or a
+    // link to it) would destroy the input: the run stops before any output
+    // is made.
+    const QString inputCanonical = QFileInfo(d->inputPath).canonicalFilePath();
     QMap<QString, QString> existing = d->outputSet->outputFiles();
+    for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
+        if (QFileInfo(it.value()).canonicalFilePath() == inputCanonical) {
+            emit message(QStringLiteral("The %1 output %2 is the input file itself: nothing was processed")
+                             .arg(it.key(), it.value()));
+            endFailed(QStringLiteral("Processing failed"));
+            return;
+        }
+    }
+
     for (auto it = existing.begin(); it != existing.end();) {
-        if (QFileInfo::exists(it.value()))
+        // A link counts as an existing file even when it points nowhere: the
+        // run replaces it, so the user is asked first.
+        const QFileInfo output(it.value());
+        if (output.exists() || output.isSymLink())
             ++it;
         else
             it = existing.erase(it);
@@ -267,6 +289,10 @@ void trevanSession_t::handleDataThreadFinished()
     }
     // Writing the last epoch and the reports may fail too (a full disk).
     d->finishOutputs();
+    // Spans the recording holds twice are in the CSV files as they came, but
+    // the reports counted each time once: the user learns why they differ.
+    if (const unsigned repeated = d->outputSet->repeatedEpochs())
+        emit message(QStringLiteral("%1 epochs repeated an earlier time").arg(repeated));
     if (d->runFailed) {
         endFailed(QStringLiteral("Processing failed"));
         return;

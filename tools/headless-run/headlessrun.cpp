@@ -91,6 +91,7 @@ headlessRunResult_t runHeadless(const QString& input, const QStringList& outputT
     thread.wait();
     outputs.flush();
     outputs.close();
+    result.repeatedEpochs = outputs.repeatedEpochs();
 
     result.seconds = timer.nsecsElapsed() / 1e9;
     result.valueMaps = counter.emitted;

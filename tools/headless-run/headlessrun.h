@@ -17,6 +17,7 @@ struct headlessRunResult_t
     long valueMaps = 0;          // value maps the decoder emitted
     long peakPendingMaps = 0;    // most maps emitted but not yet received
     double seconds = 0;          // from opening the outputs to closing them
+    unsigned repeatedEpochs = 0; // epochs with a time not later than an earlier one
 };
 
 // Processes a recording of the receiver family as the program does, without

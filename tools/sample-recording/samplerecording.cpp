@@ -171,6 +171,16 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
     if (c.damagedFrameInterval != 0 && index % c.damagedFrameInterval == c.damagedFrameInterval / 2)
         w.raw(damagedFrame(index, t, summary));
 
+    // Binary messages of an epoch the receiver lost are left out; their
+    // payloads are still made, so that the rest of the recording stays the
+    // same.
+    const bool binaryLost = index >= c.lostBinaryFirst && index - c.lostBinaryFirst < c.lostBinaryEpochs;
+    const auto binaryFrame = [&w, binaryLost](const char *name, const binaryHeader_t &frameHeader,
+                                              const std::string &payload) {
+        if (!binaryLost)
+            w.binaryFrame(name, frameHeader, payload);
+    };
+
     // PVT1B.
     pvt1bPayload_t pvt;
     if (fix) {
@@ -199,7 +209,7 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
         }
         pvt.satUse = {{gpsUsed, gpsUsed}, {glonassUsed, glonassUsed}};
     }
-    w.binaryFrame("PVT1B", header, pvt.encode());
+    binaryFrame("PVT1B", header, pvt.encode());
 
     if (fix) {
         pseudorangeStatsPayload_t stats;
@@ -210,7 +220,7 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
         stats.stddevLat = 0.010;
         stats.stddevLon = 0.009;
         stats.stddevAlt = 0.020;
-        w.binaryFrame("PSEUDORANGESTATSB", header, stats.encode());
+        binaryFrame("PSEUDORANGESTATSB", header, stats.encode());
     }
 
     chnlStatus1bPayload_t channels;
@@ -229,13 +239,13 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
                      {static_cast<std::uint8_t>(sat.glonass ? 4 : 1), l2}};
         channels.satellites.push_back(s);
     }
-    w.binaryFrame("CHNLSTATUS1B", header, channels.encode());
+    binaryFrame("CHNLSTATUS1B", header, channels.encode());
 
     if (index % 5 == 0) {
         sfSatList1bPayload_t list;
         for (const corrSat_t &sat : corrSats)
             list.entries.push_back({sat.id, sat.longitude, sat.elevation});
-        w.binaryFrame("SFSATLIST1B", header, list.encode());
+        binaryFrame("SFSATLIST1B", header, list.encode());
     }
 
     sfStatus1bPayload_t lband;
@@ -243,7 +253,7 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
                     {4, static_cast<float>(4 * (36.0 + gaussian(random_)))},
                     {1, static_cast<float>(4 * 12.0)}};
     lband.satelliteInUse = 3;
-    w.binaryFrame("SFSTATUS1B", header, lband.encode());
+    binaryFrame("SFSTATUS1B", header, lband.encode());
 
     if (index % 600 == 0) {
         gpsAlm1bPayload_t alm;
@@ -267,7 +277,7 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
         alm.futureLsGpsWeek = 137; // 1929 modulo 256: the last change, at the end of 2016
         alm.futureLsWeekday = 7;
         alm.futureLeapSeconds = leapSeconds;
-        w.binaryFrame("ALM1B", header, alm.encode());
+        binaryFrame("ALM1B", header, alm.encode());
     }
 
     const double towSeconds = gps.towMs / 1000.0;

@@ -27,6 +27,11 @@ struct sampleConfig_t
     // One damaged frame (bad CRC, cut short, bad checksum, line noise,
     // oversized block) every this many epochs; 0 for none.
     unsigned damagedFrameInterval = 307;
+    // Epochs whose binary messages the receiver lost: from lostBinaryFirst
+    // on, lostBinaryEpochs of them carry only their sentences and their
+    // A2DA diagnostics frame (which has a time of week but no week).
+    unsigned lostBinaryFirst = 0;
+    unsigned lostBinaryEpochs = 0;
 };
 
 struct sampleSummary_t

@@ -45,11 +45,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     zorvconfig::config_t first;
     if (!first.read(input))
         std::abort();
+    // Every number decoder over every value.
+    short small = 0;
+    unsigned short smallUnsigned = 0;
+    unsigned char byte = 0;
     int number = 0;
+    unsigned int numberUnsigned = 0;
+    long wide = 0;
+    unsigned long wideUnsigned = 0;
+    float single = 0;
     double real = 0;
     bool flag = false;
     for (const std::string &name : first.getNames()) {
+        first.get(name, small);
+        first.get(name, smallUnsigned);
+        first.get(name, byte);
         first.get(name, number);
+        first.get(name, numberUnsigned);
+        first.get(name, wide);
+        first.get(name, wideUnsigned);
+        first.get(name, single);
         first.get(name, real);
         first.get(name, flag);
     }

@@ -320,6 +320,9 @@ TEST(ZdaMsg, LocalOffsetKeepsTheSignOfTheHours)
         {"00", "00", true, 0},     {"-00", "30", true, -30}, // a zone half an hour west of UTC
         {"00", "30", true, 30},    {"02", "60", false, 0},   {"02", "-1", false, 0},
         {"", "00", false, 0},      {"x", "00", false, 0},
+        {"13", "00", true, 780},   {"-13", "45", true, -825}, // the widest zones in use
+        {"14", "00", false, 0},    {"-14", "00", false, 0},   {"99999999", "30", false, 0},
+        {"-99999999", "30", false, 0},
     };
     for (const auto &c : cases) {
         const sentence_t s(std::string("$GPZDA,193913.00,07,09,2018,") + c.hours + "," + c.minutes);

@@ -151,6 +151,37 @@ TEST(DateTime, OutOfRangeFieldsCarryOver)
         EXPECT_DOUBLE_EQ(dateTime_t(c.date, c.time).toTimestamp(), c.unix) << c.what;
 }
 
+// Times of week without a week of their own, after the last full GPS time of
+// the stream (week 2296, late on Saturday).
+TEST(TimeContext, ATimeOfWeekThatWrapsAdvancesTheWeekUntilTheStreamSetsIt)
+{
+    constexpr double Week = 7 * 86400.0;
+    timeContext_t context;
+    context.setGps2Utc({18, 18, 0, 0});
+    context.setGpsTime(gpsTime_t(2296, Week - 2.0));
+    const double saturdayEnd = jan7th2024 + Week - 18;
+    const struct {
+        double weekSeconds;
+        double unix;
+        const char *what;
+    } steps[] = {
+        {Week - 1.0, saturdayEnd - 1.0, "the same week"},
+        {1.0, saturdayEnd + 1.0, "wrapped: the next week"},
+        {Week - 0.5, saturdayEnd - 0.5, "a late one of the week before"},
+        {2.0, saturdayEnd + 2.0, "still the next week"},
+        {Week / 2 - 10.0, saturdayEnd + Week / 2 - 10.0, "nearly half a week on, the same week"},
+    };
+    for (const auto &step : steps)
+        EXPECT_DOUBLE_EQ(context.gpsWeekSecondsToUnix(step.weekSeconds), step.unix) << step.what;
+
+    // A full GPS time of the stream settles the week again.
+    context.setGpsTime(gpsTime_t(2296, 100.0));
+    EXPECT_DOUBLE_EQ(context.gpsWeekSecondsToUnix(101.0), jan7th2024 + 101.0 - 18);
+    // A bare week carries no time of week: nothing to compare against.
+    context.setGpsWeek(2297);
+    EXPECT_DOUBLE_EQ(context.gpsWeekSecondsToUnix(Week - 1.0), saturdayEnd + Week - 1.0);
+}
+
 TEST(TimeContext, ConvertsOnlyWhatItKnows)
 {
     timeContext_t context;

@@ -103,6 +103,40 @@ TEST_F(MathCoordSystem, UtmAgreesWithPROJsOwnUtmToAMillimetre)
     }
 }
 
+TEST_F(MathCoordSystem, ZoneEdgesAtTheDateLineConvertBothWays)
+{
+    // Zone 1 begins and zone 60 ends at the date line; the inverse projection
+    // may land a hair beyond it, which must still give a valid longitude.
+    const struct {
+        unsigned zone;
+        double lon;
+    } edges[] = {{1, -180.0}, {1, -174.0}, {60, 174.0}, {60, 180.0}};
+    const double latitudes[] = {10.0, 0.0, -10.0, 45.0, -45.0, 83.5, -79.5};
+    for (const auto &edge : edges) {
+        for (double lat : latitudes) {
+            const bool south = lat < 0.0;
+            SCOPED_TRACE(utmZoneId(edge.zone, south) + " at " + std::to_string(edge.lon) + " " + std::to_string(lat));
+            const auto cs = system("wgs84", utmZoneId(edge.zone, south));
+            ASSERT_TRUE(cs->isValid()) << cs->errorString();
+            coordXY_t grid;
+            ASSERT_TRUE(cs->fromLL(coordLL_t::fromLonLat(edge.lon * Deg, lat * Deg), grid)) << cs->errorString();
+            coordLL_t back;
+            ASSERT_TRUE(cs->toLL(grid, back)) << cs->errorString();
+            ASSERT_TRUE(back.isValid());
+            // -180 and 180 degrees are the same meridian.
+            const double difference = std::remainder(back.longitude() - edge.lon * Deg, 2.0 * 3.14159265358979323846);
+            EXPECT_NEAR(difference, 0.0, MillimetreAngle / std::cos(lat * Deg));
+            EXPECT_NEAR(back.latitude(), lat * Deg, MillimetreAngle);
+        }
+    }
+    // The grid position from the field report, in zone 1N.
+    const auto zone1 = system("wgs84", utmZoneId(1, false));
+    coordLL_t back;
+    ASSERT_TRUE(zone1->toLL(coordXY_t(171071.263941, 1106908.854243), back)) << zone1->errorString();
+    EXPECT_NEAR(std::fabs(back.longitude()), 180.0 * Deg, MillimetreAngle);
+    EXPECT_NEAR(back.latitude(), 10.0 * Deg, MillimetreAngle);
+}
+
 TEST_F(MathCoordSystem, HelmertShiftAgreesWithPROJsTowgs84ToAMillimetre)
 {
     for (const expected::shiftRow &row : expected::ShiftRows) {

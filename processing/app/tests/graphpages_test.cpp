@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -353,6 +354,32 @@ TEST_F(graphSaveDialogTest, ExistingFilesTheUserOverwritesAreReplaced)
     waitUntilDone();
     EXPECT_EQ(statuses(), QStringList{"Saved"});
     EXPECT_EQ(QImage(path("a.png")).pixelColor(0, 0), QColor(Qt::red));
+}
+
+// Links beside the images, to a file elsewhere and to nothing: both are asked
+// about, and saving replaces each link without touching where it pointed.
+TEST_F(graphSaveDialogTest, LinksUnderImageNamesAreAskedAboutAndReplaced)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    writeFile(elsewhere.filePath("kept.png"), "someone else's");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("kept.png"), path("a.png")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("absent.png"), path("b.png")));
+    dialog.addGraph(path("a.png"), filledPixmap(Qt::red));
+    dialog.addGraph(path("b.png"), filledPixmap(Qt::green));
+    dialog.startSave();
+    ASSERT_NE(overwriteDialog(), nullptr);
+    EXPECT_EQ(overwriteDialog()->files(true), (QStringList{path("a.png"), path("b.png")}));
+    overwriteDialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    waitUntilDone();
+
+    EXPECT_EQ(statuses(), (QStringList{"Saved", "Saved"}));
+    EXPECT_EQ(readFile(elsewhere.filePath("kept.png")), "someone else's");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("absent.png")));
+    for (const char* name : {"a.png", "b.png"})
+        EXPECT_FALSE(QFileInfo(path(name)).isSymLink()) << name;
+    EXPECT_EQ(QImage(path("a.png")).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(QImage(path("b.png")).pixelColor(0, 0), QColor(Qt::green));
 }
 
 TEST_F(graphSaveDialogTest, CancellingTheConfirmationCancelsEveryRow)

@@ -1,5 +1,6 @@
 #include "processing/app/instanceguard.h"
 
+#include <QDataStream>
 #include <QSignalSpy>
 #include <QUuid>
 
@@ -39,4 +40,34 @@ TEST(instanceGuardTest, AnIdIsFreeAgainOnceItsFirstInstanceIsGone)
     }
     instanceGuard_t next(id);
     EXPECT_FALSE(next.isRunning());
+}
+
+TEST(instanceGuardTest, OnlyOneWholeBoundedTextIsAMessage)
+{
+    const auto encode = [](const QString& text) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << text;
+        return bytes;
+    };
+    const QString longest((instanceGuard_t::MaxMessageBytes - 4) / 2, QLatin1Char('x'));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool ok;
+        QString text;
+    } cases[] = {
+        {"a path", encode(QStringLiteral("/data/run.cyrrel")), true, QStringLiteral("/data/run.cyrrel")},
+        {"the longest text", encode(longest), true, longest},
+        {"one character more", encode(longest + QLatin1Char('x')), false, QString()},
+        {"nothing", QByteArray(), false, QString()},
+        {"a length beyond the bytes", QByteArray::fromHex("7ffffffe0041"), false, QString()},
+        {"an odd length", QByteArray::fromHex("000000030041"), false, QString()},
+        {"bytes after the text", encode(QStringLiteral("a")) + "x", false, QString()},
+    };
+    for (const auto& c : cases) {
+        QString text = QStringLiteral("unchanged");
+        EXPECT_EQ(instanceGuard_t::decodeMessage(c.bytes, text), c.ok) << c.what;
+        EXPECT_EQ(text, c.ok ? c.text : QStringLiteral("unchanged")) << c.what;
+    }
 }

@@ -92,6 +92,34 @@ TEST_F(DeviceOutputTest, OpeningTruncatesAnEarlierFile)
     EXPECT_EQ(fileBytes(output.outputFile()), "Unix Time,UTC Time,Seven,\r\n");
 }
 
+// A link under the output's name is replaced by the output itself: the file
+// it points at stays as it was, and a dangling link creates nothing at its
+// target.
+TEST_F(DeviceOutputTest, ALinkUnderTheOutputNameIsReplacedNotFollowed)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString kept = elsewhere.filePath("kept.csv");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("someone else's data\n");
+    }
+    const QString absent = elsewhere.filePath("absent.csv");
+    for (const QString& target : {kept, absent}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(output.outputFile());
+        ASSERT_TRUE(QFile::link(target, output.outputFile()));
+        ASSERT_TRUE(output.open()) << output.errorString().toStdString();
+        EXPECT_TRUE(output.createdFile()); // a new file, not the link's target
+        output.close();
+        EXPECT_FALSE(QFileInfo(output.outputFile()).isSymLink());
+        EXPECT_EQ(fileBytes(output.outputFile()), "Unix Time,UTC Time,\r\n");
+    }
+    EXPECT_EQ(fileBytes(kept), "someone else's data\n");
+    EXPECT_FALSE(QFileInfo::exists(absent));
+}
+
 TEST_F(DeviceOutputTest, EpochWithoutShownValuesWritesNothing)
 {
     output.addColumn(new numColumn_t(7, "Seven", 1));

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ QString describe(const satDataValues_t& values)
 class recordingOutput_t : public deviceOutput_t
 {
 public:
-    enum takes_t { Plain = 1, Satellite = 2, Lband = 4 };
+    enum takes_t { Plain = 1, Satellite = 2, Lband = 4, NoRepeats = 8 };
 
     recordingOutput_t(const QString& name, int takes, QStringList& log)
         : m_name(name), m_takes(takes), m_log(log)
@@ -47,6 +48,7 @@ public:
     bool receivesData() const override { return m_takes & Plain; }
     bool receivesSatData() const override { return m_takes & Satellite; }
     bool receivesLbandData() const override { return m_takes & Lband; }
+    bool receivesRepeatedEpochs() const override { return !(m_takes & NoRepeats); }
     void receiveData(double time, const dataValues_t& values) override
     {
         m_log << QStringLiteral("%1 plain %2 %3").arg(m_name).arg(time).arg(describe(values));
@@ -165,6 +167,27 @@ TEST_F(DeviceOutputSetTest, OnlyAnEqualTimeMergesAndTheTimeRangeSpansEveryKind)
     EXPECT_EQ(set.endTime(), 30);
 }
 
+// A span of the recording written twice: the line output keeps every epoch as
+// it came, a report takes each time once, and the set counts the repeats.
+TEST_F(DeviceOutputSetTest, EpochsThatRepeatAnEarlierTimeReachOnlyOutputsThatTakeThem)
+{
+    add("line", recordingOutput_t::Plain | recordingOutput_t::Satellite);
+    add("report", recordingOutput_t::Plain | recordingOutput_t::Satellite | recordingOutput_t::NoRepeats);
+    openAll();
+    for (double time : {1.0, 2.0, 2.0, 3.0, 2.0, 3.0, 4.0}) {
+        set.receiveData(time, {{0, time}});
+        set.receiveSatData(time, {{1, {{51, time}}}});
+    }
+    set.flush();
+    const QStringList plain = log.filter(" plain ");
+    EXPECT_EQ(plain, (QStringList{"line plain 1 0=1", "report plain 1 0=1", "line plain 2 0=2", "report plain 2 0=2",
+                                  "line plain 3 0=3", "report plain 3 0=3", "line plain 2 0=2", "line plain 3 0=3",
+                                  "line plain 4 0=4", "report plain 4 0=4"}));
+    EXPECT_EQ(log.filter("report sat").size(), 4);
+    // One repeated epoch counts once, not once per kind of map.
+    EXPECT_EQ(set.repeatedEpochs(), 2u);
+}
+
 TEST_F(DeviceOutputSetTest, FlushHandsTheLastEpochOverOnceThenFlushesEveryOutputInOrder)
 {
     add("PVT", recordingOutput_t::Plain);
@@ -273,13 +296,34 @@ TEST_F(DeviceOutputSetTest, AFailingOutputClosesTheOthersAndNamesOnlyItself)
     EXPECT_EQ(set.errorString(), pvt->errorString());
     EXPECT_TRUE(set.errorString().startsWith("Failed to open " + dir.filePath("missing/run.csv")));
     EXPECT_FALSE(diag->isOpen());
-    // The output opened first keeps its header-only file.
-    EXPECT_TRUE(QFile::exists(dir.filePath("run_diag.csv")));
+    // The output opened first leaves no header-only file behind.
+    EXPECT_FALSE(QFile::exists(dir.filePath("run_diag.csv")));
 
     // Every output that fails has a line of its own, never run together.
     set.setInputFile(dir.filePath("missing/run.cyrrel"));
     EXPECT_FALSE(set.open());
     EXPECT_EQ(set.errorString(), diag->errorString() + '\n' + pvt->errorString());
+}
+
+TEST_F(DeviceOutputSetTest, ANameTooLongForTheFileSystemLeavesNoNewFiles)
+{
+    auto* pvt = new pvtOutput_t;
+    auto* diag = new diagOutput_t;
+    auto* stats = new statsOutput_t;
+    set.addOutput(OutputTypePvt, pvt);
+    set.addOutput(OutputTypeDiagnostic, diag);
+    set.addOutput(OutputTypeStats, stats);
+    set.setInputFile(dir.filePath("run.cyrrel"));
+    // A file of the user's from before stays where it is.
+    {
+        QFile earlier(dir.filePath("run_diag.csv"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    }
+    pvt->setOutputFile(dir.filePath(QString(300, QLatin1Char('p')) + ".csv"));
+
+    EXPECT_FALSE(set.open());
+    EXPECT_TRUE(set.errorString().contains("File name too long")) << set.errorString().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"run_diag.csv"});
 }
 
 // A cancelled run: no pending epoch is handed over, the CSV lines written so

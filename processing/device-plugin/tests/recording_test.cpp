@@ -102,5 +102,105 @@ TEST_F(recordingRun, everyEpochBecomesOneLine)
     EXPECT_GT(QFileInfo(output(OutputTypeStats)).size(), 0);
 }
 
+// Statistics report lines that do not name the input.
+QStringList reportLines(const QString& path)
+{
+    QStringList lines;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine());
+        if (!line.contains("Raw Data File"))
+            lines << line;
+    }
+    return lines;
+}
+
+// A copy tool wrote one epoch twice in a row, and later a span of ten
+// epochs again after itself: the line outputs keep what the recording holds,
+// the report counts every epoch once, and the repeats are counted.
+TEST(repeatedSpans, reportCountsEveryEpochOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    cyrrel_sample::sampleConfig_t config;
+    config.epochs = 300;
+    cyrrel_sample::sampleRecording_t recording(config);
+    cyrrel_sample::sampleSummary_t summary;
+    std::vector<std::string> epochs;
+    for (unsigned i = 0; i < config.epochs; ++i)
+        epochs.push_back(recording.epoch(i, summary));
+    std::string clean, repeated;
+    for (unsigned i = 0; i < config.epochs; ++i) {
+        clean += epochs[i];
+        repeated += epochs[i];
+        if (i == 120)
+            repeated += epochs[i];
+        if (i == 209) {
+            for (unsigned j = 200; j <= 209; ++j)
+                repeated += epochs[j];
+        }
+    }
+    const QStringList types{OutputTypePvt, OutputTypeDiagnostic, OutputTypeStats};
+    const auto process = [&](const char* name, const std::string& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), qint64(bytes.size()));
+        file.close();
+        return corvel_tools::runHeadless(file.fileName(), types, referenceStaticUnknown,
+                                         trevanDataThread_t::defaultMaxPendingPieces);
+    };
+    const corvel_tools::headlessRunResult_t once = process("clean.cyrrel", clean);
+    const corvel_tools::headlessRunResult_t twice = process("repeated.cyrrel", repeated);
+    ASSERT_TRUE(once.opened && twice.opened);
+    EXPECT_EQ(once.repeatedEpochs, 0u);
+    EXPECT_EQ(twice.repeatedEpochs, 10u);
+
+    // The lines of the repeated span are written again, after the span.
+    EXPECT_EQ(csvLines(twice.outputFiles.value(OutputTypeDiagnostic)).size(), size_t(config.epochs + 10));
+    EXPECT_EQ(csvLines(twice.outputFiles.value(OutputTypePvt)).size(), size_t(config.epochs + 10));
+    const QStringList report = reportLines(once.outputFiles.value(OutputTypeStats));
+    ASSERT_GT(report.size(), 5);
+    EXPECT_EQ(reportLines(twice.outputFiles.value(OutputTypeStats)), report);
+}
+
+// The receiver lost every binary message around the GPS week rollover (the
+// week turns at 1710028782, Unix time, epoch 42): the diagnostics frames of
+// those epochs carry only a time of week, which wraps to zero while the last
+// week heard is the old one.
+class weekRolloverRun : public recordingRun
+{
+public:
+    weekRolloverRun()
+    {
+        config.startTime = 1710028740.0;
+        config.epochs = 120;
+        config.lostBinaryFirst = 38;
+        config.lostBinaryEpochs = 10;
+    }
+};
+
+TEST_F(weekRolloverRun, epochsAfterALostWeekKeepTheirTimes)
+{
+    process();
+    ASSERT_TRUE(run.opened);
+    // Every diagnostics frame is there, at its own second.
+    const std::vector<QList<QByteArray>> diag = csvLines(output(OutputTypeDiagnostic));
+    ASSERT_EQ(diag.size(), size_t(summary.epochs));
+    for (size_t i = 0; i < diag.size(); ++i)
+        ASSERT_EQ(diag[i][0], QByteArray::number(config.startTime + double(i), 'f', 3)) << "line " << i;
+    // No file has a time outside the recording or out of order.
+    for (const QString& type : {OutputTypePvt, OutputTypeLBand, OutputTypeQc, OutputTypeSatellite}) {
+        double last = 0;
+        for (const QList<QByteArray>& line : csvLines(output(type))) {
+            const double time = line[0].toDouble();
+            ASSERT_GT(time, last) << type.toStdString();
+            ASSERT_LE(time, summary.lastEpochTime) << type.toStdString();
+            last = time;
+        }
+    }
+}
+
 } // namespace
 } // namespace corvel

@@ -28,9 +28,14 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <cmath>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace trevan_test;
 
@@ -108,6 +113,13 @@ protected:
         cyrrel_sample::sampleSummary_t summary;
         EXPECT_TRUE(recording.write(QFile::encodeName(file).toStdString(), summary));
         return summary;
+    }
+
+    // For an input whose suffix does not name the device type.
+    void chooseCyrrel()
+    {
+        auto* deviceType = m_window->findChild<QComboBox*>(QStringLiteral("deviceTypeCombo"));
+        deviceType->setCurrentIndex(deviceType->findText(QStringLiteral("Cyrrel")));
     }
 
     // The given output types, or all that the device offers.
@@ -564,4 +576,112 @@ TEST_F(endToEndTest_t, KeepingEveryOldFileLeavesNothingToWrite)
     EXPECT_EQ(readLines(path(QStringLiteral("run.csv"))), QStringList{QStringLiteral("old results")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+}
+
+// A recording saved under a name that is one of its own outputs ("data.csv"
+// is the PVT output of "data.*"): the run stops before creating anything and
+// the recording stays as it was.
+TEST_F(endToEndTest_t, AnOutputThatIsTheInputStopsTheRunAndKeepsTheInput)
+{
+    const QString input = path(QStringLiteral("data.csv"));
+    writeRecording(input, 10);
+    QFile original(input);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+
+    openWindow();
+    chooseInput(input);
+    chooseCyrrel();
+    enableOutputs();
+    pressProcessData();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing failed")))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_messages.contains(
+        QStringLiteral("The %1 output %2 is the input file itself: nothing was processed").arg(corvel::OutputTypePvt, input)))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(visibleWindow<corvel::overwriteConfirmDialog_t>(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.csv")});
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), bytes);
+}
+
+// Links beside the input under output names, one to a file elsewhere and
+// one to nothing: both are asked about like files, and the run writes its
+// outputs beside the input, leaving the links' targets untouched.
+TEST_F(endToEndTest_t, OutputLinksAreAskedAboutAndReplacedNotFollowed)
+{
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 20);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString kept = elsewhere.filePath(QStringLiteral("kept.csv"));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("someone else's data\n");
+    }
+    const QString absent = elsewhere.filePath(QStringLiteral("absent.csv"));
+    ASSERT_TRUE(QFile::link(kept, path(QStringLiteral("run_qaqc.csv"))));
+    ASSERT_TRUE(QFile::link(absent, path(QStringLiteral("run_diag.csv"))));
+
+    openWindow();
+    chooseInput(input);
+    enableOutputs();
+    pressProcessData();
+    corvel::overwriteConfirmDialog_t* question = waitForOverwriteQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->files(true),
+              (QStringList{path(QStringLiteral("run_diag.csv")), path(QStringLiteral("run_qaqc.csv"))}));
+    question->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+
+    QFile target(kept);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "someone else's data\n");
+    EXPECT_FALSE(QFileInfo::exists(absent));
+    for (const char* name : {"run_qaqc.csv", "run_diag.csv"}) {
+        const QString output = path(QLatin1String(name));
+        EXPECT_FALSE(QFileInfo(output).isSymLink()) << name;
+        EXPECT_TRUE(readLines(output).value(0).startsWith(QStringLiteral("Unix Time,UTC Time,"))) << name;
+    }
+    finishGraphs();
+}
+
+// A file name whose bytes are not valid UTF-8 cannot be named in the
+// program: the run says so and creates nothing.
+TEST_F(endToEndTest_t, ANameThatIsNotUtf8IsRefusedAndCreatesNothing)
+{
+    const QByteArray rawName = QFile::encodeName(m_dir.path()) + "/run\xff.cyrrel";
+    {
+        const int handle = ::open(rawName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(handle, 0);
+        ::close(handle);
+    }
+    const QString input = QFile::decodeName(rawName);
+    ASSERT_TRUE(input.contains(QChar::ReplacementCharacter));
+
+    openWindow();
+    chooseInput(input);
+    chooseCyrrel();
+    enableOutputs();
+    pressProcessData();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing failed")))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_messages.contains(
+        QStringLiteral("The name of %1 is not valid UTF-8: rename the file to process it").arg(input)))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Counted on the file system itself: Qt cannot name the recording either.
+    std::vector<std::string> names;
+    if (DIR* folder = ::opendir(QFile::encodeName(m_dir.path()).constData())) {
+        while (const dirent* entry = ::readdir(folder)) {
+            if (entry->d_type != DT_DIR)
+                names.push_back(entry->d_name);
+        }
+        ::closedir(folder);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"run\xff.cyrrel"});
 }
