@@ -23,7 +23,7 @@ void armourRoundTrip(std::string &chars, unsigned fill)
     zorvnmea::encapsulated_t decoded;
     decoded.initNMEA(again, fillAgain);
     if (decoded.numDataBits() != payload.numDataBits()
-        || std::memcmp(decoded.data(), payload.data(), payload.size()) != 0)
+        || (payload.size() > 0 && std::memcmp(decoded.data(), payload.data(), payload.size()) != 0))
         std::abort();
 }
 
