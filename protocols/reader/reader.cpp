@@ -65,14 +65,14 @@ bool reader_t::init(const char *progname, const typeTable_t *table)
     return true;
 }
 
-bool reader_t::parse_type_fields(const char *spec)
+bool reader_t::parse_type_fields(const char *specifier)
 {
-    return parse_type_fields(std::string(spec ? spec : ""));
+    return parse_type_fields(std::string(specifier ? specifier : ""));
 }
 
-bool reader_t::parse_type_fields(const std::string &spec)
+bool reader_t::parse_type_fields(const std::string &specifier)
 {
-    const std::vector<std::string> pieces = split(spec, '=');
+    const std::vector<std::string> pieces = split(specifier, '=');
     if (!pieces.empty() && pieces[0] == "?") {
         printMessage("Types:\n");
         printNames(m_table ? m_table->typeList() : std::vector<std::string>());
@@ -80,7 +80,7 @@ bool reader_t::parse_type_fields(const std::string &spec)
     }
     // An empty specifier names no type: refused like a malformed one.
     if (pieces.empty() || pieces.size() > 2) {
-        printMessage("%s : Invalid type field specifier (%s)\n", programName(m_progname), spec.c_str());
+        printMessage("%s : Invalid type field specifier (%s)\n", programName(m_progname), specifier.c_str());
         return false;
     }
     const std::vector<const typeInfo_t *> types =

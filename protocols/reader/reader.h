@@ -40,8 +40,8 @@ public:
     // Adds the requests of one specifier. "?" as the type lists the types,
     // and "?" as a field name lists the type's fields; both end the process
     // with status 0.
-    bool parse_type_fields(const std::string &spec);
-    bool parse_type_fields(const char *spec);
+    bool parse_type_fields(const std::string &specifier);
+    bool parse_type_fields(const char *specifier);
 
     // Prints one record through every request filed under its id.
     void print_fields(int recordId, const void *record);

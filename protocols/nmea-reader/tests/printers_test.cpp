@@ -88,7 +88,7 @@ TEST(NmeaPrinters, SentenceFields)
 {
     struct case_t
     {
-        const char *spec;
+        const char *specifier;
         const char *sentence;
         const char *out;
     };
@@ -131,16 +131,16 @@ TEST(NmeaPrinters, SentenceFields)
     };
     for (const case_t &c : cases) {
         printing_t printing;
-        ASSERT_TRUE(printing.reader().parse_type_fields(c.spec)) << c.spec;
+        ASSERT_TRUE(printing.reader().parse_type_fields(c.specifier)) << c.specifier;
         std::string expected = c.out;
         // A type alone prints the common fields (no hint yet) and "newline"
         // after its own.
-        const std::string spec = c.spec;
-        if (spec.find('=') == std::string::npos) {
+        const std::string specifier = c.specifier;
+        if (specifier.find('=') == std::string::npos) {
             const std::string sentence = c.sentence;
-            expected += "-1.00 12/31/1969 23:59:59.00 " + sentence.substr(0, sentence.find(',')) + " " + spec + " \n";
+            expected += "-1.00 12/31/1969 23:59:59.00 " + sentence.substr(0, sentence.find(',')) + " " + specifier + " \n";
         }
-        EXPECT_EQ(printing.print(c.sentence), expected) << c.spec << " " << c.sentence;
+        EXPECT_EQ(printing.print(c.sentence), expected) << c.specifier << " " << c.sentence;
     }
 }
 

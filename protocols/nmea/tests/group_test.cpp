@@ -119,7 +119,7 @@ TEST(NmeaGroups, VdmGroupJoinsPayloadsOfOneSequenceAndChannel)
     EXPECT_TRUE(group.ais_channel(c));
     EXPECT_EQ(c, 'A');
 
-    // Part 2 of another sequence or channel restarts the group, which stays
+    // The second part with another sequence or channel restarts the group, which stays
     // empty since it is not message 1.
     for (const std::string &other : {std::string("!AIVDM,2,2,2,A,88888888880,2*26"),
                                      std::string("!AIVDM,2,2,1,B,88888888880,2*26")}) {

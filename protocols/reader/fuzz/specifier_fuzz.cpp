@@ -24,12 +24,12 @@ public:
     }
 };
 
-bool asksForAList(const std::string &spec)
+bool asksForAList(const std::string &specifier)
 {
     std::size_t start = 0;
     for (;;) {
-        const std::size_t end = spec.find_first_of("=,", start);
-        if (spec.compare(start, end == std::string::npos ? std::string::npos : end - start, "?") == 0)
+        const std::size_t end = specifier.find_first_of("=,", start);
+        if (specifier.compare(start, end == std::string::npos ? std::string::npos : end - start, "?") == 0)
             return true;
         if (end == std::string::npos)
             return false;
@@ -56,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::size_t start = 0;
     while (start <= input.size()) {
         const std::size_t end = input.find('\n', start);
-        const std::string spec = input.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!asksForAList(spec))
-            reader.parse_type_fields(spec);
+        const std::string specifier = input.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!asksForAList(specifier))
+            reader.parse_type_fields(specifier);
         if (end == std::string::npos)
             break;
         start = end + 1;

@@ -93,10 +93,10 @@ protected:
     }
 
     // The standard error of parsing one specifier, and its result.
-    std::string parseErrors(const std::string &spec, bool &ok)
+    std::string parseErrors(const std::string &specifier, bool &ok)
     {
         ::testing::internal::CaptureStderr();
-        ok = reader.parse_type_fields(spec);
+        ok = reader.parse_type_fields(specifier);
         std::fflush(stderr);
         return ::testing::internal::GetCapturedStderr();
     }
@@ -144,7 +144,7 @@ TEST_F(ReaderTest, RequestsPrintTheirFields)
 {
     struct case_t
     {
-        std::vector<std::string> specs;
+        std::vector<std::string> specifiers;
         int id;
         record_t record;
         bool names;
@@ -177,14 +177,14 @@ TEST_F(ReaderTest, RequestsPrintTheirFields)
         fresh.addType("middle", MIDDLE, new middlePrinter_t);
         reader_t r;
         ASSERT_TRUE(r.init("tool", &fresh));
-        for (const std::string &spec : c.specs)
-            ASSERT_TRUE(r.parse_type_fields(spec)) << spec;
+        for (const std::string &specifier : c.specifiers)
+            ASSERT_TRUE(r.parse_type_fields(specifier)) << specifier;
         r.print_name(c.names);
         r.auto_nl(c.autoNewline);
         ::testing::internal::CaptureStdout();
         r.print_fields(c.id, &c.record);
         std::fflush(stdout);
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.out) << c.specs[0];
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.out) << c.specifiers[0];
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(ReaderTest, BadSpecifiersAreReported)
 {
     struct case_t
     {
-        std::string spec;
+        std::string specifier;
         std::string message;
     };
     const std::vector<case_t> cases = {
@@ -204,8 +204,8 @@ TEST_F(ReaderTest, BadSpecifiersAreReported)
     };
     for (const case_t &c : cases) {
         bool ok = true;
-        EXPECT_EQ(parseErrors(c.spec, ok), c.message) << c.spec;
-        EXPECT_FALSE(ok) << c.spec;
+        EXPECT_EQ(parseErrors(c.specifier, ok), c.message) << c.specifier;
+        EXPECT_FALSE(ok) << c.specifier;
     }
     // The request with the fields found before the bad one stays.
     EXPECT_TRUE(reader.field_requested("middle", "base_a"));
