@@ -19,6 +19,7 @@ public:
     sentence_t &operator=(const sentence_t &) = delete;
 
     const zorvnmea::decoder_t *get() const { return &m_decoder; }
+    zorvnmea::decoder_t &decoder() { return m_decoder; }
     zorvnmea::nmea_t view() const { return zorvnmea::nmea_t(&m_decoder); }
 
 private:
