@@ -22,8 +22,8 @@ public:
 class alr_t : public nmea_t
 {
 public:
-    enum alrCondition_t { THRESHOLD_EXCEEDED = 0, NOT_EXCEEDED = 1 };
-    enum alrAck_t { ACKNOWLEDGED = 0, UNACKNOWLEDGED = 1 };
+    enum alrCondition_t : int { THRESHOLD_EXCEEDED = 0, NOT_EXCEEDED = 1 };
+    enum alrAck_t : int { ACKNOWLEDGED = 0, UNACKNOWLEDGED = 1 };
 
     alr_t() = default;
     explicit alr_t(const decoder_t *decoder) : nmea_t(decoder) {}

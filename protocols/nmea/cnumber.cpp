@@ -136,4 +136,19 @@ int scan(const char *text, std::size_t length, const char *format, ...)
     return converted;
 }
 
+int print(char *buffer, std::size_t size, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int length = vprint(buffer, size, format, args);
+    va_end(args);
+    return length;
+}
+
+int vprint(char *buffer, std::size_t size, const char *format, va_list args)
+{
+    const cLocaleScope_t cLocale;
+    return std::vsnprintf(buffer, size, format, args);
+}
+
 } // namespace zorvnmea::cnumber

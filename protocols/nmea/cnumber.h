@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 
 // Number reading for sentence tokens, which are ranges into the caller's text
@@ -27,5 +28,14 @@ int scan(const char *text, std::size_t length, const char *format, ...)
     __attribute__((format(scanf, 3, 4)))
 #endif
     ;
+
+// snprintf into a bounded buffer in the "C" locale; returns what snprintf
+// returns (the length the whole text would have).
+int print(char *buffer, std::size_t size, const char *format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 3, 4)))
+#endif
+    ;
+int vprint(char *buffer, std::size_t size, const char *format, va_list args);
 
 } // namespace zorvnmea::cnumber

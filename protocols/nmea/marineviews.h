@@ -68,7 +68,7 @@ public:
 class mwv_t : public nmea_t
 {
 public:
-    enum reference_t { RELATIVE = 0, THEORETICAL = 1 };
+    enum reference_t : int { RELATIVE = 0, THEORETICAL = 1 };
 
     mwv_t() = default;
     explicit mwv_t(const decoder_t *decoder) : nmea_t(decoder) {}
@@ -97,8 +97,10 @@ public:
 class rpm_t : public nmea_t
 {
 public:
-    enum source_t { ENGINE = 0, SHAFT = 1 };
-    enum status_t { WARNING = 0, ACTIVE = 1 };
+    // Fixed underlying types: an out-of-range number stays a valid value
+    // that the builder can refuse.
+    enum source_t : int { ENGINE = 0, SHAFT = 1 };
+    enum status_t : int { WARNING = 0, ACTIVE = 1 };
 
     rpm_t() = default;
     explicit rpm_t(const decoder_t *decoder) : nmea_t(decoder) {}

@@ -42,8 +42,10 @@ public:
 class gll_t : public nmea_t
 {
 public:
-    enum status_t { WARNING = 0, ACTIVE = 1 };
-    enum mode_t { AUTONOMOUS = 0, DIFFERENTIAL = 1, ESTIMATED = 2, MANUAL = 3, SIMULATED = 4, NOT_VALID = 5 };
+    // Fixed underlying types, so that any number a caller stores (a builder
+    // refuses those out of range) stays a valid value.
+    enum status_t : int { WARNING = 0, ACTIVE = 1 };
+    enum mode_t : int { AUTONOMOUS = 0, DIFFERENTIAL = 1, ESTIMATED = 2, MANUAL = 3, SIMULATED = 4, NOT_VALID = 5 };
 
     gll_t() = default;
     explicit gll_t(const decoder_t *decoder) : nmea_t(decoder) {}
@@ -152,7 +154,7 @@ public:
 class vtg_t : public nmea_t
 {
 public:
-    enum mode_t { AUTONOMOUS = 0, DIFFERENTIAL = 1, ESTIMATED = 2 };
+    enum mode_t : int { AUTONOMOUS = 0, DIFFERENTIAL = 1, ESTIMATED = 2 };
 
     vtg_t() = default;
     explicit vtg_t(const decoder_t *decoder) : nmea_t(decoder) {}

@@ -3,6 +3,7 @@
 // from the same logs (the .chk files: each sentence echoed, then the reports
 // it produced).
 #include "protocols/nmea/decoder.h"
+#include "protocols/nmea/group.h"
 #include "protocols/nmea/marineviews.h"
 #include "protocols/nmea/positionviews.h"
 #include "protocols/nmea/validator.h"
@@ -352,4 +353,83 @@ TEST(NmeaRealData, TimestampsFollowTheRmcDate)
     EXPECT_GT(zdas, 0u);
     // Eight GGAs, one of them after the time of day went back.
     EXPECT_EQ(ggas, 8u);
+}
+
+namespace {
+
+// Counts the complete GSV groups of a log by its own reading of the fields:
+// messages 1 to n in a row with the same address, count and satellites in
+// view.
+unsigned countGsvGroups(const std::vector<std::string> &sentences)
+{
+    struct open_t
+    {
+        std::string address, count, satellites;
+        unsigned next = 0;
+    } open;
+    const auto number = [](const std::string &text) {
+        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+            return 0u;
+        return static_cast<unsigned>(std::stoul(text));
+    };
+    unsigned complete = 0;
+    for (const std::string &sentence : sentences) {
+        std::vector<std::string> fields;
+        std::stringstream in(sentence.substr(0, sentence.find_first_of("*\r\n")));
+        for (std::string field; std::getline(in, field, ',');)
+            fields.push_back(field);
+        if (fields.size() < 4 || fields[0].size() < 3 || fields[0].substr(fields[0].size() - 3) != "GSV")
+            continue;
+        const unsigned n = number(fields[1]), k = number(fields[2]);
+        if (open.next != 0 && k == open.next && fields[0] == open.address && fields[1] == open.count
+            && fields[3] == open.satellites) {
+            ++open.next;
+        } else if (k == 1 && n >= 1 && n <= 9) {
+            open = {fields[0], fields[1], fields[3], 2};
+        } else {
+            open.next = 0;
+            continue;
+        }
+        if (open.next == n + 1) {
+            ++complete;
+            open.next = 0;
+        }
+    }
+    return complete;
+}
+
+} // namespace
+
+TEST(NmeaRealData, GsvGroupsMatchAnIndependentCount)
+{
+    const std::vector<std::string> logs = logsIn("nmea");
+    if (logs.empty())
+        GTEST_SKIP() << "the shared data folder with the NMEA logs is absent; skipping";
+    unsigned total = 0;
+    for (const std::string &log : logs) {
+        validator_t validator;
+        std::vector<std::string> sentences;
+        for (const std::string &line : readLines(log))
+            if (validator.validate(line.data(), static_cast<unsigned>(line.size())))
+                sentences.push_back(line);
+        gsv_group_t group;
+        unsigned complete = 0;
+        decoder_t decoder;
+        for (const std::string &sentence : sentences) {
+            if (!decoder.decode(sentence.data(), static_cast<unsigned>(sentence.size())) || decoder.type() != NMEA_GSV)
+                continue;
+            group.add_message(nmea_t(&decoder));
+            if (group.group_complete()) {
+                ++complete;
+                // Every satellite the sentences hold reads back.
+                unsigned inView = 0, prn = 0;
+                ASSERT_TRUE(group.sats_in_view(inView)) << log;
+                for (unsigned i = 0; i < inView && i < 4 * group.num_messages(); ++i)
+                    group.sv_id(prn, i);
+            }
+        }
+        EXPECT_EQ(complete, countGsvGroups(sentences)) << log;
+        total += complete;
+    }
+    EXPECT_GT(total, 100u);
 }

@@ -3,6 +3,7 @@
 #include "protocols/nmea/decoder.h"
 #include "protocols/nmea/marineviews.h"
 #include "protocols/nmea/positionviews.h"
+#include "protocols/nmea/tests/sentencefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +12,13 @@
 #include <string>
 
 using namespace zorvnmea;
+using zorvnmea_test::sentence_t;
 
 namespace {
 
 constexpr double DEG = 0.017453292519943295;
 constexpr double MIDNIGHT_1994_03_23 = 764380800;
 constexpr double MIDNIGHT_2002_07_04 = 1025740800;
-
-// One decoded sentence; the text lives as long as the decoder reads it.
-class sentence_t
-{
-public:
-    explicit sentence_t(const std::string &text) : m_text(text)
-    {
-        m_decoder.decode(m_text.data(), static_cast<unsigned>(m_text.size()));
-    }
-    sentence_t(const sentence_t &) = delete;
-    sentence_t &operator=(const sentence_t &) = delete;
-
-    const decoder_t *get() const { return &m_decoder; }
-    decoder_t &decoder() { return m_decoder; }
-
-private:
-    std::string m_text;
-    decoder_t m_decoder;
-};
 
 } // namespace
 

@@ -1,0 +1,72 @@
+#include "protocols/reader/cprint.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+#include <locale.h>
+
+namespace zorvreader {
+
+namespace {
+
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+// Switches the calling thread to the "C" locale for the scope.
+class cLocaleScope_t
+{
+public:
+    cLocaleScope_t() : m_previous(uselocale(cLocale())) {}
+    ~cLocaleScope_t() { uselocale(m_previous); }
+    cLocaleScope_t(const cLocaleScope_t &) = delete;
+    cLocaleScope_t &operator=(const cLocaleScope_t &) = delete;
+
+private:
+    locale_t m_previous;
+};
+
+// Far beyond any date a record carries, yet well inside time_t and the int
+// year of struct tm.
+constexpr double LARGEST_TIME = 1e15;
+
+} // namespace
+
+int printValue(const char *format, ...)
+{
+    const cLocaleScope_t scope;
+    va_list args;
+    va_start(args, format);
+    const int length = std::vprintf(format, args);
+    va_end(args);
+    return length;
+}
+
+int printMessage(const char *format, ...)
+{
+    const cLocaleScope_t scope;
+    va_list args;
+    va_start(args, format);
+    const int length = std::vfprintf(stderr, format, args);
+    va_end(args);
+    return length;
+}
+
+bool formatUtc(char *buffer, std::size_t size, const char *format, double wholeSeconds)
+{
+    if (!format || size == 0 || !std::isfinite(wholeSeconds) || std::fabs(wholeSeconds) > LARGEST_TIME)
+        return false;
+    const std::time_t t = static_cast<std::time_t>(wholeSeconds);
+    std::tm tm{};
+    if (!gmtime_r(&t, &tm))
+        return false;
+    buffer[0] = '\0';
+    // strftime answers 0 both for a text that does not fit and for an empty
+    // one; only an empty format may give an empty text.
+    return strftime_l(buffer, size, format, &tm, cLocale()) > 0 || format[0] == '\0';
+}
+
+} // namespace zorvreader

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+// Output of the record printers. Numbers are written as in the "C" locale,
+// whatever locale the process runs in, so that a tool's output can be read
+// back by machines.
+namespace zorvreader {
+
+// printf to the standard output.
+int printValue(const char *format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+// fprintf to the standard error.
+int printMessage(const char *format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 1, 2)))
+#endif
+    ;
+
+// strftime of the UTC calendar time of whole Unix seconds into a bounded
+// buffer; false when the time has no calendar date or the text does not fit.
+bool formatUtc(char *buffer, std::size_t size, const char *format, double wholeSeconds);
+
+} // namespace zorvreader
