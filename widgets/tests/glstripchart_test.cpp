@@ -415,3 +415,36 @@ TEST(GlStripChart, DeletingCurvesAndChartsIsClean)
         EXPECT_GT(inkCount(grab(*second)), 100);
     }
 }
+
+TEST(GlStripChart, MovingToAnotherWindowCompilesTheSegmentsAgain)
+{
+    SKIP_WITHOUT_GL();
+    // The context, and every display list in it, is replaced when the chart
+    // changes its top-level window.
+    QWidget firstWindow;
+    QWidget secondWindow;
+    auto* chart = new stripChart_t(&firstWindow);
+    chart->setBackgroundColor(Qt::white);
+    chart->setGeometry(0, 0, 300, 120);
+    firstWindow.resize(300, 120);
+    secondWindow.resize(300, 120);
+    chart->timeBounds(Epoch, Epoch + 1000);
+    chart->valueBounds(-60, 60);
+    auto* curve = new stripChartCurve_t;
+    chart->addCurve(curve);
+    curve->addPoints(wave(1000));
+    firstWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&firstWindow));
+    const QImage before = grab(*chart);
+    ASSERT_GT(inkCount(before), 300);
+
+    chart->setParent(&secondWindow);
+    chart->setGeometry(0, 0, 300, 120);
+    chart->show();
+    secondWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&secondWindow));
+    const QImage after = grab(*chart);
+    EXPECT_EQ(inkWithoutPartner(before, after), 0);
+    EXPECT_EQ(inkWithoutPartner(after, before), 0);
+    EXPECT_GT(rendererOf(*curve)->displayListCount(), 0);
+}
