@@ -1,5 +1,7 @@
 #include "widgets/stripchartbackend.h"
 
+#include "widgets/glcurverenderer.h"
+#include "widgets/glstripchartimpl.h"
 #include "widgets/simplecurverenderer.h"
 #include "widgets/simplestripchartimpl.h"
 
@@ -67,9 +69,8 @@ bool isPreferredGlVendor()
 
 stripChartImpl_t* createStripChartImpl(stripChart_t* chart)
 {
-    // The decision is made here, once; until an OpenGL model exists every
-    // choice draws with QPainter.
-    stripChartBackend();
+    if (stripChartBackend() == "gl")
+        return new glStripChartImpl_t(chart);
     return new simpleStripChartImpl_t(chart);
 }
 
@@ -85,9 +86,11 @@ detail::curveRendererFactory_t& rendererFactory()
 
 stripChartCurveRenderer_t* createCurveRenderer(stripChartCurveData_t* data)
 {
-    stripChartBackend();
+    const std::string backend = stripChartBackend();
     if (rendererFactory())
         return rendererFactory()(data);
+    if (backend == "gl")
+        return new glCurveRenderer_t(data);
     return new simpleCurveRenderer_t(data);
 }
 

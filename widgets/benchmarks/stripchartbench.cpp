@@ -1,18 +1,26 @@
 // Strip chart costs with long histories: appending at 10 Hz with ageing at
 // steady state, the extent query the autoscale runs after every batch, and
-// one scroll step of a chart of 13 curves against a full repaint.
+// one scroll step of a chart of 13 curves against a full repaint, and a full
+// repaint of one curve against its points and segments. The back end is the
+// process's choice: run with ZORVCOMMON_QT_STRIPCHART_TYPE=gl and
+// QT_QPA_PLATFORM=xcb under xvfb-run for the OpenGL one.
 #include "widgets/stripchart.h"
+#include "widgets/stripchartbackend.h"
 #include "widgets/stripchartcurve.h"
 #include "widgets/stripchartcurvedata.h"
 #include "widgets/stripchartimpl.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QOpenGLWidget>
 #include <QEvent>
+#include <QWindow>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <memory>
@@ -114,6 +122,18 @@ void flushPaints()
     QCoreApplication::processEvents();
 }
 
+// An OpenGL widget paints nothing before its window is exposed, which takes
+// a round trip to the X server.
+void showAndWait(QWidget& widget)
+{
+    widget.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    flushPaints();
+}
+
 // A 600 x 200 chart with 13 curves of `points` points each at 10 Hz, showing
 // the last minute.
 struct scrollFixture_t {
@@ -131,7 +151,7 @@ struct scrollFixture_t {
             chart.addCurve(curve);
             curves.push_back(curve);
         }
-        chart.show();
+        showAndWait(chart);
         drawing = chart.findChild<stripChartImpl_t*>()->widget();
         drawing->installEventFilter(&counter);
         flushPaints();
@@ -175,6 +195,44 @@ void fullRepaint(benchmark::State& state)
     }
 }
 BENCHMARK(fullRepaint)->Arg(1000)->Arg(18000)->ArgName("points")->Unit(benchmark::kMicrosecond);
+
+// A whole repaint that surely runs: an OpenGL widget's repaint() may only
+// schedule its frame, so it is rendered (and read back, a fixed cost) here.
+void paintNow(QWidget* drawing)
+{
+    if (auto* glWidget = qobject_cast<QOpenGLWidget*>(drawing))
+        glWidget->grabFramebuffer();
+    else
+        drawing->repaint();
+}
+
+// One curve of `points` points at 1 Hz, all inside the window, fed in
+// batches with a repaint after each, as a running display would (the OpenGL
+// back end sizes its segments while drawing); then whole repaints.
+void paintOneCurve(benchmark::State& state)
+{
+    const long points = state.range(0);
+    stripChart_t chart;
+    chart.resize(600, 200);
+    chart.timeBounds(Start, Start + double(points));
+    auto* curve = new stripChartCurve_t;
+    curve->dataDuration(double(points) + 1.0);
+    chart.addCurve(curve);
+    showAndWait(chart);
+    QWidget* drawing = chart.findChild<stripChartImpl_t*>()->widget();
+    for (long at = 0; at < points; at += 1000) {
+        std::deque<stripChartCurve_t::point_t> batch;
+        for (long i = at; i < std::min(points, at + 1000); ++i)
+            batch.emplace_back(Start + double(i), sample(i * 10));
+        curve->addPoints(batch);
+        paintNow(drawing);
+    }
+    for (auto _ : state)
+        paintNow(drawing);
+    state.SetLabel(stripChartBackend());
+    state.counters["segments"] = double(curve->data().segments.size());
+}
+BENCHMARK(paintOneCurve)->Arg(1000)->Arg(7200)->Arg(72000)->ArgName("points")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
