@@ -141,7 +141,15 @@ unsigned msg_t::decode(const unsigned char* p, unsigned n)
 
 bool msg_t::inside(unsigned offset, unsigned width) const
 {
-    return m_valid && m_data != nullptr && offset <= m_size && width <= m_size - offset;
+    if (!m_valid || m_data == nullptr || m_size < 2)
+        return false;
+    const unsigned end = m_size - 2; // checksum and ETX are no field
+    return offset <= end && width <= end - offset;
+}
+
+unsigned char msg_t::trailer(unsigned fromEnd) const
+{
+    return m_valid && m_data != nullptr && m_size >= fromEnd ? m_data[m_size - fromEnd] : 0;
 }
 
 std::uint8_t msg_t::u8(unsigned offset) const

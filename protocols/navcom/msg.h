@@ -46,14 +46,14 @@ public:
     unsigned char preamble2() const { return u8(2); }
     unsigned char command() const { return u8(3); }
     std::uint16_t msg_len() const { return u16(4); }
-    unsigned char cksum() const { return m_size >= 2 ? u8(m_size - 2) : 0; }
-    unsigned char etx() const { return m_size >= 1 ? u8(m_size - 1) : 0; }
+    unsigned char cksum() const { return trailer(2); }
+    unsigned char etx() const { return trailer(1); }
 
     void register_df_handler(decode_failures_handler_t* handler) { m_handler = handler; }
 
 protected:
     // Bounded little-endian reads at frame offsets; 0 when the field is not
-    // wholly inside a valid frame.
+    // wholly inside the frame before its checksum.
     bool inside(unsigned offset, unsigned width) const;
     std::uint8_t u8(unsigned offset) const;
     std::uint16_t u16(unsigned offset) const;
@@ -75,6 +75,8 @@ protected:
     unsigned length_from(unsigned offset) const;
 
 private:
+    unsigned char trailer(unsigned fromEnd) const;
+
     bool m_valid = false;
     std::uint32_t m_size = 0;
     const unsigned char* m_data = nullptr;

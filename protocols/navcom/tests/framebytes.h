@@ -4,6 +4,7 @@
 #include "protocols/navcom/msg.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace nct2000d::test
@@ -40,5 +41,19 @@ inline msg_t decoded(const std::vector<unsigned char>& bytes)
     m.decode(bytes.data(), static_cast<unsigned>(bytes.size()));
     return m;
 }
+
+// Owns the bytes a decoded frame points into.
+struct held_frame
+{
+    explicit held_frame(std::vector<unsigned char> frameBytes) : bytes(std::move(frameBytes))
+    {
+        msg.decode(bytes.data(), static_cast<unsigned>(bytes.size()));
+    }
+    held_frame(const held_frame&) = delete;
+    held_frame& operator=(const held_frame&) = delete;
+
+    std::vector<unsigned char> bytes;
+    msg_t msg;
+};
 
 } // namespace nct2000d::test
