@@ -1,5 +1,7 @@
 #include "protocols/navcom/msg.h"
 
+#include "protocols/navcom/statusmsgs.h"
+
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -39,12 +41,6 @@ bool check_0xC3(const unsigned char*, unsigned length)
     return length >= 13;
 }
 
-// A satellite list must hold the six-byte blocks its count announces.
-bool check_0xDB(const unsigned char* frame, unsigned length)
-{
-    return length >= 6 && length >= 6u * frame[6] + 6u;
-}
-
 struct acceptance_t
 {
     std::uint32_t lengthBound = 0; // L must stay strictly below; 0 = none
@@ -60,7 +56,7 @@ struct acceptance_table_t
         entries[0x1E].lengthBound = 60;
         entries[0x1F].lengthBound = 20;
         entries[0xC3].check = check_0xC3;
-        entries[0xDB].check = check_0xDB;
+        entries[0xDB].check = msg_0xDB_t::check_length;
     }
 };
 
