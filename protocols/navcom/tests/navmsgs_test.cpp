@@ -177,7 +177,7 @@ TEST(Navigation86, BlockCountsAndChannelTypes)
 
 TEST(NavigationEcef, LowBitsKeepTheirUnit)
 {
-    // High part 1 (4 mm) plus low bits.
+    // High word 1 (4 mm) plus the two low bits.
     struct row_t { unsigned char low; double x, y, z; };
     for (const row_t& r : std::vector<row_t>{{0x00, 0.004, 0.004, 0.004}, {0x01, 0.005, 0.004, 0.004},
                                              {0x02, 0.006, 0.004, 0.004}, {0x3F, 0.007, 0.007, 0.007},
