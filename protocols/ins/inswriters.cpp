@@ -387,54 +387,57 @@ void insDatumToOutputLAWriter_t::writeInsContents(std::ostream &os) const
 
 // Ports.
 
-const std::string &insInputPortWriter_t::commandString() const
-{
-    return insInputPortMsg_t::command;
-}
-void insInputPortWriter_t::setQuery(bool query)
+void insPortWriter_t::setQuery(bool query)
 {
     query_ = query;
 }
-void insInputPortWriter_t::setChannelNumber(unsigned channel)
+void insPortWriter_t::setChannelNumber(unsigned channel)
 {
     channel_ = channel;
     set_ |= channelBit;
 }
-void insInputPortWriter_t::setPort(uint16_t port)
+void insPortWriter_t::setPort(uint16_t port)
 {
     port_ = port;
     set_ |= portBit;
 }
-void insInputPortWriter_t::setProtocol(const std::string &protocol)
+void insPortWriter_t::setProtocol(const std::string &protocol)
 {
     protocol_ = protocol;
     set_ |= protocolBit;
 }
-void insInputPortWriter_t::setAddress(uint32_t address)
+void insPortWriter_t::setAddress(uint32_t address)
 {
     address_ = address;
     set_ |= addressBit;
 }
+bool insPortWriter_t::writeQueryForm(std::ostream &os) const
+{
+    if (!query_)
+        return false;
+    os << readCommand;
+    if (isSet(channelBit))
+        os << ',' << channel_;
+    return true;
+}
+const std::string &insInputPortWriter_t::commandString() const
+{
+    return insInputPortMsg_t::command;
+}
 void insInputPortWriter_t::writeInsContents(std::ostream &os) const
 {
-    if (query_) {
-        os << readCommand;
-        if (isSet(set_, channelBit))
-            os << ',' << channel_;
+    if (writeQueryForm(os) || set_ == 0)
         return;
-    }
-    if (set_ == 0)
-        return;
-    if (isSet(set_, channelBit))
+    if (isSet(channelBit))
         os << channel_;
     os << ',';
-    if (isSet(set_, portBit))
+    if (isSet(portBit))
         os << port_;
     os << ',';
-    if (isSet(set_, protocolBit))
+    if (isSet(protocolBit))
         os << protocol_;
     // An input port without a peer address listens to anyone.
-    if (isSet(set_, addressBit) && address_ != 0) {
+    if (isSet(addressBit) && address_ != 0) {
         os << ',';
         writeAddress(os, address_);
     }
@@ -444,58 +447,29 @@ const std::string &insOutputPortWriter_t::commandString() const
 {
     return insOutputPortMsg_t::command;
 }
-void insOutputPortWriter_t::setQuery(bool query)
-{
-    query_ = query;
-}
-void insOutputPortWriter_t::setChannelNumber(unsigned channel)
-{
-    channel_ = channel;
-    set_ |= channelBit;
-}
-void insOutputPortWriter_t::setPort(uint16_t port)
-{
-    port_ = port;
-    set_ |= portBit;
-}
 void insOutputPortWriter_t::setEnabled(bool enabled)
 {
     enabled_ = enabled;
     set_ |= enabledBit;
 }
-void insOutputPortWriter_t::setProtocol(const std::string &protocol)
-{
-    protocol_ = protocol;
-    set_ |= protocolBit;
-}
-void insOutputPortWriter_t::setAddress(uint32_t address)
-{
-    address_ = address;
-    set_ |= addressBit;
-}
 void insOutputPortWriter_t::writeInsContents(std::ostream &os) const
 {
-    if (query_) {
-        os << readCommand;
-        if (isSet(set_, channelBit))
-            os << ',' << channel_;
+    if (writeQueryForm(os) || set_ == 0)
         return;
-    }
-    if (set_ == 0)
-        return;
-    if (isSet(set_, channelBit))
+    // The enabled flag stands between the port and the protocol.
+    if (isSet(channelBit))
         os << channel_;
     os << ',';
-    if (isSet(set_, portBit))
+    if (isSet(portBit))
         os << port_;
     os << ',';
-    if (isSet(set_, enabledBit))
+    if (isSet(enabledBit))
         os << (enabled_ ? deviceNmeaMsg_t::yesString : deviceNmeaMsg_t::noString);
     os << ',';
-    if (isSet(set_, protocolBit))
+    if (isSet(protocolBit))
         os << protocol_;
     os << ',';
-    if (isSet(set_, addressBit))
+    if (isSet(addressBit))
         writeAddress(os, address_);
 }
 

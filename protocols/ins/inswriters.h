@@ -254,26 +254,39 @@ private:
     double up_ = 0.0;
 };
 
-class insInputPortWriter_t : public insMsgWriter_t
+// The input and output port commands share their values and their reading
+// form ("READ", then the channel when set).
+class insPortWriter_t : public insMsgWriter_t
 {
 public:
-    const std::string &commandString() const override;
     void setQuery(bool query);
     void setChannelNumber(unsigned channel);
     void setPort(uint16_t port);
     void setProtocol(const std::string &protocol);
-    // Written only when set and not 0.
     void setAddress(uint32_t address);
 
-private:
-    void writeInsContents(std::ostream &os) const override;
-    enum : unsigned { channelBit = 1, portBit = 2, protocolBit = 4, addressBit = 8 };
+protected:
+    enum : unsigned { channelBit = 1, portBit = 2, protocolBit = 4, addressBit = 8, enabledBit = 16 };
+    // Writes the reading form and returns true when the query flag is set.
+    bool writeQueryForm(std::ostream &os) const;
+    bool isSet(unsigned bit) const { return (set_ & bit) != 0; }
+
     bool query_ = false;
     unsigned set_ = 0;
     unsigned channel_ = 0;
     uint16_t port_ = 0;
     std::string protocol_;
     uint32_t address_ = 0;
+};
+
+// The address is written only when set and not 0.
+class insInputPortWriter_t : public insPortWriter_t
+{
+public:
+    const std::string &commandString() const override;
+
+private:
+    void writeInsContents(std::ostream &os) const override;
 };
 
 class insLatitudeWriter_t : public insMsgWriter_t
@@ -347,28 +360,16 @@ private:
     double rate_ = 0.0;
 };
 
-class insOutputPortWriter_t : public insMsgWriter_t
+// The address is written also when it is 0.
+class insOutputPortWriter_t : public insPortWriter_t
 {
 public:
     const std::string &commandString() const override;
-    void setQuery(bool query);
-    void setChannelNumber(unsigned channel);
-    void setPort(uint16_t port);
     void setEnabled(bool enabled);
-    void setProtocol(const std::string &protocol);
-    // Written also when it is 0.
-    void setAddress(uint32_t address);
 
 private:
     void writeInsContents(std::ostream &os) const override;
-    enum : unsigned { channelBit = 1, portBit = 2, enabledBit = 4, protocolBit = 8, addressBit = 16 };
-    bool query_ = false;
-    unsigned set_ = 0;
-    unsigned channel_ = 0;
-    uint16_t port_ = 0;
     bool enabled_ = false;
-    std::string protocol_;
-    uint32_t address_ = 0;
 };
 
 class insOutputSenIdWriter_t : public insMsgWriter_t
