@@ -118,13 +118,8 @@ void simpleStripChartWidget_t::leaveEvent(QEvent* event)
 
 void simpleStripChartWidget_t::emitMousePos()
 {
-    if (!m_mouseInside) {
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        emit mousePos(nan, nan);
-        return;
-    }
-    emit mousePos(m_model->minTime() + m_mouseX / m_model->timeScale(),
-                  m_model->maxValue() - m_mouseY / m_model->valueScale());
+    const QPointF at = m_model->dataAt(m_mouseInside, m_mouseX, m_mouseY);
+    emit mousePos(at.x(), at.y());
 }
 
 } // namespace zorvcommon_qt_gui

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace zorvcommon_qt_gui {
 
@@ -209,6 +210,15 @@ std::vector<stripChartImpl_t::entry_t>::iterator stripChartImpl_t::find(const QO
 {
     return std::find_if(m_curves.begin(), m_curves.end(),
                         [object](const entry_t& entry) { return entry.object == object; });
+}
+
+QPointF stripChartImpl_t::dataAt(bool inside, double x, double y) const
+{
+    if (!inside) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return QPointF(nan, nan);
+    }
+    return QPointF(m_minTime + x / m_timeScale, m_maxValue - y / m_valueScale);
 }
 
 } // namespace zorvcommon_qt_gui

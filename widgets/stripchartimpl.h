@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     double minValue() const { return m_minValue; }
     double maxValue() const { return m_maxValue; }
     double minValueRange() const { return m_minValueRange; }
+    // The time and value under a widget pixel position; both NaN when the
+    // mouse is outside the chart.
+    QPointF dataAt(bool inside, double x, double y) const;
 
 signals:
     void mousePos(double x_, double y_);
