@@ -8,6 +8,7 @@
 #include "processing/gui/overwriteconfirmdialog.h"
 #include "processing/main/trevandisplaygui.h"
 #include "processing/main/trevanmainwindow.h"
+#include "decoding/framework/tests/nmeatestutil.h"
 #include "testsupport/filesizelimit.h"
 #include "testsupport/testdata.h"
 #include "tools/sample-recording/samplerecording.h"
@@ -421,6 +422,31 @@ TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
             << c.name;
         EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
     }
+}
+
+// A recording that holds an epoch a second time, after a later one: the CSV
+// keeps the lines as they came, and the Messages window says why the report
+// counted fewer epochs.
+TEST_F(endToEndTest_t, AnEpochRepeatedLaterIsCountedInTheMessages)
+{
+    const QString input = path(QStringLiteral("repeated.cyrrel"));
+    std::string text = quelt_test::withChecksum("$GPZDA,010203.00,07,09,2018,00,00");
+    for (const char* second : {"03", "04", "05", "04", "06"})
+        text += quelt_test::withChecksum(std::string("$GPGGA,0102") + second +
+                                         ".00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,");
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), qint64(text.size()));
+    file.close();
+    openWindow();
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt});
+    pressProcessData();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("1 epochs repeated an earlier time")))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(waitForMessage(QStringLiteral("Processing complete")));
+    // Header and the five lines as recorded.
+    EXPECT_EQ(readLines(path(QStringLiteral("repeated.csv"))).size(), 6);
 }
 
 // The disk fills up part-way through the run: the failure is named with its
