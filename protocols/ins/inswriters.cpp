@@ -65,32 +65,42 @@ const std::string &insSwPnWriter_t::commandString() const
 
 // Acoustic errors.
 
+insValueListWriter_t::insValueListWriter_t(unsigned count, bool angles) : count_(count), angles_(angles) {}
+void insValueListWriter_t::setValue(unsigned index, double value)
+{
+    values_[index] = value;
+    set_ |= 1u << index;
+}
+void insValueListWriter_t::setQuery()
+{
+    set_ = 0;
+}
+void insValueListWriter_t::writeInsContents(std::ostream &os) const
+{
+    if (set_ == 0) {
+        os << readCommand;
+        return;
+    }
+    for (unsigned i = 0; i < count_; ++i) {
+        if (i)
+            os << ',';
+        if (isSet(set_, 1u << i))
+            os << (angles_ ? toDegrees(values_[i]) : values_[i]);
+    }
+}
+
+insAcousticErrorsWriter_t::insAcousticErrorsWriter_t() : insValueListWriter_t(2, true) {}
 const std::string &insAcousticErrorsWriter_t::commandString() const
 {
     return insAcousticErrorsMsg_t::command;
 }
 void insAcousticErrorsWriter_t::setAlignmentAttitudeError(double radians)
 {
-    alignment_ = radians;
-    set_ |= alignmentBit;
+    setValue(0, radians);
 }
 void insAcousticErrorsWriter_t::setInstabilityError(double radians)
 {
-    instability_ = radians;
-    set_ |= instabilityBit;
-}
-void insAcousticErrorsWriter_t::setQuery()
-{
-    set_ = 0;
-}
-void insAcousticErrorsWriter_t::writeInsContents(std::ostream &os) const
-{
-    if (set_ == 0) {
-        os << readCommand;
-        return;
-    }
-    writeList(os, {{isSet(set_, alignmentBit), toDegrees(alignment_)},
-                   {isSet(set_, instabilityBit), toDegrees(instability_)}});
+    setValue(1, radians);
 }
 
 // Beacons.
@@ -185,84 +195,48 @@ void insBeaconTypeWriter_t::writeInsContents(std::ostream &os) const
 
 // Lever arms.
 
+insDatumToAcousticLAWriter_t::insDatumToAcousticLAWriter_t() : insValueListWriter_t(3, false) {}
 const std::string &insDatumToAcousticLAWriter_t::commandString() const
 {
     return insDatumToAcousticLAMsg_t::command;
 }
 void insDatumToAcousticLAWriter_t::setForward(double value)
 {
-    forward_ = value;
-    set_ |= forwardBit;
+    setValue(0, value);
 }
 void insDatumToAcousticLAWriter_t::setStarboard(double value)
 {
-    starboard_ = value;
-    set_ |= starboardBit;
+    setValue(1, value);
 }
 void insDatumToAcousticLAWriter_t::setUp(double value)
 {
-    up_ = value;
-    set_ |= upBit;
-}
-void insDatumToAcousticLAWriter_t::setQuery()
-{
-    set_ = 0;
-}
-void insDatumToAcousticLAWriter_t::writeInsContents(std::ostream &os) const
-{
-    if (set_ == 0) {
-        os << readCommand;
-        return;
-    }
-    writeList(os, {{isSet(set_, forwardBit), forward_},
-                   {isSet(set_, starboardBit), starboard_},
-                   {isSet(set_, upBit), up_}});
+    setValue(2, value);
 }
 
+insDatumToDeviceLAWriter_t::insDatumToDeviceLAWriter_t() : insValueListWriter_t(5, false) {}
 const std::string &insDatumToDeviceLAWriter_t::commandString() const
 {
     return insDatumToDeviceLAMsg_t::command;
 }
 void insDatumToDeviceLAWriter_t::setForward(double value)
 {
-    forward_ = value;
-    set_ |= forwardBit;
+    setValue(0, value);
 }
 void insDatumToDeviceLAWriter_t::setStarboard(double value)
 {
-    starboard_ = value;
-    set_ |= starboardBit;
+    setValue(1, value);
 }
 void insDatumToDeviceLAWriter_t::setUp(double value)
 {
-    up_ = value;
-    set_ |= upBit;
+    setValue(2, value);
 }
 void insDatumToDeviceLAWriter_t::setHorizontalUncertainty(double value)
 {
-    horizontal_ = value;
-    set_ |= horizontalBit;
+    setValue(3, value);
 }
 void insDatumToDeviceLAWriter_t::setVerticalUncertainty(double value)
 {
-    vertical_ = value;
-    set_ |= verticalBit;
-}
-void insDatumToDeviceLAWriter_t::setQuery()
-{
-    set_ = 0;
-}
-void insDatumToDeviceLAWriter_t::writeInsContents(std::ostream &os) const
-{
-    if (set_ == 0) {
-        os << readCommand;
-        return;
-    }
-    writeList(os, {{isSet(set_, forwardBit), forward_},
-                   {isSet(set_, starboardBit), starboard_},
-                   {isSet(set_, upBit), up_},
-                   {isSet(set_, horizontalBit), horizontal_},
-                   {isSet(set_, verticalBit), vertical_}});
+    setValue(4, value);
 }
 
 const std::string &insDatumToGpsCalcLAWriter_t::commandString() const
@@ -666,38 +640,22 @@ void insNetworkWriter_t::writeInsContents(std::ostream &os) const
 
 // Tray and velocity.
 
+insTrayMisalignmentsWriter_t::insTrayMisalignmentsWriter_t() : insValueListWriter_t(3, true) {}
 const std::string &insTrayMisalignmentsWriter_t::commandString() const
 {
     return insTrayMisalignmentsMsg_t::command;
 }
 void insTrayMisalignmentsWriter_t::setPitch(double radians)
 {
-    pitch_ = radians;
-    set_ |= pitchBit;
+    setValue(0, radians);
 }
 void insTrayMisalignmentsWriter_t::setRoll(double radians)
 {
-    roll_ = radians;
-    set_ |= rollBit;
+    setValue(1, radians);
 }
 void insTrayMisalignmentsWriter_t::setYaw(double radians)
 {
-    yaw_ = radians;
-    set_ |= yawBit;
-}
-void insTrayMisalignmentsWriter_t::setQuery()
-{
-    set_ = 0;
-}
-void insTrayMisalignmentsWriter_t::writeInsContents(std::ostream &os) const
-{
-    if (set_ == 0) {
-        os << readCommand;
-        return;
-    }
-    writeList(os, {{isSet(set_, pitchBit), toDegrees(pitch_)},
-                   {isSet(set_, rollBit), toDegrees(roll_)},
-                   {isSet(set_, yawBit), toDegrees(yaw_)}});
+    setValue(2, radians);
 }
 
 const std::string &insTrayOrientationWriter_t::commandString() const

@@ -72,21 +72,35 @@ public:
 
 // "READ" until a value is set; then the values in order, an unset one
 // leaving its place empty.
-class insAcousticErrorsWriter_t : public insMsgWriter_t
+// Commands whose contents are a fixed list of optional numbers: "READ" until
+// a value is set, then every place in order, an unset one left empty.
+class insValueListWriter_t : public insMsgWriter_t
 {
 public:
-    const std::string &commandString() const override;
-    void setAlignmentAttitudeError(double radians);
-    void setInstabilityError(double radians);
     // Clears every value: back to the reading form.
     void setQuery();
 
+protected:
+    // `angles`: the values are radians, written in degrees.
+    insValueListWriter_t(unsigned count, bool angles);
+    void setValue(unsigned index, double value);
+
 private:
     void writeInsContents(std::ostream &os) const override;
-    enum : unsigned { alignmentBit = 1, instabilityBit = 2 };
+    static constexpr unsigned maxValues = 5;
+    unsigned count_;
+    bool angles_;
     unsigned set_ = 0;
-    double alignment_ = 0.0;
-    double instability_ = 0.0;
+    double values_[maxValues] = {};
+};
+
+class insAcousticErrorsWriter_t : public insValueListWriter_t
+{
+public:
+    insAcousticErrorsWriter_t();
+    const std::string &commandString() const override;
+    void setAlignmentAttitudeError(double radians);
+    void setInstabilityError(double radians);
 };
 
 class insBeaconCalibratedWriter_t : public insMsgWriter_t
@@ -148,44 +162,26 @@ private:
     std::string type_;
 };
 
-class insDatumToAcousticLAWriter_t : public insMsgWriter_t
+class insDatumToAcousticLAWriter_t : public insValueListWriter_t
 {
 public:
+    insDatumToAcousticLAWriter_t();
     const std::string &commandString() const override;
     void setForward(double value);
     void setStarboard(double value);
     void setUp(double value);
-    void setQuery();
-
-private:
-    void writeInsContents(std::ostream &os) const override;
-    enum : unsigned { forwardBit = 1, starboardBit = 2, upBit = 4 };
-    unsigned set_ = 0;
-    double forward_ = 0.0;
-    double starboard_ = 0.0;
-    double up_ = 0.0;
 };
 
-class insDatumToDeviceLAWriter_t : public insMsgWriter_t
+class insDatumToDeviceLAWriter_t : public insValueListWriter_t
 {
 public:
+    insDatumToDeviceLAWriter_t();
     const std::string &commandString() const override;
     void setForward(double value);
     void setStarboard(double value);
     void setUp(double value);
     void setHorizontalUncertainty(double value);
     void setVerticalUncertainty(double value);
-    void setQuery();
-
-private:
-    void writeInsContents(std::ostream &os) const override;
-    enum : unsigned { forwardBit = 1, starboardBit = 2, upBit = 4, horizontalBit = 8, verticalBit = 16 };
-    unsigned set_ = 0;
-    double forward_ = 0.0;
-    double starboard_ = 0.0;
-    double up_ = 0.0;
-    double horizontal_ = 0.0;
-    double vertical_ = 0.0;
 };
 
 class insDatumToGpsCalcLAWriter_t : public insMsgWriter_t
@@ -393,22 +389,14 @@ private:
     std::string prefix_;
 };
 
-class insTrayMisalignmentsWriter_t : public insMsgWriter_t
+class insTrayMisalignmentsWriter_t : public insValueListWriter_t
 {
 public:
+    insTrayMisalignmentsWriter_t();
     const std::string &commandString() const override;
     void setPitch(double radians);
     void setRoll(double radians);
     void setYaw(double radians);
-    void setQuery();
-
-private:
-    void writeInsContents(std::ostream &os) const override;
-    enum : unsigned { pitchBit = 1, rollBit = 2, yawBit = 4 };
-    unsigned set_ = 0;
-    double pitch_ = 0.0;
-    double roll_ = 0.0;
-    double yaw_ = 0.0;
 };
 
 class insTrayOrientationWriter_t : public insMsgWriter_t
