@@ -114,38 +114,39 @@ const std::string &jattWriter_t::id() const
     return idJATT;
 }
 
-void jattWriter_t::query(const std::string &keyword)
+void jattWriter_t::select(const std::string &keyword, int32_t kind)
 {
     keyword_ = keyword;
-    kind_ = kindKeyword;
+    kind_ = kind;
+}
+
+void jattWriter_t::query(const std::string &keyword)
+{
+    select(keyword, kindKeyword);
 }
 
 void jattWriter_t::setManualAntennaSep(double separation)
 {
-    keyword_ = jattMsg_t::cmdMSEP;
     antennaSep_ = separation;
-    kind_ = kindAntennaSep;
+    select(jattMsg_t::cmdMSEP, kindAntennaSep);
 }
 
 void jattWriter_t::setSmoothingInterval(const std::string &keyword, double seconds)
 {
-    keyword_ = keyword;
     smoothingInterval_ = seconds;
-    kind_ = kindSmoothing;
+    select(keyword, kindSmoothing);
 }
 
 void jattWriter_t::setAngleBias(const std::string &keyword, double radians)
 {
-    keyword_ = keyword;
     angleBiasDegrees_ = toDegrees(radians);
-    kind_ = kindAngleBias;
+    select(keyword, kindAngleBias);
 }
 
 void jattWriter_t::setYesNoFlag(const std::string &keyword, bool on)
 {
-    keyword_ = keyword;
     flag_ = on;
-    kind_ = kindFlag;
+    select(keyword, kindFlag);
 }
 
 void jattWriter_t::forceHeadingSearch()
@@ -188,43 +189,43 @@ const std::string &jnmeaWriter_t::id() const
     return idJNMEA;
 }
 
+void jnmeaWriter_t::select(const std::string &keyword, int32_t kind)
+{
+    keyword_ = keyword;
+    kind_ = kind;
+}
+
 void jnmeaWriter_t::queryBdsOffset()
 {
-    keyword_ = jnmeaMsg_t::cmdBDSOFFSET;
-    kind_ = kindKeyword;
+    select(jnmeaMsg_t::cmdBDSOFFSET, kindKeyword);
 }
 
 void jnmeaWriter_t::setBdsOffset(unsigned offset)
 {
-    keyword_ = jnmeaMsg_t::cmdBDSOFFSET;
     bdsOffset_ = offset;
-    kind_ = kindBdsOffset;
+    select(jnmeaMsg_t::cmdBDSOFFSET, kindBdsOffset);
 }
 
 void jnmeaWriter_t::queryGgaAllGnss()
 {
-    keyword_ = jnmeaMsg_t::cmdGGAALLGNSS;
-    kind_ = kindKeyword;
+    select(jnmeaMsg_t::cmdGGAALLGNSS, kindKeyword);
 }
 
 void jnmeaWriter_t::setGgaAllGnss(bool on)
 {
-    keyword_ = jnmeaMsg_t::cmdGGAALLGNSS;
     ggaAllGnss_ = on;
-    kind_ = kindGgaAllGnss;
+    select(jnmeaMsg_t::cmdGGAALLGNSS, kindGgaAllGnss);
 }
 
 void jnmeaWriter_t::queryPrecision()
 {
-    keyword_ = jnmeaMsg_t::cmdPRECISION;
-    kind_ = kindKeyword;
+    select(jnmeaMsg_t::cmdPRECISION, kindKeyword);
 }
 
 void jnmeaWriter_t::setPrecision(unsigned digits)
 {
-    keyword_ = jnmeaMsg_t::cmdPRECISION;
     precision_ = digits;
-    kind_ = kindPrecision;
+    select(jnmeaMsg_t::cmdPRECISION, kindPrecision);
 }
 
 void jnmeaWriter_t::writeContents(std::ostream &os) const

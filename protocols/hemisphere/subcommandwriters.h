@@ -68,6 +68,7 @@ public:
 private:
     enum : int32_t { kindKeyword = 0, kindAntennaSep = 1, kindSmoothing = 2, kindAngleBias = 3, kindFlag = 4 };
 
+    void select(const std::string &keyword, int32_t kind);
     void writeContents(std::ostream &os) const override;
 
     std::string keyword_;
@@ -94,6 +95,7 @@ public:
 private:
     enum : int32_t { kindKeyword = 0, kindPrecision = 1, kindGgaAllGnss = 2, kindBdsOffset = 3 };
 
+    void select(const std::string &keyword, int32_t kind);
     void writeContents(std::ostream &os) const override;
 
     int32_t kind_ = kindKeyword;
