@@ -37,5 +37,7 @@ protected:
 // precision stays the caller's: six decimals on a fresh stream), then the
 // contents. The stream keeps the format the writer leaves: fixed notation,
 // general notation after a "$JASC" or "$JBIN" rate, precision 3 after a
-// "$JRTK" reference position.
+// "$JRTK" reference position. It stands in the global namespace: code in a
+// namespace with operator<< overloads of its own reaches it with
+// `using ::operator<<;`.
 std::ostream &operator<<(std::ostream &os, const hemisphere::msgWriter_t &writer);
