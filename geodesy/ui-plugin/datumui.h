@@ -10,7 +10,7 @@ class datumConfig_t;
 namespace zorvgeodesy {
 namespace gui {
 
-// Editor of the type-specific parameters of a datum configuration. Hosts
+// Editor of the parameters that differ by type in a datum configuration. Hosts
 // choose the editor by the configuration's type name and reach it only
 // through these operations, so they need not link the concrete editors.
 class datumUI_t : public QWidget
@@ -21,7 +21,7 @@ public:
     explicit datumUI_t(QWidget *parent);
     ~datumUI_t() override;
 
-    // Shows the type-specific parameters of `config`. A configuration of
+    // Shows the parameters of `config` that belong to its type. A configuration of
     // another class than the editor's own raises std::bad_cast.
     virtual void setConfig(const zorvgeodesy::datumConfig_t &config) = 0;
     // A new configuration of the editor's class built from the fields; never

@@ -17,8 +17,7 @@ struct helmert7DatumUI_t::form_t {
     QFormLayout *layout;
     helmertFields_t fields;
 
-    explicit form_t(QWidget *editor)
-        : layout(new QFormLayout(editor)), fields(editor, FormName)
+    explicit form_t(QWidget *editor) : layout(new QFormLayout(editor)), fields(editor, FormName)
     {
         layout->setObjectName(QStringLiteral("formLayout"));
         layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -37,23 +36,13 @@ helmert7DatumUI_t::~helmert7DatumUI_t() = default;
 
 void helmert7DatumUI_t::setConfig(const datumConfig_t &config)
 {
-    const auto &helmert = dynamic_cast<const helmert7Config_t &>(config);
-    ui->fields.setValues({helmert.translationX(), helmert.translationY(), helmert.translationZ(),
-                          helmert.rotationX(), helmert.rotationY(), helmert.rotationZ(),
-                          helmert.scaleFactor()});
+    ui->fields.setValues(helmertValuesOf(dynamic_cast<const helmert7Config_t &>(config)));
 }
 
 QSharedPointer<datumConfig_t> helmert7DatumUI_t::config() const
 {
     auto config = QSharedPointer<helmert7Config_t>::create();
-    const helmertValues_t values = ui->fields.values();
-    config->setTranslationX(values[0]);
-    config->setTranslationY(values[1]);
-    config->setTranslationZ(values[2]);
-    config->setRotationX(values[3]);
-    config->setRotationY(values[4]);
-    config->setRotationZ(values[5]);
-    config->setScaleFactor(values[6]);
+    setHelmertValues(*config, ui->fields.values());
     return config;
 }
 

@@ -22,15 +22,17 @@ struct row_t {
     bool rotation;
 };
 
+// clang-format off
 const row_t Rows[helmertFields_t::RowCount] = {
-    {QT_TRANSLATE_NOOP("helmert7DatumEditor", "Translation X"), "translationX", " m", false},
-    {QT_TRANSLATE_NOOP("helmert7DatumEditor", "Translation Y"), "translationY", " m", false},
-    {QT_TRANSLATE_NOOP("helmert7DatumEditor", "Translation Z"), "translationZ", " m", false},
-    {QT_TRANSLATE_NOOP("helmert7DatumEditor", "Rotation X"), "rotationX", " s", true},
-    {QT_TRANSLATE_NOOP("helmert7DatumEditor", "Rotation Y"), "rotationY", " s", true},
-    {QT_TRANSLATE_NOOP("helmert7DatumEditor", "Rotation Z"), "rotationZ", " s", true},
-    {QT_TRANSLATE_NOOP("helmert7DatumEditor", "Scale factor"), "scaleFactor", " ppm", false},
+    {"Translation X", "translationX", " m", false},
+    {"Translation Y", "translationY", " m", false},
+    {"Translation Z", "translationZ", " m", false},
+    {"Rotation X", "rotationX", " s", true},
+    {"Rotation Y", "rotationY", " s", true},
+    {"Rotation Z", "rotationZ", " s", true},
+    {"Scale factor", "scaleFactor", " ppm", false},
 };
+// clang-format on
 
 QString fieldName(const char *prefix, const char *name)
 {

@@ -44,6 +44,23 @@ private:
     std::array<QDoubleSpinBox *, RowCount> fields{};
 };
 
+// The seven static parameters of a configuration that has them under the
+// names of helmert7Config_t (the time-dependent one repeats them).
+template <class Config>
+helmertValues_t helmertValuesOf(const Config &config)
+{
+    return {config.translationX(), config.translationY(), config.translationZ(), config.rotationX(),
+            config.rotationY(),    config.rotationZ(),    config.scaleFactor()};
+}
+
+template <class Config>
+void setHelmertValues(Config &config, const helmertValues_t &values)
+{
+    config.setTranslation(values[0], values[1], values[2]);
+    config.setRotation(values[3], values[4], values[5]);
+    config.setScaleFactor(values[6]);
+}
+
 double radiansToArcSeconds(double radians);
 double arcSecondsToRadians(double arcSeconds);
 

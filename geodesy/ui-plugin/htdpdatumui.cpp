@@ -29,12 +29,9 @@ struct htdpDatumUI_t::form_t {
     QDateEdit *epochDateEdit;
 
     explicit form_t(QWidget *editor)
-        : layout(new QGridLayout(editor)),
-          staticGroup(new QGroupBox(editor)),
-          rateGroup(new QGroupBox(editor)),
-          staticFields(staticGroup, FormName),
-          rateFields(rateGroup, FormName, "htdp"),
-          epochLabel(new QLabel(rateGroup)),
+        : layout(new QGridLayout(editor)), staticGroup(new QGroupBox(editor)),
+          rateGroup(new QGroupBox(editor)), staticFields(staticGroup, FormName),
+          rateFields(rateGroup, FormName, "htdp"), epochLabel(new QLabel(rateGroup)),
           epochDateEdit(new QDateEdit(rateGroup))
     {
         layout->setObjectName(QStringLiteral("gridLayout"));
@@ -74,12 +71,10 @@ htdpDatumUI_t::~htdpDatumUI_t() = default;
 void htdpDatumUI_t::setConfig(const datumConfig_t &config)
 {
     const auto &htdp = dynamic_cast<const htdpConfig_t &>(config);
-    ui->staticFields.setValues({htdp.translationX(), htdp.translationY(), htdp.translationZ(),
-                                htdp.rotationX(), htdp.rotationY(), htdp.rotationZ(),
-                                htdp.scaleFactor()});
-    ui->rateFields.setValues({htdp.htdpTranslationX(), htdp.htdpTranslationY(),
-                              htdp.htdpTranslationZ(), htdp.htdpRotationX(), htdp.htdpRotationY(),
-                              htdp.htdpRotationZ(), htdp.htdpScaleFactor()});
+    ui->staticFields.setValues(helmertValuesOf(htdp));
+    ui->rateFields.setValues({htdp.htdpTranslationX(), htdp.htdpTranslationY(), htdp.htdpTranslationZ(),
+                              htdp.htdpRotationX(), htdp.htdpRotationY(), htdp.htdpRotationZ(),
+                              htdp.htdpScaleFactor()});
 
     // Checked before the conversion to int, which is undefined for a value
     // out of its range; QDate knows no year beyond these either way.
@@ -94,21 +89,10 @@ void htdpDatumUI_t::setConfig(const datumConfig_t &config)
 QSharedPointer<datumConfig_t> htdpDatumUI_t::config() const
 {
     auto config = QSharedPointer<htdpConfig_t>::create();
-    const helmertValues_t values = ui->staticFields.values();
-    config->setTranslationX(values[0]);
-    config->setTranslationY(values[1]);
-    config->setTranslationZ(values[2]);
-    config->setRotationX(values[3]);
-    config->setRotationY(values[4]);
-    config->setRotationZ(values[5]);
-    config->setScaleFactor(values[6]);
+    setHelmertValues(*config, ui->staticFields.values());
     const helmertValues_t rates = ui->rateFields.values();
-    config->setTimeDepTranslationX(rates[0]);
-    config->setTimeDepTranslationY(rates[1]);
-    config->setTimeDepTranslationZ(rates[2]);
-    config->setTimeDepRotationX(rates[3]);
-    config->setTimeDepRotationY(rates[4]);
-    config->setTimeDepRotationZ(rates[5]);
+    config->setTimeDepTranslation(rates[0], rates[1], rates[2]);
+    config->setTimeDepRotation(rates[3], rates[4], rates[5]);
     config->setTimeDepScaleFactor(rates[6]);
     config->setEpoch(static_cast<double>(ui->epochDateEdit->date().year()));
     return config;
@@ -121,4 +105,3 @@ bool htdpDatumUI_t::isValid() const
 
 } // namespace gui
 } // namespace zorvgeodesy
-

@@ -48,10 +48,8 @@ struct lccZoneUI_t::form_t {
     zorvcommon_qt_gui::latitudeEditor_t *secantLat2Editor;
 
     explicit form_t(QWidget *editor)
-        : layout(new QGridLayout(editor)),
-          typeLabel(newLabel(editor, "typeLabel", "Type")),
-          typeEditor(new QComboBox(editor)),
-          fields(editor, FormName),
+        : layout(new QGridLayout(editor)), typeLabel(newLabel(editor, "typeLabel", "Type")),
+          typeEditor(new QComboBox(editor)), fields(editor, FormName),
           secantLat1Label(newLabel(editor, "secantLat1Label", "Secant Latitude 1")),
           secantLat1Editor(newLatitudeEditor(editor, "secantLat1Editor")),
           secantLat2Label(newLabel(editor, "secantLat2Label", "Secant Latitude 2")),
@@ -67,9 +65,14 @@ struct lccZoneUI_t::form_t {
         zoneFields_t::addRow(layout, row, secantLat1Label, secantLat1Editor);
         zoneFields_t::addRow(layout, row, secantLat2Label, secantLat2Editor);
 
-        QWidget *const order[] = {typeEditor, fields.originLatEditor, fields.originLonEditor,
-                                  fields.falseEastingEditor, fields.falseNorthingEditor,
-                                  fields.scaleEditor, secantLat1Editor, secantLat2Editor};
+        QWidget *const order[] = {typeEditor,
+                                  fields.originLatEditor,
+                                  fields.originLonEditor,
+                                  fields.falseEastingEditor,
+                                  fields.falseNorthingEditor,
+                                  fields.scaleEditor,
+                                  secantLat1Editor,
+                                  secantLat2Editor};
         for (size_t i = 1; i < std::size(order); ++i)
             QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -169,8 +172,8 @@ bool lccZoneUI_t::isValid() const
 {
     double radians = 0.0;
     const bool secantsParse = ui->secantLat1Editor->value(radians) && ui->secantLat2Editor->value(radians);
-    return (currentType() != lccConfig_t::TWO_STANDARD_PARALLELS || secantsParse)
-           && ui->fields.originParses();
+    return (currentType() != lccConfig_t::TWO_STANDARD_PARALLELS || secantsParse) &&
+           ui->fields.originParses();
 }
 
 } // namespace gui

@@ -4,7 +4,8 @@ namespace zorvgeodesy {
 namespace gui {
 
 saZoneUI_t::saZoneUI_t()
-    : simpleZoneUI_t<saConfig_t>("saZoneEditor", QT_TRANSLATE_NOOP("saZoneEditor", "Oblique Stereographic Alternative Editor"))
+    : simpleZoneUI_t<saConfig_t>(
+          "saZoneEditor", QT_TRANSLATE_NOOP("saZoneEditor", "Oblique Stereographic Alternative Editor"))
 {
     layOutRows();
 }

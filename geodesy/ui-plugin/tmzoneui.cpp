@@ -4,7 +4,8 @@ namespace zorvgeodesy {
 namespace gui {
 
 tmZoneUI_t::tmZoneUI_t()
-    : simpleZoneUI_t<tmConfig_t>("tmZoneEditor", QT_TRANSLATE_NOOP("tmZoneEditor", "Transverse Mercator Editor"))
+    : simpleZoneUI_t<tmConfig_t>("tmZoneEditor",
+                                 QT_TRANSLATE_NOOP("tmZoneEditor", "Transverse Mercator Editor"))
 {
     layOutRows();
 }

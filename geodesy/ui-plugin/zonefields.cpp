@@ -36,11 +36,11 @@ QDoubleSpinBox *newZoneSpinBox(QWidget *parent, const char *name, double minimum
 }
 
 zoneFields_t::zoneFields_t(QWidget *parent, const char *context)
-    : originLatLabel(newLabel(parent, "originLatLabel", context, QT_TRANSLATE_NOOP("zoneEditor", "Origin Latitude"))),
-      originLonLabel(newLabel(parent, "originLonLabel", context, QT_TRANSLATE_NOOP("zoneEditor", "Origin Longitude"))),
-      falseEastingLabel(newLabel(parent, "falseEastingLabel", context, QT_TRANSLATE_NOOP("zoneEditor", "False Easting"))),
-      falseNorthingLabel(newLabel(parent, "falseNorthingLabel", context, QT_TRANSLATE_NOOP("zoneEditor", "False Northing"))),
-      scaleLabel(newLabel(parent, "scaleLabel", context, QT_TRANSLATE_NOOP("zoneEditor", "Scale Factor"))),
+    : originLatLabel(newLabel(parent, "originLatLabel", context, "Origin Latitude")),
+      originLonLabel(newLabel(parent, "originLonLabel", context, "Origin Longitude")),
+      falseEastingLabel(newLabel(parent, "falseEastingLabel", context, "False Easting")),
+      falseNorthingLabel(newLabel(parent, "falseNorthingLabel", context, "False Northing")),
+      scaleLabel(newLabel(parent, "scaleLabel", context, "Scale Factor")),
       originLatEditor(new zorvcommon_qt_gui::latitudeEditor_t(parent)),
       originLonEditor(new zorvcommon_qt_gui::longitudeEditor_t(parent)),
       falseEastingEditor(newZoneSpinBox(parent, "falseEastingEditor", -FalseOriginLimit, FalseOriginLimit)),

@@ -71,8 +71,7 @@ public:
     QDoubleSpinBox *scaleEditor;
 
 private:
-    void setOrigin(double latitude, double longitude, double falseEasting,
-                   double falseNorthing) const;
+    void setOrigin(double latitude, double longitude, double falseEasting, double falseNorthing) const;
 };
 
 // A right-aligned spin box with six decimals, as every number of the zone

@@ -10,7 +10,7 @@ class zoneConfig_t;
 namespace zorvgeodesy {
 namespace gui {
 
-// Editor of the type-specific parameters of a zone configuration. Hosts
+// Editor of the parameters that differ by type in a zone configuration. Hosts
 // choose the editor by the configuration's type name and reach it only
 // through these operations, so they need not link the concrete editors.
 class zoneUI_t : public QWidget
@@ -21,7 +21,7 @@ public:
     explicit zoneUI_t(QWidget *parent);
     ~zoneUI_t() override;
 
-    // Shows the type-specific parameters of `config`. A configuration of
+    // Shows the parameters of `config` that belong to its type. A configuration of
     // another class than the editor's own raises std::bad_cast.
     virtual void setConfig(const zorvgeodesy::zoneConfig_t &config) = 0;
     // A new configuration of the editor's class built from the fields; never

@@ -51,9 +51,9 @@ TEST(helmert7DatumUI, NewEditorReturnsSevenZerosAndIsValid)
     ASSERT_FALSE(config.isNull());
     EXPECT_EQ(config->type(), "helmert7");
     const auto helmert = asHelmert7(config);
-    for (double value : {helmert->translationX(), helmert->translationY(), helmert->translationZ(),
-                         helmert->rotationX(), helmert->rotationY(), helmert->rotationZ(),
-                         helmert->scaleFactor()}) {
+    for (double value :
+         {helmert->translationX(), helmert->translationY(), helmert->translationZ(), helmert->rotationX(),
+          helmert->rotationY(), helmert->rotationZ(), helmert->scaleFactor()}) {
         EXPECT_EQ(value, 0.0);
     }
     EXPECT_TRUE(editor.isValid());
@@ -166,18 +166,34 @@ TEST(htdpDatumUI, FourteenNumbersAndTheWholeYearComeBack)
     EXPECT_EQ(field(editor, "htdpRotationY")->value(), -0.000757);
 
     const auto out = asHtdp(editor.config());
-    const double expected[] = {in.translationX(), in.translationY(), in.translationZ(),
-                               in.rotationX() / ArcSecond, in.rotationY() / ArcSecond,
-                               in.rotationZ() / ArcSecond, in.scaleFactor(),
-                               in.htdpTranslationX(), in.htdpTranslationY(), in.htdpTranslationZ(),
-                               in.htdpRotationX() / ArcSecond, in.htdpRotationY() / ArcSecond,
-                               in.htdpRotationZ() / ArcSecond, in.htdpScaleFactor()};
-    const double actual[] = {out->translationX(), out->translationY(), out->translationZ(),
-                             out->rotationX() / ArcSecond, out->rotationY() / ArcSecond,
-                             out->rotationZ() / ArcSecond, out->scaleFactor(),
-                             out->htdpTranslationX(), out->htdpTranslationY(), out->htdpTranslationZ(),
-                             out->htdpRotationX() / ArcSecond, out->htdpRotationY() / ArcSecond,
-                             out->htdpRotationZ() / ArcSecond, out->htdpScaleFactor()};
+    const double expected[] = {in.translationX(),
+                               in.translationY(),
+                               in.translationZ(),
+                               in.rotationX() / ArcSecond,
+                               in.rotationY() / ArcSecond,
+                               in.rotationZ() / ArcSecond,
+                               in.scaleFactor(),
+                               in.htdpTranslationX(),
+                               in.htdpTranslationY(),
+                               in.htdpTranslationZ(),
+                               in.htdpRotationX() / ArcSecond,
+                               in.htdpRotationY() / ArcSecond,
+                               in.htdpRotationZ() / ArcSecond,
+                               in.htdpScaleFactor()};
+    const double actual[] = {out->translationX(),
+                             out->translationY(),
+                             out->translationZ(),
+                             out->rotationX() / ArcSecond,
+                             out->rotationY() / ArcSecond,
+                             out->rotationZ() / ArcSecond,
+                             out->scaleFactor(),
+                             out->htdpTranslationX(),
+                             out->htdpTranslationY(),
+                             out->htdpTranslationZ(),
+                             out->htdpRotationX() / ArcSecond,
+                             out->htdpRotationY() / ArcSecond,
+                             out->htdpRotationZ() / ArcSecond,
+                             out->htdpScaleFactor()};
     for (int i = 0; i < 14; ++i)
         EXPECT_NEAR(actual[i], expected[i], FieldStep) << "number " << i;
     EXPECT_EQ(out->epoch(), 2002.0);

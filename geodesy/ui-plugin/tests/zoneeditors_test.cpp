@@ -98,8 +98,7 @@ member_t member(const char *name, std::function<zoneUI_t *()> makeEditor)
             [](const zoneConfig_t &base) {
                 const auto &config = dynamic_cast<const Config &>(base);
                 return std::array<double, 5>{config.originLatitude(), config.originLongitude(),
-                                             config.falseEasting(), config.falseNorthing(),
-                                             config.scale()};
+                                             config.falseEasting(), config.falseNorthing(), config.scale()};
             }};
 }
 
@@ -342,9 +341,10 @@ TEST(lccZoneUI, AnUnknownTypeIsReportedAndReadsAsOneParallel)
     unknown.setScale(0.5);
     messageLog_t log;
     editor.setConfig(unknown);
-    EXPECT_EQ(log.count(QtCriticalMsg,
-                        "lccZoneUI_t::zorvgeodesy::gui::lccZoneUI_t::setConfig:Invalid or unknown LCC type (7)"),
-              1)
+    EXPECT_EQ(
+        log.count(QtCriticalMsg,
+                  "lccZoneUI_t::zorvgeodesy::gui::lccZoneUI_t::setConfig:Invalid or unknown LCC type (7)"),
+        1)
         << log.all().toStdString();
     EXPECT_EQ(child<QComboBox>(editor, "typeEditor")->currentIndex(), -1);
     EXPECT_TRUE(rowShown(editor, "scaleLabel", "scaleEditor"));
@@ -372,8 +372,8 @@ TEST(lccZoneUI, SecantFieldsCountForValidityOnlyWithTwoParallels)
 TEST(lccZoneUI, TabOrderFollowsTheRows)
 {
     lccZoneUI_t editor;
-    const char *order[] = {"typeEditor", "originLatEditor", "originLonEditor", "falseEastingEditor",
-                           "falseNorthingEditor", "scaleEditor", "secantLat1Editor", "secantLat2Editor"};
+    const char *order[] = {"typeEditor",          "originLatEditor", "originLonEditor",  "falseEastingEditor",
+                           "falseNorthingEditor", "scaleEditor",     "secantLat1Editor", "secantLat2Editor"};
     for (size_t i = 1; i < std::size(order); ++i) {
         QWidget *next = child<QWidget>(editor, order[i - 1]);
         // Past the inner widgets of a composite field to the next field.
