@@ -3,6 +3,8 @@
 #include "devicelink/deviceinfo.h"
 #include "devicelink/remotedevice.h"
 
+#include <utility>
+
 namespace quelt_test {
 
 // A device whose update operations are open to tests. Display tests that
@@ -81,5 +83,14 @@ public:
     using remoteDevice_t::updateDepth;
     using remoteDevice_t::updateDatumInfo;
 };
+
+// Calls an update operation, named through testDevice_t, on any device,
+// also on one that a plug-in made:
+//     callUpdate(*device, &testDevice_t::updateHeading, 1.0f, t);
+template <typename Op, typename... Args>
+void callUpdate(quelt_common_qt::remoteDevice_t &device, Op op, Args &&...args)
+{
+    (device.*op)(std::forward<Args>(args)...);
+}
 
 } // namespace quelt_test
