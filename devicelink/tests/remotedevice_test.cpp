@@ -1,3 +1,4 @@
+#include "base/config/config.h"
 #include "devicelink/cmdmsgs.h"
 #include "devicelink/qcsettings.h"
 #include "devicelink/qualitysettings.h"
@@ -953,6 +954,51 @@ TEST(TestPluginDevice, ReadsItsDeviceMessages)
     heldFrame_t held(frame);
     callUpdate(*device, &testDevice_t::handleDeviceMessage, &held.dec);
     EXPECT_EQ(device->corrNetNumber().value, 3);
+}
+
+} // namespace
+
+namespace {
+
+// ---- the quality settings of all devices
+
+TEST(AllQualitySettings, SavedEntriesApplyToThePortsThatHaveDevices)
+{
+    zorvconfig::config_t cfg;
+    {
+        testController_t controller;
+        for (int id : {0, 1, 2}) {
+            controller.addSerialPort(id, "COM" + std::to_string(id));
+            controller.loadDevice(id, "yorra");
+        }
+        controller.addSerialPort(3, "COM3"); // no device: skipped without a number
+        controller.device(0)->qualitySettings()->pdopGood = 1.0f;
+        controller.device(1)->qualitySettings()->pdopGood = 2.0f;
+        controller.device(2)->qualitySettings()->pdopGood = 3.0f;
+        allQualitySettings_t(&controller).save(cfg);
+    }
+    std::string text;
+    ASSERT_TRUE(cfg.get("quality_2_port", text));
+    EXPECT_EQ(text, "2");
+    EXPECT_FALSE(cfg.exists("quality_3_port"));
+
+    testController_t controller;
+    controller.addSerialPort(0, "COM0");
+    controller.addSerialPort(1, "COM1"); // present, but without device
+    controller.addSerialPort(2, "COM2");
+    controller.loadDevice(0, "yorra");
+    controller.loadDevice(2, "kestal");
+    allQualitySettings_t all(&controller);
+    all.load(cfg);
+    EXPECT_EQ(all.settings(0)->pdopGood, 1.0f);
+    EXPECT_EQ(all.settings(2)->pdopGood, 3.0f);
+    EXPECT_EQ(all.settings(1), nullptr);
+    EXPECT_EQ(all.settings(7), nullptr);
+    EXPECT_EQ(all.settings(0), controller.device(0)->qualitySettings());
+
+    all.useDefaults();
+    EXPECT_EQ(all.settings(0)->pdopGood, 4.0f);
+    EXPECT_EQ(all.settings(2)->pdopGood, 4.0f);
 }
 
 } // namespace
