@@ -279,7 +279,7 @@ void remoteDevice_t::handleDeviceMessage(msgDecoder_t *)
 bool remoteDevice_t::isPortTcpConnect() const
 {
     auto *net = qobject_cast<remoteNetPort_t *>(d->port);
-    return net && net->config() && int(net->config()->protocol) == 2;
+    return net && net->config() && net->config()->protocol == netPortTcpConnect;
 }
 
 // ---- items

@@ -3,8 +3,10 @@
 #include "devicelink/qcsettings.h"
 #include "devicelink/qualitysettings.h"
 #include "devicelink/remotedevice.h"
+#include "devicelink/remotenetport.h"
 #include "devicelink/remoteserialport.h"
 #include "devicelink/timeutil.h"
+#include "devicelink/testsupport/modelaccess.h"
 #include "devicelink/testsupport/testcontroller.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
@@ -999,6 +1001,28 @@ TEST(AllQualitySettings, SavedEntriesApplyToThePortsThatHaveDevices)
     all.useDefaults();
     EXPECT_EQ(all.settings(0)->pdopGood, 4.0f);
     EXPECT_EQ(all.settings(2)->pdopGood, 4.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RemoteDevice, TcpConnectOnlyOnANetworkPortWithThatProtocol)
+{
+    testController_t controller;
+    remoteNetPort_t *net = controller.addNetPort(0, "NET1");
+    controller.addSerialPort(1, "COM1");
+    remoteDevice_t *onNet = controller.loadDevice(0, "yorra");
+    remoteDevice_t *onSerial = controller.loadDevice(1, "yorra");
+    EXPECT_FALSE(onNet->isPortTcpConnect()); // configuration not reported yet
+    EXPECT_FALSE(onSerial->isPortTcpConnect());
+
+    netPortCfg_t cfg;
+    for (int protocol : {0, 1, 2, 3}) {
+        cfg.protocol = netPortProto_t(protocol);
+        quelt_test::modelAccess_t::updateFbNetPortCfg(*net, cfg);
+        EXPECT_EQ(onNet->isPortTcpConnect(), protocol == 2) << protocol;
+    }
 }
 
 } // namespace
