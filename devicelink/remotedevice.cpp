@@ -10,7 +10,6 @@
 #include "devicelink/timeutil.h"
 
 #include <cmath>
-#include <limits>
 
 namespace quelt_common_qt {
 
@@ -35,7 +34,8 @@ double normaliseDirection(double angle)
 }
 
 // The item of another device when it exists, is valid and recent.
-template <typename T> dataItem_t<T> recentItem(const remoteDevice_t *device, const dataItem_t<T> &(remoteDevice_t::*item)() const, double now)
+template <typename T>
+dataItem_t<T> recentItem(const remoteDevice_t *device, const dataItem_t<T> &(remoteDevice_t::*item)() const, double now)
 {
     if (device) {
         const dataItem_t<T> &it = (device->*item)();

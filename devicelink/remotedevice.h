@@ -273,7 +273,7 @@ protected:
     // Factories of the settings; plug-in devices return their own.
     virtual qualitySettings_t *createQualitySettings();
     virtual qcSettingsBase_t *createQcSettings();
-    // A device-specific frame (category 4) of the device's port.
+    // A frame of the device's own protocol (category 4) from its port.
     virtual void handleDeviceMessage(msgDecoder_t *decoder);
 
 protected slots:

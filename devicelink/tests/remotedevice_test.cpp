@@ -24,6 +24,7 @@
 #include <vector>
 
 using namespace quelt_common_qt;
+using quelt_msg_test::decodeSent;
 using quelt_msg_test::heldFrame_t;
 using quelt_test::callUpdate;
 using quelt_test::testController_t;
@@ -325,11 +326,13 @@ TEST_P(remoteDeviceItems, StoresAddsToTheHistoryAndSignalsOnce)
             ASSERT_TRUE(args && args->size() == 1);
             EXPECT_TRUE(c.signalArg(args->at(0), k)) << "sample " << k;
         }
-        if (c.historySize)
+        if (c.historySize) {
             EXPECT_EQ(c.historySize(device), k + 1);
+        }
     }
-    if (c.minMaxRight)
+    if (c.minMaxRight) {
         EXPECT_TRUE(c.minMaxRight(device));
+    }
 
     if (!c.hasFlag)
         return;
@@ -339,8 +342,9 @@ TEST_P(remoteDeviceItems, StoresAddsToTheHistoryAndSignalsOnce)
     EXPECT_FALSE(c.valid(device));
     EXPECT_TRUE(c.stored(device, 2, times[2]));
     EXPECT_EQ(signals_.emitted(), QByteArray(c.invalid));
-    if (c.historySize)
+    if (c.historySize) {
         EXPECT_EQ(c.historySize(device), 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemTable, remoteDeviceItems, ::testing::ValuesIn(itemCases()),
@@ -743,17 +747,6 @@ TEST(RemoteDevice, DescriptionOfOtherDevicesNamesTheSerialNumber)
     device.setSerialNumber("1234");
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(device.description(), QStringLiteral("Yorra : S/N-1234"));
-}
-
-template <typename Msg> Msg decodeSent(const QByteArray &frame, unsigned portId)
-{
-    heldFrame_t held(frame);
-    EXPECT_EQ(held.dec.category(), msg_t::CategoryCommand);
-    EXPECT_EQ(held.dec.type(), Msg::Type);
-    EXPECT_EQ(held.dec.portId(), portId);
-    Msg msg(held.dec);
-    EXPECT_FALSE(held.dec.error());
-    return msg;
 }
 
 TEST(RemoteDevice, EachCommandSlotSendsOneMessage)

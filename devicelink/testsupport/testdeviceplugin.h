@@ -9,8 +9,8 @@
 #include <QList>
 #include <string>
 
-// The device-specific messages (category 4) that the devices of the test
-// plug-ins read in handleDeviceMessage. Each reaches one update that only a
+// The messages of the device's own protocol (category 4) that the test
+// plug-ins' devices read in handleDeviceMessage. Each reaches one update that only a
 // plug-in device can make, so that display tests drive these values through
 // a controller. Numbers are little-endian as in every controller frame;
 // `t` is the data time (double).
