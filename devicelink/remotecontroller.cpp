@@ -1,5 +1,6 @@
 #include "devicelink/remotecontroller.h"
 
+#include "devicelink/coordconverter.h"
 #include "devicelink/remotenetport.h"
 #include "devicelink/remoteserialport.h"
 
@@ -9,6 +10,7 @@ namespace quelt_common_qt {
 
 struct remoteController_t::private_t {
     std::array<remotePort_t *, PortCount> ports{};
+    coordConverter_t *coordConverter = nullptr;
 };
 
 remoteController_t::remoteController_t(QObject *parent) : QObject(parent), d(std::make_unique<private_t>())
@@ -69,6 +71,29 @@ QList<remotePort_t *> remoteController_t::allPorts() const
         if (p)
             ports.append(p);
     return ports;
+}
+
+coordConverter_t *remoteController_t::coordConverter() const
+{
+    return d->coordConverter;
+}
+
+void remoteController_t::setCoordConverter(coordConverter_t *cvt)
+{
+    if (cvt == d->coordConverter)
+        return;
+    if (d->coordConverter)
+        disconnect(d->coordConverter, nullptr, this, nullptr);
+    d->coordConverter = cvt;
+    if (cvt)
+        connect(cvt, &QObject::destroyed, this, &remoteController_t::noticeCoordConverterDestroyed);
+    emit coordConverterChanged(cvt);
+}
+
+void remoteController_t::noticeCoordConverterDestroyed()
+{
+    d->coordConverter = nullptr;
+    emit coordConverterChanged(nullptr);
 }
 
 bool remoteController_t::storePort(int id, remotePort_t *port)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicelink/coordconverter.h"
+
 #include <QList>
 #include <QObject>
 #include <memory>
@@ -37,11 +39,23 @@ public:
     // Every port, in ascending id order.
     QList<remotePort_t *> allPorts() const;
 
+    // The shared converter of display and plane positions; not owned, may
+    // be null. Devices follow it through coordConverterChanged.
+    coordConverter_t *coordConverter() const;
+    // Setting the same converter again does nothing.
+    void setCoordConverter(coordConverter_t *cvt);
+
+signals:
+    void coordConverterChanged(quelt_common_qt::coordConverter_t *cvt_);
+
 protected:
     // Puts the port (or nothing) into the slot `id` and becomes its parent;
     // a different port that held the slot is deleted. False, with nothing
     // changed, for an id outside 0 to 254 or a port of another id.
     bool storePort(int id, remotePort_t *port);
+
+private slots:
+    void noticeCoordConverterDestroyed();
 
 private:
     struct private_t;

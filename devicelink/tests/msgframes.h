@@ -5,6 +5,7 @@
 #include "devicelink/msgencoder.h"
 
 #include <QByteArray>
+#include <gtest/gtest.h>
 
 // Frames and contents for the controller message tests.
 namespace quelt_msg_test {
@@ -62,5 +63,18 @@ struct heldFrame_t {
     quelt_common_qt::msgDecoder_t dec;
     explicit heldFrame_t(const QByteArray &frame) : bytes(frame) { initOn(dec, bytes); }
 };
+
+// Checks a sent command's header and decodes its contents into a message.
+template <typename Msg> Msg decodeSent(const QByteArray &frame, unsigned portId)
+{
+    heldFrame_t held(frame);
+    EXPECT_TRUE(held.dec.envelopeValid());
+    EXPECT_EQ(held.dec.category(), quelt_common_qt::msg_t::CategoryCommand);
+    EXPECT_EQ(held.dec.type(), Msg::Type);
+    EXPECT_EQ(held.dec.portId(), portId);
+    Msg msg(held.dec);
+    EXPECT_FALSE(held.dec.error());
+    return msg;
+}
 
 } // namespace quelt_msg_test

@@ -14,24 +14,12 @@
 #include <gtest/gtest.h>
 
 using namespace quelt_common_qt;
+using quelt_msg_test::decodeSent;
 using quelt_msg_test::heldFrame_t;
 using quelt_test::modelAccess_t;
 using quelt_test::testController_t;
 
 namespace {
-
-// Checks the frame's header and decodes its contents into a message.
-template <typename Msg> Msg decodeSent(const QByteArray &frame, unsigned portId)
-{
-    heldFrame_t held(frame);
-    EXPECT_TRUE(held.dec.envelopeValid());
-    EXPECT_EQ(held.dec.category(), msg_t::CategoryCommand);
-    EXPECT_EQ(held.dec.type(), Msg::Type);
-    EXPECT_EQ(held.dec.portId(), portId);
-    Msg msg(held.dec);
-    EXPECT_FALSE(held.dec.error());
-    return msg;
-}
 
 TEST(RemotePort, DeviceConfigurationCreatesTheDeviceOfTheType)
 {
