@@ -27,6 +27,10 @@ bool msg_0x7E_t::encode_time(long long unixTime, std::uint16_t& date, std::uint1
     std::tm fields{};
     if (static_cast<long long>(t) != unixTime || gmtime_r(&t, &fields) == nullptr)
         return false;
+    // Seven bits of years from 1980: 1980 to 2107. Any other year would come
+    // back as a different one.
+    if (fields.tm_year < 80 || fields.tm_year > 80 + 127)
+        return false;
     date = static_cast<std::uint16_t>((fields.tm_mday & 0x1F) | (((fields.tm_mon + 1) & 0x0F) << 5) |
                                       (((fields.tm_year - 80) & 0x7F) << 9));
     time = static_cast<std::uint16_t>(((fields.tm_sec / 2) & 0x1F) | ((fields.tm_min & 0x3F) << 5) |

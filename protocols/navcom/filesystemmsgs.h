@@ -60,7 +60,7 @@ public:
     // (hours, minutes, seconds / 2), always as UTC.
     static long long decode_time(unsigned short date, unsigned short time);
     // The words of a Unix time broken down as UTC; false (words 0) when the
-    // time cannot be broken down.
+    // time is outside the years 1980 to 2107 that the date word holds.
     static bool encode_time(long long unixTime, std::uint16_t& date, std::uint16_t& time);
 
     unsigned char sub_id() const { return u8(6); }
