@@ -118,6 +118,15 @@ void msg_0x1A_builder_t::build_contents()
     fini();
 }
 
+void msg_block_list_builder_t::encode_blocks()
+{
+    for (const output_block_t& b : m_blocks) {
+        encode_u8(b.id);
+        encode_u8(b.extra);
+        encode_u16(b.data);
+    }
+}
+
 unsigned msg_0x20_t::num_blocks() const
 {
     if (u8(7) != 0)
@@ -135,24 +144,23 @@ bool msg_0x20_t::block_data_is_basic_rate(unsigned i) const
 
 void msg_0x20_builder_t::reset()
 {
-    m_control = control_t{};
-    m_blocks.clear();
+    reset_list();
 }
 
 void msg_0x20_builder_t::add_block_basic_rate(unsigned char block, unsigned char log_ports,
                                               msg_0x20_t::block_data_rate_t rate)
 {
-    m_blocks.push_back({block, log_ports, static_cast<std::uint16_t>(rate)});
+    add_block(block, log_ports, static_cast<std::uint16_t>(rate));
 }
 
 void msg_0x20_builder_t::add_block_extended_rate(unsigned char block, unsigned char log_ports, double hz)
 {
-    m_blocks.push_back({block, log_ports, static_cast<std::uint16_t>(truncated(10.0, hz))});
+    add_block(block, log_ports, static_cast<std::uint16_t>(truncated(10.0, hz)));
 }
 
 void msg_0x20_builder_t::add_block_sat_id(unsigned char block, unsigned char log_ports, unsigned sat)
 {
-    m_blocks.push_back({block, log_ports, static_cast<std::uint16_t>(sat + 0x8000u)});
+    add_block(block, log_ports, static_cast<std::uint16_t>(sat + 0x8000u));
 }
 
 void msg_0x20_builder_t::build_contents()
@@ -160,28 +168,23 @@ void msg_0x20_builder_t::build_contents()
     init(0x20);
     encode_u8(m_control.byte());
     encode_u8(0);
-    for (const output_block_t& b : m_blocks) {
-        encode_u8(b.id);
-        encode_u8(b.extra);
-        encode_u16(b.data);
-    }
+    encode_blocks();
     fini();
 }
 
 void msg_0xC8_builder_t::reset()
 {
-    m_control = control_t{};
-    m_blocks.clear();
+    reset_list();
 }
 
 void msg_0xC8_builder_t::add_block_basic_rate(unsigned char command, msg_0xC8_t::block_data_rate_t rate)
 {
-    m_blocks.push_back({command, 0, static_cast<std::uint16_t>(rate)});
+    add_block(command, 0, static_cast<std::uint16_t>(rate));
 }
 
 void msg_0xC8_builder_t::add_block_extended_rate(unsigned char command, double hz)
 {
-    m_blocks.push_back({command, 0, static_cast<std::uint16_t>(truncated(10.0, hz))});
+    add_block(command, 0, static_cast<std::uint16_t>(truncated(10.0, hz)));
 }
 
 void msg_0xC8_builder_t::build_contents()
@@ -189,11 +192,7 @@ void msg_0xC8_builder_t::build_contents()
     init(0xC8);
     encode_u8(m_control.byte());
     encode_u8(0xFF);
-    for (const output_block_t& b : m_blocks) {
-        encode_u8(b.id);
-        encode_u8(0);
-        encode_u16(b.data);
-    }
+    encode_blocks();
     fini();
 }
 
@@ -206,10 +205,9 @@ const char* msg_0x21_t::nmea_msg_str(unsigned id)
 
 void msg_0x21_builder_t::reset()
 {
-    m_control = control_t{};
+    reset_list();
     m_localHours = 0;
     m_localMinutes = 0;
-    m_blocks.clear();
 }
 
 void msg_0x21_builder_t::add_block_rate(unsigned char nmea_id, msg_0x21_t::rate_type_t type,
@@ -224,7 +222,7 @@ void msg_0x21_builder_t::add_block_rate(unsigned char nmea_id, msg_0x21_t::rate_
     case msg_0x21_t::RATE_PER_SV: rate = static_cast<std::uint16_t>(0x8000 + sv); break;
     default: rate = 0; break;
     }
-    m_blocks.push_back({nmea_id, 0, rate});
+    add_block(nmea_id, 0, rate);
 }
 
 void msg_0x21_builder_t::build_contents()
@@ -234,25 +232,20 @@ void msg_0x21_builder_t::build_contents()
     // Only a flag is sent, although the view reads hours and minutes from
     // this byte: how the receiver wants them encoded is not known.
     encode_u8(m_localHours != 0 || (m_localMinutes & 0x03) != 0 ? 1 : 0);
-    for (const output_block_t& b : m_blocks) {
-        encode_u8(b.id);
-        encode_u8(0);
-        encode_u16(b.data);
-    }
+    encode_blocks();
     fini();
 }
 
 void msg_0x22_builder_t::reset()
 {
-    m_control = control_t{};
+    reset_list();
     m_cmrPlus = false;
-    m_blocks.clear();
 }
 
 void msg_0x22_builder_t::add_cmr_msg(unsigned char cmr_id, msg_0x22_t::rate_type_t type, unsigned short rate)
 {
     const std::uint16_t word = type == msg_0x22_t::RATE_OFF ? 0 : type == msg_0x22_t::RATE_USER ? rate : 0x4000;
-    m_blocks.push_back({cmr_id, 0, word});
+    add_block(cmr_id, 0, word);
 }
 
 void msg_0x22_builder_t::build_contents()
@@ -260,11 +253,7 @@ void msg_0x22_builder_t::build_contents()
     init(0x22);
     encode_u8(m_control.byte());
     encode_u8(0);
-    for (const output_block_t& b : m_blocks) {
-        encode_u8(b.id);
-        encode_u8(0);
-        encode_u16(b.data);
-    }
+    encode_blocks();
     if (m_cmrPlus) {
         encode_u8(5);
         encode_u8(0);
@@ -289,31 +278,11 @@ void msg_0x5F_builder_t::build_contents()
     fini();
 }
 
-void msg_0x32_builder_t::reset()
+void msg_flag_and_byte_builder_t::build_contents()
 {
-    m_storeNvram = false;
-    m_powerMode = 0;
-}
-
-void msg_0x32_builder_t::build_contents()
-{
-    init(0x32);
-    encode_u8(m_storeNvram ? 0x02 : 0);
-    encode_u8(m_powerMode);
-    fini();
-}
-
-void msg_0x7B_builder_t::reset()
-{
-    m_useAcknak = true;
-    m_pingMode = 0;
-}
-
-void msg_0x7B_builder_t::build_contents()
-{
-    init(0x7B);
-    encode_u8(m_useAcknak ? 0x04 : 0);
-    encode_u8(m_pingMode);
+    init(m_id);
+    encode_u8(m_flag ? m_flagMask : 0);
+    encode_u8(m_value);
     fini();
 }
 

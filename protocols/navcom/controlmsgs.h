@@ -245,6 +245,29 @@ struct output_block_t
     std::uint16_t data = 0;
 };
 
+// Base of the output-list builders (0x20, 0x21, 0x22, 0xC8): the control
+// flags and the blocks, written in insertion order.
+class msg_block_list_builder_t : public msg_builder_t
+{
+public:
+    void clear_blocks() { m_blocks.clear(); }
+
+protected:
+    void reset_list()
+    {
+        m_control = control_t{};
+        m_blocks.clear();
+    }
+    void add_block(unsigned char id, unsigned char extra, std::uint16_t data) { m_blocks.push_back({id, extra, data}); }
+    // Each block as u8 id, u8 extra, u16 data.
+    void encode_blocks();
+
+    control_t m_control;
+
+private:
+    std::vector<output_block_t> m_blocks;
+};
+
 // Data output blocks and their rates.
 class msg_0x20_t : public msg_t
 {
@@ -278,7 +301,7 @@ public:
     unsigned char block_data_sat_id(unsigned i) const { return block_data_is_sat_id(i) ? block_data(i) & 0xFF : 0; }
 };
 
-class msg_0x20_builder_t : public msg_builder_t
+class msg_0x20_builder_t : public msg_block_list_builder_t
 {
 public:
     msg_0x20_builder_t() { reset(); }
@@ -293,14 +316,9 @@ public:
     // Stored as the output interval in tenths of a second, truncated.
     void add_block_extended_rate(unsigned char block, unsigned char log_ports, double hz);
     void add_block_sat_id(unsigned char block, unsigned char log_ports, unsigned sat);
-    void clear_blocks() { m_blocks.clear(); }
 
 protected:
     void build_contents() override;
-
-private:
-    control_t m_control;
-    std::vector<output_block_t> m_blocks;
 };
 
 // Command (reply) output blocks and their rates.
@@ -334,7 +352,7 @@ public:
     }
 };
 
-class msg_0xC8_builder_t : public msg_builder_t
+class msg_0xC8_builder_t : public msg_block_list_builder_t
 {
 public:
     msg_0xC8_builder_t() { reset(); }
@@ -346,14 +364,9 @@ public:
     void use_factory_nvram(bool on) { m_control.use_factory_nvram = on; }
     void add_block_basic_rate(unsigned char command, msg_0xC8_t::block_data_rate_t rate);
     void add_block_extended_rate(unsigned char command, double hz);
-    void clear_blocks() { m_blocks.clear(); }
 
 protected:
     void build_contents() override;
-
-private:
-    control_t m_control;
-    std::vector<output_block_t> m_blocks;
 };
 
 // NMEA output rates.
@@ -391,7 +404,7 @@ public:
     static const char* nmea_msg_str(unsigned id);
 };
 
-class msg_0x21_builder_t : public msg_builder_t
+class msg_0x21_builder_t : public msg_block_list_builder_t
 {
 public:
     msg_0x21_builder_t() { reset(); }
@@ -404,16 +417,13 @@ public:
     void local_time_adj_min(unsigned char minutes) { m_localMinutes = static_cast<unsigned char>(minutes >> 2); }
     void add_block_rate(unsigned char nmea_id, msg_0x21_t::rate_type_t type, unsigned short user_rate,
                         unsigned char sv);
-    void clear_blocks() { m_blocks.clear(); }
 
 protected:
     void build_contents() override;
 
 private:
-    control_t m_control;
     signed char m_localHours = 0;
     unsigned char m_localMinutes = 0;
-    std::vector<output_block_t> m_blocks;
 };
 
 // CMR correction output.
@@ -439,7 +449,7 @@ public:
     bool rate_is_change(unsigned i) const { return block_rate(i) == 0x4000; }
 };
 
-class msg_0x22_builder_t : public msg_builder_t
+class msg_0x22_builder_t : public msg_block_list_builder_t
 {
 public:
     msg_0x22_builder_t() { reset(); }
@@ -451,15 +461,12 @@ public:
     // Appends the CMR+ block {5, 0, 1} after the caller's blocks.
     void enable_cmrplus(bool on) { m_cmrPlus = on; }
     void add_cmr_msg(unsigned char cmr_id, msg_0x22_t::rate_type_t type, unsigned short rate);
-    void clear_blocks() { m_blocks.clear(); }
 
 protected:
     void build_contents() override;
 
 private:
-    control_t m_control;
     bool m_cmrPlus = false;
-    std::vector<output_block_t> m_blocks;
 };
 
 // Port roles.
@@ -497,6 +504,34 @@ private:
     bool m_controlPort = false;
 };
 
+// Base of the commands made of one control-byte flag and one value byte.
+class msg_flag_and_byte_builder_t : public msg_builder_t
+{
+public:
+    void reset() override
+    {
+        m_flag = m_defaultFlag;
+        m_value = 0;
+    }
+
+protected:
+    msg_flag_and_byte_builder_t(unsigned char id, unsigned char flagMask, bool defaultFlag)
+        : m_id(id), m_flagMask(flagMask), m_defaultFlag(defaultFlag)
+    {
+        reset();
+    }
+    void build_contents() override;
+    void set_flag(bool on) { m_flag = on; }
+    void set_value(unsigned char value) { m_value = value; }
+
+private:
+    unsigned char m_id;
+    unsigned char m_flagMask;
+    bool m_defaultFlag;
+    bool m_flag = false;
+    unsigned char m_value = 0;
+};
+
 // Power mode.
 class msg_0x32_t : public msg_t
 {
@@ -507,37 +542,21 @@ public:
     unsigned char power_mode() const { return u8(7); }
 };
 
-class msg_0x32_builder_t : public msg_builder_t
+class msg_0x32_builder_t : public msg_flag_and_byte_builder_t
 {
 public:
-    msg_0x32_builder_t() { reset(); }
-    void reset() override;
-    void store_nvram(bool on) { m_storeNvram = on; }
-    void power_mode(unsigned char mode) { m_powerMode = mode; }
-
-protected:
-    void build_contents() override;
-
-private:
-    bool m_storeNvram = false;
-    unsigned char m_powerMode = 0;
+    msg_0x32_builder_t() : msg_flag_and_byte_builder_t(0x32, 0x02, false) {}
+    void store_nvram(bool on) { set_flag(on); }
+    void power_mode(unsigned char mode) { set_value(mode); }
 };
 
 // Ping (the reply is msg_0x7B_t).
-class msg_0x7B_builder_t : public msg_builder_t
+class msg_0x7B_builder_t : public msg_flag_and_byte_builder_t
 {
 public:
-    msg_0x7B_builder_t() { reset(); }
-    void reset() override;
-    void use_acknak(bool on) { m_useAcknak = on; }
-    void ping_mode(unsigned char mode) { m_pingMode = mode; }
-
-protected:
-    void build_contents() override;
-
-private:
-    bool m_useAcknak = true;
-    unsigned char m_pingMode = 0;
+    msg_0x7B_builder_t() : msg_flag_and_byte_builder_t(0x7B, 0x04, true) {}
+    void use_acknak(bool on) { set_flag(on); }
+    void ping_mode(unsigned char mode) { set_value(mode); }
 };
 
 // Generic command with 19 data bytes (the reply is msg_0x71_t).

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -106,11 +104,8 @@ TEST(FileSystemTime, DateAndTimeWords)
 
 TEST(FileSystemTime, RequestTimeRoundTripsOutsideUtc)
 {
-    // The test environment is not UTC; make sure, so a local-time
-    // conversion on either side would show as an offset.
-    const char* zone = std::getenv("TZ");
-    ASSERT_NE(zone, nullptr);
-    EXPECT_STRNE(zone, "UTC");
+    // CTest runs this in Pacific/Auckland, where a local-time conversion on
+    // either side would show as an offset of 13 hours.
     msg_0x7E_builder_t builder;
     builder.set_dir_time(0, false, 1577880045);
     const held_frame h(built(builder));

@@ -3,6 +3,7 @@
 #include "protocols/navcom/configmsgs.h"
 #include "protocols/navcom/controlmsgs.h"
 #include "protocols/navcom/firmwaremsgs.h"
+#include "protocols/navcom/fuzz/viewdispatch.h"
 #include "protocols/navcom/measmsgs.h"
 #include "protocols/navcom/statusmsgs.h"
 #include "protocols/navcom/tests/framebytes.h"
@@ -43,14 +44,6 @@ std::unique_ptr<msg_builder_t> make_builder(const std::function<void(Builder&)>&
     auto builder = std::make_unique<Builder>();
     configure(*builder);
     return builder;
-}
-
-template <class View>
-View view_of(const msg_t& m)
-{
-    View v;
-    static_cast<msg_t&>(v) = m;
-    return v;
 }
 
 const bytes_t data47 = [] {
@@ -114,7 +107,7 @@ std::vector<roundtrip_case_t> control_cases()
              });
          },
          [](const msg_t& m) {
-             const auto v = view_of<msg_0x19_t>(m);
+             const auto v = fuzz::filled<msg_0x19_t>(m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_FALSE(v.clear_user_nvram());
              EXPECT_TRUE(v.hw_reset());
@@ -127,7 +120,7 @@ std::vector<roundtrip_case_t> control_cases()
         {"0x19 factory", 10,
          [] { return make_builder<msg_0x19_builder_t>([](auto& b) { b.clear_factory_nvram(true); }); },
          [](const msg_t& m) {
-             const auto v = view_of<msg_0x19_t>(m);
+             const auto v = fuzz::filled<msg_0x19_t>(m);
              EXPECT_TRUE(v.clear_factory_nvram());
              EXPECT_TRUE(v.clear_user_nvram());
          }},
