@@ -1,5 +1,6 @@
 #include "protocols/navcom/msg.h"
 
+#include "protocols/navcom/configmsgs.h"
 #include "protocols/navcom/statusmsgs.h"
 
 #include <cmath>
@@ -36,11 +37,6 @@ namespace
 
 using check_fn = bool (*)(const unsigned char* frame, unsigned length);
 
-bool check_0xC3(const unsigned char*, unsigned length)
-{
-    return length >= 13;
-}
-
 struct acceptance_t
 {
     std::uint32_t lengthBound = 0; // L must stay strictly below; 0 = none
@@ -55,7 +51,7 @@ struct acceptance_table_t
         entries[0x1D].lengthBound = 60;
         entries[0x1E].lengthBound = 60;
         entries[0x1F].lengthBound = 20;
-        entries[0xC3].check = check_0xC3;
+        entries[0xC3].check = msg_0xC3_t::check_length;
         entries[0xDB].check = msg_0xDB_t::check_length;
     }
 };

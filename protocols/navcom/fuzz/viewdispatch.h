@@ -3,11 +3,16 @@
 // Hands a decoded frame to the view of its command id and calls every
 // accessor, so that fuzzing and the truncation tests reach every read.
 // Returns a sum of what was read so nothing is optimised away.
+#include "protocols/navcom/configmsgs.h"
+#include "protocols/navcom/controlmsgs.h"
+#include "protocols/navcom/filesystemmsgs.h"
+#include "protocols/navcom/firmwaremsgs.h"
 #include "protocols/navcom/measmsgs.h"
 #include "protocols/navcom/msg.h"
 #include "protocols/navcom/navmsgs.h"
 #include "protocols/navcom/statusmsgs.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace nct2000d::fuzz
@@ -438,6 +443,283 @@ inline void touch_status(const msg_t& m, sink_t& use)
     }
 }
 
+inline void touch_control(const msg_t& m, sink_t& use)
+{
+    switch (m.command()) {
+    case 0x11: {
+        const msg_0x11_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults());
+        for (unsigned i = 0; i <= v.num_ports(); ++i) {
+            use(v.port_mask(i)); use(v.port_id(i)); use(v.port_baud(i)); use(v.port_parity(i));
+        }
+        break;
+    }
+    case 0x12: {
+        const auto v = filled<msg_0x12_t>(m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.use_falling());
+        break;
+    }
+    case 0x14: {
+        const auto v = filled<msg_0x14_t>(m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.output_ca_code());
+        use(v.output_p1_code()); use(v.output_p2_code()); use(v.output_l1_carrier()); use(v.output_l2_carrier());
+        use(v.ca_mode()); use(v.ca_ext_mode()); use(v.ca__p1_mode()); use(v.ca_p1_p2_mode()); use(v.waas_mode());
+        break;
+    }
+    case 0x16: {
+        const msg_0x16_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.use_falling());
+        use(v.pulse_width()); use(v.signal_delay()); use(v.ca_delay()); use(v.delay());
+        break;
+    }
+    case 0x19: {
+        const auto v = filled<msg_0x19_t>(m);
+        use(v.use_acknak()); use(v.clear_user_nvram()); use(v.hw_reset()); use(v.keep_time());
+        use(v.keep_position()); use(v.clear_factory_nvram()); use(v.cycle()); use(v.shutdown());
+        use(v.timed_shutdown());
+        break;
+    }
+    case 0x1A: {
+        const msg_0x1A_t v(&m);
+        use(v.store_nvram()); use(v.use_defaults()); use(v.use_factory_nvram());
+        for (unsigned hw = 0; hw <= 4; ++hw) {
+            use(v.hw_port_flags(static_cast<msg_0x1A_t::hw_port_t>(hw)));
+            use(v.log_port_enabled(static_cast<msg_0x1A_t::hw_port_t>(hw), 0x0101));
+        }
+        break;
+    }
+    case 0x20: {
+        const msg_0x20_t v(&m);
+        use(v.store_nvram()); use(v.use_defaults()); use(v.clear_output()); use(v.use_factory_nvram());
+        for (unsigned i = 0; i <= v.num_blocks(); ++i) {
+            use(v.block_id(i)); use(v.block_log_ports(i)); use(v.block_data(i)); use(v.block_data_rate(i));
+            use(v.block_data_is_basic_rate(i)); use(v.block_data_basic_rate(i));
+            use(v.block_data_is_extended_rate(i)); use(v.block_data_extended_rate(i));
+            use(v.block_data_is_sat_id(i)); use(v.block_data_sat_id(i));
+        }
+        break;
+    }
+    case 0xC8: {
+        const msg_0xC8_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.clear_output());
+        use(v.use_factory_nvram());
+        for (unsigned i = 0; i <= v.num_blocks(); ++i) {
+            use(v.command_id(i)); use(v.block_data_rate(i)); use(v.block_data_is_basic_rate(i));
+            use(v.block_data_basic_rate(i)); use(v.block_data_is_extended_rate(i));
+            use(v.block_data_extended_rate(i));
+        }
+        break;
+    }
+    case 0x21: {
+        const msg_0x21_t v(&m);
+        use(v.store_nvram()); use(v.use_defaults()); use(v.clear_output()); use(v.use_factory_nvram());
+        use(v.use_local_time_adj()); use(v.local_time_adj_min()); use(v.local_time_adj_hrs());
+        for (unsigned i = 0; i <= v.num_blocks(); ++i) {
+            use(v.nmea_msg(i)); use(v.reserved(i)); use(v.block_rate(i)); use(v.rate_is_user(i));
+            use(v.user_rate(i)); use(v.rate_is_trigger(i)); use(v.rate_is_nav_rate(i)); use(v.rate_is_all_svs(i));
+            use(v.rate_is_per_sv(i)); use(v.rate_sv_num(i)); use(v.rate_is_once(i));
+            use(msg_0x21_t::nmea_msg_str(v.nmea_msg(i)));
+        }
+        break;
+    }
+    case 0x22: {
+        const msg_0x22_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.clear_output()); use(v.reserved());
+        for (unsigned i = 0; i <= v.num_blocks(); ++i) {
+            use(v.cmr_msg(i)); use(v.block_reserved(i)); use(v.block_rate(i)); use(v.rate_is_off(i));
+            use(v.rate_is_user(i)); use(v.user_rate(i)); use(v.rate_is_change(i));
+        }
+        break;
+    }
+    case 0x5F: {
+        const msg_0x5F_t v(&m);
+        use(v.use_acknak()); use(v.type()); use(v.data_port()); use(v.diag_port()); use(v.control_port());
+        break;
+    }
+    case 0x32: {
+        const msg_0x32_t v(&m);
+        use(v.store_nvram()); use(v.power_mode());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+inline void touch_configuration(const msg_t& m, sink_t& use)
+{
+    switch (m.command()) {
+    case 0x49: {
+        const msg_0x49_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.observables()); use(v.min_sv());
+        use(v.max_pdop()); use(v.elevation_mask()); use(v.constrain_height()); use(v.use_iono_corrections());
+        use(v.use_tropo_corrections()); use(v.use_dgps_tropo_corrections()); use(v.force_2d());
+        use(v.use_manual_height()); use(v.use_set()); use(v.use_height_bias()); use(v.constrained_height());
+        use(v.diff_flags()); use(v.use_dgps()); use(v.require_dgps()); use(v.ignore_tgd());
+        use(v.invert_rtk_observable_phase()); use(v.no_rtk_navigation()); use(v.no_rcp_navigation());
+        use(v.use_dual_frequency()); use(v.ignore_rtcm_1_9()); use(v.ignore_rtcm_rtk()); use(v.ignore_wct());
+        use(v.ignore_rtg()); use(v.ignore_waas()); use(v.ignore_cmr()); use(v.ignore_nct_rtk());
+        use(v.ignore_rtg_backing()); use(v.max_differential_age()); use(v.dgps_station_id());
+        use(v.navigation_rate()); use(v.all_nmea_options()); use(v.nct_gga_ref_stat()); use(v.reserved());
+        break;
+    }
+    case 0x46: {
+        const msg_0x46_t v(&m);
+        use(v.use_acknak()); use(v.use_time()); use(v.use_position()); use(v.gps_week());
+        use(v.gps_week_seconds()); use(v.latitude()); use(v.longitude()); use(v.ellipsoidal_height());
+        break;
+    }
+    case 0x4B: {
+        const msg_0x4B_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.phase_center_adjustment());
+        use(v.antenna_slant_range()); use(v.antenna_radius());
+        break;
+    }
+    case 0x50: {
+        const msg_0x50_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.elevation_mask());
+        use(v.min_p1p2()); use(v.site_id());
+        break;
+    }
+    case 0x51: {
+        const msg_0x51_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.mode()); use(v.seconds_averaged()); use(v.latitude());
+        use(v.longitude()); use(v.ellipsoidal_height());
+        break;
+    }
+    case 0x52: {
+        const msg_0x52_t v(&m);
+        use(v.rtk_output_active()); use(v.dynamic_rtcm_mode()); use(v.reference_position());
+        use(v.rtcm_request()); use(v.rtcm_active()); use(v.ctrl_type_1_or_9()); use(v.ctrl_correct_tgd());
+        use(v.ctrl_invert_rtk_phase()); use(v.ctrl_dynamic_rtcm()); use(v.ctrl_extended_ref_pos());
+        use(v.ctrl_output_rtk()); use(v.ctrl_rtk_type_18_19()); use(v.ctrl_output_code_corr());
+        use(v.station_id()); use(v.max_bit_rate()); use(v.code_correction_rate()); use(v.type_3_22_msg_rate());
+        use(v.type_16_msg_rate()); use(v.rtk_correction_rate());
+        break;
+    }
+    case 0x53: {
+        const msg_0x53_t v(&m);
+        use(v.store_nvram()); use(v.use_ack()); use(v.use_defaults());
+        msg_0x53_t::rtk_t rtk;
+        if (v.get_rtk(rtk)) {
+            use(rtk.min_elev_search()); use(rtk.min_elev_nav()); use(rtk.min_elev_code());
+            use(rtk.min_elev_p1p2()); use(rtk.min_p1p2_smooth()); use(rtk.max_rtk_age());
+        }
+        msg_0x53_t::ultra_t ultra;
+        if (v.get_ultra(ultra)) {
+            use(ultra.pos_model()); use(ultra.multipath()); use(ultra.time_sync()); use(ultra.rtk_enable());
+            use(ultra.cutoff()); use(ultra.cutoff_ambig()); use(ultra.max_data_age()); use(ultra.max_data_age_ambig());
+        }
+        break;
+    }
+    case 0x55: {
+        const msg_0x55_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.sbas_prn_1()); use(v.sbas_prn_2());
+        use(v.reserved());
+        break;
+    }
+    case 0x56: {
+        const msg_0x56_t v(&m);
+        use(v.store_nvram()); use(v.use_defaults());
+        use.bytes(v.short_station_id(), msg_0x56_t::SHORT_STATION_ID_SIZE);
+        use.bytes(v.cogo_code(), msg_0x56_t::COGO_CODE_SIZE);
+        use.bytes(v.long_station_desc(), v.long_station_desc_len());
+        break;
+    }
+    case 0x5A: {
+        const msg_0x5A_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.site_id());
+        break;
+    }
+    case 0x5D: {
+        const msg_0x5D_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.dgps_source()); use(v.delta_x());
+        use(v.delta_y()); use(v.delta_z()); use(v.accrued_runtime()); use(v.gps_tow_time()); use(v.crc());
+        use(v.is_valid()); use(v.reserved());
+        break;
+    }
+    case 0xC3: {
+        const msg_0xC3_t v(&m);
+        use(v.store_nvram()); use(v.use_defaults()); use(v.factory_nvram()); use(v.action()); use(v.port());
+        use(v.enter_flag()); use(v.sat_id()); use(v.frequency());
+        break;
+    }
+    case 0xCD: {
+        const msg_0xCD_t v(&m);
+        use(v.store_nvram()); use(v.use_acknak()); use(v.use_defaults()); use(v.responded_port());
+        use(v.use_alt_chan()); use(v.alt_chan());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+inline void touch_directory(const msg_0x7E_t& v, sink_t& use)
+{
+    // The walk must stay inside the frame and end: every step moves on by
+    // at least 16 bytes.
+    const int limit = static_cast<int>(v.size()) - 3;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it.offset() < 16 || it.offset() > limit)
+            std::abort();
+        use(it.ctime()); use(it.mtime()); use(it.attrs()); use(it.reserved()); use(it.size()); use(it.name());
+        if (const char* name = it.name())
+            use.bytes(name, static_cast<unsigned>(std::strlen(name)));
+    }
+}
+
+inline void touch_loading_and_files(const msg_t& m, sink_t& use)
+{
+    switch (m.command()) {
+    case 0x1D:
+    case 0x1E: {
+        const msg_memory_program_t v(&m);
+        use(v.function_id()); use(v.data_len()); use(v.reserved1()); use(v.reserved2()); use(v.address());
+        use.bytes(v.data(), v.data_len());
+        break;
+    }
+    case 0x1F: {
+        const msg_0x1F_t v(&m);
+        use(v.sub_id()); use(v.ack_cmd()); use(v.nak_cmd()); use(v.nak_type()); use(v.baud()); use(v.cmd_rcvd());
+        use.bytes(v.data(), v.data() != nullptr ? static_cast<unsigned>(v.data_size()) : 0);
+        use(v.data_hdr_size()); use(v.erase_flags()); use(v.frame_error_code()); use(v.prog_dest_addr());
+        use(v.prog_src_offset()); use(v.prog_src_len()); use(v.prog_data_chk());
+        break;
+    }
+    case 0x7E: {
+        const msg_0x7E_t v(&m);
+        use(v.sub_id()); use(v.response());
+        use(v.status_time()); use(v.status_result()); use(v.status_ok()); use(v.status_open_read());
+        use(v.status_open_log()); use(v.status_reserved()); use(v.status_total_mem()); use(v.status_free_mem());
+        use(v.dir_time()); use(v.dir_result()); use(v.dir_ok()); use(v.dir_is_last_page());
+        use(v.dir_num_entries()); use(v.dir_page());
+        touch_directory(v, use);
+        use(v.del_current_time()); use(v.del_num_files()); use(v.del_result()); use(v.del_ok());
+        use(v.del_reserved()); use(v.del_arg_time()); use(v.del_name_filename());
+        use(v.format_reserved()); use(v.format_result()); use(v.format_ok()); use(v.format_spare());
+        use(v.format_label());
+        use(v.open_log_result()); use(v.open_log_ok()); use(v.open_log_reserved1()); use(v.open_log_reserved2());
+        use(v.open_log_filename());
+        use(v.open_read_result()); use(v.open_read_ok()); use(v.open_read_spare()); use(v.open_read_reserved());
+        use(v.open_read_file_handle()); use(v.open_read_num_sectors()); use(v.open_read_num_bytes());
+        use(v.open_read_ctime()); use(v.open_read_mtime()); use(v.open_read_attrs()); use(v.open_read_atime());
+        use(v.open_read_name());
+        use(v.read_result()); use(v.read_ok()); use(v.read_spare()); use(v.read_file_handle());
+        use(v.read_sector()); use(v.read_data_size()); use.bytes(v.read_data(), v.read_data() ? v.read_data_size() : 0);
+        use(v.close_reserved()); use(v.close_control()); use(v.close_read()); use(v.close_log());
+        use(v.close_result()); use(v.close_ok());
+        // The texts are terminated inside the frame, so strlen stays in it.
+        for (const char* text : {v.del_name_filename(), v.format_label(), v.open_log_filename(), v.open_read_name()})
+            if (text != nullptr)
+                use.bytes(text, static_cast<unsigned>(std::strlen(text)));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 inline double touch_view(const msg_t& m)
 {
     sink_t use;
@@ -445,6 +727,9 @@ inline double touch_view(const msg_t& m)
     touch_navigation(m, use);
     touch_measurements(m, use);
     touch_status(m, use);
+    touch_control(m, use);
+    touch_configuration(m, use);
+    touch_loading_and_files(m, use);
     return use.sum;
 }
 

@@ -2,6 +2,7 @@
 
 // Builds test frames: header, payload, XOR checksum and ETX.
 #include "protocols/navcom/msg.h"
+#include "protocols/navcom/msgbuilder.h"
 
 #include <cstdint>
 #include <utility>
@@ -55,5 +56,13 @@ struct held_frame
     std::vector<unsigned char> bytes;
     msg_t msg;
 };
+
+// The frame a builder writes into a buffer large enough for any frame.
+inline std::vector<unsigned char> built(msg_builder_t& builder)
+{
+    std::vector<unsigned char> out(msg_builder_t::MAX_FRAME_SIZE);
+    out.resize(builder.build(out.data(), static_cast<unsigned>(out.size())));
+    return out;
+}
 
 } // namespace nct2000d::test
