@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QXmlStreamWriter>
 
 #include <cstdint>
 #include <optional>
@@ -78,11 +79,17 @@ palette_t::colorDepth_t elementDepth(const QDomElement& element)
     return ok && depth == 24 ? palette_t::depth24Bit : palette_t::depth8Bit;
 }
 
-void setColorAttributes(QDomElement& element, unsigned int color)
+void writeDepth(QXmlStreamWriter& xml, int depth)
 {
-    element.setAttribute(QStringLiteral("r"), (color >> 16) & 0xFFu);
-    element.setAttribute(QStringLiteral("g"), (color >> 8) & 0xFFu);
-    element.setAttribute(QStringLiteral("b"), color & 0xFFu);
+    xml.writeAttribute(QStringLiteral("depth"), depth == palette_t::depth24Bit ? QStringLiteral("24")
+                                                                               : QStringLiteral("8"));
+}
+
+void writeColor(QXmlStreamWriter& xml, unsigned int color)
+{
+    xml.writeAttribute(QStringLiteral("r"), QString::number((color >> 16) & 0xFFu));
+    xml.writeAttribute(QStringLiteral("g"), QString::number((color >> 8) & 0xFFu));
+    xml.writeAttribute(QStringLiteral("b"), QString::number(color & 0xFFu));
 }
 
 // Reads the unsigned decimal numbers of a ".jsp" file the way the C
@@ -335,9 +342,14 @@ bool palette_t::save(const std::string& path) const
     if (!isXmlSuffix(suffixOf(path)))
         return false;
 
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("palette"));
-    document.appendChild(root);
+    // Written with a stream writer rather than a DOM document: its
+    // attributes come out in a fixed order, so saving the same palette twice
+    // gives the same bytes.
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(2);
+    xml.writeStartElement(QStringLiteral("palette"));
 
     // The reader refuses a file without a colour table element or without a
     // keyed colour element, so a palette lacking either gets an empty one:
@@ -346,20 +358,19 @@ bool palette_t::save(const std::string& path) const
     for (int depth = depth8Bit; depth <= depth24Bit; ++depth) {
         if (!d->tables[depth])
             continue;
-        QDomElement table = document.createElement(QStringLiteral("colorTable"));
-        table.setAttribute(QStringLiteral("depth"), depth == depth24Bit ? 24 : 8);
+        xml.writeStartElement(QStringLiteral("colorTable"));
+        writeDepth(xml, depth);
         for (unsigned int color : *d->tables[depth]) {
-            QDomElement entry = document.createElement(QStringLiteral("color"));
-            setColorAttributes(entry, color);
-            table.appendChild(entry);
+            xml.writeEmptyElement(QStringLiteral("color"));
+            writeColor(xml, color);
         }
-        root.appendChild(table);
+        xml.writeEndElement();
         tableWritten = true;
     }
     if (!tableWritten) {
-        QDomElement table = document.createElement(QStringLiteral("colorTable"));
-        table.setAttribute(QStringLiteral("depth"), 24);
-        root.appendChild(table);
+        xml.writeStartElement(QStringLiteral("colorTable"));
+        writeDepth(xml, depth24Bit);
+        xml.writeEndElement();
     }
 
     bool keyedWritten = false;
@@ -369,29 +380,32 @@ bool palette_t::save(const std::string& path) const
         const auto& keyed = d->keyed[depth];
         if (keyed.empty() || (keyed.size() == 1 && keyed.begin()->first.empty()))
             continue;
-        QDomElement table = document.createElement(QStringLiteral("keyedColorTable"));
-        table.setAttribute(QStringLiteral("depth"), depth == depth24Bit ? 24 : 8);
+        xml.writeStartElement(QStringLiteral("keyedColorTable"));
+        writeDepth(xml, depth);
         for (const auto& [key, color] : keyed) {
             if (key.empty())
                 continue;
-            QDomElement entry = document.createElement(QStringLiteral("keyedColor"));
-            entry.setAttribute(QStringLiteral("key"), QString::fromStdString(key));
-            setColorAttributes(entry, color);
-            table.appendChild(entry);
+            xml.writeEmptyElement(QStringLiteral("keyedColor"));
+            xml.writeAttribute(QStringLiteral("key"), QString::fromStdString(key));
+            writeColor(xml, color);
         }
-        root.appendChild(table);
+        xml.writeEndElement();
         keyedWritten = true;
     }
     if (!keyedWritten) {
-        QDomElement table = document.createElement(QStringLiteral("keyedColorTable"));
-        table.setAttribute(QStringLiteral("depth"), 24);
-        root.appendChild(table);
+        xml.writeStartElement(QStringLiteral("keyedColorTable"));
+        writeDepth(xml, depth24Bit);
+        xml.writeEndElement();
     }
+    xml.writeEndElement();
+    // Auto-formatting starts the document with a line break of its own.
+    if (bytes.startsWith('\n'))
+        bytes.remove(0, 1);
+    bytes.append('\n');
 
     QFile file(QFile::decodeName(path.c_str()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray bytes = document.toByteArray(2);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     return written && file.error() == QFile::NoError;

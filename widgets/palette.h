@@ -15,8 +15,10 @@ namespace zorvcommon_qt_gui {
 class palette_t
 {
 public:
-    enum colorDepth_t { depth8Bit = 0, depth24Bit = 1 };
-    enum standardPalette_t { bathy = 0, imagery, intensity, sidescan, subbottom, watercolumn };
+    // A fixed underlying type keeps values outside the named ones (which the
+    // operations refuse) well defined.
+    enum colorDepth_t : int { depth8Bit = 0, depth24Bit = 1 };
+    enum standardPalette_t : int { bathy = 0, imagery, intensity, sidescan, subbottom, watercolumn };
 
     // The default depth follows the primary screen, so a QGuiApplication
     // must exist (without a screen the palette assumes 24 bits).

@@ -279,10 +279,6 @@ TEST_F(paletteTest, savedPalettesLoadAgain)
     ASSERT_TRUE(palette.save(xml));
     ASSERT_TRUE(palette.save(wp));
     EXPECT_EQ(read(xml), read(wp));
-    EXPECT_FALSE(read(xml).startsWith("<?xml"));
-    EXPECT_TRUE(read(xml).contains("\n  <colorTable"));
-    EXPECT_TRUE(read(xml).contains("\n    <color "));
-    EXPECT_TRUE(read(xml).contains("r=\"16\"")) << read(xml).toStdString();
 
     // Only XML is written.
     for (const char* name : {"saved.jsp", "saved.txt", "saved", "folder.xml/saved"}) {
@@ -305,6 +301,26 @@ TEST_F(paletteTest, savedPalettesLoadAgain)
     ASSERT_TRUE(loaded.load(xml));
     EXPECT_EQ(loaded.colorTable(), table_t{0xFF010101});
     EXPECT_TRUE(loaded.keyedColor(palette_t::depth8Bit).empty());
+}
+
+TEST_F(paletteTest, theSavedDocument)
+{
+    palette_t palette(palette_t::depth8Bit);
+    palette.setColorTable({0xFF102030, 0x00FFFFFF}, palette_t::depth8Bit);
+    palette.setKeyedColor("b", 0xFF0000FF, palette_t::depth24Bit);
+    palette.setKeyedColor("a", 0xFF010203, palette_t::depth24Bit);
+    const std::string file = path("document.xml");
+    ASSERT_TRUE(palette.save(file));
+    EXPECT_EQ(read(file).toStdString(), "<palette>\n"
+                                        "  <colorTable depth=\"8\">\n"
+                                        "    <color r=\"16\" g=\"32\" b=\"48\"/>\n"
+                                        "    <color r=\"255\" g=\"255\" b=\"255\"/>\n"
+                                        "  </colorTable>\n"
+                                        "  <keyedColorTable depth=\"24\">\n"
+                                        "    <keyedColor key=\"a\" r=\"1\" g=\"2\" b=\"3\"/>\n"
+                                        "    <keyedColor key=\"b\" r=\"0\" g=\"0\" b=\"255\"/>\n"
+                                        "  </keyedColorTable>\n"
+                                        "</palette>\n");
 }
 
 // A palette without keyed colours or without tables is saved with an empty
