@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cstdint>
@@ -90,6 +91,28 @@ void writeColor(QXmlStreamWriter& xml, unsigned int color)
     xml.writeAttribute(QStringLiteral("r"), QString::number((color >> 16) & 0xFFu));
     xml.writeAttribute(QStringLiteral("g"), QString::number((color >> 8) & 0xFFu));
     xml.writeAttribute(QStringLiteral("b"), QString::number(color & 0xFFu));
+}
+
+// A palette nests three levels deep. The DOM parser takes time that grows
+// much faster than the depth and recurses by it, so a hostile file of deeply
+// nested elements would hang or crash it: such files are refused after a
+// linear scan. Malformed documents are left to the DOM parser's report.
+bool isNestedTooDeeply(const QByteArray& bytes, int& line, int& column)
+{
+    const int MaxDepth = 32;
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth) {
+            line = int(reader.lineNumber());
+            column = int(reader.columnNumber());
+            return true;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
 }
 
 // Reads the unsigned decimal numbers of a ".jsp" file the way the C
@@ -274,11 +297,16 @@ bool palette_t::private_t::loadXml(palette_t& palette, const std::string& path)
     if (!file.open(QIODevice::ReadOnly))
         return false;
 
-    QDomDocument document;
+    const QByteArray bytes = file.readAll();
     QString error;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, &error, &line, &column)) {
+    if (isNestedTooDeeply(bytes, line, column)) {
+        qDebug("palette_t::load:  %s on line %d, column %d", "elements nested too deeply", line, column);
+        return false;
+    }
+    QDomDocument document;
+    if (!document.setContent(bytes, &error, &line, &column)) {
         qDebug("palette_t::load:  %s on line %d, column %d", qPrintable(error), line, column);
         return false;
     }

@@ -199,10 +199,17 @@ TEST_F(paletteTest, parseErrorIsReportedWithItsPlace)
     EXPECT_TRUE(log.messages()[0].text.contains(" on line 3, column ")) << log.all().toStdString();
     EXPECT_TRUE(isEmpty(palette));
 
+    // Deep nesting is refused before the document is built.
+    const QByteArray deep = "<palette>" + QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100) +
+                            "<colorTable/><keyedColorTable/></palette>";
+    EXPECT_FALSE(palette.load(write("deep.xml", deep)));
+    ASSERT_EQ(log.messages().size(), 2u);
+    EXPECT_EQ(log.messages()[1].text, "palette_t::load:  elements nested too deeply on line 1, column 105");
+
     // Other failures are silent.
     EXPECT_FALSE(palette.load(write("wrongroot.xml", "<x/>")));
     EXPECT_FALSE(palette.load(path("absent.xml")));
-    EXPECT_EQ(log.messages().size(), 1u);
+    EXPECT_EQ(log.messages().size(), 2u);
 }
 
 TEST_F(paletteTest, aSecondLoadReplacesEverything)
