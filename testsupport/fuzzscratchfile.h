@@ -10,10 +10,13 @@ namespace quelt_test {
 
 // Fuzz targets of readers that take a file name: the input bytes go to one
 // file per process and tag, rewritten for every input. Empty when the file
-// cannot be written.
-inline std::string writeFuzzScratchFile(const char *tag, const uint8_t *data, size_t size)
+// cannot be written. Readers that choose the format by the file name's
+// suffix get it appended (".xml").
+inline std::string writeFuzzScratchFile(const char *tag, const uint8_t *data, size_t size,
+                                        const char *suffix = "")
 {
-    const std::string path = "/tmp/quelt-fuzz-" + std::string(tag) + "-" + std::to_string(::getpid());
+    const std::string path =
+        "/tmp/quelt-fuzz-" + std::string(tag) + "-" + std::to_string(::getpid()) + suffix;
     FILE *file = std::fopen(path.c_str(), "wb");
     if (!file)
         return std::string();
