@@ -341,25 +341,36 @@ TEST(dataThread, cancelReleasesALoopWaitingForDeliveries)
     QCoreApplication::processEvents();
 }
 
+// A run of the sequence decoder over `pieces` pieces whose maps go to an
+// output set with one recording output.
+struct batchedRun_t {
+    QTemporaryDir dir;
+    sequenceDevice_t* device = new sequenceDevice_t; // owned by the thread
+    corvel::deviceOutputSet_t outputs;
+    recordingOutput_t* output = new recordingOutput_t; // owned by the set
+    trevanDataThread_t thread;
+
+    explicit batchedRun_t(int pieces)
+        : thread(device, writeFile(dir, QByteArray(16 * pieces, 'x')))
+    {
+        outputs.addOutput("Record", output);
+    }
+};
+
 TEST(dataThread, deliversTheMapsOfEachPieceToTheOutputSetInOrder)
 {
     for (int bound : {0, 1, trevanDataThread_t::defaultMaxPendingPieces}) {
         SCOPED_TRACE(bound);
-        QTemporaryDir dir;
-        auto* device = new sequenceDevice_t;
-        corvel::deviceOutputSet_t outputs;
-        auto* output = new recordingOutput_t;
-        outputs.addOutput("Record", output);
-        trevanDataThread_t thread(device, writeFile(dir, QByteArray(16 * 50, 'x')));
-        thread.setMaxPendingPieces(bound);
+        batchedRun_t run(50);
+        run.thread.setMaxPendingPieces(bound);
         std::vector<int> batches;
-        thread.setOutputSet(&outputs, [&batches](int maps) { batches.push_back(maps); });
+        run.thread.setOutputSet(&run.outputs, [&batches](int maps) { batches.push_back(maps); });
         runLog_t log;
-        runToEnd(thread, log);
+        runToEnd(run.thread, log);
         QCoreApplication::processEvents();
-        outputs.flush();
-        EXPECT_EQ(device->emitted, 50 * 7);
-        expectEachMapOnceInOrder(*output, device->emitted);
+        run.outputs.flush();
+        EXPECT_EQ(run.device->emitted, 50 * 7);
+        expectEachMapOnceInOrder(*run.output, run.device->emitted);
         // One event per piece, not one per map.
         EXPECT_EQ(batches, std::vector<int>(50, 7));
     }
@@ -367,28 +378,23 @@ TEST(dataThread, deliversTheMapsOfEachPieceToTheOutputSetInOrder)
 
 TEST(dataThread, deliversEveryMapEmittedBeforeACancelExactlyOnce)
 {
-    QTemporaryDir dir;
-    auto* device = new sequenceDevice_t;
-    corvel::deviceOutputSet_t outputs;
-    auto* output = new recordingOutput_t;
-    outputs.addOutput("Record", output);
-    trevanDataThread_t thread(device, writeFile(dir, QByteArray(16 * 200, 'x')));
-    thread.setMaxPendingPieces(2);
-    thread.setOutputSet(&outputs);
+    batchedRun_t run(200);
+    run.thread.setMaxPendingPieces(2);
+    run.thread.setOutputSet(&run.outputs);
     QEventLoop loop;
-    QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
-    thread.start();
+    QObject::connect(&run.thread, &QThread::finished, &loop, &QEventLoop::quit);
+    run.thread.start();
     // This thread takes no events yet: the loop stops two pieces ahead.
-    while (device->pieces < 2)
+    while (run.device->pieces < 2)
         QThread::yieldCurrentThread();
-    thread.cancel();
+    run.thread.cancel();
     loop.exec();
-    thread.wait();
+    run.thread.wait();
     QCoreApplication::processEvents();
-    outputs.flush();
-    EXPECT_LT(device->pieces, 200);
-    EXPECT_EQ(device->emitted, device->pieces * 7);
-    expectEachMapOnceInOrder(*output, device->emitted);
+    run.outputs.flush();
+    EXPECT_LT(run.device->pieces, 200);
+    EXPECT_EQ(run.device->emitted, run.device->pieces * 7);
+    expectEachMapOnceInOrder(*run.output, run.device->emitted);
 }
 
 TEST(dataThread, withoutAnOutputSetTheMapsGoOnlyToTheSignals)

@@ -30,30 +30,16 @@ TEST(NumColumn, FixedPointText)
         {51.123456789, 8, "51.12345679"},
         {1234567.5, 6, "1234567.500000"},
         {-1e-9, 4, "-0.0000"},
-    };
-    for (const textCase_t& c : cases) {
-        const numColumn_t column(ValueLat, "Lat", c.decimals);
-        EXPECT_EQ(column.valueText(c.value), QByteArray(c.text))
-            << c.value << " with " << c.decimals << " decimals";
-    }
-}
-
-// Exact halves round away from zero, as they always have (std::to_chars
-// would round them to even); values just beside a half round to the nearer
-// side of their exact binary value.
-TEST(NumColumn, ExactHalvesAndUnusualValues)
-{
-    struct textCase_t {
-        double value;
-        int decimals;
-        const char* text;
-    };
-    const textCase_t cases[] = {
+        // Exact halves round away from zero, as they always have
+        // (std::to_chars would round them to even); values just beside a
+        // half round to the nearer side of their exact binary value.
         {0.125, 2, "0.13"},     {-0.125, 2, "-0.13"},  {0.375, 2, "0.38"},
         {2.5, 0, "3"},          {-2.5, 0, "-3"},       {0.5, 0, "1"},
-        {1.005, 2, "1.00"},     {2.675, 2, "2.67"},    {0.045, 2, "0.04"}, // just below a half
+        {1.005, 2, "1.00"},     {2.675, 2, "2.67"},    {0.045, 2, "0.04"},
+        {9.9999999995, 9, "9.999999999"}, {9.9996, 3, "10.000"},
+        // Unusual values.
         {-0.0, 2, "0.00"},      {1e20, 2, "100000000000000000000.00"},
-        {9.9999999995, 9, "9.999999999"}, {9.9996, 3, "10.000"}, {1e15 - 0.5, 0, "1000000000000000"},
+        {1e15 - 0.5, 0, "1000000000000000"},
         {qInf(), 2, "inf"},     {-qInf(), 1, "-inf"},  {qQNaN(), 3, "nan"},
     };
     for (const textCase_t& c : cases) {
