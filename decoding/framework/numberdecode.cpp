@@ -1,7 +1,8 @@
 #include "decoding/framework/numberdecode.h"
 
-#include <locale>
-#include <sstream>
+#include <charconv>
+#include <limits>
+#include <system_error>
 #include <type_traits>
 
 namespace quelt
@@ -10,42 +11,117 @@ namespace quelt
 namespace
 {
 
-bool startsWithMinus(const std::string &text)
+// The characters a stream skips in front of a number in the C locale.
+bool isBlank(char c)
 {
-    for (char c : text) {
-        if (c == ' ' || (c >= '\t' && c <= '\r'))
-            continue;
-        return c == '-';
-    }
-    return false;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-template <typename T> bool decodeNumber(const std::string &text, T &value, int radix)
+// Numbers are read with std::from_chars, which never looks at the locale and
+// builds nothing per call. It is stricter than the stream extraction that
+// these functions have always followed, so the differences are handled here:
+// leading white space is skipped, a "+" sign is taken, and integers in radix
+// 16 may carry a "0x" or "0X" prefix. As before, nothing may follow the
+// number, not even white space.
+struct numberText_t
 {
-    std::ios_base &(*base)(std::ios_base &) = std::dec;
-    switch (radix) {
-    case 8:
-        base = std::oct;
-        break;
-    case 10:
-        base = std::dec;
-        break;
-    case 16:
-        base = std::hex;
-        break;
-    default:
+    const char *first;
+    const char *last;
+    bool negative = false;
+};
+
+// Skips the leading blanks and the sign; false when nothing is left.
+bool splitSign(const std::string &text, numberText_t &number)
+{
+    const char *p = text.data();
+    const char *end = p + text.size();
+    while (p != end && isBlank(*p))
+        ++p;
+    if (p != end && (*p == '+' || *p == '-')) {
+        number.negative = *p == '-';
+        ++p;
+    }
+    number.first = p;
+    number.last = end;
+    return p != end;
+}
+
+template <typename T> bool decodeInteger(const std::string &text, T &value, int radix)
+{
+    if (radix != 8 && radix != 10 && radix != 16)
+        return false;
+    numberText_t number{};
+    if (!splitSign(text, number))
+        return false;
+    // The stream would turn "-1" into the largest unsigned value.
+    if (std::is_unsigned<T>::value && number.negative)
+        return false;
+    const char *first = number.first;
+    if (radix == 16 && number.last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X'))
+        first += 2;
+    // The digits are read as an unsigned magnitude, so that the smallest
+    // signed value (whose magnitude the signed type cannot hold) still reads.
+    using magnitude_t = std::make_unsigned_t<T>;
+    unsigned long long magnitude = 0;
+    const auto [ptr, error] = std::from_chars(first, number.last, magnitude, radix);
+    if (error != std::errc() || ptr != number.last)
+        return false;
+    if (std::is_unsigned<T>::value) {
+        if (magnitude > static_cast<unsigned long long>(static_cast<magnitude_t>(~magnitude_t(0))))
+            return false;
+        value = static_cast<T>(magnitude);
+        return true;
+    }
+    using signed_t = std::make_signed_t<T>;
+    const unsigned long long largest =
+        static_cast<unsigned long long>(std::numeric_limits<signed_t>::max());
+    if (number.negative) {
+        if (magnitude > largest + 1)
+            return false;
+        value = magnitude == largest + 1 ? std::numeric_limits<T>::min()
+                                          : static_cast<T>(-static_cast<long long>(magnitude));
+    } else {
+        if (magnitude > largest)
+            return false;
+        value = static_cast<T>(magnitude);
+    }
+    return true;
+}
+
+template <typename T> bool decodeFloating(const std::string &text, T &value)
+{
+    numberText_t number{};
+    if (!splitSign(text, number))
+        return false;
+    // Only digits and a decimal point may start the number: from_chars would
+    // also read "inf", "nan" and a second sign, which the stream never took.
+    const char first = *number.first;
+    if (!((first >= '0' && first <= '9') || first == '.'))
+        return false;
+    T parsed{};
+    const auto [ptr, error] = std::from_chars(number.first, number.last, parsed, std::chars_format::general);
+    if (ptr != number.last)
+        return false;
+    if (error == std::errc::result_out_of_range) {
+        // Too large fails, as with the stream; too small for the type reads
+        // as the stream's library conversion gives it: zero.
+        bool hasNonZeroDigit = false;
+        bool tooLarge = false;
+        for (const char *p = number.first; p != number.last; ++p) {
+            if (*p == 'e' || *p == 'E') {
+                tooLarge = hasNonZeroDigit && p + 1 != number.last && p[1] != '-';
+                break;
+            }
+            if (*p >= '1' && *p <= '9')
+                hasNonZeroDigit = true;
+        }
+        if (tooLarge || !hasNonZeroDigit)
+            return false;
+        parsed = T(0);
+    } else if (error != std::errc()) {
         return false;
     }
-    // The stream would turn "-1" into the largest unsigned value.
-    if (std::is_unsigned<T>::value && startsWithMinus(text))
-        return false;
-    std::istringstream in(text);
-    in.imbue(std::locale::classic()); // never the user's decimal comma or grouping
-    T parsed{};
-    in >> base >> parsed;
-    if (in.fail() || !in.eof())
-        return false;
-    value = parsed;
+    value = number.negative ? -parsed : parsed;
     return true;
 }
 
@@ -53,42 +129,42 @@ template <typename T> bool decodeNumber(const std::string &text, T &value, int r
 
 bool decode(const std::string &text, double &value)
 {
-    return decodeNumber(text, value, 10);
+    return decodeFloating(text, value);
 }
 
 bool decode(const std::string &text, float &value)
 {
-    return decodeNumber(text, value, 10);
+    return decodeFloating(text, value);
 }
 
 bool decode(const std::string &text, short &value, int radix)
 {
-    return decodeNumber(text, value, radix);
+    return decodeInteger(text, value, radix);
 }
 
 bool decode(const std::string &text, unsigned short &value, int radix)
 {
-    return decodeNumber(text, value, radix);
+    return decodeInteger(text, value, radix);
 }
 
 bool decode(const std::string &text, int &value, int radix)
 {
-    return decodeNumber(text, value, radix);
+    return decodeInteger(text, value, radix);
 }
 
 bool decode(const std::string &text, unsigned int &value, int radix)
 {
-    return decodeNumber(text, value, radix);
+    return decodeInteger(text, value, radix);
 }
 
 bool decode(const std::string &text, long long &value, int radix)
 {
-    return decodeNumber(text, value, radix);
+    return decodeInteger(text, value, radix);
 }
 
 bool decode(const std::string &text, unsigned long long &value, int radix)
 {
-    return decodeNumber(text, value, radix);
+    return decodeInteger(text, value, radix);
 }
 
 } // namespace quelt

@@ -13,6 +13,8 @@ struct trevanDataThread_t::private_t {
     std::atomic<bool> cancelled{false};
     QString inputPath;
     int maxPendingPieces = defaultMaxPendingPieces;
+    corvel::deviceOutputSet_t* outputs = nullptr;
+    valueBatch_t::deliveredHandler_t delivered;
 };
 
 trevanDataThread_t::trevanDataThread_t(corvel::device_t* device, const QString& inputPath,
@@ -47,6 +49,13 @@ void trevanDataThread_t::setMaxPendingPieces(int pieces)
     d->maxPendingPieces = pieces > 0 ? pieces : 0;
 }
 
+void trevanDataThread_t::setOutputSet(corvel::deviceOutputSet_t* outputs,
+                                      valueBatch_t::deliveredHandler_t delivered)
+{
+    d->outputs = outputs;
+    d->delivered = std::move(delivered);
+}
+
 void trevanDataThread_t::cancel()
 {
     d->cancelled = true;
@@ -65,6 +74,11 @@ void trevanDataThread_t::run()
     const qint64 fileSize = file.size();
     const int bufSize = d->device->bufSize();
     deliveryWindow_t window(d->maxPendingPieces);
+    // Made here, in the worker: it collects what the decoder emits in this
+    // thread, and on every way out posts what it still holds.
+    std::unique_ptr<valueBatch_t> batch;
+    if (d->outputs)
+        batch.reset(new valueBatch_t(d->device, d->outputs, d->delivered));
     QByteArray buffer;
 
     while (window.waitForPlace(d->cancelled)) {
@@ -81,6 +95,10 @@ void trevanDataThread_t::run()
 
         const int consumed = d->device->processData(buffer);
         buffer.remove(0, qBound(0, consumed, static_cast<int>(buffer.size())));
+        // The piece's maps go before its marker, which frees its place in
+        // the window once they have all been received.
+        if (batch)
+            batch->post();
         window.pieceDone(this);
 
         if (buffer.size() == bufSize) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processing/app/valuebatch.h"
+
 #include <QString>
 #include <QThread>
 
@@ -7,7 +9,8 @@
 
 namespace corvel {
 class device_t;
-}
+class deviceOutputSet_t;
+} // namespace corvel
 
 // The reading loop of a processing run: reads the input file in pieces of
 // the decoder's buffer size, hands them to the decoder and keeps what it
@@ -37,6 +40,13 @@ public:
     // 0 removes the bound. Set it before the thread starts.
     int maxPendingPieces() const;
     void setMaxPendingPieces(int pieces);
+
+    // The output set that receives the decoder's value maps: the maps of a
+    // piece reach it in one event after the piece (valueBatch_t), in
+    // emission order. Set it before the thread starts; without it the maps
+    // go only wherever the decoder's signals are connected.
+    void setOutputSet(corvel::deviceOutputSet_t* outputs,
+                      valueBatch_t::deliveredHandler_t delivered = {});
 
 public slots:
     void cancel();

@@ -1,6 +1,7 @@
 #include "processing/core/attitudestatsoutput.h"
 
 #include "processing/core/averages.h"
+#include "processing/core/deltaseries.h"
 #include "processing/core/deltastats.h"
 #include "processing/core/devicesettings.h"
 #include "processing/core/valueids.h"
@@ -19,7 +20,7 @@ struct attitudeStatsOutput_t::private_t {
     bool refHeadingSet = false;
     // Absolute heading offsets in degrees: one double per epoch, all the
     // percentiles need.
-    QList<double> deltaHeadings;
+    deltaSeries_t deltaHeadings; // long runs keep them in a temporary file
 };
 
 attitudeStatsOutput_t::attitudeStatsOutput_t(QObject* parent)

@@ -11,7 +11,10 @@ columnGroup_t::~columnGroup_t()
 
 void columnGroup_t::add(outputColumn_t* column)
 {
+    if (!m_columns.isEmpty() && m_columns.last()->identifier() >= column->identifier())
+        m_ascending = false;
     m_columns.append(column);
+    m_emptyCells += ',';
 }
 
 void columnGroup_t::appendNames(const QByteArray& prefix, QByteArray& header) const
@@ -25,17 +28,51 @@ void columnGroup_t::appendNames(const QByteArray& prefix, QByteArray& header) co
 
 unsigned int columnGroup_t::appendCells(const dataValues_t* values, QByteArray& line) const
 {
-    unsigned int written = 0;
-    for (const outputColumn_t* column : m_columns) {
-        if (values) {
-            const auto found = values->constFind(column->identifier());
-            if (found != values->constEnd()) {
-                line += column->valueText(found.value());
-                ++written;
-            }
-        }
-        line += ',';
+    if (!values || values->isEmpty()) {
+        line += m_emptyCells;
+        return 0;
     }
+    // The cells collect in a buffer that reaches the line in a few appends
+    // instead of two per cell.
+    char buffer[1024];
+    int used = 0;
+    unsigned int written = 0;
+    auto next = values->cbegin();
+    const auto end = values->cend();
+    for (const outputColumn_t* column : m_columns) {
+        const int identifier = column->identifier();
+        const double* value = nullptr;
+        if (m_ascending) {
+            while (next != end && next.key() < identifier)
+                ++next;
+            if (next != end && next.key() == identifier)
+                value = &next.value();
+        } else {
+            const auto found = values->constFind(identifier);
+            if (found != end)
+                value = &found.value();
+        }
+        if (value) {
+            if (used + CellRoom > int(sizeof buffer)) {
+                line.append(buffer, used);
+                used = 0;
+            }
+            const int length = column->writeText(*value, buffer + used, CellRoom - 1);
+            if (length < 0) {
+                line.append(buffer, used);
+                used = 0;
+                column->appendText(*value, line);
+            } else {
+                used += length;
+            }
+            ++written;
+        } else if (used + 1 > int(sizeof buffer)) {
+            line.append(buffer, used);
+            used = 0;
+        }
+        buffer[used++] = ',';
+    }
+    line.append(buffer, used);
     return written;
 }
 
@@ -49,10 +86,25 @@ void timeColumns_t::appendNames(QByteArray& header) const
 
 void timeColumns_t::appendCells(double time, QByteArray& line) const
 {
-    line += m_stamp.valueText(time);
-    line += ',';
-    line += m_dateTime.valueText(time);
-    line += ',';
+    char buffer[2 * columnGroup_t::CellRoom];
+    int used = 0;
+    int length = m_stamp.writeText(time, buffer, columnGroup_t::CellRoom - 1);
+    if (length < 0) {
+        m_stamp.appendText(time, line);
+    } else {
+        used = length;
+    }
+    buffer[used++] = ',';
+    length = m_dateTime.writeText(time, buffer + used, columnGroup_t::CellRoom - 1);
+    if (length < 0) {
+        line.append(buffer, used);
+        used = 0;
+        m_dateTime.appendText(time, line);
+    } else {
+        used += length;
+    }
+    buffer[used++] = ',';
+    line.append(buffer, used);
 }
 
 } // namespace corvel

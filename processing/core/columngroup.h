@@ -13,6 +13,9 @@ namespace corvel {
 class columnGroup_t
 {
 public:
+    // The room a cell gets in the line being built, its "," included.
+    static constexpr int CellRoom = 64;
+
     columnGroup_t() = default;
     ~columnGroup_t();
     columnGroup_t(const columnGroup_t&) = delete;
@@ -30,6 +33,11 @@ public:
 
 private:
     QList<outputColumn_t*> m_columns;
+    // The columns' identifiers ascend (as in every table of the outputs):
+    // one walk over the map along the columns finds their values.
+    bool m_ascending = true;
+    // The cells of a group without values: one "," per column.
+    QByteArray m_emptyCells;
 };
 
 // The two columns every CSV file starts with: "Unix Time" and "UTC Time".

@@ -1,6 +1,10 @@
 #include "processing/core/csvparser.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace corvel {
 
@@ -14,12 +18,32 @@ bool isSpace(char c)
 // The whole field must be a finite number in C notation. White space around
 // it (a line end left in the last field) makes it no number, as do "nan" and
 // "inf", which would only carry garbage into the graph's coordinates.
-bool readNumber(const QByteArray& field, double& value)
+bool readNumber(const char* first, const char* last, double& value)
 {
-    if (field.isEmpty() || isSpace(field.front()) || isSpace(field.back()))
+    if (first == last || isSpace(*first) || isSpace(last[-1]))
         return false;
+    // The outputs write plain decimals ("-12.345"): those are read directly,
+    // correctly rounded as Qt reads them. Anything else (an exponent, a
+    // sign "+", letters) goes through Qt's reader as it always has.
+    const char* p = first + (*first == '-' ? 1 : 0);
+    bool plain = p != last;
+    bool point = false;
+    for (const char* c = p; c != last && plain; ++c) {
+        if (*c == '.' && !point)
+            point = true;
+        else if (*c < '0' || *c > '9')
+            plain = false;
+    }
+    if (plain && last - p > (point ? 1 : 0)) {
+        double number = 0;
+        const auto result = std::from_chars(first, last, number, std::chars_format::fixed);
+        if (result.ec == std::errc() && result.ptr == last && std::isfinite(number)) {
+            value = number;
+            return true;
+        }
+    }
     bool ok = false;
-    const double number = field.toDouble(&ok);
+    const double number = QByteArray::fromRawData(first, int(last - first)).toDouble(&ok);
     if (!ok || !std::isfinite(number))
         return false;
     value = number;
@@ -32,6 +56,9 @@ struct csvParser_t::private_t {
     QString inputType;
     QSet<QString> columnNames;
     csvColumnMap_t columnMap;
+    // The mapped field indexes, ascending and once each: a line is read in
+    // one pass up to the last of them.
+    std::vector<int> wantedFields;
 };
 
 csvParser_t::csvParser_t() : d(new private_t) {}
@@ -68,6 +95,12 @@ bool csvParser_t::mapColumns(const QByteArray& header)
         if (d->columnNames.contains(name))
             d->columnMap.insert(name, i);
     }
+    d->wantedFields.clear();
+    for (const int index : d->columnMap)
+        d->wantedFields.push_back(index);
+    std::sort(d->wantedFields.begin(), d->wantedFields.end());
+    d->wantedFields.erase(std::unique(d->wantedFields.begin(), d->wantedFields.end()),
+                          d->wantedFields.end());
     if (d->columnMap.isEmpty())
         return false;
     emit columnsMapped(d->inputType, d->columnMap);
@@ -76,18 +109,33 @@ bool csvParser_t::mapColumns(const QByteArray& header)
 
 void csvParser_t::parseLine(const QByteArray& line)
 {
-    const QList<QByteArray> fields = line.split(',');
+    // One pass over the fields, reading only the time and the mapped ones
+    // (the line is not split into a byte array per field).
+    const char* field = line.constData();
+    const char* const end = field + line.size();
+    auto fieldEnd = [end](const char* start) {
+        const void* comma = std::memchr(start, ',', std::size_t(end - start));
+        return comma ? static_cast<const char*>(comma) : end;
+    };
     // Lines that do not start with a time (the header, empty or damaged
     // lines) carry nothing to draw.
+    const char* next = fieldEnd(field);
     double tstamp = 0;
-    if (fields.isEmpty() || !readNumber(fields.first(), tstamp))
+    if (!readNumber(field, next, tstamp))
         return;
 
     csvData_t values;
-    for (auto column = d->columnMap.constBegin(); column != d->columnMap.constEnd(); ++column) {
-        const int index = column.value();
+    int index = 0;
+    for (const int wanted : d->wantedFields) {
+        while (index < wanted && next != end) {
+            field = next + 1;
+            next = fieldEnd(field);
+            ++index;
+        }
+        if (index < wanted)
+            break; // the line ends before this field
         double value = 0;
-        if (index < fields.size() && readNumber(fields.at(index), value))
+        if (readNumber(field, next, value))
             values.insert(index, value);
     }
     if (!values.isEmpty())

@@ -1,5 +1,6 @@
 #include "processing/core/deltastats.h"
 
+#include "processing/core/deltaseries.h"
 #include "processing/core/statsoutputbase.h"
 
 #include <QTextStream>
@@ -27,7 +28,7 @@ bool deltaStats_t::compute(QList<double>& values)
         valid = false;
         return false;
     }
-    std::sort(values.begin(), values.end());
+    std::sort(values.begin(), values.end(), lessNanLast);
     minimum = values.first();
     maximum = values.last();
     median = n % 2 == 1 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2.0;
@@ -49,6 +50,56 @@ bool deltaStats_t::compute(QList<double>& values)
     }
     standardDeviation = std::sqrt(variance);
     valid = true;
+    return true;
+}
+
+bool deltaStats_t::compute(deltaSeries_t& values)
+{
+    if (QList<double>* all = values.inMemory())
+        return compute(*all);
+    const qsizetype n = values.size();
+    // The same figures as above, from the values in ascending order: the
+    // sums run in that order too, so every digit agrees.
+    const qsizetype medianLow = n % 2 == 1 ? n / 2 : n / 2 - 1;
+    const qsizetype medianHigh = n / 2;
+    auto rank = [n](double p) { return qBound<qsizetype>(0, qsizetype(p * double(n)), n - 1); };
+    const qsizetype rank68 = rank(0.68), rank95 = rank(0.95), rank997 = rank(0.997);
+    deltaStats_t figures;
+    double low = 0.0, high = 0.0, sum = 0.0;
+    qsizetype index = 0;
+    const bool read = values.forEachSorted([&](double value) {
+        if (index == 0)
+            figures.minimum = value;
+        figures.maximum = value;
+        if (index == medianLow)
+            low = value;
+        if (index == medianHigh)
+            high = value;
+        if (index == rank68)
+            figures.percentile68 = value;
+        if (index == rank95)
+            figures.percentile95 = value;
+        if (index == rank997)
+            figures.percentile997 = value;
+        sum += value;
+        ++index;
+    });
+    if (!read || index != n) {
+        valid = false;
+        return false;
+    }
+    figures.median = n % 2 == 1 ? high : (low + high) / 2.0;
+    figures.mean = sum / double(n);
+    double squares = 0.0;
+    const double mean = figures.mean;
+    if (n >= 2 && !values.forEachSorted([&](double value) { squares += (value - mean) * (value - mean); })) {
+        valid = false;
+        return false;
+    }
+    figures.variance = n >= 2 ? squares / double(n - 1) : 0.0;
+    figures.standardDeviation = std::sqrt(figures.variance);
+    figures.valid = true;
+    *this = figures;
     return true;
 }
 

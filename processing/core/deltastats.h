@@ -7,6 +7,8 @@ class QTextStream;
 
 namespace corvel {
 
+class deltaSeries_t;
+
 // Order statistics, mean and spread of a series of differences, and their
 // block in a statistics report.
 class deltaStats_t
@@ -16,6 +18,10 @@ public:
     // and computes every figure; false, with the figures untouched and the
     // statistics not valid, for an empty series.
     bool compute(QList<double>& values);
+    // The same figures of a series that may lie partly in its temporary
+    // file (two passes over it in ascending order); false, and not valid,
+    // also when the file cannot be read back.
+    bool compute(deltaSeries_t& values);
     // "Delta <label> Statistics" and one line per figure, "--" for every
     // figure while not valid. Numbers take the stream's notation and
     // precision.

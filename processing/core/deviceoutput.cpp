@@ -32,6 +32,10 @@ struct deviceOutput_t::private_t {
     // which a buffered file would report as an unknown error.
     QFile* file = nullptr;
     QByteArray pending;
+    // The block being written. The two buffers trade places at every write
+    // and keep their capacity, so that a long run does not allocate and
+    // free a large block (and grow and shrink the heap) for every write.
+    QByteArray writing;
     QString outputFile;
     QString errorString;
     // The last open made the file (there was nothing under its name).
@@ -42,6 +46,7 @@ struct deviceOutput_t::private_t {
         delete file;
         file = nullptr;
         pending.clear();
+        writing.clear();
     }
 };
 
@@ -189,8 +194,11 @@ bool deviceOutput_t::writePending(const char* failureText)
 {
     // Taken out first: a slot of outputError may close the output, which
     // must not try to write the same bytes again.
-    QByteArray bytes;
-    std::swap(bytes, d->pending);
+    std::swap(d->writing, d->pending);
+    d->pending.resize(0);
+    // Shared, so that the bytes outlive an output that a slot of
+    // outputError deletes.
+    const QByteArray bytes = d->writing;
     const char* data = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {

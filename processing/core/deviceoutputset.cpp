@@ -32,10 +32,17 @@ void mergeInto(dataValues_t& pending, const dataValues_t& incoming)
 }
 
 // One level deeper: per satellite or channel, the values of each key merge.
+// A key the pending epoch lacks takes the incoming values whole (a shared
+// copy), not value by value into a new map.
 void mergeInto(satDataValues_t& pending, const satDataValues_t& incoming)
 {
-    for (auto it = incoming.cbegin(); it != incoming.cend(); ++it)
-        mergeInto(pending[it.key()], it.value());
+    for (auto it = incoming.cbegin(); it != incoming.cend(); ++it) {
+        const auto found = pending.find(it.key());
+        if (found == pending.end())
+            pending.insert(it.key(), it.value());
+        else
+            mergeInto(found.value(), it.value());
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@ namespace corvel {
 
 struct lbandOutputBase_t::private_t {
     timeColumns_t timeColumns;
+    QByteArray line;
     columnGroup_t channelColumns;
     unsigned int numChannels = 1;
 };
@@ -28,7 +29,9 @@ bool lbandOutputBase_t::receivesLbandData() const
 
 void lbandOutputBase_t::receiveLbandData(double time, const satDataValues_t& values)
 {
-    QByteArray line;
+    // One line buffer for the whole run: it keeps its capacity.
+    QByteArray& line = d->line;
+    line.resize(0);
     if (generateLine(time, values, line) != 0)
         writeData(line);
 }

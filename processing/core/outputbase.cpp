@@ -6,6 +6,7 @@ namespace corvel {
 
 struct outputBase_t::private_t {
     timeColumns_t timeColumns;
+    QByteArray line;
     columnGroup_t columns;
 };
 
@@ -22,7 +23,9 @@ bool outputBase_t::receivesData() const
 
 void outputBase_t::receiveData(double time, const dataValues_t& values)
 {
-    QByteArray line;
+    // One line buffer for the whole run: it keeps its capacity.
+    QByteArray& line = d->line;
+    line.resize(0);
     if (generateLine(time, values, line) != 0)
         writeData(line);
 }

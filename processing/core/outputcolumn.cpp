@@ -6,8 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <ctime>
+#include <cstring>
 
 namespace corvel {
 
@@ -26,6 +25,25 @@ int outputColumn_t::identifier() const
 const QByteArray& outputColumn_t::name() const
 {
     return m_name;
+}
+
+int outputColumn_t::writeText(double value, char* out, int room) const
+{
+    const QByteArray text = valueText(value);
+    if (text.size() > room)
+        return -1;
+    std::memcpy(out, text.constData(), std::size_t(text.size()));
+    return int(text.size());
+}
+
+void outputColumn_t::appendText(double value, QByteArray& line) const
+{
+    char buffer[64];
+    const int length = writeText(value, buffer, int(sizeof buffer));
+    if (length < 0)
+        line += valueText(value);
+    else
+        line.append(buffer, length);
 }
 
 numColumn_t::numColumn_t(int identifier, const QByteArray& name, int decimals)
@@ -48,8 +66,15 @@ int numColumn_t::decimals() const
 
 QByteArray numColumn_t::valueText(double value) const
 {
-    // QByteArray::number never looks at the locale.
-    return QByteArray::number(value, 'f', m_decimals);
+    QByteArray text;
+    appendFixed(text, value, m_decimals);
+    return text;
+}
+
+int numColumn_t::writeText(double value, char* out, int room) const
+{
+    // Neither way looks at the locale.
+    return room < MaxFastFixedLength ? -1 : writeFixed(out, value, m_decimals);
 }
 
 tstampColumn_t::tstampColumn_t() : numColumn_t(ValueTime, "Unix Time", 3)
@@ -62,6 +87,15 @@ dateTimeColumn_t::dateTimeColumn_t() : outputColumn_t(ValueTime, "UTC Time")
 
 QByteArray dateTimeColumn_t::valueText(double value) const
 {
+    QByteArray text(utcTimeText_t::Length, '\0');
+    writeText(value, text.data(), int(text.size()));
+    return text;
+}
+
+int dateTimeColumn_t::writeText(double value, char* out, int room) const
+{
+    if (room < utcTimeText_t::Length)
+        return -1;
     // Split into whole seconds and milliseconds through a count of
     // microseconds: epoch times carry a millisecond fraction that a double
     // of that size holds only to a few tenths of a microsecond, so a plain
@@ -70,7 +104,7 @@ QByteArray dateTimeColumn_t::valueText(double value) const
     std::int64_t micros = 0;
     if (std::isfinite(value) && std::fabs(value) < 9.0e12)
         micros = std::llround(value * 1.0e6);
-    std::int64_t seconds = micros / 1000000;
+    const std::int64_t seconds = micros / 1000000;
     std::int64_t fraction = micros % 1000000;
     if (fraction < 0) {
         // Truncation toward zero: a negative time keeps the fraction's
@@ -78,14 +112,8 @@ QByteArray dateTimeColumn_t::valueText(double value) const
         fraction = -fraction;
     }
     // The date is that of an unsigned 32-bit count of seconds.
-    const std::time_t wholeSeconds = std::time_t(std::uint32_t(seconds));
-    std::tm parts{};
-    gmtime_r(&wholeSeconds, &parts);
-    char text[64]; // room for any int the compiler cannot rule out
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d.%03d", parts.tm_mon + 1,
-                  parts.tm_mday, parts.tm_year + 1900, parts.tm_hour, parts.tm_min,
-                  parts.tm_sec, int(fraction / 1000));
-    return QByteArray(text);
+    m_text.write(out, std::uint32_t(seconds), int(fraction / 1000));
+    return utcTimeText_t::Length;
 }
 
 } // namespace corvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processing/core/fixedtext.h"
+
 #include <QByteArray>
 
 namespace corvel {
@@ -16,6 +18,13 @@ public:
 
     // The cell text of one value.
     virtual QByteArray valueText(double value) const = 0;
+    // Writes the cell text of one value to `out`, which has room for
+    // `room` bytes, and returns its length; -1 when it needs more room or
+    // only valueText writes it. The outputs write their lines this way,
+    // without a byte array per cell.
+    virtual int writeText(double value, char* out, int room) const;
+    // Appends the cell text of one value to a line.
+    void appendText(double value, QByteArray& line) const;
 
 private:
     int m_identifier;
@@ -34,6 +43,7 @@ public:
 
     int decimals() const;
     QByteArray valueText(double value) const override;
+    int writeText(double value, char* out, int room) const override;
 
 private:
     int m_decimals;
@@ -53,6 +63,10 @@ class dateTimeColumn_t : public outputColumn_t
 public:
     dateTimeColumn_t();
     QByteArray valueText(double value) const override;
+    int writeText(double value, char* out, int room) const override;
+
+private:
+    mutable utcTimeText_t m_text; // keeps the text of the latest day
 };
 
 } // namespace corvel

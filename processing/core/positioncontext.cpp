@@ -24,17 +24,21 @@ struct positionContext_t::private_t {
     coordXYZ_t projected; // the reference in the current UTM zone
     zorvgeodesy::coordSystemIdentifier_t zoneId;
     zorvgeodesy::coordSystemXY_t zoneSystem;
+    // The zone of the latest position. It looks its coordinate system up
+    // only when the zone changes, which a run hardly ever does.
+    zorvgeodesy::utm_t utm{nullptr};
 
     void projectReference()
     {
         projectedValid = zoneSystem.fromStandard(reference, projected);
     }
 
-    // The reference freezes at the mean of the first N positions.
-    void addToReference(const coordLLE_t& position)
+    // The reference freezes at the mean of the first N positions; true
+    // while it still moves.
+    bool addToReference(const coordLLE_t& position)
     {
         if (averaged >= sampleCount)
-            return;
+            return false;
         reference.setLatitude(reduceAngleSigned(
             addToAverageAngle(position.latitude(), reference.latitude(), averaged)));
         reference.setLongitude(reduceAngleSigned(
@@ -43,8 +47,26 @@ struct positionContext_t::private_t {
         ++averaged;
         if (averaged == sampleCount)
             referenceValid = true;
+        return true;
     }
 };
+
+namespace {
+
+// Whether the zone object takes the location: a location it refuses (not a
+// valid one, beyond the UTM latitudes or the 60 zones) leaves it without a
+// zone, which a zone object kept from the position before would not show.
+bool hasUtmZone(const zorvgeodesy::coordLL_t& location)
+{
+    constexpr double southernLimit = -1.3962634015954636; // -80 degrees
+    constexpr double northernLimit = 1.4660765716752369;  // 84 degrees
+    if (!location.isValid() || location.latitude() > northernLimit || location.latitude() < southernLimit)
+        return false;
+    const double zone = std::floor(location.longitude() * 180.0 / 3.141592653589793 / 6.0) + 31;
+    return zone >= 1 && zone <= 60;
+}
+
+} // namespace
 
 positionContext_t::positionContext_t() : d(new private_t)
 {
@@ -114,8 +136,15 @@ void positionContext_t::setSettings(const deviceSettings_t* settings)
 
 void positionContext_t::addPosition(const coordLLE_t& position, dataValues_t& values)
 {
-    zorvgeodesy::utm_t utm(nullptr);
-    utm.setLocation(zorvgeodesy::coordLL_t(position));
+    const zorvgeodesy::coordLL_t location(position);
+    std::unique_ptr<zorvgeodesy::utm_t> refused;
+    zorvgeodesy::utm_t* zone = &d->utm;
+    if (!hasUtmZone(location)) {
+        refused.reset(new zorvgeodesy::utm_t(nullptr));
+        zone = refused.get();
+    }
+    zorvgeodesy::utm_t& utm = *zone;
+    utm.setLocation(location);
     values.insert(ValueUtmZone, utm.zone());
 
     // Offsets are measured in the zone of the current position: a reference
@@ -142,12 +171,14 @@ void positionContext_t::addPosition(const coordLLE_t& position, dataValues_t& va
     if (d->mode != referenceStaticKnown && d->mode != referenceStaticUnknown)
         return;
     if (d->mode == referenceStaticUnknown) {
-        d->addToReference(position);
+        const bool moved = d->addToReference(position);
         if (d->referenceValid) {
             values.insert(ValueRefLat, toDegrees(d->reference.latitude()));
             values.insert(ValueRefLon, toDegrees(d->reference.longitude()));
             values.insert(ValueRefHeight, d->reference.elevation());
-            if (d->zoneSystem.isValid())
+            // A frozen reference keeps its projection (a new zone projects
+            // it again above).
+            if (d->zoneSystem.isValid() && (moved || !d->projectedValid))
                 d->projectReference();
         }
     }

@@ -20,6 +20,7 @@ const satRange_t glonassSats = {"PRNG", 65, 24};
 struct satOutputBase_t::private_t {
     bool glonassEnabled = true;
     timeColumns_t timeColumns;
+    QByteArray line;
     columnGroup_t satColumns;
 
     void appendHeaders(const satRange_t& range, QByteArray& header) const
@@ -64,7 +65,9 @@ bool satOutputBase_t::receivesSatData() const
 
 void satOutputBase_t::receiveSatData(double time, const satDataValues_t& values)
 {
-    QByteArray line;
+    // One line buffer for the whole run: it keeps its capacity.
+    QByteArray& line = d->line;
+    line.resize(0);
     if (generateLine(time, values, line) != 0)
         writeData(line);
 }

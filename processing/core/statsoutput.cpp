@@ -3,6 +3,7 @@
 #include "geodesy/core/coordsystem.h"
 #include "geodesy/core/utm.h"
 #include "processing/core/averages.h"
+#include "processing/core/deltaseries.h"
 #include "processing/core/deltastats.h"
 #include "processing/core/devicesettings.h"
 #include "processing/core/valueids.h"
@@ -25,11 +26,13 @@ void writeValue(QTextStream& stream, bool known, double value, int decimals)
         stream << statsOutputBase_t::noData;
 }
 
-double rmse(const QList<double>& values)
+// Summed in ascending order, as the figures before it. Not a number when the
+// series cannot be read back.
+double rmse(deltaSeries_t& values)
 {
     double squares = 0.0;
-    for (double value : values)
-        squares += value * value;
+    if (!values.forEachSorted([&squares](double value) { squares += value * value; }))
+        return qQNaN();
     return std::sqrt(squares / double(values.size()));
 }
 
@@ -80,12 +83,13 @@ struct statsOutput_t::private_t {
     bool refHeightSet = false;
 
     // The offsets of every epoch, in metres: five doubles per epoch are all
-    // that the percentiles and the NSSDA figures need.
-    QList<double> deltaX;
-    QList<double> deltaY;
-    QList<double> deltaZ;
-    QList<double> deltaXY;
-    QList<double> deltaXYZ;
+    // that the percentiles and the NSSDA figures need. Long runs keep them
+    // in temporary files.
+    deltaSeries_t deltaX;
+    deltaSeries_t deltaY;
+    deltaSeries_t deltaZ;
+    deltaSeries_t deltaXY;
+    deltaSeries_t deltaXYZ;
 };
 
 statsOutput_t::statsOutput_t(QObject* parent) : statsOutputBase_t(parent), d(new private_t)
@@ -161,7 +165,7 @@ void statsOutput_t::receiveData(double time, const dataValues_t& values)
     }
     const struct {
         int id;
-        QList<double>& list;
+        deltaSeries_t& list;
     } deltas[] = {
         {ValueDeltaX, d->deltaX},   {ValueDeltaY, d->deltaY},     {ValueDeltaZ, d->deltaZ},
         {ValueDeltaXY, d->deltaXY}, {ValueDeltaXYZ, d->deltaXYZ},
@@ -222,7 +226,7 @@ void statsOutput_t::flushData()
 
     stream << qSetRealNumberPrecision(3);
     const struct {
-        QList<double>& list;
+        deltaSeries_t& list;
         const char* label;
     } series[] = {
         {d->deltaX, "X"}, {d->deltaY, "Y"}, {d->deltaZ, "Z"}, {d->deltaXY, "XY"}, {d->deltaXYZ, "XYZ"},

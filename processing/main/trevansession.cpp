@@ -233,17 +233,12 @@ void trevanSession_t::startProcessing()
         fail(QStringLiteral("Failed to create device"));
         return;
     }
-    // The decoder emits from the data thread; the maps reach the output set
-    // in this thread as queued copies, in emission order.
-    connect(device, &corvel::device_t::dataGenerated, d->outputSet.get(),
-            &corvel::deviceOutputSet_t::receiveData);
-    connect(device, &corvel::device_t::satDataGenerated, d->outputSet.get(),
-            &corvel::deviceOutputSet_t::receiveSatData);
-    connect(device, &corvel::device_t::lbandDataGenerated, d->outputSet.get(),
-            &corvel::deviceOutputSet_t::receiveLbandData);
     device->setSettings(d->settings.get());
 
     d->dataThread = new trevanDataThread_t(device, d->inputPath, nullptr);
+    // The decoder emits from the data thread; the maps reach the output set
+    // in this thread, a piece's maps in one event, in emission order.
+    d->dataThread->setOutputSet(d->outputSet.get());
     connect(d->dataThread, &QThread::finished, this, &trevanSession_t::handleDataThreadFinished);
     connect(d->dataThread, &trevanDataThread_t::percentDone, d->progressDialog,
             &corvel::processingProgressDialog_t::setPercentDone);

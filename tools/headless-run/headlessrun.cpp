@@ -61,27 +61,16 @@ headlessRunResult_t runHeadless(const QString& input, const QStringList& outputT
     auto* device = new yorraDevice_t;
     device->setSettings(&settings);
     deliveryCounter_t counter;
-    // The worker counts what it emits; each map reaches the output set here
-    // in one queued event, as in the program.
+    // The worker counts what it emits; the maps reach the output set here,
+    // a piece's maps in one event, as in the program.
     QObject receiver;
     QObject::connect(device, &device_t::dataGenerated, [&counter](double, const dataValues_t&) { counter.noteEmitted(); });
     QObject::connect(device, &device_t::satDataGenerated, [&counter](double, const satDataValues_t&) { counter.noteEmitted(); });
     QObject::connect(device, &device_t::lbandDataGenerated, [&counter](double, const satDataValues_t&) { counter.noteEmitted(); });
-    QObject::connect(device, &device_t::dataGenerated, &receiver, [&](double time, const dataValues_t& values) {
-        ++counter.delivered;
-        outputs.receiveData(time, values);
-    });
-    QObject::connect(device, &device_t::satDataGenerated, &receiver, [&](double time, const satDataValues_t& values) {
-        ++counter.delivered;
-        outputs.receiveSatData(time, values);
-    });
-    QObject::connect(device, &device_t::lbandDataGenerated, &receiver, [&](double time, const satDataValues_t& values) {
-        ++counter.delivered;
-        outputs.receiveLbandData(time, values);
-    });
 
     trevanDataThread_t thread(device, input);
     thread.setMaxPendingPieces(maxPendingPieces);
+    thread.setOutputSet(&outputs, [&counter](int maps) { counter.delivered += maps; });
     QObject::connect(&thread, &trevanDataThread_t::errorOccurred, &receiver,
                      [&result](const QString& text) { result.messages << text; });
     QEventLoop loop;

@@ -152,6 +152,18 @@ TEST(NumberDecode, WholeTextMustBeOneNumber)
         {"12", 7, false, 0},   {"12", 2, false, 0},
         {"-7", 10, true, -7},  {"+7", 10, true, 7},
         {"1.5", 10, false, 0}, {"99999999999999999999", 10, false, 0},
+        // Blanks in front, a "+" sign and a "0x" prefix in radix 16 have
+        // always been taken; nothing may follow the number.
+        {"\t\n 12", 10, true, 12},  {"+0", 10, true, 0},
+        {"+-7", 10, false, 0},      {"-+7", 10, false, 0},
+        {"- 7", 10, false, 0},      {"+", 10, false, 0},
+        {"0x1F", 16, true, 31},     {"0X1f", 16, true, 31},
+        {"-0x10", 16, true, -16},   {"0x", 16, false, 0},
+        {"0x10", 10, false, 0},     {"010", 10, true, 10},
+        {"-9223372036854775808", 10, true, -9223372036854775807LL - 1},
+        {"-9223372036854775809", 10, false, 0},
+        {"9223372036854775807", 10, true, 9223372036854775807LL},
+        {"1_000", 10, false, 0},
     };
     for (const auto &c : cases) {
         long long value = -99;
@@ -178,6 +190,13 @@ TEST(NumberDecode, TypesRefuseWhatTheyCannotHold)
     EXPECT_FALSE(decode("-1", ull));
     EXPECT_TRUE(decode("18446744073709551615", ull));
     EXPECT_EQ(ull, 18446744073709551615ull);
+    // A "+" sign is taken.
+    EXPECT_TRUE(decode("+4294967295", u));
+    EXPECT_EQ(u, 4294967295u);
+    EXPECT_FALSE(decode("4294967296", u));
+    float f = 7.0f;
+    EXPECT_FALSE(decode("1e39", f)); // beyond a float
+    EXPECT_EQ(f, 7.0f);
 }
 
 TEST(NumberDecode, FloatingPoint)
@@ -190,6 +209,14 @@ TEST(NumberDecode, FloatingPoint)
         {"2.5", true, 2.5}, {"-0.125", true, -0.125}, {"1e3", true, 1000}, {".5", true, 0.5},
         {"2,5", false, 0},  {"nan", false, 0},        {"1e400", false, 0}, {"", false, 0},
         {"2.5x", false, 0}, {"-", false, 0},
+        // Blanks in front, "+", a point without digits on one side and an
+        // exponent are taken; "inf", "nan" and hexadecimal floats are not.
+        {" \t2.5", true, 2.5}, {"+2.5", true, 2.5},   {"+.5", true, 0.5},    {"5.", true, 5.0},
+        {"-.5", true, -0.5},   {"1E3", true, 1000},   {"1e+3", true, 1000},  {"1e-400", true, 0.0},
+        {".", false, 0},       {"1e", false, 0},      {"1e+", false, 0},     {"e5", false, 0},
+        {"inf", false, 0},     {"-inf", false, 0},    {"+nan", false, 0},    {"0x1p3", false, 0},
+        {"--1", false, 0},     {"2.5 ", false, 0},    {"-1e400", false, 0},
+        {"4134.49795459", true, 4134.49795459},
     };
     for (const auto &c : cases) {
         double d = 7.0;

@@ -2,6 +2,8 @@
 
 #include "processing/core/device.h"
 #include "processing/core/deviceinfo.h"
+#include "processing/core/deviceoutput.h"
+#include "processing/core/deviceoutputset.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +74,84 @@ private:
     int m_bufSize;
     corvel::deviceInfo_t m_info;
 };
+
+// A decoder that emits plain, satellite and L-band maps in turn, each with
+// its own time: the sequence number of the map.
+class sequenceDevice_t : public corvel::device_t
+{
+public:
+    const corvel::deviceInfo_t* deviceInfo() const override { return &m_info; }
+    int bufSize() const override { return 16; }
+
+    int processData(QByteArray& data) override
+    {
+        ++pieces;
+        for (int i = 0; i < mapsPerPiece; ++i) {
+            const int number = emitted;
+            const double time = number + 1;
+            switch (number % 3) {
+            case 0:
+                emit dataGenerated(time, corvel::dataValues_t{{0, time}});
+                break;
+            case 1:
+                emit satDataGenerated(time, corvel::satDataValues_t{{5, corvel::dataValues_t{{51, time}}}});
+                break;
+            default:
+                emit lbandDataGenerated(time, corvel::satDataValues_t{{0, corvel::dataValues_t{{37, time}}}});
+                break;
+            }
+            ++emitted;
+        }
+        return data.size();
+    }
+
+    int mapsPerPiece = 7;
+    std::atomic<int> pieces{0};
+    std::atomic<int> emitted{0};
+
+private:
+    corvel::deviceInfo_t m_info;
+};
+
+// An output that notes every epoch it is handed: kind (0 plain, 1
+// satellite, 2 L-band) and time.
+class recordingOutput_t : public corvel::deviceOutput_t
+{
+public:
+    bool receivesData() const override { return true; }
+    bool receivesSatData() const override { return true; }
+    bool receivesLbandData() const override { return true; }
+    void receiveData(double time, const corvel::dataValues_t&) override { epochs.emplace_back(0, time); }
+    void receiveSatData(double time, const corvel::satDataValues_t&) override { epochs.emplace_back(1, time); }
+    void receiveLbandData(double time, const corvel::satDataValues_t&) override { epochs.emplace_back(2, time); }
+
+    std::vector<std::pair<int, double>> epochs;
+
+protected:
+    QString makeOutputPath(const QString& basePath) override { return basePath + ".rec"; }
+};
+
+// Every map the decoder emitted, in emission order, once each: the set
+// hands each epoch over when the next one of its kind arrives, or at flush.
+void expectEachMapOnceInOrder(const recordingOutput_t& output, int emitted)
+{
+    std::vector<std::pair<int, double>> expected;
+    for (int number = 0; number < emitted; ++number)
+        expected.emplace_back(number % 3, number + 1);
+    std::vector<std::pair<int, double>> received = output.epochs;
+    // Handed over one map late per kind: order within each kind is what counts.
+    for (int kind = 0; kind < 3; ++kind) {
+        std::vector<double> want, got;
+        for (const auto& epoch : expected)
+            if (epoch.first == kind)
+                want.push_back(epoch.second);
+        for (const auto& epoch : received)
+            if (epoch.first == kind)
+                got.push_back(epoch.second);
+        EXPECT_EQ(got, want) << "kind " << kind;
+    }
+    EXPECT_EQ(received.size(), expected.size());
+}
 
 // The signals of a run as the test thread receives them.
 struct runLog_t : public QObject {
@@ -258,6 +339,77 @@ TEST(dataThread, cancelReleasesALoopWaitingForDeliveries)
     thread.wait();
     EXPECT_EQ(device->pieces, 1);
     QCoreApplication::processEvents();
+}
+
+// A run of the sequence decoder over `pieces` pieces whose maps go to an
+// output set with one recording output.
+struct batchedRun_t {
+    QTemporaryDir dir;
+    sequenceDevice_t* device = new sequenceDevice_t; // owned by the thread
+    corvel::deviceOutputSet_t outputs;
+    recordingOutput_t* output = new recordingOutput_t; // owned by the set
+    trevanDataThread_t thread;
+
+    explicit batchedRun_t(int pieces)
+        : thread(device, writeFile(dir, QByteArray(16 * pieces, 'x')))
+    {
+        outputs.addOutput("Record", output);
+    }
+};
+
+TEST(dataThread, deliversTheMapsOfEachPieceToTheOutputSetInOrder)
+{
+    for (int bound : {0, 1, trevanDataThread_t::defaultMaxPendingPieces}) {
+        SCOPED_TRACE(bound);
+        batchedRun_t run(50);
+        run.thread.setMaxPendingPieces(bound);
+        std::vector<int> batches;
+        run.thread.setOutputSet(&run.outputs, [&batches](int maps) { batches.push_back(maps); });
+        runLog_t log;
+        runToEnd(run.thread, log);
+        QCoreApplication::processEvents();
+        run.outputs.flush();
+        EXPECT_EQ(run.device->emitted, 50 * 7);
+        expectEachMapOnceInOrder(*run.output, run.device->emitted);
+        // One event per piece, not one per map.
+        EXPECT_EQ(batches, std::vector<int>(50, 7));
+    }
+}
+
+TEST(dataThread, deliversEveryMapEmittedBeforeACancelExactlyOnce)
+{
+    batchedRun_t run(200);
+    run.thread.setMaxPendingPieces(2);
+    run.thread.setOutputSet(&run.outputs);
+    QEventLoop loop;
+    QObject::connect(&run.thread, &QThread::finished, &loop, &QEventLoop::quit);
+    run.thread.start();
+    // This thread takes no events yet: the loop stops two pieces ahead.
+    while (run.device->pieces < 2)
+        QThread::yieldCurrentThread();
+    run.thread.cancel();
+    loop.exec();
+    run.thread.wait();
+    QCoreApplication::processEvents();
+    run.outputs.flush();
+    EXPECT_LT(run.device->pieces, 200);
+    EXPECT_EQ(run.device->emitted, run.device->pieces * 7);
+    expectEachMapOnceInOrder(*run.output, run.device->emitted);
+}
+
+TEST(dataThread, withoutAnOutputSetTheMapsGoOnlyToTheSignals)
+{
+    QTemporaryDir dir;
+    auto* device = new sequenceDevice_t;
+    trevanDataThread_t thread(device, writeFile(dir, QByteArray(16 * 3, 'x')));
+    QObject receiver;
+    int received = 0;
+    QObject::connect(device, &corvel::device_t::dataGenerated, &receiver,
+                     [&received](double, const corvel::dataValues_t&) { ++received; });
+    runLog_t log;
+    runToEnd(thread, log);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received, 7); // 21 maps, every third a plain one
 }
 
 } // namespace

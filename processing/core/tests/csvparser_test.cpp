@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace corvel_test {
@@ -136,6 +138,32 @@ TEST(CsvParser, ReadsOnlyWholeNumbersOfTimedLines)
             EXPECT_EQ(value, c.deltaY);
         }
         EXPECT_FALSE(line.values.getValue(0, value));
+    }
+}
+
+// Plain decimals, as the outputs write them, read to the very double Qt's
+// reader gives; other forms (exponents, "+") still read.
+TEST(CsvParser, NumbersReadAsQtReadsThem)
+{
+    recordingParser_t recorder(QStringLiteral("PVT"), {QStringLiteral("Delta X")});
+    ASSERT_TRUE(recorder.parser.mapColumns("Unix Time,Delta X,"));
+    std::vector<QByteArray> texts = {"+1.5", "1e3", "-2.5E-3", "0.1", "-0", "5.", ".25", "-.75",
+                                     "123456789012345678901234567890.5", "0.30000000000000004"};
+    std::uint64_t state = 99;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int decimals = int(state >> 60) % 10;
+        const double value = (double(state >> 11) / double(1ULL << 53) - 0.5) * std::pow(10.0, int(state % 12) - 3);
+        texts.push_back(QByteArray::number(value, 'f', decimals));
+    }
+    for (const QByteArray& text : texts) {
+        recorder.lines.clear();
+        recorder.parser.parseLine("1700000000.125," + text + ",");
+        ASSERT_EQ(recorder.lines.size(), 1u) << text.constData();
+        EXPECT_EQ(recorder.lines[0].tstamp, 1700000000.125);
+        double value = 0;
+        ASSERT_TRUE(recorder.lines[0].values.getValue(1, value)) << text.constData();
+        EXPECT_EQ(value, text.toDouble()) << text.constData();
     }
 }
 

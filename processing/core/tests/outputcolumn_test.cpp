@@ -1,6 +1,8 @@
 #include "processing/core/outputcolumn.h"
 #include "processing/core/valueids.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -28,11 +30,47 @@ TEST(NumColumn, FixedPointText)
         {51.123456789, 8, "51.12345679"},
         {1234567.5, 6, "1234567.500000"},
         {-1e-9, 4, "-0.0000"},
+        // Exact halves round away from zero, as they always have
+        // (std::to_chars would round them to even); values just beside a
+        // half round to the nearer side of their exact binary value.
+        {0.125, 2, "0.13"},     {-0.125, 2, "-0.13"},  {0.375, 2, "0.38"},
+        {2.5, 0, "3"},          {-2.5, 0, "-3"},       {0.5, 0, "1"},
+        {1.005, 2, "1.00"},     {2.675, 2, "2.67"},    {0.045, 2, "0.04"},
+        {9.9999999995, 9, "9.999999999"}, {9.9996, 3, "10.000"},
+        // Unusual values.
+        {-0.0, 2, "0.00"},      {1e20, 2, "100000000000000000000.00"},
+        {1e15 - 0.5, 0, "1000000000000000"},
+        {qInf(), 2, "inf"},     {-qInf(), 1, "-inf"},  {qQNaN(), 3, "nan"},
     };
     for (const textCase_t& c : cases) {
         const numColumn_t column(ValueLat, "Lat", c.decimals);
         EXPECT_EQ(column.valueText(c.value), QByteArray(c.text))
             << c.value << " with " << c.decimals << " decimals";
+    }
+}
+
+// The cells are written without Qt's formatter, byte for byte as it writes
+// them: a sweep over magnitudes, decimals and values next to exact halves.
+TEST(NumColumn, TextsMatchQtFormatter)
+{
+    std::uint64_t state = 12345;
+    auto next = [&state]() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 11;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = int(next() % 10);
+        const double magnitude = std::pow(10.0, int(next() % 14) - 4);
+        const double value = (double(next()) / double(1ULL << 53) * 2.0 - 1.0) * magnitude;
+        const double half = std::round(value * 1024.0) / 1024.0; // often an exact half
+        for (double v : {value, half, std::nextafter(half, 1e300), std::nextafter(half, -1e300)}) {
+            const numColumn_t column(ValueLat, "Lat", decimals);
+            QByteArray appended("x");
+            column.appendText(v, appended);
+            const QByteArray expected = QByteArray::number(v, 'f', decimals);
+            ASSERT_EQ(column.valueText(v), expected) << v << " with " << decimals << " decimals";
+            ASSERT_EQ(appended, "x" + expected);
+        }
     }
 }
 
@@ -105,6 +143,31 @@ TEST_F(DateTimeColumn, UtcWhateverTheProcessTimeZone)
     const dateTimeColumn_t column;
     for (const timeCase_t& c : cases)
         EXPECT_EQ(column.valueText(c.time), QByteArray(c.text)) << QByteArray::number(c.time, 'f', 6).constData();
+}
+
+// One column keeps the date text of the latest day: times that go back and
+// forth across midnight, and the ends of the unsigned 32-bit seconds.
+TEST_F(DateTimeColumn, DaysChangeBothWays)
+{
+    struct timeCase_t {
+        double time;
+        const char* text;
+    };
+    const timeCase_t cases[] = {
+        {86399.999, "01/01/1970 23:59:59.999"}, {86400.0, "01/02/1970 00:00:00.000"},
+        {86399.5, "01/01/1970 23:59:59.500"},   {86400.001, "01/02/1970 00:00:00.001"},
+        {4294967295.25, "02/07/2106 06:28:15.250"},
+        {4294967296.0, "01/01/1970 00:00:00.000"}, // the count wraps round
+        {-1.5, "02/07/2106 06:28:15.500"},         // truncated toward zero, then unsigned
+        {qQNaN(), "01/01/1970 00:00:00.000"},
+    };
+    const dateTimeColumn_t column;
+    for (const timeCase_t& c : cases) {
+        QByteArray line("x");
+        column.appendText(c.time, line);
+        EXPECT_EQ(line, "x" + QByteArray(c.text)) << QByteArray::number(c.time, 'f', 6).constData();
+        EXPECT_EQ(column.valueText(c.time), QByteArray(c.text));
+    }
 }
 
 // A double of today's epoch size holds x.123 as a little less than that; the

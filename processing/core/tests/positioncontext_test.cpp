@@ -142,6 +142,21 @@ TEST_F(PositionContextTest, StaticKnownOffsetsAreTakenInTheZoneOfThePosition)
     EXPECT_NEAR(inZone32.value(ValueDeltaXY), 0.0, 1e-6);
 }
 
+// One context keeps its zone between positions: a position in another zone,
+// or outside the UTM band, must read as it does in a context of its own.
+TEST_F(PositionContextTest, ZoneOfEachPositionWhateverCameBefore)
+{
+    const double positions[][2] = {{0.0, 3.0}, {85.0, 10.0}, {45.0, -75.0}, {0.0, 3.0},
+                                   {-0.000001, 177.0}, {-85.0, 3.0}, {-0.000001, 177.0}};
+    positionContext_t kept;
+    for (const auto& p : positions) {
+        positionContext_t fresh;
+        const dataValues_t want = add(fresh, position(p[0], p[1], 10.0));
+        const dataValues_t got = add(kept, position(p[0], p[1], 10.0));
+        EXPECT_EQ(got, want) << p[0] << " " << p[1];
+    }
+}
+
 TEST_F(PositionContextTest, OutsideTheUtmBandOnlyTheZoneNumberIsWritten)
 {
     positionContext_t context;
