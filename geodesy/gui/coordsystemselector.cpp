@@ -23,13 +23,6 @@ const char *const Context = "coordSystemSelector";
 // 10000-01-01T00:00:00Z: dates from this on cannot be shown.
 constexpr double EndOfShownDates = 253402300800.0;
 
-QComboBox *newList(QWidget *form, const char *name)
-{
-    auto *list = new QComboBox(form);
-    list->setObjectName(QString::fromLatin1(name));
-    return list;
-}
-
 void selectIdOrFirst(QComboBox *list, const std::string &id)
 {
     const int index = indexOfId(list, id);
@@ -63,33 +56,30 @@ struct coordSystemSelector_t::private_t {
 
 void coordSystemSelector_t::private_t::build(QWidget *form)
 {
-    form->setObjectName(QString::fromLatin1(Context));
-    form->setWindowTitle(QCoreApplication::translate(Context, "Form"));
-    auto *grid = new QGridLayout(form);
+    QGridLayout *grid = newFormGrid(form, Context);
     grid->setColumnStretch(1, 1);
 
-    typeSelector = newList(form, "typeSelector");
+    typeSelector = newNamedWidget<QComboBox>(form, "typeSelector");
     typeSelector->addItem(QCoreApplication::translate(Context, "Geodetic"));
     typeSelector->addItem(QCoreApplication::translate(Context, "Projected"));
     typeLabel = addLabelledRow(grid, 0, Context, "typeLabel", "Type:", typeSelector);
 
-    regionSelector = newList(form, "regionSelector");
+    regionSelector = newNamedWidget<QComboBox>(form, "regionSelector");
     regionLabel = addLabelledRow(grid, 1, Context, "regionLabel", "Region:", regionSelector);
 
-    datumSelector = newList(form, "datumSelector");
+    datumSelector = newNamedWidget<QComboBox>(form, "datumSelector");
     addLabelledRow(grid, 2, Context, "datumLabel", "Datum:", datumSelector);
 
-    dateSelector = new QDateEdit(form);
-    dateSelector->setObjectName(QStringLiteral("dateSelector"));
+    dateSelector = newNamedWidget<QDateEdit>(form, "dateSelector");
     dateSelector->setCalendarPopup(true);
     dateSelector->setTimeSpec(Qt::UTC);
     dateSelector->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dateLabel = addLabelledRow(grid, 3, Context, "dateLabel", "Date:", dateSelector);
 
-    groupSelector = newList(form, "groupSelector");
+    groupSelector = newNamedWidget<QComboBox>(form, "groupSelector");
     addLabelledRow(grid, 4, Context, "groupLabel", "Group:", groupSelector);
 
-    zoneSelector = newList(form, "zoneSelector");
+    zoneSelector = newNamedWidget<QComboBox>(form, "zoneSelector");
     addLabelledRow(grid, 5, Context, "zoneLabel", "Zone:", zoneSelector);
 
     QWidget::setTabOrder(typeSelector, regionSelector);
@@ -115,7 +105,8 @@ coordSystemSelector_t::coordSystemSelector_t(QWidget *parent) : QWidget(parent),
     connect(d->zoneSelector, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &coordSystemSelector_t::handleSelectionChanged);
     connect(d->dateSelector, &QDateEdit::dateChanged, this, &coordSystemSelector_t::handleSelectionChanged);
-    connect(geodesyStore_t::instance(), &geodesyStore_t::datumListUpdated, this, &coordSystemSelector_t::resetUi);
+    connect(geodesyStore_t::instance(), &geodesyStore_t::datumListUpdated, this,
+            &coordSystemSelector_t::resetUi);
 
     for (const region_t &region : regions)
         d->regionSelector->addItem(QString::fromStdString(region.name), static_cast<int>(region.bit));

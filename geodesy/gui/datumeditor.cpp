@@ -2,15 +2,14 @@
 
 #include "geodesy/config/datumconfig.h"
 #include "geodesy/core/geodesystore.h"
+#include "geodesy/gui/editorslot.h"
 #include "geodesy/gui/formhelpers.h"
 #include "geodesy/gui/uifactory.h"
 #include "geodesy/ui-plugin/datumui.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -27,31 +26,26 @@ struct datumEditor_t::private_t {
     QLineEdit *nameEdit = nullptr;
     QComboBox *ellipsoidComboBox = nullptr;
     QComboBox *datumTypeComboBox = nullptr;
-    QVBoxLayout *editorLayout = nullptr;
-    // Cleared by Qt should the editor be deleted behind the host's back.
-    QPointer<datumUI_t> editor;
+    std::unique_ptr<editorSlot_t<datumUI_t>> slot;
+
+    datumUI_t *editor() const { return slot->editor(); }
 
     void build(QWidget *form);
 };
 
 void datumEditor_t::private_t::build(QWidget *form)
 {
-    form->setObjectName(QString::fromLatin1(Context));
-    form->setWindowTitle(QCoreApplication::translate(Context, "Form"));
-    auto *grid = new QGridLayout(form);
+    QGridLayout *grid = newFormGrid(form, Context);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    nameEdit = new QLineEdit(form);
-    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit = newNamedWidget<QLineEdit>(form, "nameEdit");
     addLabelledRow(grid, 0, Context, "label_2", "Name", nameEdit);
-    ellipsoidComboBox = new QComboBox(form);
-    ellipsoidComboBox->setObjectName(QStringLiteral("ellipsoidComboBox"));
+    ellipsoidComboBox = newNamedWidget<QComboBox>(form, "ellipsoidComboBox");
     addLabelledRow(grid, 1, Context, "label_8", "Ellipsoid", ellipsoidComboBox);
-    datumTypeComboBox = new QComboBox(form);
-    datumTypeComboBox->setObjectName(QStringLiteral("datumTypeComboBox"));
+    datumTypeComboBox = newNamedWidget<QComboBox>(form, "datumTypeComboBox");
     addLabelledRow(grid, 2, Context, "datumTypeLabel", "Datum Type", datumTypeComboBox);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0, 1, 2);
-    editorLayout = addEditorFrame(grid, "datumUIFrame", 4);
+    slot.reset(new editorSlot_t<datumUI_t>(addEditorFrame(grid, "datumUIFrame", 4), form));
 }
 
 datumEditor_t::datumEditor_t(QWidget *parent) : QWidget(parent), d(new private_t)
@@ -73,26 +67,17 @@ datumEditor_t::~datumEditor_t() = default;
 
 void datumEditor_t::updateDatumUI(int index)
 {
-    if (d->editor) {
-        retireHostedEditor(d->editor, d->editorLayout, this);
-        d->editor = nullptr;
-    }
+    d->slot->clear();
     if (index == -1)
         return;
-
-    datumUI_t *created = factory::createDatumUI(idAt(d->datumTypeComboBox, index));
-    d->editor = created;
-    emit datumChanged();
-    // A receiver of the signal may already have chosen another type.
-    if (!created || d->editor != created)
-        return;
-    connect(created, SIGNAL(datumChanged()), this, SIGNAL(datumChanged()));
-    d->editorLayout->addWidget(created);
+    d->slot->show(
+        factory::createDatumUI(idAt(d->datumTypeComboBox, index)), [this] { emit datumChanged(); },
+        SIGNAL(datumChanged()), SIGNAL(datumChanged()));
 }
 
 bool datumEditor_t::isValid() const
 {
-    return d->editor && d->editor->isValid() && d->ellipsoidComboBox->currentIndex() != -1 &&
+    return d->editor() && d->editor()->isValid() && d->ellipsoidComboBox->currentIndex() != -1 &&
            !d->nameEdit->text().trimmed().isEmpty();
 }
 
@@ -101,15 +86,15 @@ void datumEditor_t::setConfig(const datumConfig_t &config)
     d->nameEdit->setText(QString::fromStdString(config.name()));
     d->ellipsoidComboBox->setCurrentIndex(indexOfId(d->ellipsoidComboBox, config.ellipsoidId()));
     d->datumTypeComboBox->setCurrentIndex(indexOfId(d->datumTypeComboBox, config.type()));
-    if (d->editor)
-        d->editor->setConfig(config);
+    if (d->editor())
+        d->editor()->setConfig(config);
 }
 
 datum_t datumEditor_t::datum() const
 {
     if (!isValid())
         return datum_t();
-    const QSharedPointer<datumConfig_t> edited = d->editor->config();
+    const QSharedPointer<datumConfig_t> edited = d->editor()->config();
     if (!edited)
         return datum_t();
     const std::unique_ptr<datumConfig_t> config(edited->clone());

@@ -33,8 +33,15 @@ std::string currentId(const QComboBox *list)
     return idAt(list, list->currentIndex());
 }
 
-QWidget *addLabelledRow(QGridLayout *grid, int row, const char *context, const char *labelName, const char *text,
-                        QWidget *field)
+QGridLayout *newFormGrid(QWidget *form, const char *context)
+{
+    form->setObjectName(QString::fromLatin1(context));
+    form->setWindowTitle(QCoreApplication::translate(context, "Form"));
+    return new QGridLayout(form);
+}
+
+QWidget *addLabelledRow(QGridLayout *grid, int row, const char *context, const char *labelName,
+                        const char *text, QWidget *field)
 {
     auto *label = new QLabel(QCoreApplication::translate(context, text), grid->parentWidget());
     label->setObjectName(QString::fromLatin1(labelName));
@@ -55,14 +62,6 @@ QVBoxLayout *addEditorFrame(QGridLayout *grid, const char *frameName, int rowSpa
     layout->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(frame, 0, 2, rowSpan, 1);
     return layout;
-}
-
-void retireHostedEditor(QWidget *editor, QLayout *layout, QObject *host)
-{
-    layout->removeWidget(editor);
-    QObject::disconnect(editor, nullptr, host, nullptr);
-    editor->hide();
-    editor->deleteLater();
 }
 
 } // namespace gui

@@ -4,12 +4,12 @@
 // share. Their lists show a display name and keep an id string as item data,
 // and no list holds two items of the same id.
 
+#include <QString>
+
 #include <string>
 
 class QComboBox;
 class QGridLayout;
-class QLayout;
-class QObject;
 class QVBoxLayout;
 class QWidget;
 
@@ -25,20 +25,27 @@ std::string idAt(const QComboBox *list, int index);
 // Empty when no item is current.
 std::string currentId(const QComboBox *list);
 
+// Names `form` after its translation context, titles it "Form" and gives it
+// a grid layout.
+QGridLayout *newFormGrid(QWidget *form, const char *context);
+
+// A new child of `form` with the object name `name`.
+template <class Widget>
+Widget *newNamedWidget(QWidget *form, const char *name)
+{
+    auto *widget = new Widget(form);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
 // A label (text translated in `context`) in column 0 and `field` in column 1
 // of `row`; the label is returned so that the row can be shown or hidden.
-QWidget *addLabelledRow(QGridLayout *grid, int row, const char *context, const char *labelName, const char *text,
-                        QWidget *field);
+QWidget *addLabelledRow(QGridLayout *grid, int row, const char *context, const char *labelName,
+                        const char *text, QWidget *field);
 
 // The frame in column 2 that spans the form's rows and holds the hosted
 // parameter editor; returns the frame's layout "verticalLayout_2".
 QVBoxLayout *addEditorFrame(QGridLayout *grid, const char *frameName, int rowSpan);
-
-// Takes the parameter editor a host shows out of service. The editor may be
-// the sender of the very signal that made the host replace it, so it is taken
-// out of the layout, cut off from the host and hidden now, and deleted only
-// once control is back in the event loop.
-void retireHostedEditor(QWidget *editor, QLayout *layout, QObject *host);
 
 } // namespace gui
 } // namespace zorvgeodesy

@@ -1,15 +1,14 @@
 #include "geodesy/gui/zoneeditor.h"
 
 #include "geodesy/config/zoneconfig.h"
+#include "geodesy/gui/editorslot.h"
 #include "geodesy/gui/formhelpers.h"
 #include "geodesy/gui/uifactory.h"
 #include "geodesy/ui-plugin/zoneui.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -25,34 +24,31 @@ const char *const Context = "zoneEditor";
 struct zoneEditor_t::private_t {
     QLineEdit *nameEdit = nullptr;
     QComboBox *typeComboBox = nullptr;
-    QVBoxLayout *editorLayout = nullptr;
-    // Cleared by Qt whenever the editor is deleted.
-    QPointer<zoneUI_t> editor;
+    std::unique_ptr<editorSlot_t<zoneUI_t>> slot;
+
+    zoneUI_t *editor() const { return slot->editor(); }
 
     void build(QWidget *form);
 };
 
 void zoneEditor_t::private_t::build(QWidget *form)
 {
-    form->setObjectName(QString::fromLatin1(Context));
-    form->setWindowTitle(QCoreApplication::translate(Context, "Form"));
-    auto *grid = new QGridLayout(form);
+    QGridLayout *grid = newFormGrid(form, Context);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    nameEdit = new QLineEdit(form);
-    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit = newNamedWidget<QLineEdit>(form, "nameEdit");
     addLabelledRow(grid, 0, Context, "label_2", "Name", nameEdit);
-    typeComboBox = new QComboBox(form);
-    typeComboBox->setObjectName(QStringLiteral("typeComboBox"));
+    typeComboBox = newNamedWidget<QComboBox>(form, "typeComboBox");
     addLabelledRow(grid, 1, Context, "label", "Zone Type", typeComboBox);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0, 1, 2);
-    editorLayout = addEditorFrame(grid, "uiFrame", 3);
+    slot.reset(new editorSlot_t<zoneUI_t>(addEditorFrame(grid, "uiFrame", 3), form));
 }
 
 zoneEditor_t::zoneEditor_t(QWidget *parent) : QWidget(parent), d(new private_t)
 {
     d->build(this);
-    connect(d->typeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &zoneEditor_t::updateZoneUI);
+    connect(d->typeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &zoneEditor_t::updateZoneUI);
     connect(d->nameEdit, &QLineEdit::textChanged, this, &zoneEditor_t::zoneChanged);
 
     // The first type added becomes current and gets its editor.
@@ -64,41 +60,32 @@ zoneEditor_t::~zoneEditor_t() = default;
 
 void zoneEditor_t::updateZoneUI(int index)
 {
-    if (d->editor) {
-        retireHostedEditor(d->editor, d->editorLayout, this);
-        d->editor = nullptr;
-    }
+    d->slot->clear();
     if (index == -1)
         return;
-
-    zoneUI_t *created = factory::createZoneUI(idAt(d->typeComboBox, index));
-    d->editor = created;
-    emit zoneChanged();
-    // A receiver of the signal may already have chosen another type.
-    if (!created || d->editor != created)
-        return;
-    connect(created, SIGNAL(configChanged()), this, SIGNAL(zoneChanged()));
-    d->editorLayout->addWidget(created);
+    d->slot->show(
+        factory::createZoneUI(idAt(d->typeComboBox, index)), [this] { emit zoneChanged(); },
+        SIGNAL(configChanged()), SIGNAL(zoneChanged()));
 }
 
 bool zoneEditor_t::isValid() const
 {
-    return d->editor && d->editor->isValid();
+    return d->editor() && d->editor()->isValid();
 }
 
 void zoneEditor_t::setConfig(const zoneConfig_t &config)
 {
     d->nameEdit->setText(QString::fromStdString(config.name()));
     d->typeComboBox->setCurrentIndex(indexOfId(d->typeComboBox, config.type()));
-    if (d->editor)
-        d->editor->setConfig(config);
+    if (d->editor())
+        d->editor()->setConfig(config);
 }
 
 zone_t zoneEditor_t::zone() const
 {
     if (!isValid())
         return zone_t();
-    const QSharedPointer<zoneConfig_t> edited = d->editor->config();
+    const QSharedPointer<zoneConfig_t> edited = d->editor()->config();
     if (!edited)
         return zone_t();
     const std::unique_ptr<zoneConfig_t> config(edited->clone());

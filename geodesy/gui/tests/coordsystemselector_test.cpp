@@ -143,7 +143,8 @@ TEST(CoordSystemSelector, ChoosingARegionFillsTheListsAndEmits)
     EXPECT_EQ(selector.coordSystemId(), expected);
 
     list(selector, "regionSelector")->setCurrentIndex(All);
-    EXPECT_EQ(ids(list(selector, "datumSelector")), ids_t({"t_asia", "t_europe", "t_moving", "t_twoRegions", "t_world"}));
+    EXPECT_EQ(ids(list(selector, "datumSelector")),
+              ids_t({"t_asia", "t_europe", "t_moving", "t_twoRegions", "t_world"}));
     // The datum chosen before is still listed and stays.
     EXPECT_EQ(current(list(selector, "datumSelector")), "t_world");
     EXPECT_TRUE(list(selector, "datumSelector")->isEnabled());
@@ -275,7 +276,11 @@ TEST(CoordSystemSelector, SelectingASystemShowsItsRegionKindDatumDateAndZone)
         // Two regions: found under "All".
         {{"t_twoRegions", "lonlat", -1.0}, All, selector_t::GEODETIC, "lonlat", QDate(), -1.0},
         {{"t_twoRegions", "t_single_a", -1.0}, All, selector_t::PROJECTED, "t_single", QDate(), -1.0},
-        {{"t_moving", "t_grid_a", afternoon}, Other, selector_t::PROJECTED, "t_grid", QDate(2021, 6, 15),
+        {{"t_moving", "t_grid_a", afternoon},
+         Other,
+         selector_t::PROJECTED,
+         "t_grid",
+         QDate(2021, 6, 15),
          utcMidnight(2021, 6, 15)},
     };
     for (const case_t &c : cases) {

@@ -15,8 +15,7 @@
 
 namespace {
 
-template <typename T>
-bool readAt(const QByteArray &image, quint64 offset, T &value)
+template <typename T> bool readAt(const QByteArray &image, quint64 offset, T &value)
 {
     if (offset > static_cast<quint64>(image.size()) || sizeof(T) > image.size() - offset)
         return false;
@@ -56,7 +55,8 @@ bool neededLibraries(const QString &path, std::vector<std::string> &needed)
             const quint64 name = strings.sh_offset + entry.d_un.d_val;
             if (name >= static_cast<quint64>(image.size()))
                 return false;
-            needed.emplace_back(image.constData() + name, qstrnlen(image.constData() + name, image.size() - name));
+            needed.emplace_back(image.constData() + name,
+                                qstrnlen(image.constData() + name, image.size() - name));
         }
         return true;
     }

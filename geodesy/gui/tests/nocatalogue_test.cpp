@@ -38,7 +38,8 @@ TEST(UIFactoryWithoutCatalogue, ZoneEditorIsRefusedWithTheManagersError)
     EXPECT_EQ(log.messages()[0].type, QtWarningMsg);
     const std::string managerError = factory::pluginManager()->errorString();
     EXPECT_EQ(managerError, "pluginManager_t: Group not supported -- zone");
-    EXPECT_EQ(log.messages()[0].text.toStdString(), "createZoneUI: Plugin manager error (" + managerError + ")");
+    EXPECT_EQ(log.messages()[0].text.toStdString(),
+              "createZoneUI: Plugin manager error (" + managerError + ")");
 }
 
 TEST(UIFactoryWithoutCatalogue, DatumEditorIsRefusedWithoutAWord)
