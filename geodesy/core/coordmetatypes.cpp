@@ -10,6 +10,7 @@ const bool coordMetaTypesRegistered = [] {
     qRegisterMetaType<zorvgeodesy::coordLLE_t>("zorvgeodesy::coordLLE_t");
     qRegisterMetaType<zorvgeodesy::coordUV_t>("zorvgeodesy::coordUV_t");
     qRegisterMetaType<zorvgeodesy::coordUVW_t>("zorvgeodesy::coordUVW_t");
+    qRegisterMetaType<zorvgeodesy::coordSystemIdentifier_t>("zorvgeodesy::coordSystemIdentifier_t");
     return true;
 }();
 

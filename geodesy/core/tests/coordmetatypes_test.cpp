@@ -14,7 +14,8 @@ TEST(CoordMetaTypes, RegisteredByNameWhenTheLibraryLoads)
 {
     // Looked up by name only: nothing in this test has asked for the ids yet.
     for (const char *name : {"zorvgeodesy::coordXY_t", "zorvgeodesy::coordXYZ_t", "zorvgeodesy::coordLL_t",
-                             "zorvgeodesy::coordLLE_t", "zorvgeodesy::coordUV_t", "zorvgeodesy::coordUVW_t"}) {
+                             "zorvgeodesy::coordLLE_t", "zorvgeodesy::coordUV_t", "zorvgeodesy::coordUVW_t",
+                             "zorvgeodesy::coordSystemIdentifier_t"}) {
         const QMetaType type = QMetaType::fromName(name);
         EXPECT_TRUE(type.isValid()) << name;
     }
@@ -40,6 +41,12 @@ TEST(CoordMetaTypes, TravelInAVariant)
     const QVariant v = QVariant::fromValue(coordLL_t::fromLonLat(0.1, 0.2));
     EXPECT_EQ(QByteArray(v.typeName()), QByteArray("zorvgeodesy::coordLL_t"));
     EXPECT_EQ(v.value<coordLL_t>(), coordLL_t::fromLonLat(0.1, 0.2));
+
+    const coordSystemIdentifier_t id("nad83", "lonlat", 1.5e9);
+    const QVariant idVariant = QVariant::fromValue(id);
+    EXPECT_EQ(QByteArray(idVariant.typeName()), QByteArray("zorvgeodesy::coordSystemIdentifier_t"));
+    EXPECT_EQ(idVariant.value<coordSystemIdentifier_t>(), id);
+    EXPECT_EQ(idVariant.value<coordSystemIdentifier_t>().date(), 1.5e9);
 }
 
 } // namespace
