@@ -16,11 +16,13 @@ void build_ant_align_t::build_contents()
     write_trailing(marks(), {axis_, angle_});
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 build_ant_dual_mode_t::build_ant_dual_mode_t(msg_builder_client_t *client)
     : build_single_text_t(MSG_ID_DUALANTENNAMODE, false, client)
 {
 }
 
+#endif
 build_ant_height_t::build_ant_height_t(msg_builder_client_t *client)
     : build_marked_fields_t(MSG_ID_ANTENNAHEIGHT, client)
 {

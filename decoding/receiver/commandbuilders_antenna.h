@@ -32,6 +32,7 @@ private:
     float angle_ = 0;
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // DUALANTENNAMODE: the mode alone.
 class build_ant_dual_mode_t : public build_single_text_t
 {
@@ -42,6 +43,7 @@ public:
     using build_single_text_t::set_query;
 };
 
+#endif
 // ANTENNAHEIGHT: state, height, slant range and radius of each antenna, eight
 // positions. A height position carries that antenna's height, empty when it
 // is unset: the receiver reads a height from it, so a placeholder would set one.

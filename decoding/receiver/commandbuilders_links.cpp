@@ -102,12 +102,14 @@ build_ethconfig_t::build_ethconfig_t(msg_builder_client_t *client)
 {
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 build_wifi_config_t::build_wifi_config_t(msg_builder_client_t *client)
     : build_address_config_t(MSG_ID_WIFICONFIG, msg_wifi_config_t::mode_auto, msg_wifi_config_t::mode_manual,
                              client)
 {
 }
 
+#endif
 // ETHVCOM
 
 build_ethvcom_t::build_ethvcom_t(msg_builder_client_t *client) : build_marked_fields_t(MSG_ID_ETHVCOM, client)
@@ -135,6 +137,7 @@ void build_ethvcom_t::build_contents()
                     {enabled_, remoteIpAddress_, remotePort_, mode_, localPort_, virtualPort_});
 }
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 build_irdmstat_t::build_irdmstat_t(msg_builder_client_t *client)
     : build_no_contents_t(MSG_ID_IRDMSTAT, client)
 {
@@ -152,12 +155,15 @@ void build_lte_modem_t::build_contents()
     write_single(mode_.size() >= 2, mode_);
 }
 
+#endif
 build_ping_t::build_ping_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_PING, client) {}
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 build_pio_ping_t::build_pio_ping_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_PIOPING, client)
 {
 }
 
+#endif
 // PORT
 
 build_port_t::build_port_t(msg_builder_client_t *client) : build_marked_fields_t(MSG_ID_PORT, client) {}
@@ -230,6 +236,7 @@ void build_web_users_t::build_contents()
     }
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // WIFICLIENT
 
 build_wifi_client_t::build_wifi_client_t(msg_builder_client_t *client)
@@ -278,4 +285,5 @@ build_wifi_version_t::build_wifi_version_t(msg_builder_client_t *client)
 {
 }
 
+#endif
 } // namespace yorra

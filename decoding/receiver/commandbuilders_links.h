@@ -95,6 +95,7 @@ private:
     std::string virtualPort_;
 };
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // IRDMSTAT: asks for the satellite modem's state.
 class build_irdmstat_t : public build_no_contents_t
 {
@@ -118,6 +119,7 @@ private:
     std::string mode_;
 };
 
+#endif
 // PING: asks which port the command came in on.
 class build_ping_t : public build_no_contents_t
 {
@@ -125,6 +127,7 @@ public:
     explicit build_ping_t(msg_builder_client_t *client = nullptr);
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // PIOPING: the same for the input/output processor.
 class build_pio_ping_t : public build_no_contents_t
 {
@@ -132,6 +135,7 @@ public:
     explicit build_pio_ping_t(msg_builder_client_t *client = nullptr);
 };
 
+#endif
 // PORT: port number, baud rate, data bits, stop bits and parity.
 class build_port_t : public build_marked_fields_t
 {
@@ -236,6 +240,7 @@ private:
     std::string level_;
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // WIFICLIENT: the action, then the quoted network name and passkey when set.
 class build_wifi_client_t : public build_marked_fields_t
 {
@@ -307,4 +312,5 @@ public:
     explicit build_wifi_version_t(msg_builder_client_t *client = nullptr);
 };
 
+#endif
 } // namespace yorra

@@ -36,11 +36,13 @@ build_sf_alm_enable_new_t::build_sf_alm_enable_new_t(msg_builder_client_t *clien
 {
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 build_sf_corr_select_t::build_sf_corr_select_t(msg_builder_client_t *client)
     : build_single_text_t(MSG_ID_SFCORRSELECT, false, client)
 {
 }
 
+#endif
 build_sf_net_priority_t::build_sf_net_priority_t(msg_builder_client_t *client)
     : build_single_text_t(MSG_ID_SFNETPRIORITY, false, client)
 {

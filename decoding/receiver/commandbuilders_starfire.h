@@ -60,6 +60,7 @@ public:
     explicit build_sf_alm_enable_new_t(msg_builder_client_t *client = nullptr);
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // SFCORRSELECT: the correction set.
 class build_sf_corr_select_t : public build_single_text_t
 {
@@ -70,6 +71,7 @@ public:
     using build_single_text_t::set_query;
 };
 
+#endif
 // SFNETPRIORITY: the order of the correction networks.
 class build_sf_net_priority_t : public build_single_text_t
 {

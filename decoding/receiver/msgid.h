@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decoding/receiver/receivermodel.h"
+
 #include <cstdint>
 
 namespace yorra
@@ -7,6 +9,11 @@ namespace yorra
 
 // The number of every message of the receiver protocol, as the message table
 // knows it. 0 means no message; numbers that are not listed have no message.
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+#include "decoding/receiver/msgid_brevon.h"
+#elif QUELT_RECEIVER_MODEL_LUNDER_ONLY
+#include "decoding/receiver/msgid_lunder.h"
+#else
 enum msg_id_t : std::uint32_t {
     MSG_ID_NONE = 0,
     MSG_ID_1PPS = 1,
@@ -131,5 +138,6 @@ enum msg_id_t : std::uint32_t {
     MSG_ID_WIFIVERSION = 126,
     MSG_ID_WRAPPEDRTK = 127,
 };
+#endif
 
 } // namespace yorra

@@ -27,6 +27,7 @@ public:
     bool get_user_angle(float &userAngle) const;
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // DUALANTENNAMODE: how the second antenna is used.
 class msg_ant_dual_mode_t : public ascii_msg_t
 {
@@ -40,6 +41,7 @@ public:
     bool get_mode(std::string &mode) const;
 };
 
+#endif
 // ANTENNAHEIGHT: height, slant range and radius of one or two antennas.
 class msg_ant_height_t : public ascii_msg_t
 {

@@ -74,6 +74,7 @@ public:
     bool get_virtual_port(std::string &virtualPort) const;
 };
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // IRDMSTAT: the satellite modem.
 class msg_irdmstat_t : public ascii_msg_t
 {
@@ -100,6 +101,7 @@ public:
     bool get_rssi(std::string &rssi) const;
 };
 
+#endif
 // PING: the answer of the port the query came in on.
 class msg_ping_t : public ascii_msg_t
 {
@@ -212,6 +214,7 @@ public:
     bool get_level(std::string &level) const;
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // WIFICLIENT: the Wi-Fi client's answers, including scan results.
 class msg_wifi_client_t : public ascii_msg_t
 {
@@ -297,4 +300,5 @@ public:
     bool get_version(std::string &version) const;
 };
 
+#endif
 } // namespace yorra

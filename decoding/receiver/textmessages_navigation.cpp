@@ -11,7 +11,9 @@ YORRA_DEFINE_MESSAGE(msg_enable_geofence_t, MSG_ID_ENABLEGEOFENCE, "ENABLEGEOFEN
 YORRA_DEFINE_MESSAGE(msg_enable_rtcm23_t, MSG_ID_ENABLERTCM2_3, "ENABLERTCM2.3", false);
 YORRA_DEFINE_MESSAGE(msg_geoidal_model_t, MSG_ID_GEOIDALMODEL, "GEOIDALMODEL", false);
 YORRA_DEFINE_MESSAGE(msg_incline_constr_t, MSG_ID_INCLINECONSTR, "INCLINECONSTR", false);
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 YORRA_DEFINE_MESSAGE(msg_leap_second_t, MSG_ID_LEAPSECONDS, "LEAPSECONDS", false);
+#endif
 YORRA_DEFINE_MESSAGE(msg_nav_elev_mask_t, MSG_ID_NAVELEVMASK, "NAVELEVMASK", false);
 YORRA_DEFINE_MESSAGE(msg_nav_meas_use_t, MSG_ID_NAVMEASUSE, "NAVMEASUSE", false);
 YORRA_DEFINE_MESSAGE(msg_pdop_limit_t, MSG_ID_PDOPLIMIT, "PDOPLIMIT", false);
@@ -186,7 +188,9 @@ const std::string msg_geoidal_model_t::model_none("NONE");
 const std::string msg_geoidal_model_t::model_geoidal99("GEOIDAL99");
 const std::string msg_geoidal_model_t::model_ggm02("GGM02");
 const std::string msg_geoidal_model_t::model_egm2008("EGM2008");
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 const std::string msg_geoidal_model_t::model_egm96("EGM96");
+#endif
 const std::string msg_geoidal_model_t::model_default("DEFAULT");
 const std::string msg_geoidal_model_t::op_delete("DELETE");
 
@@ -212,6 +216,7 @@ bool msg_incline_constr_t::get_angle(double &angle) const
     return get_field(1, angle);
 }
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // LEAPSECONDS
 
 bool msg_leap_second_t::getCompleteField(unsigned index, unsigned &value) const
@@ -239,6 +244,7 @@ bool msg_leap_second_t::get_gps_day_of_week(unsigned &day) const
     return getCompleteField(3, day);
 }
 
+#endif
 // NAVELEVMASK
 
 bool msg_nav_elev_mask_t::get_mask(double &mask) const

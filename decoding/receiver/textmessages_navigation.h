@@ -122,7 +122,9 @@ public:
     static const std::string model_geoidal99;
     static const std::string model_ggm02;
     static const std::string model_egm2008;
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     static const std::string model_egm96;
+#endif
     static const std::string model_default;
     static const std::string op_delete;
 
@@ -140,6 +142,7 @@ public:
     bool get_angle(double &angle) const;
 };
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // LEAPSECONDS: current and announced leap seconds.
 class msg_leap_second_t : public ascii_msg_t
 {
@@ -156,6 +159,7 @@ private:
     bool getCompleteField(unsigned index, unsigned &value) const;
 };
 
+#endif
 // NAVELEVMASK: the elevation mask of the navigation, in degrees.
 class msg_nav_elev_mask_t : public ascii_msg_t
 {

@@ -25,8 +25,10 @@ const std::string msg_gga_mode_t::mode_hp("HP");
 const std::string msg_gga_mode_t::mode_lp("LP");
 const std::string msg_gga_mode_t::qual_sf("SF");
 const std::string msg_gga_mode_t::qual_rtk("RTK");
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 const std::string msg_gga_mode_t::scale("SCALE");
 const std::string msg_gga_mode_t::no_scale("NOSCALE");
+#endif
 
 bool msg_gga_mode_t::get_mode(std::string &mode) const
 {
@@ -38,11 +40,13 @@ bool msg_gga_mode_t::get_quality(std::string &quality) const
     return get_field(1, quality);
 }
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 bool msg_gga_mode_t::get_scaling(std::string &scaling) const
 {
     return get_field(2, scaling);
 }
 
+#endif
 // GREETING
 
 bool msg_greeting_t::get_state(bool &state) const

@@ -36,12 +36,16 @@ public:
     static const std::string mode_lp;
     static const std::string qual_sf;
     static const std::string qual_rtk;
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     static const std::string scale;
     static const std::string no_scale;
+#endif
 
     bool get_mode(std::string &mode) const;
     bool get_quality(std::string &quality) const;
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     bool get_scaling(std::string &scaling) const;
+#endif
 };
 
 // GREETING: the greeting at start-up.

@@ -103,12 +103,16 @@ void readBinaryView(const msg_t &msg)
         break;
     }
     case MSG_ID_MEAS1B:
-    case MSG_ID_MEAS3B: {
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
+    case MSG_ID_MEAS3B:
+#endif
+    {
         const meas_msg_t meas(msg);
         if (meas.is_valid())
             sink = meas.num_sat_blocks();
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_NEWSFALMREADYB: {
         const msg_new_sf_alm_ready_b_t notice(msg);
         bool ready = false;
@@ -118,6 +122,7 @@ void readBinaryView(const msg_t &msg)
                    notice.current_almanac_number_of_entries();
         break;
     }
+#endif
     case MSG_ID_POINTRADIUSDATAB: {
         const msg_point_radius_data_b_t points(msg);
         if (points.is_valid())

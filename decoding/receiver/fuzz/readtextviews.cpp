@@ -26,11 +26,13 @@ void readTextView(const msg_t &msg)
         view.get_user_angle(f);
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_DUALANTENNAMODE: {
         const msg_ant_dual_mode_t view(msg);
         view.get_mode(s);
         break;
     }
+#endif
     case MSG_ID_ANTENNAHEIGHT: {
         const msg_ant_height_t view(msg);
         for (bool second : {false, true}) {
@@ -83,6 +85,7 @@ void readTextView(const msg_t &msg)
         view.get_virtual_port(s);
         break;
     }
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     case MSG_ID_IRDMSTAT: {
         const msg_irdmstat_t view(msg);
         view.get_imei(s);
@@ -97,6 +100,7 @@ void readTextView(const msg_t &msg)
         view.get_rssi(s);
         break;
     }
+#endif
     case MSG_ID_PING: {
         const msg_ping_t view(msg);
         view.get_port(s);
@@ -149,6 +153,7 @@ void readTextView(const msg_t &msg)
         view.get_level(s);
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_WIFICLIENT: {
         const msg_wifi_client_t view(msg);
         view.get_response(s);
@@ -182,6 +187,7 @@ void readTextView(const msg_t &msg)
         view.get_version(s);
         break;
     }
+#endif
     case MSG_ID_NTRIP: {
         const msg_ntrip_t view(msg);
         view.get_gps_week(u);
@@ -378,6 +384,7 @@ void readTextView(const msg_t &msg)
         view.get_angle(d);
         break;
     }
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     case MSG_ID_LEAPSECONDS: {
         const msg_leap_second_t view(msg);
         view.get_current_leapseconds(u);
@@ -386,6 +393,7 @@ void readTextView(const msg_t &msg)
         view.get_gps_day_of_week(u);
         break;
     }
+#endif
     case MSG_ID_NAVELEVMASK: {
         const msg_nav_elev_mask_t view(msg);
         view.get_mask(d);
@@ -452,11 +460,13 @@ void readTextView(const msg_t &msg)
         view.get_minutes(u);
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_SFCORRSELECT: {
         const msg_sf_corr_select_t view(msg);
         view.get_selection(s);
         break;
     }
+#endif
     case MSG_ID_SFNETPRIORITY: {
         const msg_sf_net_priority_t view(msg);
         view.get_priority(s);
@@ -483,7 +493,9 @@ void readTextView(const msg_t &msg)
         const msg_gga_mode_t view(msg);
         view.get_mode(s);
         view.get_quality(s);
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
         view.get_scaling(s);
+#endif
         break;
     }
     case MSG_ID_GREETING: {
@@ -565,6 +577,9 @@ void readTextView(const msg_t &msg)
         break;
     }
     default:
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+        readBrevonTextView(msg);
+#endif
         break;
     }
     sink = s.size() + i + u + f + d + b;

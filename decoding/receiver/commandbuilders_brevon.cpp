@@ -1,0 +1,1 @@
+#include "decoding/receiver/commandbuilders_brevon.h"

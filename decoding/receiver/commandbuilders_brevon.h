@@ -1,0 +1,3 @@
+#pragma once
+
+#include "decoding/receiver/commandbuilders_common.h"
