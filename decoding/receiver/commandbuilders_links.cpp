@@ -175,6 +175,12 @@ void build_port_t::build_contents()
 
 // SERIALMODE
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+build_serial_mode_t::build_serial_mode_t(msg_builder_client_t *client)
+    : build_single_text_t(MSG_ID_SERIALMODE, false, client)
+{
+}
+#else
 build_serial_mode_t::build_serial_mode_t(msg_builder_client_t *client)
     : build_marked_fields_t(MSG_ID_SERIALMODE, client)
 {
@@ -184,6 +190,7 @@ void build_serial_mode_t::build_contents()
 {
     write_positional(marks(), {mode_, port_});
 }
+#endif
 
 // USBMODE
 

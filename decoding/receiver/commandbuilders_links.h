@@ -160,6 +160,17 @@ private:
     std::string parity_;
 };
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+// SERIALMODE: the electrical standard alone.
+class build_serial_mode_t : public build_single_text_t
+{
+public:
+    explicit build_serial_mode_t(msg_builder_client_t *client = nullptr);
+
+    void set_mode(const std::string &mode) { set_text(mode); }
+    using build_single_text_t::set_query;
+};
+#else
 // SERIALMODE: the electrical standard and the port number.
 class build_serial_mode_t : public build_marked_fields_t
 {
@@ -177,6 +188,7 @@ private:
     std::string mode_;
     unsigned port_ = 0;
 };
+#endif
 
 // USBMODE: the mode as it stands, then the submode when it is not empty.
 class build_usb_mode_t : public msg_builder_t

@@ -63,10 +63,12 @@ void build_starfire_alt_sat_t::build_contents()
         write_positions(3u, {msg_t::on_str, satId_});
     else
         write_text(msg_t::off_str);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     if (marks() & 2u) {
         write_separator();
         write_text(mode_);
     }
+#endif
 }
 
 build_starfire_mode_t::build_starfire_mode_t(msg_builder_client_t *client)

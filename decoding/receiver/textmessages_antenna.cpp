@@ -39,6 +39,7 @@ bool msg_ant_dual_mode_t::get_mode(std::string &mode) const
 }
 
 #endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // ANTENNAHEIGHT
 
 bool msg_ant_height_t::get_state(bool second, bool &state) const
@@ -78,6 +79,7 @@ bool msg_ant_info_t::get_setup_id(bool second, unsigned &id) const
     return get_field(firstField(second) + 2, id);
 }
 
+#endif
 // ANTREMOTE
 
 const std::string msg_ant_remote_t::mode_auto("AUTO");

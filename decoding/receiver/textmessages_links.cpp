@@ -30,7 +30,12 @@ YORRA_DEFINE_MESSAGE(msg_wifi_version_t, MSG_ID_WIFIVERSION, "WIFIVERSION", fals
 // BTSET
 
 const std::string msg_btset_t::cmd_addr("ADDR");
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+const std::string msg_btset_t::cmd_clrkey("CLRKEY");
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_btset_t::cmd_clearmap("CLEARMAP");
+#endif
 const std::string msg_btset_t::cmd_delpin("DELPIN");
 const std::string msg_btset_t::cmd_disconnect("DISCONNECT");
 const std::string msg_btset_t::cmd_pin("PIN");
@@ -255,11 +260,13 @@ bool msg_serial_mode_t::get_mode(std::string &mode) const
     return get_field(0, mode);
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 bool msg_serial_mode_t::get_port(unsigned &port) const
 {
     return get_field(1, port);
 }
 
+#endif
 // TXRXINFOA
 
 bool msg_txrx_info_a_t::get_overflow(unsigned i, unsigned &count) const

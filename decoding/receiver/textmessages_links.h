@@ -20,7 +20,12 @@ class msg_btset_t : public ascii_msg_t
 public:
     // Keywords of the fields.
     static const std::string cmd_addr;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    static const std::string cmd_clrkey;
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string cmd_clearmap;
+#endif
     static const std::string cmd_delpin;
     static const std::string cmd_disconnect;
     static const std::string cmd_pin;
@@ -149,7 +154,9 @@ public:
     static const std::string mode_rs422;
 
     bool get_mode(std::string &mode) const;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     bool get_port(unsigned &port) const;
+#endif
 };
 
 // TXRXINFOA: traffic counters of the ports, with overflow counts and percentages.

@@ -187,7 +187,9 @@ bool msg_enable_rtcm23_t::get_enabled(bool &enabled) const
 const std::string msg_geoidal_model_t::model_none("NONE");
 const std::string msg_geoidal_model_t::model_geoidal99("GEOIDAL99");
 const std::string msg_geoidal_model_t::model_ggm02("GGM02");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_geoidal_model_t::model_egm2008("EGM2008");
+#endif
 #if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 const std::string msg_geoidal_model_t::model_egm96("EGM96");
 #endif
@@ -260,11 +262,14 @@ const std::string msg_nav_meas_use_t::meas_l2c("L2C");
 const std::string msg_nav_meas_use_t::meas_l5("L5");
 const std::string msg_nav_meas_use_t::meas_glonass("GLONASS");
 const std::string msg_nav_meas_use_t::meas_all("ALL");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_nav_meas_use_t::meas_l2cl("L2CL");
 const std::string msg_nav_meas_use_t::meas_l2cx("L2CX");
 const std::string msg_nav_meas_use_t::meas_l5q("L5Q");
 const std::string msg_nav_meas_use_t::meas_l5x("L5X");
+#endif
 const std::string msg_nav_meas_use_t::meas_waas_egnos("WAASEGNOS");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_nav_meas_use_t::meas_g1c("G1C");
 const std::string msg_nav_meas_use_t::meas_g1p("G1P");
 const std::string msg_nav_meas_use_t::meas_g2c("G2C");
@@ -285,6 +290,7 @@ const std::string msg_nav_meas_use_t::meas_ql2cl("QL2CL");
 const std::string msg_nav_meas_use_t::meas_ql2cx("QL2CX");
 const std::string msg_nav_meas_use_t::meas_ql5q("QL5Q");
 const std::string msg_nav_meas_use_t::meas_ql5x("QL5X");
+#endif
 
 bool msg_nav_meas_use_t::get_meas(unsigned i, std::string &name, bool &state) const
 {

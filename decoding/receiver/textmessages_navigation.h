@@ -121,7 +121,9 @@ public:
     static const std::string model_none;
     static const std::string model_geoidal99;
     static const std::string model_ggm02;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string model_egm2008;
+#endif
 #if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     static const std::string model_egm96;
 #endif
@@ -182,11 +184,14 @@ public:
     static const std::string meas_l5;
     static const std::string meas_glonass;
     static const std::string meas_all;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string meas_l2cl;
     static const std::string meas_l2cx;
     static const std::string meas_l5q;
     static const std::string meas_l5x;
+#endif
     static const std::string meas_waas_egnos;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string meas_g1c;
     static const std::string meas_g1p;
     static const std::string meas_g2c;
@@ -207,6 +212,7 @@ public:
     static const std::string meas_ql2cx;
     static const std::string meas_ql5q;
     static const std::string meas_ql5x;
+#endif
 
     // Pair i: the measurement's name (field 2i) and whether it is used
     // (field 2i + 1, ON/OFF). Both or nothing are written.

@@ -76,6 +76,9 @@ const std::string msg_output_t::method_ontime("ONTIME");
 const std::string msg_output_t::method_onchange("ONCHANGE");
 const std::string msg_output_t::method_once("ONCE");
 const std::string msg_output_t::method_off("OFF");
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+const std::string msg_output_t::method_onevent("ONEVENT");
+#endif
 const std::string msg_output_t::nmea_alm("NMEAALM");
 const std::string msg_output_t::nmea_dtm("NMEADTM");
 const std::string msg_output_t::nmea_gbs("NMEAGBS");
@@ -101,7 +104,12 @@ const std::string msg_output_t::nmea_pnctgst("NMEAPNCTGST");
 const std::string msg_output_t::nmea_pnctmde("NMEAPNCTMDE");
 const std::string msg_output_t::nmea_pnctset("NMEAPNCTSET");
 const std::string msg_output_t::nct_bd("NCTBD");
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+const std::string msg_output_t::nct_be("NCTBE");
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_output_t::nct_62("NCT62");
+#endif
 
 bool msg_output_t::get_msg_name(std::string &msgName) const
 {

@@ -83,6 +83,9 @@ public:
     static const std::string method_onchange;
     static const std::string method_once;
     static const std::string method_off;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    static const std::string method_onevent;
+#endif
     static const std::string nmea_alm;
     static const std::string nmea_dtm;
     static const std::string nmea_gbs;
@@ -108,7 +111,12 @@ public:
     static const std::string nmea_pnctmde;
     static const std::string nmea_pnctset;
     static const std::string nct_bd;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    static const std::string nct_be;
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string nct_62;
+#endif
 
     bool get_msg_name(std::string &msgName) const;
     bool get_method(std::string &method) const;

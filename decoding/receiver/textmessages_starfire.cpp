@@ -95,11 +95,13 @@ bool msg_starfire_alt_sat_t::get_sat_id(int &satId) const
     return get_field(1, satId);
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 bool msg_starfire_alt_sat_t::get_mode(std::string &mode) const
 {
     return get_field(2, mode);
 }
 
+#endif
 // STARFIREMODE
 
 const std::string msg_starfire_mode_t::mode_gps("GPS");

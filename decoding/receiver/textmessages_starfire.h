@@ -92,7 +92,9 @@ public:
 
     bool get_state(bool &state) const; // ON/OFF
     bool get_sat_id(int &satId) const;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     bool get_mode(std::string &mode) const;
+#endif
 };
 
 // STARFIREMODE: the constellations the correction service covers.

@@ -37,12 +37,14 @@ void readEphemeris(const msg_t &msg)
     const msg_ephem1b_t::glonass_ephem_t glonass(ephem);
     if (glonass.is_valid())
         sink = glonass.prn() + glonass.buf()[glonass.len() - 1];
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     const msg_ephem1b_t::galileo_ephem_t galileo(ephem);
     if (galileo.is_valid())
         sink = galileo.prn() + galileo.buf()[galileo.len() - 1];
     const msg_ephem1b_t::beidou_ephem_t beidou(ephem);
     if (beidou.is_valid())
         sink = beidou.prn() + beidou.buf()[beidou.len() - 1];
+#endif
     const msg_ephem1b_t::sbas_ephem_t sbas(ephem);
     if (sbas.is_valid())
         sink = sbas.prn() + sbas.buf()[sbas.len() - 1];

@@ -20,6 +20,27 @@ void readBrevonTextView(const msg_t &msg)
     bool b = false;
     const unsigned fields = ascii_msg_t(msg).field_count();
     switch (msg.msg_id()) {
+    case MSG_ID_ANTENNAHEIGHT: {
+        const msg_ant_height_t view(msg);
+        view.get_state(b);
+        view.get_height(d);
+        view.get_slant_range(d);
+        view.get_radius(d);
+        break;
+    }
+    case MSG_ID_ANTENNAINFO: {
+        const msg_ant_info_t view(msg);
+        view.get_name(s);
+        view.get_serial(t);
+        view.get_setup_id(u);
+        break;
+    }
+    case MSG_ID_NTRIPSTAT: {
+        const msg_ntrip_stat_t view(msg);
+        view.get_gps_week(u);
+        view.get_rest(d, s);
+        break;
+    }
     case MSG_ID_CHKDSK:
         msg_chkdsk_t(msg).get_state(s, t);
         break;

@@ -33,6 +33,7 @@ void readTextView(const msg_t &msg)
         break;
     }
 #endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_ANTENNAHEIGHT: {
         const msg_ant_height_t view(msg);
         for (bool second : {false, true}) {
@@ -52,6 +53,7 @@ void readTextView(const msg_t &msg)
         }
         break;
     }
+#endif
     case MSG_ID_ANTREMOTE: {
         const msg_ant_remote_t view(msg);
         view.get_mode(s);
@@ -123,7 +125,9 @@ void readTextView(const msg_t &msg)
     case MSG_ID_SERIALMODE: {
         const msg_serial_mode_t view(msg);
         view.get_mode(s);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
         view.get_port(u);
+#endif
         break;
     }
     case MSG_ID_TXRXINFOA: {
@@ -191,7 +195,11 @@ void readTextView(const msg_t &msg)
     case MSG_ID_NTRIP: {
         const msg_ntrip_t view(msg);
         view.get_gps_week(u);
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+        view.get_gps_week_sec(d);
+#else
         view.get_gps_week_seconds(d);
+#endif
         view.get_message(s);
         break;
     }
@@ -218,6 +226,7 @@ void readTextView(const msg_t &msg)
         view.get_state(s);
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_NTRIPSTAT: {
         const msg_ntrip_stat_t view(msg);
         view.get_gps_week(u);
@@ -225,6 +234,7 @@ void readTextView(const msg_t &msg)
         view.get_message(s);
         break;
     }
+#endif
     case MSG_ID_3RDPARTYRTKGLONASS: {
         const msg_3rd_party_rtk_glonass_t view(msg);
         view.get_state(s);
@@ -476,7 +486,9 @@ void readTextView(const msg_t &msg)
         const msg_starfire_alt_sat_t view(msg);
         view.get_state(b);
         view.get_sat_id(i);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
         view.get_mode(s);
+#endif
         break;
     }
     case MSG_ID_STARFIREMODE: {

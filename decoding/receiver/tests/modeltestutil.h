@@ -31,9 +31,11 @@ inline std::vector<std::string> scannedItems(const std::string &stream)
             items.push_back("1 " + (name ? *name : std::string("?")) + " " + std::to_string(msg->msg_id()));
             break;
         }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
         case yorra::msgTypeAntennaList:
             items.push_back("4 " + scanner.lastAntName());
             break;
+#endif
         default:
             items.push_back(std::to_string(scanner.messageType()));
             break;
