@@ -21,6 +21,6 @@ bool msg_new_sf_alm_ready_b_t::get_new_alm_ready(bool &ready) const
     ready = new_almanac_received();
     return true;
 }
-
 #endif
+
 } // namespace yorra

@@ -86,8 +86,8 @@ public:
 private:
     std::uint8_t byteAt(unsigned offset) const { return offset < bin_len() ? bin_body()[offset] : 0; }
 };
-
 #endif
+
 // POINTRADIUSDATAB: the blocks of the geofence's points and radii.
 class msg_point_radius_data_b_t : public bin_msg_t
 {

@@ -31,8 +31,8 @@ std::uint32_t msg_web_load_b_t::address() const
 {
     return read_u32(body() + 8);
 }
-
 #endif
+
 std::string msg_web_load_b_t::error_msg() const
 {
     if (!data() || body_len() <= DATA_OFFSET)

@@ -21,8 +21,8 @@ build_ant_dual_mode_t::build_ant_dual_mode_t(msg_builder_client_t *client)
     : build_single_text_t(MSG_ID_DUALANTENNAMODE, false, client)
 {
 }
-
 #endif
+
 build_ant_height_t::build_ant_height_t(msg_builder_client_t *client)
     : build_marked_fields_t(MSG_ID_ANTENNAHEIGHT, client)
 {

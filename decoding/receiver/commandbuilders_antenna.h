@@ -42,8 +42,8 @@ public:
     void set_mode(const std::string &mode) { set_text(mode); }
     using build_single_text_t::set_query;
 };
-
 #endif
+
 // ANTENNAHEIGHT: state, height, slant range and radius of each antenna, eight
 // positions. A height position carries that antenna's height, empty when it
 // is unset: the receiver reads a height from it, so a placeholder would set one.

@@ -108,8 +108,8 @@ build_wifi_config_t::build_wifi_config_t(msg_builder_client_t *client)
                              client)
 {
 }
-
 #endif
+
 // ETHVCOM
 
 build_ethvcom_t::build_ethvcom_t(msg_builder_client_t *client) : build_marked_fields_t(MSG_ID_ETHVCOM, client)
@@ -154,16 +154,16 @@ void build_lte_modem_t::build_contents()
 {
     write_single(mode_.size() >= 2, mode_);
 }
-
 #endif
+
 build_ping_t::build_ping_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_PING, client) {}
 
 #if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 build_pio_ping_t::build_pio_ping_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_PIOPING, client)
 {
 }
-
 #endif
+
 // PORT
 
 build_port_t::build_port_t(msg_builder_client_t *client) : build_marked_fields_t(MSG_ID_PORT, client) {}
@@ -291,6 +291,6 @@ build_wifi_version_t::build_wifi_version_t(msg_builder_client_t *client)
     : build_no_contents_t(MSG_ID_WIFIVERSION, client)
 {
 }
-
 #endif
+
 } // namespace yorra

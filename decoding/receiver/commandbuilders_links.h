@@ -118,8 +118,8 @@ protected:
 private:
     std::string mode_;
 };
-
 #endif
+
 // PING: asks which port the command came in on.
 class build_ping_t : public build_no_contents_t
 {
@@ -134,8 +134,8 @@ class build_pio_ping_t : public build_no_contents_t
 public:
     explicit build_pio_ping_t(msg_builder_client_t *client = nullptr);
 };
-
 #endif
+
 // PORT: port number, baud rate, data bits, stop bits and parity.
 class build_port_t : public build_marked_fields_t
 {
@@ -323,6 +323,6 @@ class build_wifi_version_t : public build_no_contents_t
 public:
     explicit build_wifi_version_t(msg_builder_client_t *client = nullptr);
 };
-
 #endif
+
 } // namespace yorra

@@ -188,8 +188,8 @@ class build_leap_second_t : public build_no_contents_t
 public:
     explicit build_leap_second_t(msg_builder_client_t *client = nullptr);
 };
-
 #endif
+
 // NAVELEVMASK: the elevation mask in degrees.
 class build_nav_elev_mask_t : public build_single_real_t
 {

@@ -41,8 +41,8 @@ build_sf_corr_select_t::build_sf_corr_select_t(msg_builder_client_t *client)
     : build_single_text_t(MSG_ID_SFCORRSELECT, false, client)
 {
 }
-
 #endif
+
 build_sf_net_priority_t::build_sf_net_priority_t(msg_builder_client_t *client)
     : build_single_text_t(MSG_ID_SFNETPRIORITY, false, client)
 {

@@ -70,8 +70,8 @@ public:
     void set_selection(const std::string &selection) { set_text(selection); }
     using build_single_text_t::set_query;
 };
-
 #endif
+
 // SFNETPRIORITY: the order of the correction networks.
 class build_sf_net_priority_t : public build_single_text_t
 {

@@ -241,8 +241,8 @@ class msg_alm1b_t::beidou_alm_t : public counted_alm_t
 public:
     using counted_alm_t::counted_alm_t;
 };
-
 #endif
+
 // The SBAS almanac: a count, then entries of 22 bytes.
 class msg_alm1b_t::sbas_alm_t : public alm_view_t
 {

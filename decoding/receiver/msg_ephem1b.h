@@ -128,8 +128,8 @@ public:
     static constexpr unsigned MIN_PAYLOAD_LEN = 34;
     explicit beidou_ephem_t(const msg_ephem1b_t &msg) : ephem_view_t(msg, MIN_PAYLOAD_LEN) {}
 };
-
 #endif
+
 class msg_ephem1b_t::sbas_ephem_t : public ephem_view_t
 {
 public:

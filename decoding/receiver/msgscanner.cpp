@@ -288,8 +288,8 @@ bool msgScanner_t::decodeAntennaList(context_t &context)
     d->antennaListMode = false;
     return false;
 }
-
 #endif
+
 msgType_t msgScanner_t::messageType() const
 {
     return d->type;
@@ -330,8 +330,8 @@ std::string msgScanner_t::lastAntName() const
 {
     return d->lastAntName;
 }
-
 #endif
+
 bool msgScanner_t::insideNtripTable() const
 {
     return d->insideNtripTable;

@@ -37,8 +37,8 @@ bool msg_ant_dual_mode_t::get_mode(std::string &mode) const
 {
     return get_field(0, mode);
 }
-
 #endif
+
 #if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // ANTENNAHEIGHT
 
@@ -78,8 +78,8 @@ bool msg_ant_info_t::get_setup_id(bool second, unsigned &id) const
 {
     return get_field(firstField(second) + 2, id);
 }
-
 #endif
+
 // ANTREMOTE
 
 const std::string msg_ant_remote_t::mode_auto("AUTO");

@@ -40,8 +40,8 @@ public:
 
     bool get_mode(std::string &mode) const;
 };
-
 #endif
+
 // ANTENNAHEIGHT: height, slant range and radius of one or two antennas.
 class msg_ant_height_t : public ascii_msg_t
 {

@@ -203,8 +203,8 @@ bool msg_lte_modem_t::get_rssi(std::string &rssi) const
     rssi = "--";
     return false;
 }
-
 #endif
+
 // PING
 
 bool msg_ping_t::get_port(std::string &port) const
@@ -265,8 +265,8 @@ bool msg_serial_mode_t::get_port(unsigned &port) const
 {
     return get_field(1, port);
 }
-
 #endif
+
 // TXRXINFOA
 
 bool msg_txrx_info_a_t::get_overflow(unsigned i, unsigned &count) const
@@ -442,6 +442,6 @@ bool msg_wifi_version_t::get_version(std::string &version) const
         version.clear();
     return true;
 }
-
 #endif
+
 } // namespace yorra

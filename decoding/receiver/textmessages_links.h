@@ -105,8 +105,8 @@ public:
     bool get_network_status(std::string &status) const;
     bool get_rssi(std::string &rssi) const;
 };
-
 #endif
+
 // PING: the answer of the port the query came in on.
 class msg_ping_t : public ascii_msg_t
 {
@@ -306,6 +306,6 @@ public:
     // The whole body as text; the answer is not split into fields.
     bool get_version(std::string &version) const;
 };
-
 #endif
+
 } // namespace yorra

@@ -245,8 +245,8 @@ bool msg_leap_second_t::get_gps_day_of_week(unsigned &day) const
 {
     return getCompleteField(3, day);
 }
-
 #endif
+
 // NAVELEVMASK
 
 bool msg_nav_elev_mask_t::get_mask(double &mask) const

@@ -160,8 +160,8 @@ public:
 private:
     bool getCompleteField(unsigned index, unsigned &value) const;
 };
-
 #endif
+
 // NAVELEVMASK: the elevation mask of the navigation, in degrees.
 class msg_nav_elev_mask_t : public ascii_msg_t
 {

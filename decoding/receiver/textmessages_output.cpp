@@ -45,8 +45,8 @@ bool msg_gga_mode_t::get_scaling(std::string &scaling) const
 {
     return get_field(2, scaling);
 }
-
 #endif
+
 // GREETING
 
 bool msg_greeting_t::get_state(bool &state) const

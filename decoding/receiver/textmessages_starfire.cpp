@@ -67,8 +67,8 @@ bool msg_sf_corr_select_t::get_selection(std::string &selection) const
 {
     return get_field(0, selection);
 }
-
 #endif
+
 // SFNETPRIORITY
 
 const std::string msg_sf_net_priority_t::priority_default("DEFAULT");
@@ -100,8 +100,8 @@ bool msg_starfire_alt_sat_t::get_mode(std::string &mode) const
 {
     return get_field(2, mode);
 }
-
 #endif
+
 // STARFIREMODE
 
 const std::string msg_starfire_mode_t::mode_gps("GPS");

@@ -64,8 +64,8 @@ public:
 
     bool get_selection(std::string &selection) const;
 };
-
 #endif
+
 // SFNETPRIORITY: the order of the correction networks.
 class msg_sf_net_priority_t : public ascii_msg_t
 {
