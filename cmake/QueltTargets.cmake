@@ -2,7 +2,7 @@
 #
 #   quelt_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 #   quelt_add_plugin(<name> SOURCES ... [LIBS ...] [OUTPUT_DIR dir])
-#   quelt_add_test(<name> SOURCES ... [LIBS ...] [ENVIRONMENT ...] [XVFB])
+#   quelt_add_test(<name> SOURCES ... [LIBS ...] [ENVIRONMENT ...] [TEST_PREFIX p.] [XVFB])
 #   quelt_add_fuzz_target(<name> SOURCES ... [LIBS ...] CORPUS dir)
 #
 # Headers are included by their path from the repository root
@@ -63,7 +63,7 @@ function(quelt_add_test name)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_PREFIX" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   _quelt_common_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test
@@ -73,7 +73,9 @@ function(quelt_add_test name)
     QUELT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QUELT_BINARY_DIR="${PROJECT_BINARY_DIR}"
     QUELT_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  # TEST_PREFIX keeps apart the tests of one source compiled into two programs.
   gtest_discover_tests(${name}
+    TEST_PREFIX "${ARG_TEST_PREFIX}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 600)

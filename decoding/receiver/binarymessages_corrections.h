@@ -61,6 +61,7 @@ class msg_meas1b_t : public meas_msg_t
     YORRA_MESSAGE(msg_meas1b_t, meas_msg_t)
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 class msg_meas3b_t : public meas_msg_t
 {
     YORRA_MESSAGE(msg_meas3b_t, meas_msg_t)
@@ -85,6 +86,7 @@ public:
 private:
     std::uint8_t byteAt(unsigned offset) const { return offset < bin_len() ? bin_body()[offset] : 0; }
 };
+#endif
 
 // POINTRADIUSDATAB: the blocks of the geofence's points and radii.
 class msg_point_radius_data_b_t : public bin_msg_t

@@ -21,6 +21,7 @@ std::uint32_t bootload_block_t::address() const
     return read_u32(body() + 6);
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 std::uint32_t msg_web_load_b_t::count() const
 {
     return read_u32(body() + 4);
@@ -30,6 +31,7 @@ std::uint32_t msg_web_load_b_t::address() const
 {
     return read_u32(body() + 8);
 }
+#endif
 
 std::string msg_web_load_b_t::error_msg() const
 {

@@ -43,6 +43,18 @@ class msg_bootload_pio_b_t : public bootload_block_t
 
 // WEBLOADB: one block of the web pages; the receiver's answer may carry an
 // error text, ended by a zero byte, in its data.
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+// Brevon's block has the firmware block's layout: a 16-bit count.
+class msg_web_load_b_t : public bootload_block_t
+{
+    YORRA_MESSAGE(msg_web_load_b_t, bootload_block_t)
+
+public:
+    // The text before the first zero byte of the data; empty without data or
+    // without a zero byte.
+    std::string error_msg() const;
+};
+#else
 class msg_web_load_b_t : public bin_msg_t
 {
     YORRA_MESSAGE(msg_web_load_b_t, bin_msg_t)
@@ -61,5 +73,6 @@ public:
     // without a zero byte.
     std::string error_msg() const;
 };
+#endif
 
 } // namespace yorra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decoding/receiver/receivermodel.h"
+
 #include <cstdint>
 #include <cstring>
 

@@ -10,3 +10,6 @@
 #include "decoding/receiver/commandbuilders_starfire.h"
 #include "decoding/receiver/commandbuilders_system.h"
 #include "decoding/receiver/commandbuilders_upload.h"
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+#include "decoding/receiver/commandbuilders_brevon.h"
+#endif

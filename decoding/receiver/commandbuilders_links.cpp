@@ -102,11 +102,13 @@ build_ethconfig_t::build_ethconfig_t(msg_builder_client_t *client)
 {
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 build_wifi_config_t::build_wifi_config_t(msg_builder_client_t *client)
     : build_address_config_t(MSG_ID_WIFICONFIG, msg_wifi_config_t::mode_auto, msg_wifi_config_t::mode_manual,
                              client)
 {
 }
+#endif
 
 // ETHVCOM
 
@@ -135,6 +137,7 @@ void build_ethvcom_t::build_contents()
                     {enabled_, remoteIpAddress_, remotePort_, mode_, localPort_, virtualPort_});
 }
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 build_irdmstat_t::build_irdmstat_t(msg_builder_client_t *client)
     : build_no_contents_t(MSG_ID_IRDMSTAT, client)
 {
@@ -151,12 +154,15 @@ void build_lte_modem_t::build_contents()
 {
     write_single(mode_.size() >= 2, mode_);
 }
+#endif
 
 build_ping_t::build_ping_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_PING, client) {}
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 build_pio_ping_t::build_pio_ping_t(msg_builder_client_t *client) : build_no_contents_t(MSG_ID_PIOPING, client)
 {
 }
+#endif
 
 // PORT
 
@@ -169,6 +175,12 @@ void build_port_t::build_contents()
 
 // SERIALMODE
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+build_serial_mode_t::build_serial_mode_t(msg_builder_client_t *client)
+    : build_single_text_t(MSG_ID_SERIALMODE, false, client)
+{
+}
+#else
 build_serial_mode_t::build_serial_mode_t(msg_builder_client_t *client)
     : build_marked_fields_t(MSG_ID_SERIALMODE, client)
 {
@@ -178,6 +190,7 @@ void build_serial_mode_t::build_contents()
 {
     write_positional(marks(), {mode_, port_});
 }
+#endif
 
 // USBMODE
 
@@ -230,6 +243,7 @@ void build_web_users_t::build_contents()
     }
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // WIFICLIENT
 
 build_wifi_client_t::build_wifi_client_t(msg_builder_client_t *client)
@@ -277,5 +291,6 @@ build_wifi_version_t::build_wifi_version_t(msg_builder_client_t *client)
     : build_no_contents_t(MSG_ID_WIFIVERSION, client)
 {
 }
+#endif
 
 } // namespace yorra

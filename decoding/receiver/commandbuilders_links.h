@@ -95,6 +95,7 @@ private:
     std::string virtualPort_;
 };
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // IRDMSTAT: asks for the satellite modem's state.
 class build_irdmstat_t : public build_no_contents_t
 {
@@ -117,6 +118,7 @@ protected:
 private:
     std::string mode_;
 };
+#endif
 
 // PING: asks which port the command came in on.
 class build_ping_t : public build_no_contents_t
@@ -125,12 +127,14 @@ public:
     explicit build_ping_t(msg_builder_client_t *client = nullptr);
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // PIOPING: the same for the input/output processor.
 class build_pio_ping_t : public build_no_contents_t
 {
 public:
     explicit build_pio_ping_t(msg_builder_client_t *client = nullptr);
 };
+#endif
 
 // PORT: port number, baud rate, data bits, stop bits and parity.
 class build_port_t : public build_marked_fields_t
@@ -156,6 +160,17 @@ private:
     std::string parity_;
 };
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+// SERIALMODE: the electrical standard alone.
+class build_serial_mode_t : public build_single_text_t
+{
+public:
+    explicit build_serial_mode_t(msg_builder_client_t *client = nullptr);
+
+    void set_mode(const std::string &mode) { set_text(mode); }
+    using build_single_text_t::set_query;
+};
+#else
 // SERIALMODE: the electrical standard and the port number.
 class build_serial_mode_t : public build_marked_fields_t
 {
@@ -173,6 +188,7 @@ private:
     std::string mode_;
     unsigned port_ = 0;
 };
+#endif
 
 // USBMODE: the mode as it stands, then the submode when it is not empty.
 class build_usb_mode_t : public msg_builder_t
@@ -236,6 +252,7 @@ private:
     std::string level_;
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // WIFICLIENT: the action, then the quoted network name and passkey when set.
 class build_wifi_client_t : public build_marked_fields_t
 {
@@ -306,5 +323,6 @@ class build_wifi_version_t : public build_no_contents_t
 public:
     explicit build_wifi_version_t(msg_builder_client_t *client = nullptr);
 };
+#endif
 
 } // namespace yorra

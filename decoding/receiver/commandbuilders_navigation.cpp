@@ -155,10 +155,12 @@ void build_incline_constr_t::build_contents()
     write_positional(marks(), {state_, angle_});
 }
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 build_leap_second_t::build_leap_second_t(msg_builder_client_t *client)
     : build_no_contents_t(MSG_ID_LEAPSECONDS, client)
 {
 }
+#endif
 
 build_nav_elev_mask_t::build_nav_elev_mask_t(msg_builder_client_t *client)
     : build_single_real_t(MSG_ID_NAVELEVMASK, client)

@@ -181,12 +181,14 @@ private:
     double angle_ = 0;
 };
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // LEAPSECONDS: asks for the current and announced leap seconds.
 class build_leap_second_t : public build_no_contents_t
 {
 public:
     explicit build_leap_second_t(msg_builder_client_t *client = nullptr);
 };
+#endif
 
 // NAVELEVMASK: the elevation mask in degrees.
 class build_nav_elev_mask_t : public build_single_real_t

@@ -15,7 +15,11 @@ build_ntrip_config_t::build_ntrip_config_t(msg_builder_client_t *client)
 
 void build_ntrip_config_t::set_mount_point(const std::string &mountPoint)
 {
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    mountPoint_ = mountPoint;
+#else
     mountPoint_ = mountPoint.empty() ? std::string(" ") : mountPoint;
+#endif
     mark(2);
 }
 

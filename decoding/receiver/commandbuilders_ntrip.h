@@ -33,7 +33,7 @@ public:
     void set_host(const std::string &host) { store(host_, host, 0); }
     void set_port(unsigned port) { store(port_, port, 1); }
     // An empty mount point is sent as a space: two adjacent quotes would not
-    // read as a field.
+    // read as a field (brevon takes it as given, two adjacent quotes).
     void set_mount_point(const std::string &mountPoint);
     void set_username(const std::string &username) { store(username_, username, 3); }
     void set_password(const std::string &password) { store(password_, password, 4); }

@@ -19,7 +19,11 @@ build_gga_mode_t::build_gga_mode_t(msg_builder_client_t *client)
 
 void build_gga_mode_t::build_contents()
 {
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     write_positional(marks(), {mode_, quality_, scaling_});
+#else
+    write_positional(marks(), {mode_, quality_});
+#endif
 }
 
 build_greeting_t::build_greeting_t(msg_builder_client_t *client)

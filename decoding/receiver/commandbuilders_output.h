@@ -23,7 +23,7 @@ public:
     using build_single_text_t::set_query;
 };
 
-// GGAMODE: precision, quality and scaling.
+// GGAMODE: precision, quality and scaling (lunder and brevon: no scaling).
 class build_gga_mode_t : public build_marked_fields_t
 {
 public:
@@ -31,7 +31,9 @@ public:
 
     void set_mode(const std::string &mode) { store(mode_, mode, 0); }
     void set_quality(const std::string &quality) { store(quality_, quality, 1); }
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     void set_scaling(const std::string &scaling) { store(scaling_, scaling, 2); }
+#endif
     using build_marked_fields_t::set_query;
 
 protected:
@@ -40,7 +42,9 @@ protected:
 private:
     std::string mode_;
     std::string quality_;
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     std::string scaling_;
+#endif
 };
 
 // GREETING: "ON" or "OFF".

@@ -1,59 +1,12 @@
 #include "decoding/receiver/commandbuilders_rtk.h"
 
+#include "decoding/receiver/anglewriting.h"
 #include "decoding/receiver/textmessages_rtk.h"
 
 #include <cmath>
-#include <locale>
-#include <sstream>
 
 namespace yorra
 {
-
-namespace
-{
-
-// The angle as the receiver reads it: signed whole degrees, whole minutes and
-// seconds with six decimals.
-struct degreesMinutesSeconds_t {
-    bool negative;
-    unsigned degrees;
-    unsigned minutes;
-    double seconds;
-};
-
-// Far beyond any coordinate, and small enough for whole degrees in an unsigned.
-constexpr double MAX_ANGLE = 1.0e6;
-
-std::string secondsText(double seconds)
-{
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text.setf(std::ios::fixed, std::ios::floatfield);
-    text << seconds;
-    return text.str();
-}
-
-degreesMinutesSeconds_t toDegreesMinutesSeconds(double radians)
-{
-    const double degrees = radians / 0.017453292519943295;
-    const double whole = std::trunc(degrees);
-    const double minutes = std::fabs(degrees - whole) * 60.0;
-    degreesMinutesSeconds_t angle{radians < 0, static_cast<unsigned>(std::fabs(whole)),
-                                  static_cast<unsigned>(minutes), 0.0};
-    angle.seconds = (minutes - angle.minutes) * 60.0;
-    // An angle a hair below a whole minute has seconds that round up to 60 in
-    // print; the receiver may refuse them, so carry into the minutes instead.
-    if (secondsText(angle.seconds) == "60.000000") {
-        angle.seconds = 0.0;
-        if (++angle.minutes == 60) {
-            angle.minutes = 0;
-            ++angle.degrees;
-        }
-    }
-    return angle;
-}
-
-} // namespace
 
 // 3RDPARTYRTKGLONASS
 
@@ -66,7 +19,20 @@ void build_3rd_party_rtk_glonass_t::build_contents()
 {
     if (marks() == 0)
         return;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    // Brevon leaves unset trailing fields out: the state alone has no comma,
+    // and a bias without a type keeps the type's empty place.
+    if (marks() & 1u)
+        write_value(state_);
+    if (marks() & 2u) {
+        write_separator();
+        write_value(type_);
+    } else if (marks() & 4u) {
+        write_separator();
+    }
+#else
     write_positions(marks(), {state_, type_});
+#endif
     if (marks() & 4u) {
         write_separator();
         write_value(bias_);
@@ -116,7 +82,7 @@ void build_ref_stn_pos_t::writeAngle(bool set, double radians)
 {
     // An angle that is no number, or lies far beyond any coordinate, cannot
     // be written in whole degrees; it stays empty.
-    if (!set || !(std::fabs(radians) <= MAX_ANGLE)) {
+    if (!set || !(std::fabs(radians) <= MAX_DMS_ANGLE)) {
         write_text(",,,");
         return;
     }

@@ -15,7 +15,8 @@ namespace yorra
 // range or keyword.
 
 // 3RDPARTYRTKGLONASS: state and type always keep their positions once
-// anything is set; the bias follows when it is set.
+// anything is set (brevon: only up to the last field set); the bias follows
+// when it is set.
 class build_3rd_party_rtk_glonass_t : public build_marked_fields_t
 {
 public:

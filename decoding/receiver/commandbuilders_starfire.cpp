@@ -36,10 +36,12 @@ build_sf_alm_enable_new_t::build_sf_alm_enable_new_t(msg_builder_client_t *clien
 {
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 build_sf_corr_select_t::build_sf_corr_select_t(msg_builder_client_t *client)
     : build_single_text_t(MSG_ID_SFCORRSELECT, false, client)
 {
 }
+#endif
 
 build_sf_net_priority_t::build_sf_net_priority_t(msg_builder_client_t *client)
     : build_single_text_t(MSG_ID_SFNETPRIORITY, false, client)
@@ -61,10 +63,12 @@ void build_starfire_alt_sat_t::build_contents()
         write_positions(3u, {msg_t::on_str, satId_});
     else
         write_text(msg_t::off_str);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     if (marks() & 2u) {
         write_separator();
         write_text(mode_);
     }
+#endif
 }
 
 build_starfire_mode_t::build_starfire_mode_t(msg_builder_client_t *client)

@@ -60,6 +60,7 @@ public:
     explicit build_sf_alm_enable_new_t(msg_builder_client_t *client = nullptr);
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // SFCORRSELECT: the correction set.
 class build_sf_corr_select_t : public build_single_text_t
 {
@@ -69,6 +70,7 @@ public:
     void set_selection(const std::string &selection) { set_text(selection); }
     using build_single_text_t::set_query;
 };
+#endif
 
 // SFNETPRIORITY: the order of the correction networks.
 class build_sf_net_priority_t : public build_single_text_t
@@ -94,7 +96,9 @@ public:
         mark(0);
     }
     void set_off() { store(on_, false, 0); }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     void set_mode(const std::string &mode) { store(mode_, mode, 1); }
+#endif
     using build_marked_fields_t::set_query;
 
 protected:

@@ -54,6 +54,17 @@ void build_profile_t::setOperation(const std::string *operation, const std::stri
     name_ = name;
 }
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+void build_profile_t::set_list()
+{
+    setOperation(&msg_profile_t::op_listall, std::string());
+}
+
+void build_profile_t::set_save(const std::string &name)
+{
+    setOperation(&msg_profile_t::op_saveas, name);
+}
+#else
 void build_profile_t::set_list_all()
 {
     setOperation(&msg_profile_t::op_listall, std::string());
@@ -78,6 +89,7 @@ void build_profile_t::set_save_as(const std::string &name)
 {
     setOperation(&msg_profile_t::op_saveas, name);
 }
+#endif
 
 void build_profile_t::set_delete(const std::string &name)
 {

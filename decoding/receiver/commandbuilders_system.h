@@ -62,12 +62,20 @@ class build_profile_t : public msg_builder_t
 public:
     explicit build_profile_t(msg_builder_client_t *client = nullptr);
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    // Brevon's builder has no way back to the query form once an operation
+    // is set: the query setter does nothing.
+    void set_query() {}
+    void set_list();
+    void set_save(const std::string &name);
+#else
     void set_query() { setOperation(nullptr, std::string()); }
     void set_list_all();
     void set_list_name();
     void set_num_cmds();
     void set_save();
     void set_save_as(const std::string &name);
+#endif
     void set_delete(const std::string &name);
     void set_output(const std::string &name);
 

@@ -95,13 +95,13 @@ void build_web_load_b_t::set_ping_cmd()
     setBlock(CMD_PING, 0, NO_DATA, 0);
 }
 
-void build_web_load_b_t::set_setup(std::uint32_t value, const std::string &text)
+void build_web_load_b_t::set_setup(block_value_t value, const std::string &text)
 {
     setupText_ = text;
     setBlock(CMD_SETUP, value, SETUP_TEXT, static_cast<std::uint32_t>(text.size()) + 1);
 }
 
-void build_web_load_b_t::set_load(std::uint32_t count, const unsigned char *data)
+void build_web_load_b_t::set_load(block_value_t count, const unsigned char *data)
 {
     setBlock(CMD_LOAD, count, CALLER_DATA, count);
     callerData_ = data;
@@ -128,7 +128,11 @@ void build_web_load_b_t::build_contents()
     bin_init();
     encode_u8(command_);
     encode_u8(0);
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    encode_u16(static_cast<std::uint16_t>(value_));
+#else
     encode_u32(value_);
+#endif
     encode_u32(0);
     switch (data_) {
     case NO_DATA:

@@ -79,13 +79,20 @@ class build_web_load_b_t : public msg_builder_t
 public:
     explicit build_web_load_b_t(msg_builder_client_t *client = nullptr);
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    // Brevon's block carries the value in 16 bits, then four zero bytes.
+    using block_value_t = std::uint16_t;
+#else
+    using block_value_t = std::uint32_t;
+#endif
+
     void set_ping_cmd();
     // The text travels with its terminating zero byte; the builder keeps its
     // own copy.
-    void set_setup(std::uint32_t value, const std::string &text);
+    void set_setup(block_value_t value, const std::string &text);
     // count bytes from data, which must stay in place and unchanged until the
     // build; with null data the bytes are left in place at load_data_offset().
-    void set_load(std::uint32_t count, const unsigned char *data);
+    void set_load(block_value_t count, const unsigned char *data);
     void set_check_crc(std::uint16_t crc);
     void set_write();
 

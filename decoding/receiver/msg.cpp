@@ -16,31 +16,49 @@ const std::string msg_t::enable_str("ENABLE");
 const std::string msg_t::disable_str("DISABLE");
 const std::string msg_t::corr_name_rtcm1("RTCM1");
 const std::string msg_t::corr_name_waas_egnos("WAASEGNOS");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_t::corr_name_sf("SF");
+#else
+const std::string msg_t::corr_name_sfrtg("SFRTG");
+#endif
 const std::string msg_t::port_name_com1("1");
 const std::string msg_t::port_name_com2("2");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_t::port_name_com3("3");
 const std::string msg_t::port_name_com4("4");
+#endif
 const std::string msg_t::port_name_usb1("USB1");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_t::port_name_usb2("USB2");
+#endif
 const std::string msg_t::port_name_eth1("ETH1");
 const std::string msg_t::port_name_eth2("ETH2");
 const std::string msg_t::port_name_eth3("ETH3");
 const std::string msg_t::port_name_eth4("ETH4");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_t::port_name_eth5("ETH5");
 const std::string msg_t::port_name_eth6("ETH6");
 const std::string msg_t::port_name_eth7("ETH7");
 const std::string msg_t::port_name_eth8("ETH8");
+#endif
 const std::string msg_t::port_name_bt("BT");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_t::port_name_user_log("USERLOG");
 const std::string msg_t::port_name_data_log("DATALOG");
 const std::string msg_t::port_name_ntripc("NTRIPC");
 const std::string msg_t::port_name_ntrips("NTRIPS");
+#else
+const std::string msg_t::port_name_fh1("FH1");
+const std::string msg_t::port_name_fh2("FH2");
+const std::string msg_t::port_name_ntrip("NTRIP");
+#endif
 const std::string msg_t::log_drive_a("A:");
 const std::string msg_t::log_drive_b("B:");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_t::wifi_security_open("OPEN");
 const std::string msg_t::wifi_security_wpa1("WPA1");
 const std::string msg_t::wifi_security_wpa2("WPA2");
+#endif
 
 namespace
 {

@@ -61,31 +61,49 @@ public:
     static const std::string disable_str;
     static const std::string corr_name_rtcm1;
     static const std::string corr_name_waas_egnos;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string corr_name_sf;
+#else
+    static const std::string corr_name_sfrtg;
+#endif
     static const std::string port_name_com1;
     static const std::string port_name_com2;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string port_name_com3;
     static const std::string port_name_com4;
+#endif
     static const std::string port_name_usb1;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string port_name_usb2;
+#endif
     static const std::string port_name_eth1;
     static const std::string port_name_eth2;
     static const std::string port_name_eth3;
     static const std::string port_name_eth4;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string port_name_eth5;
     static const std::string port_name_eth6;
     static const std::string port_name_eth7;
     static const std::string port_name_eth8;
+#endif
     static const std::string port_name_bt;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string port_name_user_log;
     static const std::string port_name_data_log;
     static const std::string port_name_ntripc;
     static const std::string port_name_ntrips;
+#else
+    static const std::string port_name_fh1;
+    static const std::string port_name_fh2;
+    static const std::string port_name_ntrip;
+#endif
     static const std::string log_drive_a;
     static const std::string log_drive_b;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string wifi_security_open;
     static const std::string wifi_security_wpa1;
     static const std::string wifi_security_wpa2;
+#endif
 
     msg_t() = default;
 

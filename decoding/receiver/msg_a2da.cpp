@@ -58,6 +58,14 @@ bool msg_a2da_t::getLbandAgcVoltage(double &value) const
 
 bool msg_a2da_t::getOscillatorTemperature(double &value) const
 {
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    // Brevon's sensor: an offset less the reading scaled to volts.
+    double reading;
+    if (!get_field(12, reading))
+        return false;
+    value = 228.53 - reading * 147.06 * 2.5 * 0x1p-12;
+    return true;
+#else
     // Degrees Celsius per unit of the sensor reading.
     static const double modifier = 228.44024169921875;
     double reading;
@@ -65,6 +73,7 @@ bool msg_a2da_t::getOscillatorTemperature(double &value) const
         return false;
     value = reading * modifier;
     return true;
+#endif
 }
 
 bool msg_a2da_t::getPowerSupply1_5v(double &value) const

@@ -29,8 +29,10 @@ public:
     class gps_alm_t;
     class glonass_alm_t;
     class counted_alm_t;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     class galileo_alm_t;
     class beidou_alm_t;
+#endif
     class sbas_alm_t;
 };
 
@@ -227,6 +229,7 @@ public:
     explicit counted_alm_t(const msg_alm1b_t &msg) : alm_view_t(msg, MIN_PAYLOAD_LEN) {}
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 class msg_alm1b_t::galileo_alm_t : public counted_alm_t
 {
 public:
@@ -238,6 +241,7 @@ class msg_alm1b_t::beidou_alm_t : public counted_alm_t
 public:
     using counted_alm_t::counted_alm_t;
 };
+#endif
 
 // The SBAS almanac: a count, then entries of 22 bytes.
 class msg_alm1b_t::sbas_alm_t : public alm_view_t

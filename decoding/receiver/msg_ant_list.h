@@ -18,9 +18,17 @@ class msg_ant_list_t : public ascii_msg_t
 public:
     // Every antenna name line holds exactly this many characters before CR LF.
     static constexpr unsigned antennaNameLength = 20;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    // Brevon sends the list in parts: the keyword asks for the rest, the
+    // last line of a part says so, and the line before it is the last name.
+    static const std::string cmd_last200;
+    static const std::string msg_lastResponse;
+    static const std::string msg_lastSecondResponse;
+#else
     static const std::string msg_firstResponse;
     // The last line of the list.
     static const std::string msg_lastResponse;
+#endif
 };
 
 } // namespace yorra

@@ -24,8 +24,10 @@ public:
     class ephem_view_t;
     class gps_ephem_t;
     class glonass_ephem_t;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     class galileo_ephem_t;
     class beidou_ephem_t;
+#endif
     class sbas_ephem_t;
 };
 
@@ -112,6 +114,7 @@ public:
     explicit glonass_ephem_t(const msg_ephem1b_t &msg) : ephem_view_t(msg, MIN_PAYLOAD_LEN) {}
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 class msg_ephem1b_t::galileo_ephem_t : public ephem_view_t
 {
 public:
@@ -125,6 +128,7 @@ public:
     static constexpr unsigned MIN_PAYLOAD_LEN = 34;
     explicit beidou_ephem_t(const msg_ephem1b_t &msg) : ephem_view_t(msg, MIN_PAYLOAD_LEN) {}
 };
+#endif
 
 class msg_ephem1b_t::sbas_ephem_t : public ephem_view_t
 {

@@ -94,7 +94,9 @@ struct msgScanner_t::context_t {
 };
 
 struct msgScanner_t::private_t {
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     bool antennaListMode = false;
+#endif
     bool insideNtripTable = false;
 
     const unsigned char *data = nullptr;
@@ -112,7 +114,9 @@ struct msgScanner_t::private_t {
 
     msg_t message;
     quelt::nmeaFormat_t sentence;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     std::string lastAntName;
+#endif
 };
 
 msgScanner_t::msgScanner_t() : d(new private_t) {}
@@ -159,10 +163,12 @@ void msgScanner_t::decodeAny(context_t &context)
             return;
         }
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     if (d->antennaListMode && decodeAntennaList(context)) {
         d->type = msgTypeAntennaList;
         return;
     }
+#endif
     if (decodeyorra(context)) {
         d->type = msgTypeYorra;
         return;
@@ -181,8 +187,10 @@ bool msgScanner_t::decodeyorra(context_t &context)
     const unsigned n = d->message.decode(context.position, context.remaining, d->maxBinaryLen, client);
     const bool found = d->message.valid();
     context.report(found, n);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     if (found && d->message.msg_id() == MSG_ID_ANTLIST)
         d->antennaListMode = true;
+#endif
     return found;
 }
 
@@ -236,6 +244,7 @@ bool msgScanner_t::decodeNtrip(context_t &context)
     return found;
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 bool msgScanner_t::decodeAntennaList(context_t &context)
 {
     // A name line is the name, CR and LF; its LF must lie within these bytes.
@@ -279,6 +288,7 @@ bool msgScanner_t::decodeAntennaList(context_t &context)
     d->antennaListMode = false;
     return false;
 }
+#endif
 
 msgType_t msgScanner_t::messageType() const
 {
@@ -315,10 +325,12 @@ quelt::ntripRecordType_t msgScanner_t::ntripRecordType() const
     return d->type == msgTypeNtrip ? d->ntripType : quelt::ntripRecordNone;
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 std::string msgScanner_t::lastAntName() const
 {
     return d->lastAntName;
 }
+#endif
 
 bool msgScanner_t::insideNtripTable() const
 {
@@ -327,7 +339,9 @@ bool msgScanner_t::insideNtripTable() const
 
 void msgScanner_t::resetState()
 {
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     d->antennaListMode = false;
+#endif
     d->insideNtripTable = false;
 }
 

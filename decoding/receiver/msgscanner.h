@@ -71,8 +71,10 @@ public:
     const quelt::nmeaFormat_t *nmeaFormat() const;
     // The record type after a step of type msgTypeNtrip, else ntripRecordNone.
     quelt::ntripRecordType_t ntripRecordType() const;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     // The antenna name read by the last antenna-list attempt.
     std::string lastAntName() const;
+#endif
 
     bool insideNtripTable() const;
     // Leaves the antenna list and the NTRIP source table.
@@ -93,7 +95,9 @@ private:
     bool decodeyorra(context_t &context);
     bool decodeNmea(context_t &context);
     bool decodeNtrip(context_t &context);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     bool decodeAntennaList(context_t &context);
+#endif
     void decodeAny(context_t &context);
 
     private_t *d;

@@ -35,8 +35,9 @@ private:
 class msg_table_t
 {
 public:
-    // Ids from 0 to SLOT_COUNT - 1 can be registered; slot 0 stays empty.
-    static constexpr unsigned SLOT_COUNT = 128;
+    // Ids from 0 to SLOT_COUNT - 1 can be registered; slot 0 stays empty. The
+    // count is the model's highest id plus one.
+    static constexpr unsigned SLOT_COUNT = QUELT_RECEIVER_SLOT_COUNT;
 
     // The single table once created; never destroyed while the process runs.
     static msg_table_t *INSTANCE;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decoding/receiver/receivermodel.h"
+
 #include <cstdint>
 
 // Codes that binary messages carry. The receiver defines their values; the

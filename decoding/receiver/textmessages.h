@@ -10,3 +10,6 @@
 #include "decoding/receiver/textmessages_rtk.h"
 #include "decoding/receiver/textmessages_starfire.h"
 #include "decoding/receiver/textmessages_system.h"
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+#include "decoding/receiver/textmessages_brevon.h"
+#endif

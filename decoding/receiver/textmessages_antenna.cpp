@@ -4,7 +4,9 @@ namespace yorra
 {
 
 YORRA_DEFINE_MESSAGE(msg_ant_align_t, MSG_ID_ANTALIGN, "ANTALIGN", false);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 YORRA_DEFINE_MESSAGE(msg_ant_dual_mode_t, MSG_ID_DUALANTENNAMODE, "DUALANTENNAMODE", false);
+#endif
 YORRA_DEFINE_MESSAGE(msg_ant_height_t, MSG_ID_ANTENNAHEIGHT, "ANTENNAHEIGHT", false);
 YORRA_DEFINE_MESSAGE(msg_ant_info_t, MSG_ID_ANTENNAINFO, "ANTENNAINFO", false);
 YORRA_DEFINE_MESSAGE(msg_ant_remote_t, MSG_ID_ANTREMOTE, "ANTREMOTE", false);
@@ -25,6 +27,7 @@ bool msg_ant_align_t::get_user_angle(float &userAngle) const
     return get_field(1, userAngle);
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // DUALANTENNAMODE
 
 const std::string msg_ant_dual_mode_t::mode_default("DEFAULT");
@@ -34,7 +37,9 @@ bool msg_ant_dual_mode_t::get_mode(std::string &mode) const
 {
     return get_field(0, mode);
 }
+#endif
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // ANTENNAHEIGHT
 
 bool msg_ant_height_t::get_state(bool second, bool &state) const
@@ -73,6 +78,7 @@ bool msg_ant_info_t::get_setup_id(bool second, unsigned &id) const
 {
     return get_field(firstField(second) + 2, id);
 }
+#endif
 
 // ANTREMOTE
 

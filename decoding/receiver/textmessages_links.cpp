@@ -7,8 +7,10 @@ namespace yorra
 YORRA_DEFINE_MESSAGE(msg_btset_t, MSG_ID_BTSET, "BTSET", false);
 YORRA_DEFINE_MESSAGE(msg_ethconfig_t, MSG_ID_ETHCONFIG, "ETHCONFIG", false);
 YORRA_DEFINE_MESSAGE(msg_ethvcom_t, MSG_ID_ETHVCOM, "ETHVCOM", false);
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 YORRA_DEFINE_MESSAGE(msg_irdmstat_t, MSG_ID_IRDMSTAT, "IRDMSTAT", false);
 YORRA_DEFINE_MESSAGE(msg_lte_modem_t, MSG_ID_LTEMODEM, "LTEMODEM", false);
+#endif
 YORRA_DEFINE_MESSAGE(msg_ping_t, MSG_ID_PING, "PING", false);
 YORRA_DEFINE_MESSAGE(msg_pio_ping_t, MSG_ID_PIOPING, "PIOPING", false);
 YORRA_DEFINE_MESSAGE(msg_port_t, MSG_ID_PORT, "PORT", false);
@@ -17,16 +19,23 @@ YORRA_DEFINE_MESSAGE(msg_txrx_info_a_t, MSG_ID_TXRXINFOA, "TXRXINFOA", false);
 YORRA_DEFINE_MESSAGE(msg_usb_mode_t, MSG_ID_USBMODE, "USBMODE", false);
 YORRA_DEFINE_MESSAGE(msg_web_control_t, MSG_ID_WEBCONTROL, "WEBCONTROL", false);
 YORRA_DEFINE_MESSAGE(msg_web_users_t, MSG_ID_WEBUSERS, "WEBUSERS", false);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 YORRA_DEFINE_MESSAGE(msg_wifi_client_t, MSG_ID_WIFICLIENT, "WIFICLIENT", false);
 YORRA_DEFINE_MESSAGE(msg_wifi_config_t, MSG_ID_WIFICONFIG, "WIFICONFIG", false);
 YORRA_DEFINE_MESSAGE(msg_wifi_control_t, MSG_ID_WIFICONTROL, "WIFICONTROL", false);
 YORRA_DEFINE_MESSAGE(msg_wifi_passkey_t, MSG_ID_WIFIPASSKEY, "WIFIPASSKEY", false);
 YORRA_DEFINE_MESSAGE(msg_wifi_version_t, MSG_ID_WIFIVERSION, "WIFIVERSION", false);
+#endif
 
 // BTSET
 
 const std::string msg_btset_t::cmd_addr("ADDR");
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+const std::string msg_btset_t::cmd_clrkey("CLRKEY");
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_btset_t::cmd_clearmap("CLEARMAP");
+#endif
 const std::string msg_btset_t::cmd_delpin("DELPIN");
 const std::string msg_btset_t::cmd_disconnect("DISCONNECT");
 const std::string msg_btset_t::cmd_pin("PIN");
@@ -138,6 +147,7 @@ bool msg_ethvcom_t::get_virtual_port(std::string &virtualPort) const
     return get_field(5, virtualPort);
 }
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // IRDMSTAT
 
 namespace
@@ -193,6 +203,7 @@ bool msg_lte_modem_t::get_rssi(std::string &rssi) const
     rssi = "--";
     return false;
 }
+#endif
 
 // PING
 
@@ -249,10 +260,12 @@ bool msg_serial_mode_t::get_mode(std::string &mode) const
     return get_field(0, mode);
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 bool msg_serial_mode_t::get_port(unsigned &port) const
 {
     return get_field(1, port);
 }
+#endif
 
 // TXRXINFOA
 
@@ -326,6 +339,7 @@ bool msg_web_users_t::get_level(std::string &level) const
     return get_field(2, level);
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // WIFICLIENT
 
 const std::string msg_wifi_client_t::action_scan("SCAN");
@@ -428,5 +442,6 @@ bool msg_wifi_version_t::get_version(std::string &version) const
         version.clear();
     return true;
 }
+#endif
 
 } // namespace yorra

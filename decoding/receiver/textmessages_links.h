@@ -20,7 +20,12 @@ class msg_btset_t : public ascii_msg_t
 public:
     // Keywords of the fields.
     static const std::string cmd_addr;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    static const std::string cmd_clrkey;
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string cmd_clearmap;
+#endif
     static const std::string cmd_delpin;
     static const std::string cmd_disconnect;
     static const std::string cmd_pin;
@@ -74,6 +79,7 @@ public:
     bool get_virtual_port(std::string &virtualPort) const;
 };
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // IRDMSTAT: the satellite modem.
 class msg_irdmstat_t : public ascii_msg_t
 {
@@ -99,6 +105,7 @@ public:
     bool get_network_status(std::string &status) const;
     bool get_rssi(std::string &rssi) const;
 };
+#endif
 
 // PING: the answer of the port the query came in on.
 class msg_ping_t : public ascii_msg_t
@@ -147,7 +154,9 @@ public:
     static const std::string mode_rs422;
 
     bool get_mode(std::string &mode) const;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     bool get_port(unsigned &port) const;
+#endif
 };
 
 // TXRXINFOA: traffic counters of the ports, with overflow counts and percentages.
@@ -212,6 +221,7 @@ public:
     bool get_level(std::string &level) const;
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // WIFICLIENT: the Wi-Fi client's answers, including scan results.
 class msg_wifi_client_t : public ascii_msg_t
 {
@@ -296,5 +306,6 @@ public:
     // The whole body as text; the answer is not split into fields.
     bool get_version(std::string &version) const;
 };
+#endif
 
 } // namespace yorra

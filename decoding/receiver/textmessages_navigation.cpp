@@ -11,7 +11,9 @@ YORRA_DEFINE_MESSAGE(msg_enable_geofence_t, MSG_ID_ENABLEGEOFENCE, "ENABLEGEOFEN
 YORRA_DEFINE_MESSAGE(msg_enable_rtcm23_t, MSG_ID_ENABLERTCM2_3, "ENABLERTCM2.3", false);
 YORRA_DEFINE_MESSAGE(msg_geoidal_model_t, MSG_ID_GEOIDALMODEL, "GEOIDALMODEL", false);
 YORRA_DEFINE_MESSAGE(msg_incline_constr_t, MSG_ID_INCLINECONSTR, "INCLINECONSTR", false);
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 YORRA_DEFINE_MESSAGE(msg_leap_second_t, MSG_ID_LEAPSECONDS, "LEAPSECONDS", false);
+#endif
 YORRA_DEFINE_MESSAGE(msg_nav_elev_mask_t, MSG_ID_NAVELEVMASK, "NAVELEVMASK", false);
 YORRA_DEFINE_MESSAGE(msg_nav_meas_use_t, MSG_ID_NAVMEASUSE, "NAVMEASUSE", false);
 YORRA_DEFINE_MESSAGE(msg_pdop_limit_t, MSG_ID_PDOPLIMIT, "PDOPLIMIT", false);
@@ -185,8 +187,12 @@ bool msg_enable_rtcm23_t::get_enabled(bool &enabled) const
 const std::string msg_geoidal_model_t::model_none("NONE");
 const std::string msg_geoidal_model_t::model_geoidal99("GEOIDAL99");
 const std::string msg_geoidal_model_t::model_ggm02("GGM02");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_geoidal_model_t::model_egm2008("EGM2008");
+#endif
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 const std::string msg_geoidal_model_t::model_egm96("EGM96");
+#endif
 const std::string msg_geoidal_model_t::model_default("DEFAULT");
 const std::string msg_geoidal_model_t::op_delete("DELETE");
 
@@ -212,6 +218,7 @@ bool msg_incline_constr_t::get_angle(double &angle) const
     return get_field(1, angle);
 }
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // LEAPSECONDS
 
 bool msg_leap_second_t::getCompleteField(unsigned index, unsigned &value) const
@@ -238,6 +245,7 @@ bool msg_leap_second_t::get_gps_day_of_week(unsigned &day) const
 {
     return getCompleteField(3, day);
 }
+#endif
 
 // NAVELEVMASK
 
@@ -254,11 +262,14 @@ const std::string msg_nav_meas_use_t::meas_l2c("L2C");
 const std::string msg_nav_meas_use_t::meas_l5("L5");
 const std::string msg_nav_meas_use_t::meas_glonass("GLONASS");
 const std::string msg_nav_meas_use_t::meas_all("ALL");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_nav_meas_use_t::meas_l2cl("L2CL");
 const std::string msg_nav_meas_use_t::meas_l2cx("L2CX");
 const std::string msg_nav_meas_use_t::meas_l5q("L5Q");
 const std::string msg_nav_meas_use_t::meas_l5x("L5X");
+#endif
 const std::string msg_nav_meas_use_t::meas_waas_egnos("WAASEGNOS");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_nav_meas_use_t::meas_g1c("G1C");
 const std::string msg_nav_meas_use_t::meas_g1p("G1P");
 const std::string msg_nav_meas_use_t::meas_g2c("G2C");
@@ -279,6 +290,7 @@ const std::string msg_nav_meas_use_t::meas_ql2cl("QL2CL");
 const std::string msg_nav_meas_use_t::meas_ql2cx("QL2CX");
 const std::string msg_nav_meas_use_t::meas_ql5q("QL5Q");
 const std::string msg_nav_meas_use_t::meas_ql5x("QL5X");
+#endif
 
 bool msg_nav_meas_use_t::get_meas(unsigned i, std::string &name, bool &state) const
 {

@@ -121,8 +121,12 @@ public:
     static const std::string model_none;
     static const std::string model_geoidal99;
     static const std::string model_ggm02;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string model_egm2008;
+#endif
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     static const std::string model_egm96;
+#endif
     static const std::string model_default;
     static const std::string op_delete;
 
@@ -140,6 +144,7 @@ public:
     bool get_angle(double &angle) const;
 };
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 // LEAPSECONDS: current and announced leap seconds.
 class msg_leap_second_t : public ascii_msg_t
 {
@@ -155,6 +160,7 @@ public:
 private:
     bool getCompleteField(unsigned index, unsigned &value) const;
 };
+#endif
 
 // NAVELEVMASK: the elevation mask of the navigation, in degrees.
 class msg_nav_elev_mask_t : public ascii_msg_t
@@ -178,11 +184,14 @@ public:
     static const std::string meas_l5;
     static const std::string meas_glonass;
     static const std::string meas_all;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string meas_l2cl;
     static const std::string meas_l2cx;
     static const std::string meas_l5q;
     static const std::string meas_l5x;
+#endif
     static const std::string meas_waas_egnos;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string meas_g1c;
     static const std::string meas_g1p;
     static const std::string meas_g2c;
@@ -203,6 +212,7 @@ public:
     static const std::string meas_ql2cx;
     static const std::string meas_ql5q;
     static const std::string meas_ql5x;
+#endif
 
     // Pair i: the measurement's name (field 2i) and whether it is used
     // (field 2i + 1, ON/OFF). Both or nothing are written.

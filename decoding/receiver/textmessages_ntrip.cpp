@@ -1,5 +1,8 @@
 #include "decoding/receiver/textmessages_ntrip.h"
 
+#include <locale>
+#include <sstream>
+
 namespace yorra
 {
 
@@ -16,10 +19,17 @@ bool msg_ntrip_t::get_gps_week(unsigned &gpsWeek) const
     return get_field(0, gpsWeek);
 }
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+bool msg_ntrip_t::get_gps_week_sec(double &gpsWeekSec) const
+{
+    return get_field(1, gpsWeekSec);
+}
+#else
 bool msg_ntrip_t::get_gps_week_seconds(double &gpsWeekSeconds) const
 {
     return get_field(1, gpsWeekSeconds);
 }
+#endif
 
 bool msg_ntrip_t::get_message(std::string &message) const
 {
@@ -44,7 +54,9 @@ const std::string msg_ntrip_config_t::conn_client("CLIENT");
 const std::string msg_ntrip_config_t::conn_server("SERVER");
 const std::string msg_ntrip_config_t::device_eth("ETH");
 const std::string msg_ntrip_config_t::device_mobile("MOBILE");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_ntrip_config_t::device_wifi("WIFI");
+#endif
 const std::string msg_ntrip_config_t::auth_auto("AUTO");
 const std::string msg_ntrip_config_t::auth_basic("BASIC");
 const std::string msg_ntrip_config_t::auth_digest("DIGEST");
@@ -98,7 +110,9 @@ bool msg_ntrip_config_t::get_authentication(std::string &authentication) const
 
 const std::string msg_ntrip_server_t::cmd_connect("CONNECT");
 const std::string msg_ntrip_server_t::cmd_disconnect("DISCONNECT");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_ntrip_server_t::cmd_reconnect("RECONNECT");
+#endif
 
 bool msg_ntrip_server_t::get_state(std::string &state) const
 {
@@ -112,6 +126,26 @@ bool msg_ntrip_stat_t::get_gps_week(unsigned &gpsWeek) const
     return get_field(0, gpsWeek);
 }
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+bool msg_ntrip_stat_t::get_rest(double &value, std::string &rest) const
+{
+    std::string field;
+    if (!get_field(1, field))
+        return false;
+    const std::size_t colon = field.find(':');
+    if (colon == std::string::npos)
+        return false;
+    std::istringstream number(field.substr(0, colon));
+    number.imbue(std::locale::classic());
+    double read = 0;
+    if (!(number >> read))
+        return false;
+    const std::size_t text = field.find_first_not_of(" \t", colon + 1);
+    value = read;
+    rest = text == std::string::npos ? std::string() : field.substr(text);
+    return true;
+}
+#else
 bool msg_ntrip_stat_t::get_gps_week_seconds(double &gpsWeekSeconds) const
 {
     return get_field(1, gpsWeekSeconds);
@@ -121,5 +155,6 @@ bool msg_ntrip_stat_t::get_message(std::string &message) const
 {
     return get_field(2, message);
 }
+#endif
 
 } // namespace yorra

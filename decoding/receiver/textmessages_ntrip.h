@@ -19,7 +19,11 @@ class msg_ntrip_t : public ascii_msg_t
 
 public:
     bool get_gps_week(unsigned &gpsWeek) const;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    bool get_gps_week_sec(double &gpsWeekSec) const;
+#else
     bool get_gps_week_seconds(double &gpsWeekSeconds) const;
+#endif
     bool get_message(std::string &message) const;
 };
 
@@ -49,7 +53,9 @@ public:
     static const std::string conn_server;
     static const std::string device_eth;
     static const std::string device_mobile;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string device_wifi;
+#endif
     static const std::string auth_auto;
     static const std::string auth_basic;
     static const std::string auth_digest;
@@ -74,7 +80,9 @@ public:
     // Keywords of the fields.
     static const std::string cmd_connect;
     static const std::string cmd_disconnect;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string cmd_reconnect;
+#endif
 
     bool get_state(std::string &state) const;
 };
@@ -86,8 +94,15 @@ class msg_ntrip_stat_t : public ascii_msg_t
 
 public:
     bool get_gps_week(unsigned &gpsWeek) const;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    // Field 1 is a number, ":" and a text: the number (read in the C locale,
+    // whatever the program's locale) and the text without leading blanks.
+    // False, writing neither, without ":" or when the number does not read.
+    bool get_rest(double &value, std::string &rest) const;
+#else
     bool get_gps_week_seconds(double &gpsWeekSeconds) const;
     bool get_message(std::string &message) const;
+#endif
 };
 
 } // namespace yorra

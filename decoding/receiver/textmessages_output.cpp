@@ -25,8 +25,10 @@ const std::string msg_gga_mode_t::mode_hp("HP");
 const std::string msg_gga_mode_t::mode_lp("LP");
 const std::string msg_gga_mode_t::qual_sf("SF");
 const std::string msg_gga_mode_t::qual_rtk("RTK");
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 const std::string msg_gga_mode_t::scale("SCALE");
 const std::string msg_gga_mode_t::no_scale("NOSCALE");
+#endif
 
 bool msg_gga_mode_t::get_mode(std::string &mode) const
 {
@@ -38,10 +40,12 @@ bool msg_gga_mode_t::get_quality(std::string &quality) const
     return get_field(1, quality);
 }
 
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
 bool msg_gga_mode_t::get_scaling(std::string &scaling) const
 {
     return get_field(2, scaling);
 }
+#endif
 
 // GREETING
 
@@ -72,6 +76,9 @@ const std::string msg_output_t::method_ontime("ONTIME");
 const std::string msg_output_t::method_onchange("ONCHANGE");
 const std::string msg_output_t::method_once("ONCE");
 const std::string msg_output_t::method_off("OFF");
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+const std::string msg_output_t::method_onevent("ONEVENT");
+#endif
 const std::string msg_output_t::nmea_alm("NMEAALM");
 const std::string msg_output_t::nmea_dtm("NMEADTM");
 const std::string msg_output_t::nmea_gbs("NMEAGBS");
@@ -97,7 +104,12 @@ const std::string msg_output_t::nmea_pnctgst("NMEAPNCTGST");
 const std::string msg_output_t::nmea_pnctmde("NMEAPNCTMDE");
 const std::string msg_output_t::nmea_pnctset("NMEAPNCTSET");
 const std::string msg_output_t::nct_bd("NCTBD");
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+const std::string msg_output_t::nct_be("NCTBE");
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_output_t::nct_62("NCT62");
+#endif
 
 bool msg_output_t::get_msg_name(std::string &msgName) const
 {

@@ -36,12 +36,16 @@ public:
     static const std::string mode_lp;
     static const std::string qual_sf;
     static const std::string qual_rtk;
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     static const std::string scale;
     static const std::string no_scale;
+#endif
 
     bool get_mode(std::string &mode) const;
     bool get_quality(std::string &quality) const;
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     bool get_scaling(std::string &scaling) const;
+#endif
 };
 
 // GREETING: the greeting at start-up.
@@ -79,6 +83,9 @@ public:
     static const std::string method_onchange;
     static const std::string method_once;
     static const std::string method_off;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    static const std::string method_onevent;
+#endif
     static const std::string nmea_alm;
     static const std::string nmea_dtm;
     static const std::string nmea_gbs;
@@ -104,7 +111,12 @@ public:
     static const std::string nmea_pnctmde;
     static const std::string nmea_pnctset;
     static const std::string nct_bd;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    static const std::string nct_be;
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string nct_62;
+#endif
 
     bool get_msg_name(std::string &msgName) const;
     bool get_method(std::string &method) const;

@@ -146,19 +146,27 @@ bool msg_rtk_float_timeout_t::get_timeout(unsigned &timeout) const
 // RTKMODE
 
 const std::string msg_rtk_mode_t::mode_rover("ROVER");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_rtk_mode_t::mode_base_cmr("BASECMR");
 const std::string msg_rtk_mode_t::mode_base_cmr_plus("BASECMRPLUS");
 const std::string msg_rtk_mode_t::mode_base_msm3("BASEMSM3");
 const std::string msg_rtk_mode_t::mode_base_msm4("BASEMSM4");
+#endif
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+const std::string msg_rtk_mode_t::mode_base_nct_62("BASENCT62");
+#else
 const std::string msg_rtk_mode_t::mode_base_62("BASENCT62");
+#endif
 const std::string msg_rtk_mode_t::mode_base_rtcm1("BASERTCM1");
 const std::string msg_rtk_mode_t::mode_base_rtcm9("BASERTCM9");
 const std::string msg_rtk_mode_t::mode_base_rtcm1001("BASERTCM1001");
 const std::string msg_rtk_mode_t::mode_base_rtcm1002("BASERTCM1002");
 const std::string msg_rtk_mode_t::mode_base_rtcm1003("BASERTCM1003");
 const std::string msg_rtk_mode_t::mode_base_rtcm1004("BASERTCM1004");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_rtk_mode_t::rover_cmr("CMR");
 const std::string msg_rtk_mode_t::rover_cmr_plus("CMR+");
+#endif
 const std::string msg_rtk_mode_t::rover_nct("NCT");
 const std::string msg_rtk_mode_t::rover_rtcm("RTCM");
 const std::string msg_rtk_mode_t::rover_rtcmv3("RTCMV3");
@@ -218,10 +226,18 @@ bool msg_rtk_timeout_t::get_timeout(double &timeout) const
 
 // SELFSURVEY
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+// Brevon takes the operations in lower case.
+const std::string msg_self_survey_t::op_start("start");
+const std::string msg_self_survey_t::op_stop("stop");
+const std::string msg_self_survey_t::op_quick_start("quick-start");
+const std::string msg_self_survey_t::op_cancel("cancel");
+#else
 const std::string msg_self_survey_t::op_start("START");
 const std::string msg_self_survey_t::op_stop("STOP");
 const std::string msg_self_survey_t::op_quick_start("QUICK-START");
 const std::string msg_self_survey_t::op_cancel("CANCEL");
+#endif
 
 bool msg_self_survey_t::get_operation(std::string &operation) const
 {
@@ -240,6 +256,52 @@ bool msg_self_survey_t::get_seconds(unsigned &seconds) const
 
 // SELFSURVEYSTATUS1A
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+// Brevon writes the position in decimal degrees, so every field after it
+// comes four places earlier.
+bool msg_self_survey_status_1a_t::get_gps_week_sec(double &gpsWeekSec) const
+{
+    return get_field(0, gpsWeekSec);
+}
+
+bool msg_self_survey_status_1a_t::get_latitude(double &latitude) const
+{
+    double degrees = 0;
+    if (!get_field(1, degrees))
+        return false;
+    latitude = degrees * msg_t::D2R;
+    return true;
+}
+
+bool msg_self_survey_status_1a_t::get_longitude(double &longitude) const
+{
+    double degrees = 0;
+    if (!get_field(2, degrees))
+        return false;
+    longitude = degrees * msg_t::D2R;
+    return true;
+}
+
+bool msg_self_survey_status_1a_t::get_height(double &height) const
+{
+    return get_field(3, height);
+}
+
+bool msg_self_survey_status_1a_t::get_num_samples(unsigned &numSamples) const
+{
+    return get_field(4, numSamples);
+}
+
+bool msg_self_survey_status_1a_t::get_duration(unsigned &duration) const
+{
+    return get_field(5, duration);
+}
+
+bool msg_self_survey_status_1a_t::get_elapsed(unsigned &elapsed) const
+{
+    return get_field(6, elapsed);
+}
+#else
 bool msg_self_survey_status_1a_t::get_gps_week_sec(double &gpsWeekSec) const
 {
     return get_field(0, gpsWeekSec);
@@ -284,6 +346,7 @@ bool msg_self_survey_status_1a_t::get_longitude(double &longitude) const
 {
     return getAngle(4, longitude);
 }
+#endif
 
 // SETL1RTK
 

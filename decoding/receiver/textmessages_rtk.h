@@ -129,19 +129,27 @@ class msg_rtk_mode_t : public ascii_msg_t
 public:
     // Keywords of the fields.
     static const std::string mode_rover;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string mode_base_cmr;
     static const std::string mode_base_cmr_plus;
     static const std::string mode_base_msm3;
     static const std::string mode_base_msm4;
+#endif
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    static const std::string mode_base_nct_62;
+#else
     static const std::string mode_base_62;
+#endif
     static const std::string mode_base_rtcm1;
     static const std::string mode_base_rtcm9;
     static const std::string mode_base_rtcm1001;
     static const std::string mode_base_rtcm1002;
     static const std::string mode_base_rtcm1003;
     static const std::string mode_base_rtcm1004;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string rover_cmr;
     static const std::string rover_cmr_plus;
+#endif
     static const std::string rover_nct;
     static const std::string rover_rtcm;
     static const std::string rover_rtcmv3;
@@ -211,6 +219,12 @@ public:
     bool get_duration(unsigned &duration) const;
     bool get_elapsed(unsigned &elapsed) const;
 
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    // Radians, from decimal degrees in fields 1 and 2.
+    bool get_latitude(double &latitude) const;
+    bool get_longitude(double &longitude) const;
+};
+#else
     // Radians, from degrees, minutes and seconds (all reals) in fields 1 to 3
     // and 4 to 6; negative when the degrees are written with "-", also "-0".
     bool get_latitude(double &latitude) const;
@@ -219,6 +233,7 @@ public:
 private:
     bool getAngle(unsigned first, double &value) const;
 };
+#endif
 
 // SETL1RTK: single-frequency RTK.
 class msg_set_l1_rtk_t : public ascii_msg_t

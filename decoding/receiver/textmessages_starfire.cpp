@@ -6,7 +6,9 @@ namespace yorra
 YORRA_DEFINE_MESSAGE(msg_define_sf_sat_t, MSG_ID_DEFINESFSAT, "DEFINESFSAT", false);
 YORRA_DEFINE_MESSAGE(msg_set_sf_alm_switch_mode_t, MSG_ID_SETSFALMSWITCHMODE, "SETSFALMSWITCHMODE", false);
 YORRA_DEFINE_MESSAGE(msg_sf_alm_enable_new_t, MSG_ID_SFALMENABLENEW, "SFALMENABLENEW", false);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 YORRA_DEFINE_MESSAGE(msg_sf_corr_select_t, MSG_ID_SFCORRSELECT, "SFCORRSELECT", false);
+#endif
 YORRA_DEFINE_MESSAGE(msg_sf_net_priority_t, MSG_ID_SFNETPRIORITY, "SFNETPRIORITY", false);
 YORRA_DEFINE_MESSAGE(msg_starfire_alt_sat_t, MSG_ID_STARFIREALTSAT, "STARFIREALTSAT", false);
 YORRA_DEFINE_MESSAGE(msg_starfire_mode_t, MSG_ID_STARFIREMODE, "STARFIREMODE", false);
@@ -55,6 +57,7 @@ bool msg_set_sf_alm_switch_mode_t::get_minutes(unsigned &minutes) const
     return get_field(2, minutes);
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // SFCORRSELECT
 
 const std::string msg_sf_corr_select_t::selection_default("DEFAULT");
@@ -64,6 +67,7 @@ bool msg_sf_corr_select_t::get_selection(std::string &selection) const
 {
     return get_field(0, selection);
 }
+#endif
 
 // SFNETPRIORITY
 
@@ -91,10 +95,12 @@ bool msg_starfire_alt_sat_t::get_sat_id(int &satId) const
     return get_field(1, satId);
 }
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 bool msg_starfire_alt_sat_t::get_mode(std::string &mode) const
 {
     return get_field(2, mode);
 }
+#endif
 
 // STARFIREMODE
 

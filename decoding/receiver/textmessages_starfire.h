@@ -51,6 +51,7 @@ class msg_sf_alm_enable_new_t : public ascii_msg_t
     YORRA_MESSAGE(msg_sf_alm_enable_new_t, ascii_msg_t)
 };
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 // SFCORRSELECT: the correction set in use.
 class msg_sf_corr_select_t : public ascii_msg_t
 {
@@ -63,6 +64,7 @@ public:
 
     bool get_selection(std::string &selection) const;
 };
+#endif
 
 // SFNETPRIORITY: the order of the correction networks.
 class msg_sf_net_priority_t : public ascii_msg_t
@@ -90,7 +92,9 @@ public:
 
     bool get_state(bool &state) const; // ON/OFF
     bool get_sat_id(int &satId) const;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     bool get_mode(std::string &mode) const;
+#endif
 };
 
 // STARFIREMODE: the constellations the correction service covers.

@@ -30,7 +30,9 @@ const std::string msg_bootload_a_t::target_boot2("BOOT2");
 const std::string msg_bootload_a_t::target_nav_prog("NAV_PROG");
 const std::string msg_bootload_a_t::action_boot1("BOOT1");
 const std::string msg_bootload_a_t::action_boot2("BOOT2");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_bootload_a_t::action_mtest("MTEST");
+#endif
 const std::string msg_bootload_a_t::action_nav("NAV");
 const std::string msg_bootload_a_t::action_loadserialboot1("LOADSERIALBOOT1");
 const std::string msg_bootload_a_t::action_loadserialboot2("LOADSERIALBOOT2");
@@ -89,10 +91,14 @@ bool msg_product_info_t::get_serial(std::string &serial) const
 
 const std::string msg_profile_t::op_delete("DELETE");
 const std::string msg_profile_t::op_listall("LISTALL");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_profile_t::op_listname("LISTNAME");
 const std::string msg_profile_t::op_numcmds("NUMCMDS");
+#endif
 const std::string msg_profile_t::op_output("OUTPUT");
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_profile_t::op_save("SAVE");
+#endif
 const std::string msg_profile_t::op_saveas("SAVEAS");
 
 bool msg_profile_t::get_name(std::string &name) const
@@ -184,7 +190,9 @@ const std::string msg_shutdown_t::cmd_reboot("REBOOT");
 
 // USEPROFILE
 
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_use_profile_t::name_all("ALL");
+#endif
 const std::string msg_use_profile_t::name_none("NONE");
 
 bool msg_use_profile_t::get_name(std::string &name) const
@@ -198,6 +206,11 @@ const std::string msg_version_t::component_nav("NAV");
 const std::string msg_version_t::component_boot1("BOOT1");
 const std::string msg_version_t::component_boot2("BOOT2");
 const std::string msg_version_t::component_pioapp("PIOAPP");
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+const std::string msg_version_t::component_pioboot("PIOBOOT");
+const std::string msg_version_t::component_bluetooth("BLUETOOTH");
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
 const std::string msg_version_t::component_pioboot1("PIOBOOT1");
 const std::string msg_version_t::component_pioboot2("PIOBOOT2");
 const std::string msg_version_t::component_mtest("MTEST");
@@ -209,6 +222,7 @@ const std::string msg_version_t::component_globalgeoidgrid("GLOBALGEOIDGRID");
 const std::string msg_version_t::component_geoid99("GEOID99");
 const std::string msg_version_t::component_ggm02("GGM02");
 const std::string msg_version_t::component_globalplatsboundary("GLOBALPLATESBOUNDARY");
+#endif
 
 bool msg_version_t::get_component(std::string &component) const
 {

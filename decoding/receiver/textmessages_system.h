@@ -25,7 +25,9 @@ public:
     static const std::string target_nav_prog;
     static const std::string action_boot1;
     static const std::string action_boot2;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string action_mtest;
+#endif
     static const std::string action_nav;
     static const std::string action_loadserialboot1;
     static const std::string action_loadserialboot2;
@@ -101,10 +103,14 @@ public:
     // Keywords of the fields.
     static const std::string op_delete;
     static const std::string op_listall;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string op_listname;
     static const std::string op_numcmds;
+#endif
     static const std::string op_output;
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string op_save;
+#endif
     static const std::string op_saveas;
 
     bool get_name(std::string &name) const;
@@ -175,7 +181,9 @@ class msg_use_profile_t : public ascii_msg_t
 
 public:
     // Keywords of the fields.
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string name_all;
+#endif
     static const std::string name_none;
 
     bool get_name(std::string &name) const;
@@ -192,6 +200,11 @@ public:
     static const std::string component_boot1;
     static const std::string component_boot2;
     static const std::string component_pioapp;
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+    static const std::string component_pioboot;
+    static const std::string component_bluetooth;
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     static const std::string component_pioboot1;
     static const std::string component_pioboot2;
     static const std::string component_mtest;
@@ -203,6 +216,7 @@ public:
     static const std::string component_geoid99;
     static const std::string component_ggm02;
     static const std::string component_globalplatsboundary;
+#endif
 
     bool get_component(std::string &component) const;
     bool get_version(std::string &version) const;

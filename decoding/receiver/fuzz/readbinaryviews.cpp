@@ -37,12 +37,14 @@ void readEphemeris(const msg_t &msg)
     const msg_ephem1b_t::glonass_ephem_t glonass(ephem);
     if (glonass.is_valid())
         sink = glonass.prn() + glonass.buf()[glonass.len() - 1];
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     const msg_ephem1b_t::galileo_ephem_t galileo(ephem);
     if (galileo.is_valid())
         sink = galileo.prn() + galileo.buf()[galileo.len() - 1];
     const msg_ephem1b_t::beidou_ephem_t beidou(ephem);
     if (beidou.is_valid())
         sink = beidou.prn() + beidou.buf()[beidou.len() - 1];
+#endif
     const msg_ephem1b_t::sbas_ephem_t sbas(ephem);
     if (sbas.is_valid())
         sink = sbas.prn() + sbas.buf()[sbas.len() - 1];
@@ -103,12 +105,16 @@ void readBinaryView(const msg_t &msg)
         break;
     }
     case MSG_ID_MEAS1B:
-    case MSG_ID_MEAS3B: {
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
+    case MSG_ID_MEAS3B:
+#endif
+    {
         const meas_msg_t meas(msg);
         if (meas.is_valid())
             sink = meas.num_sat_blocks();
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_NEWSFALMREADYB: {
         const msg_new_sf_alm_ready_b_t notice(msg);
         bool ready = false;
@@ -118,6 +124,7 @@ void readBinaryView(const msg_t &msg)
                    notice.current_almanac_number_of_entries();
         break;
     }
+#endif
     case MSG_ID_POINTRADIUSDATAB: {
         const msg_point_radius_data_b_t points(msg);
         if (points.is_valid())

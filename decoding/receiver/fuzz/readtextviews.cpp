@@ -26,11 +26,14 @@ void readTextView(const msg_t &msg)
         view.get_user_angle(f);
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_DUALANTENNAMODE: {
         const msg_ant_dual_mode_t view(msg);
         view.get_mode(s);
         break;
     }
+#endif
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_ANTENNAHEIGHT: {
         const msg_ant_height_t view(msg);
         for (bool second : {false, true}) {
@@ -50,6 +53,7 @@ void readTextView(const msg_t &msg)
         }
         break;
     }
+#endif
     case MSG_ID_ANTREMOTE: {
         const msg_ant_remote_t view(msg);
         view.get_mode(s);
@@ -83,6 +87,7 @@ void readTextView(const msg_t &msg)
         view.get_virtual_port(s);
         break;
     }
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     case MSG_ID_IRDMSTAT: {
         const msg_irdmstat_t view(msg);
         view.get_imei(s);
@@ -97,6 +102,7 @@ void readTextView(const msg_t &msg)
         view.get_rssi(s);
         break;
     }
+#endif
     case MSG_ID_PING: {
         const msg_ping_t view(msg);
         view.get_port(s);
@@ -119,7 +125,9 @@ void readTextView(const msg_t &msg)
     case MSG_ID_SERIALMODE: {
         const msg_serial_mode_t view(msg);
         view.get_mode(s);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
         view.get_port(u);
+#endif
         break;
     }
     case MSG_ID_TXRXINFOA: {
@@ -149,6 +157,7 @@ void readTextView(const msg_t &msg)
         view.get_level(s);
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_WIFICLIENT: {
         const msg_wifi_client_t view(msg);
         view.get_response(s);
@@ -182,10 +191,15 @@ void readTextView(const msg_t &msg)
         view.get_version(s);
         break;
     }
+#endif
     case MSG_ID_NTRIP: {
         const msg_ntrip_t view(msg);
         view.get_gps_week(u);
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+        view.get_gps_week_sec(d);
+#else
         view.get_gps_week_seconds(d);
+#endif
         view.get_message(s);
         break;
     }
@@ -212,6 +226,7 @@ void readTextView(const msg_t &msg)
         view.get_state(s);
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_NTRIPSTAT: {
         const msg_ntrip_stat_t view(msg);
         view.get_gps_week(u);
@@ -219,6 +234,7 @@ void readTextView(const msg_t &msg)
         view.get_message(s);
         break;
     }
+#endif
     case MSG_ID_3RDPARTYRTKGLONASS: {
         const msg_3rd_party_rtk_glonass_t view(msg);
         view.get_state(s);
@@ -378,6 +394,7 @@ void readTextView(const msg_t &msg)
         view.get_angle(d);
         break;
     }
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
     case MSG_ID_LEAPSECONDS: {
         const msg_leap_second_t view(msg);
         view.get_current_leapseconds(u);
@@ -386,6 +403,7 @@ void readTextView(const msg_t &msg)
         view.get_gps_day_of_week(u);
         break;
     }
+#endif
     case MSG_ID_NAVELEVMASK: {
         const msg_nav_elev_mask_t view(msg);
         view.get_mask(d);
@@ -452,11 +470,13 @@ void readTextView(const msg_t &msg)
         view.get_minutes(u);
         break;
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     case MSG_ID_SFCORRSELECT: {
         const msg_sf_corr_select_t view(msg);
         view.get_selection(s);
         break;
     }
+#endif
     case MSG_ID_SFNETPRIORITY: {
         const msg_sf_net_priority_t view(msg);
         view.get_priority(s);
@@ -466,7 +486,9 @@ void readTextView(const msg_t &msg)
         const msg_starfire_alt_sat_t view(msg);
         view.get_state(b);
         view.get_sat_id(i);
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
         view.get_mode(s);
+#endif
         break;
     }
     case MSG_ID_STARFIREMODE: {
@@ -483,7 +505,9 @@ void readTextView(const msg_t &msg)
         const msg_gga_mode_t view(msg);
         view.get_mode(s);
         view.get_quality(s);
+#if QUELT_RECEIVER_MODEL_YORRA_FAMILY
         view.get_scaling(s);
+#endif
         break;
     }
     case MSG_ID_GREETING: {
@@ -565,6 +589,9 @@ void readTextView(const msg_t &msg)
         break;
     }
     default:
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+        readBrevonTextView(msg);
+#endif
         break;
     }
     sink = s.size() + i + u + f + d + b;

@@ -13,5 +13,9 @@ extern volatile double sink;
 
 void readTextView(const yorra::msg_t &msg);
 void readBinaryView(const yorra::msg_t &msg);
+#if QUELT_RECEIVER_MODEL_BREVON_ONLY
+// The views that only brevon has.
+void readBrevonTextView(const yorra::msg_t &msg);
+#endif
 
 } // namespace yorra_fuzz

@@ -91,10 +91,12 @@ void readAlmanac(const msg_t &msg)
             sink = it.sat_id() + it.tau() + it.lambda() + it.i() + it.epsilon() + it.omega() + it.t_lambda() +
                    it.T() + it.dot_delta_T() + it.H() + it.M() + it.n() + it.healthy();
     }
+#if !QUELT_RECEIVER_MODEL_BREVON_ONLY
     const msg_alm1b_t::galileo_alm_t galileo(alm);
     msg_alm1b_t::galileo_alm_t::alm_t counted(galileo);
     for (counted.begin(); counted.is_valid(); counted.next())
         sink = counted.sat_id();
+#endif
     const msg_alm1b_t::sbas_alm_t sbas(alm);
     if (sbas.is_valid()) {
         msg_alm1b_t::sbas_alm_t::alm_t it(sbas);
