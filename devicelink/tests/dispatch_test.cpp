@@ -1,4 +1,5 @@
 #include "devicelink/almmgr.h"
+#include "devicelink/cmdmsgs.h"
 #include "devicelink/datamsgs.h"
 #include "devicelink/fbmsgs.h"
 #include "devicelink/qcdatastore.h"
@@ -7,8 +8,10 @@
 #include "devicelink/remotenetport.h"
 #include "devicelink/remoteserialport.h"
 #include "devicelink/testsupport/fakecontroller.h"
-#include "devicelink/timeutil.h"
+#include "devicelink/testsupport/memorymsgconnection.h"
+#include "devicelink/testsupport/testcontroller.h"
 #include "devicelink/testsupport/testdeviceplugin.h"
+#include "devicelink/timeutil.h"
 #include "devicelink/yuma.h"
 #include "msgframes.h"
 #include "testsupport/qstringprinter.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextStream>
@@ -693,6 +697,49 @@ TEST_F(Dispatch, RealNmeaSentencesArriveUnchangedAsRawText)
     fake.sendRaw(burst); // several frames in one write
     ASSERT_TRUE(fake.sync());
     EXPECT_EQ(arrived, sent);
+}
+
+} // namespace
+
+namespace {
+
+// The in-memory connection that fuzz targets and benchmarks install runs the
+// same decode loop and dispatch, without the event loop.
+TEST(DispatchInMemory, InstalledConnectionDispatchesAndCarriesCommands)
+{
+    quelt_test::testController_t client;
+    auto *connection = new quelt_test::memoryMsgConnection_t;
+    client.useConnection(connection);
+    EXPECT_EQ(connection->parent(), &client);
+
+    fbControllerCfgMsg_t init;
+    init.processId = 3;
+    fbPortMsg_t port;
+    port.setPortId(4);
+    fbDeviceCfgMsg_t cfg;
+    cfg.deviceType = "yorra";
+    cfg.setPortId(4);
+    dataHeadingMsg_t heading;
+    heading.value = 0.5f;
+    heading.setUtcTstamp(T);
+    heading.setPortId(4);
+    connection->setReadLimit(5);
+    connection->feed(fakeController_t::frameOf(init) + fakeController_t::frameOf(port) +
+                     fakeController_t::frameOf(cfg) + fakeController_t::frameOf(heading));
+    ASSERT_NE(client.device(4), nullptr);
+    EXPECT_EQ(client.device(4)->heading().value, 0.5f);
+
+    client.loadSettings();
+    EXPECT_EQ(connection->written(), fakeController_t::frameOf(cmdSettingsMsg_t(settingsLoad)));
+
+    // A replaced connection is cut off at once and deleted later.
+    QPointer<quelt_test::memoryMsgConnection_t> old = connection;
+    client.useConnection(new quelt_test::memoryMsgConnection_t);
+    heading.value = 0.75f;
+    old->feed(fakeController_t::frameOf(heading));
+    EXPECT_EQ(client.device(4)->heading().value, 0.5f);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
 }
 
 } // namespace
