@@ -5,6 +5,7 @@
 // CPU time per frame and the peak resident memory of the process.
 #include "devicelink/datamsgs.h"
 #include "devicelink/fbmsgs.h"
+#include "devicelink/remotedevice.h"
 #include "devicelink/testsupport/memorymsgconnection.h"
 #include "devicelink/testsupport/testcontroller.h"
 
@@ -174,6 +175,8 @@ void BM_DispatchHalfHourOfTenDevices(benchmark::State &state)
         state.counters["frames_per_cpu_s"] = frames / cpu;
         state.counters["cpu_us_per_frame"] = cpu * 1e6 / frames;
         state.counters["peak_rss_MB"] = peakMegabytes();
+        // Proof that the frames were applied: a full half hour of headings.
+        state.counters["heading_history"] = client->device(0)->headingHistory().size();
         delete client;
         state.ResumeTiming();
     }
