@@ -22,18 +22,42 @@ quint16 portFromEnvironment()
 
 } // namespace
 
-// What both transports keep besides their socket.
+// The connecting state that both transports keep besides their socket.
 struct retryState_t {
     bool connecting = false;
     unsigned retriesMade = 0;
     unsigned retryCount = tcpSocketMsgConnection_t::DefaultRetryCount;
+    int retryDelay = tcpSocketMsgConnection_t::DefaultRetryDelayMs;
     QTimer timer;
+
+    void begin()
+    {
+        connecting = true;
+        retriesMade = 0;
+    }
+    void end()
+    {
+        connecting = false;
+        timer.stop();
+    }
+    // After a failed attempt: true when a retry is scheduled; false when
+    // the attempts are used up (or the connection was established), and
+    // the error is to be reported.
+    bool scheduleRetry()
+    {
+        if (connecting && retriesMade < retryCount) {
+            ++retriesMade;
+            timer.start(retryDelay);
+            return true;
+        }
+        end();
+        return false;
+    }
 };
 
 struct tcpSocketMsgConnection_t::private_t : retryState_t {
     QTcpSocket *socket = nullptr;
     quint16 port = 0;
-    int retryDelay = DefaultRetryDelayMs;
 };
 
 tcpSocketMsgConnection_t::tcpSocketMsgConnection_t(QObject *parent)
@@ -72,8 +96,7 @@ QTcpSocket *tcpSocketMsgConnection_t::socket() const { return d->socket; }
 void tcpSocketMsgConnection_t::doConnect()
 {
     if (d->socket->state() == QAbstractSocket::ConnectedState) {
-        d->connecting = false;
-        d->timer.stop();
+        d->end();
         emit connected();
         if (d->socket->bytesAvailable() > 0)
             handleInput();
@@ -85,8 +108,7 @@ void tcpSocketMsgConnection_t::doConnect()
         d->port = portFromEnvironment();
     if (d->port == 0)
         d->port = DefaultPort;
-    d->connecting = true;
-    d->retriesMade = 0;
+    d->begin();
     tryConnect();
 }
 
@@ -98,8 +120,7 @@ void tcpSocketMsgConnection_t::tryConnect()
 
 void tcpSocketMsgConnection_t::handleConnected()
 {
-    d->connecting = false;
-    d->timer.stop();
+    d->end();
     // Frames are small and each one matters at once.
     d->socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     emit connected();
@@ -109,14 +130,8 @@ void tcpSocketMsgConnection_t::handleConnected()
 
 void tcpSocketMsgConnection_t::handleError()
 {
-    if (d->connecting && d->retriesMade < d->retryCount) {
-        ++d->retriesMade;
-        d->timer.start(d->retryDelay);
-        return;
-    }
-    d->connecting = false;
-    d->timer.stop();
-    emit connectionError(d->socket->errorString());
+    if (!d->scheduleRetry())
+        emit connectionError(d->socket->errorString());
 }
 
 int tcpSocketMsgConnection_t::doWrite(const void *data, unsigned len)
@@ -132,7 +147,6 @@ int tcpSocketMsgConnection_t::doRead(void *data, unsigned len)
 struct localSocketMsgConnection_t::private_t : retryState_t {
     QLocalSocket *socket = nullptr;
     QString serverName;
-    int retryDelay = tcpSocketMsgConnection_t::DefaultRetryDelayMs;
 };
 
 localSocketMsgConnection_t::localSocketMsgConnection_t(QObject *parent)
@@ -172,8 +186,7 @@ void localSocketMsgConnection_t::doConnect()
 {
     // Waiting bytes arrive through readyRead here.
     if (d->socket->state() == QLocalSocket::ConnectedState) {
-        d->connecting = false;
-        d->timer.stop();
+        d->end();
         emit connected();
         return;
     }
@@ -181,8 +194,7 @@ void localSocketMsgConnection_t::doConnect()
         return;
     if (d->serverName.isEmpty())
         d->serverName = qEnvironmentVariable("QUELT_SOCKNAME");
-    d->connecting = true;
-    d->retriesMade = 0;
+    d->begin();
     tryConnect();
 }
 
@@ -194,21 +206,14 @@ void localSocketMsgConnection_t::tryConnect()
 
 void localSocketMsgConnection_t::handleConnected()
 {
-    d->connecting = false;
-    d->timer.stop();
+    d->end();
     emit connected();
 }
 
 void localSocketMsgConnection_t::handleError()
 {
-    if (d->connecting && d->retriesMade < d->retryCount) {
-        ++d->retriesMade;
-        d->timer.start(d->retryDelay);
-        return;
-    }
-    d->connecting = false;
-    d->timer.stop();
-    emit connectionError(d->socket->errorString());
+    if (!d->scheduleRetry())
+        emit connectionError(d->socket->errorString());
 }
 
 int localSocketMsgConnection_t::doWrite(const void *data, unsigned len)
