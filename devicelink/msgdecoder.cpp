@@ -8,6 +8,7 @@ namespace quelt_common_qt {
 struct msgDecoder_t::private_t {
     bool envelopeValid = false;
     bool error = false;
+    bool readFailed = false;
     unsigned int category = 0;
     unsigned int portId = 0;
     unsigned int type = 0;
@@ -95,6 +96,11 @@ bool msgDecoder_t::error() const
     return d->error;
 }
 
+bool msgDecoder_t::readFailed() const
+{
+    return d->readFailed;
+}
+
 unsigned int msgDecoder_t::category() const
 {
     return d->category;
@@ -128,12 +134,14 @@ bool msgDecoder_t::canRead(unsigned len)
         // Nothing of an earlier frame may be read; the header check has
         // already reported the missing frame.
         d->error = true;
+        d->readFailed = true;
         return false;
     }
     const unsigned left = d->contentsEnd() - d->offset;
     if (len <= left)
         return true;
     d->error = true;
+    d->readFailed = true;
     emit decodeError(QStringLiteral("at offset %1 need %2 bytes but have only %3").arg(d->offset).arg(len).arg(left));
     return false;
 }
@@ -163,6 +171,7 @@ void msgDecoder_t::failFrame(const QString &text)
     if (d->error)
         return;
     d->error = true;
+    d->readFailed = true;
     emit decodeError(text);
 }
 

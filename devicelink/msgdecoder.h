@@ -36,7 +36,12 @@ public:
     }
 
     bool envelopeValid() const;
+    // Any fault of the frame's contents, unused bytes at its end included.
     bool error() const;
+    // A read failed: the contents ended early or a value was refused, so
+    // the message holds defaults where values should be. Unused bytes at
+    // the end alone leave it false (a newer controller may append fields).
+    bool readFailed() const;
     unsigned int category() const;
     unsigned int type() const;
     unsigned int portId() const;

@@ -180,6 +180,7 @@ TEST(MsgCodec, ShortContentsReportedOnceThenUnusedBytes)
     dec >> msg;
     EXPECT_EQ(msg.value, -1);
     EXPECT_TRUE(dec.error());
+    EXPECT_TRUE(dec.readFailed());
     ASSERT_EQ(errors.count(), 2);
     EXPECT_EQ(errors.at(0).at(0).toString(), "at offset 7 need 4 bytes but have only 2");
     EXPECT_EQ(errors.at(1).at(0).toString(), "found 2 unused bytes at message end");
@@ -189,6 +190,28 @@ TEST(MsgCodec, ShortContentsReportedOnceThenUnusedBytes)
     dec >> more;
     EXPECT_EQ(more, 5);
     EXPECT_EQ(errors.count(), 2);
+}
+
+// Unused bytes alone are an error, but no failed read: the message holds
+// every value it has.
+TEST(MsgCodec, UnusedBytesAloneAreNoFailedRead)
+{
+    msgDecoder_t dec;
+    const QByteArray frame = frameOf(hex("0700FF02"), hex("11223344 5566"));
+    ASSERT_EQ(initOn(dec, frame), 16u);
+    intMsg_t msg;
+    dec >> msg;
+    EXPECT_EQ(msg.value, 0x44332211);
+    EXPECT_TRUE(dec.error());
+    EXPECT_FALSE(dec.readFailed());
+
+    // A refused value counts as a failed read; a new frame starts clean.
+    dec.failFrame("bad value");
+    EXPECT_FALSE(dec.readFailed()); // the frame already had its error
+    ASSERT_EQ(initOn(dec, frame), 16u);
+    EXPECT_FALSE(dec.error());
+    dec.failFrame("bad value");
+    EXPECT_TRUE(dec.readFailed());
 }
 
 TEST(MsgCodec, HeaderMismatchesAreReported)

@@ -34,7 +34,7 @@ bool testController_t::adopt(int id, remotePort_t *port, const std::string &name
         return false;
     }
     // Direct: the commands live on the sender's stack.
-    connect(port, &remotePort_t::messageGenerated, this, &testController_t::recordMessage, Qt::DirectConnection);
+    QObject::connect(port, &remotePort_t::messageGenerated, this, &testController_t::recordMessage, Qt::DirectConnection);
     portInfo_t info;
     info.name = name;
     info.type = qobject_cast<remoteNetPort_t *>(port) ? portTypeNetwork : portTypeSerial;

@@ -8,6 +8,7 @@
 
 namespace quelt_common_qt {
 class msg_t;
+class msgConnection_t;
 class remoteDevice_t;
 class remoteNetPort_t;
 class remotePort_t;
@@ -38,6 +39,10 @@ public:
     // Gives the port's device configuration feedback: the port replaces its
     // device through the plug-in of the type. The new device, or null.
     quelt_common_qt::remoteDevice_t *loadDevice(int id, const std::string &type, bool isInput = false);
+
+    // Installs a connection (for example a memoryMsgConnection_t) as the
+    // client's own, wired to the dispatch as a real one is.
+    void useConnection(quelt_common_qt::msgConnection_t *connection) { setConnection(connection); }
 
     // Frames of every command sent since the last clear, in sending order.
     const QList<QByteArray> &sentFrames() const { return m_frames; }
