@@ -281,10 +281,11 @@ TEST_F(alertIndicator, builtInPlayerReturnsWithoutAnAudioDevice)
     probeIndicator_t indicator(QStringLiteral("HDOP"));
     indicator.rate(quelt_common_qt::bad);
     indicator.rate(quelt_common_qt::bad);
-    // Let the effects load, fail or finish; nothing may block or crash.
+    EXPECT_EQ(shownClass(indicator), quelt_common_qt::bad);
+    // Let the player load, fail or finish; nothing may block or crash,
+    // also when the process ends.
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(shownClass(indicator), quelt_common_qt::bad);
 }
 
 } // namespace
