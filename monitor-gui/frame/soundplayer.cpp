@@ -1,6 +1,8 @@
 #include "monitor-gui/frame/soundplayer.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -15,7 +17,9 @@ class soundEffectPlayer_t : public soundPlayer_t
 public:
     void play(const QString& soundFile) override
     {
-        if (soundFile.isEmpty())
+        // Without an audio output an effect never finishes: it would stay
+        // loaded until the process ends and may crash its ending.
+        if (soundFile.isEmpty() || QMediaDevices::audioOutputs().isEmpty())
             return;
         auto* effect = new QSoundEffect(QCoreApplication::instance());
         QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect]() {
