@@ -1,0 +1,1 @@
+#include "monitor-gui/quality/tests/qualitytestsupport.h"
