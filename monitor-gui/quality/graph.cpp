@@ -141,6 +141,10 @@ void graph_t::update(double now_, quelt_common_qt::remoteDevice_t* device_)
     else
         source->resetIter(device_);
 
+    // The run of new points goes to the curve in one step: point by point,
+    // a graph catching up with half an hour at 10 Hz would segment, age and
+    // autoscale 18,000 times.
+    std::deque<stripChartCurve_t::point_t> points;
     for (; source->validIter(); source->nextIter()) {
         double value = 0.0;
         double time = 0.0;
@@ -152,17 +156,19 @@ void graph_t::update(double now_, quelt_common_qt::remoteDevice_t* device_)
         const double last = d->lastTimestamp;
         if (last != 0.0 && last + GapSeconds < time) {
             const double gapStart = last + GapSeconds;
-            d->graphWidget->addValue(gapStart, 0.0, Qt::gray);
+            points.emplace_back(gapStart, 0.0, QColor(Qt::gray));
             // The gap closes just before the item, so that the item's own
             // point still follows it; a close that cannot be told apart from
             // either end in double precision is left out.
             const double closing = time - std::min(0.001, (time - gapStart) / 2.0);
             if (closing > gapStart && closing < time)
-                d->graphWidget->addValue(closing, 0.0, Qt::gray);
+                points.emplace_back(closing, 0.0, QColor(Qt::gray));
         }
-        d->graphWidget->addValue(time, value, colorOf(quality));
+        points.emplace_back(time, value, colorOf(quality));
         d->lastTimestamp = time;
     }
+    if (!points.empty())
+        d->graphWidget->addValues(points);
 }
 
 void graph_t::handleSourceDestroyed()

@@ -183,6 +183,11 @@ TEST_P(QualityGraphGap, DropsToZeroOverAPause)
     expected.insert(expected.end(), c.between.begin(), c.between.end());
     expected.push_back({T0 + c.step, 3, Yellow});
     EXPECT_EQ(drawn(), expected);
+
+    // Both items in one update draw the same.
+    graph.clear();
+    graph.update(T0 + c.step, &device);
+    EXPECT_EQ(drawn(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
