@@ -1,8 +1,9 @@
 #include "monitor-gui/quality/multiqualityconfigwidget.h"
 
+#include "monitor-gui/quality/thresholdrow.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
@@ -55,11 +56,7 @@ multiQualityConfigWidget_t::multiQualityConfigWidget_t(QWidget* parent)
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     outer->addWidget(categoryArea);
 
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    outer->addWidget(line);
+    outer->addWidget(makeSeparatorLine(this));
 
     d->stackedWidget = new QStackedWidget(this);
     d->stackedWidget->setObjectName(QStringLiteral("stackedWidget"));

@@ -1,5 +1,6 @@
 #include "monitor-gui/quality/qualityindicator.h"
 
+#include "devicelink/timeutil.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/widgetquality.h"
 
@@ -8,6 +9,9 @@
 namespace quelt_common_qt_gui {
 
 namespace {
+
+// How long a live value counts after its data time, in seconds.
+const double MaximumAge = 3.0;
 
 // The title that may sound; shared by every quality indicator of the
 // process (GUI thread only).
@@ -79,6 +83,11 @@ void qualityIndicator_t::setQuality(quelt_common_qt::quality_t quality)
         sounding.clear();
         clearSound();
     }
+}
+
+bool qualityIndicator_t::isFresh(bool valid, double timestamp, double now)
+{
+    return valid && quelt_common_qt::isDataRecent(timestamp, now, MaximumAge);
 }
 
 void qualityIndicator_t::handleNewQualityAlarm()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicelink/constants.h"
+#include "devicelink/dataitem.h"
 #include "devicelink/quality.h"
 #include "monitor-gui/quality/indicator.h"
 
@@ -42,6 +43,29 @@ public slots:
 protected:
     // Colours the box and runs the shared alert.
     void setQuality(quelt_common_qt::quality_t quality);
+
+    // A live value counts while it is valid and its age lies strictly
+    // between -1 and 3 seconds.
+    static bool isFresh(bool valid, double timestamp, double now);
+    template <typename T>
+    static bool isFresh(const quelt_common_qt::dataItem_t<T>& item, double now)
+    {
+        return isFresh(item.valid, item.timestamp, now);
+    }
+
+    // The update of an indicator of one value: "--" without a class while
+    // the item is not fresh, else the class that `rate` gives and the text
+    // that `format` makes of the value.
+    template <typename T, typename Rate, typename Format>
+    void showItem(const quelt_common_qt::dataItem_t<T>& item, double now, Rate rate, Format format)
+    {
+        if (!isFresh(item, now)) {
+            clear(quelt_common_qt::NoDataString);
+            return;
+        }
+        setQuality(rate(item.value));
+        setText(format(item.value));
+    }
 
 protected slots:
     void handleNewQualityAlarm();

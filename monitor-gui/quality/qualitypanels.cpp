@@ -35,11 +35,33 @@ Indicator* makeIndicator(const char* objectName, QWidget* parent)
     return indicator;
 }
 
-void setNormalWeight(QWidget* widget)
+// The frame of a panel: its name (unless the caller gave one), size,
+// window title (translated, then once more as the fixed text) and title
+// label.
+void setUpPanel(QWidget* panel, const char* context, QSize size, const char* windowTitle, QLabel* title,
+                const char* titleText)
 {
-    QFont font = widget->font();
+    if (panel->objectName().isEmpty())
+        panel->setObjectName(QString::fromLatin1(context));
+    panel->resize(size);
+    panel->setWindowTitle(QCoreApplication::translate(context, windowTitle));
+    title->setText(QCoreApplication::translate(context, titleText));
+    panel->setWindowTitle(QString::fromLatin1(windowTitle));
+}
+
+// The standard and the tamsel panel: normal weight, a grid with the title
+// across both columns.
+QGridLayout* setUpGridPanel(QWidget* panel, const char* context)
+{
+    QFont font = panel->font();
     font.setWeight(QFont::Normal);
-    widget->setFont(font);
+    panel->setFont(font);
+    auto* grid = new QGridLayout(panel);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    QLabel* title = makeTitleLabel("qualityPanelTitleLabel", panel);
+    grid->addWidget(title, 0, 0, 1, 2);
+    setUpPanel(panel, context, QSize(205, 450), "Quality Panel", title, "Quality Panel");
+    return grid;
 }
 
 // The grid of the standard and the tamsel panel, whose update order
@@ -126,16 +148,8 @@ const QList<qualityIndicator_t*>& indicatorPanel_t::indicators() const
 qualityPanel_t::qualityPanel_t(QWidget* parent)
     : indicatorPanel_t(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("qualityPanel"));
-    resize(205, 450);
-    setNormalWeight(this);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
+    QGridLayout* grid = setUpGridPanel(this, "qualityPanel");
     grid->setContentsMargins(0, 0, 0, 0);
-    QLabel* title = makeTitleLabel("qualityPanelTitleLabel", this);
-    grid->addWidget(title, 0, 0, 1, 2);
-
     const gridIndicators_t g = makeGridIndicators(this);
     auto* corrSatSnr = makeIndicator<corrSatSnrIndicator_t>("corrSatSnrIndicator", this);
     auto* corrNet = makeIndicator<corrNetIndicator_t>("corrNetIndicator", this);
@@ -146,12 +160,8 @@ qualityPanel_t::qualityPanel_t(QWidget* parent)
     for (int row = 1; row <= 6; ++row)
         grid->setRowStretch(row, 1);
 
-    setWindowTitle(QCoreApplication::translate("qualityPanel", "Quality Panel"));
-    title->setText(QCoreApplication::translate("qualityPanel", "Quality Panel"));
-    setWindowTitle(QStringLiteral("Quality Panel"));
-
     setIndicators({g.freq, g.fixType, g.diffType, g.diffAge, g.ftest, g.figureOfMerit, g.numSats,
-                    corrSatSnr, g.vdop, g.pdop, corrNet, g.hdop});
+                   corrSatSnr, g.vdop, g.pdop, corrNet, g.hdop});
 }
 
 qualityPanel_t::~qualityPanel_t() = default;
@@ -159,25 +169,13 @@ qualityPanel_t::~qualityPanel_t() = default;
 tamselQualityPanel_t::tamselQualityPanel_t(QWidget* parent)
     : indicatorPanel_t(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("tamselQualityPanel"));
-    resize(205, 450);
-    setNormalWeight(this);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    QLabel* title = makeTitleLabel("qualityPanelTitleLabel", this);
-    grid->addWidget(title, 0, 0, 1, 2);
-
+    QGridLayout* grid = setUpGridPanel(this, "tamselQualityPanel");
     const gridIndicators_t g = makeGridIndicators(this);
     placeCommonRows(grid, g);
     grid->addWidget(g.hdop, 4, 1);
 
-    setWindowTitle(QCoreApplication::translate("tamselQualityPanel", "Quality Panel"));
-    title->setText(QCoreApplication::translate("tamselQualityPanel", "Quality Panel"));
-    setWindowTitle(QStringLiteral("Quality Panel"));
-
-    setIndicators({g.freq, g.fixType, g.diffType, g.diffAge, g.ftest, g.figureOfMerit, g.numSats,
-                    g.vdop, g.pdop, g.hdop});
+    setIndicators({g.freq, g.fixType, g.diffType, g.diffAge, g.ftest, g.figureOfMerit, g.numSats, g.vdop,
+                   g.pdop, g.hdop});
 }
 
 tamselQualityPanel_t::~tamselQualityPanel_t() = default;
@@ -185,9 +183,6 @@ tamselQualityPanel_t::~tamselQualityPanel_t() = default;
 attitudeQualityDisplayWidget_t::attitudeQualityDisplayWidget_t(QWidget* parent)
     : indicatorPanel_t(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("attitudeQualityDisplayWidget"));
-    resize(215, 363);
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
@@ -202,9 +197,8 @@ attitudeQualityDisplayWidget_t::attitudeQualityDisplayWidget_t(QWidget* parent)
     for (int item = 1; item <= 3; ++item)
         layout->setStretch(item, 1);
 
-    setWindowTitle(QCoreApplication::translate("attitudeQualityDisplayWidget", "Attitude Quality Panel"));
-    title->setText(QCoreApplication::translate("attitudeQualityDisplayWidget", "Attitude Data"));
-    setWindowTitle(QStringLiteral("Attitude Quality Panel"));
+    setUpPanel(this, "attitudeQualityDisplayWidget", QSize(215, 363), "Attitude Quality Panel", title,
+               "Attitude Data");
 
     setIndicators({roll, pitch, heave});
 }

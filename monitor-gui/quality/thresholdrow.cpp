@@ -1,55 +1,26 @@
 #include "monitor-gui/quality/thresholdrow.h"
 
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 
 namespace quelt_common_qt_gui {
 
-namespace thresholdRow {
+namespace {
 
-QLabel* makeValueLabel(const QString& objectName, QWidget* parent, bool alignRight)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    if (alignRight)
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setText(QStringLiteral("--"));
-    return label;
-}
-
-QLineEdit* makeEditor(const QString& objectName, const QString& inputMask, const QString& initialText,
-                      const QString& keypadPrompt, QWidget* parent)
+QLineEdit* makeEditor(const QString& objectName, const thresholdRowSpec_t& spec, const QString& keypadPrompt,
+                      QWidget* parent)
 {
     auto* editor = new QLineEdit(parent);
     editor->setObjectName(objectName);
-    editor->setInputMask(inputMask);
-    editor->setText(initialText);
+    editor->setInputMask(QString::fromLatin1(spec.inputMask));
+    editor->setText(QString::fromLatin1(spec.initialText));
     editor->setProperty("keypadType", QStringLiteral("numeric"));
-    if (!keypadPrompt.isEmpty())
-        editor->setProperty("keypadPrompt", keypadPrompt);
+    editor->setProperty("keypadPrompt", keypadPrompt);
     return editor;
-}
-
-QLabel* makeHeader(const QString& objectName, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-QString paddedInteger(unsigned value, int width)
-{
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-}
-
-QString paddedDecimal(double value, int width, int decimals)
-{
-    return QStringLiteral("%1").arg(value, width, 'f', decimals, QLatin1Char('0'));
 }
 
 // The C locale: thresholds never depend on the user's number format.
@@ -67,6 +38,96 @@ float readFloat(const QLineEdit* editor)
     return ok ? value : 0.0f;
 }
 
-} // namespace thresholdRow
+} // namespace
+
+void thresholdRow_t::build(QGridLayout* grid, int gridRow, const thresholdRowSpec_t& spec, const char* context,
+                           QWidget* parent, bool alignValueLabels)
+{
+    const QString prefix = QString::fromLatin1(spec.prefix);
+    auto* title = new QLabel(QCoreApplication::translate(context, spec.labelText), parent);
+    title->setObjectName(QString::fromLatin1(spec.labelName));
+    m_warnLabel = makeValueLabel(prefix + QStringLiteral("WarnLabel"), parent, alignValueLabels);
+    m_warnEdit = makeEditor(prefix + QStringLiteral("WarnLineEdit"), spec,
+                            QCoreApplication::translate(context, spec.warnPrompt), parent);
+    m_alertLabel = makeValueLabel(prefix + QStringLiteral("AlertLabel"), parent, alignValueLabels);
+    m_alertEdit = makeEditor(prefix + QStringLiteral("AlertLineEdit"), spec,
+                             QCoreApplication::translate(context, spec.alertPrompt), parent);
+    grid->addWidget(title, gridRow, 0);
+    grid->addWidget(m_warnLabel, gridRow, 1);
+    grid->addWidget(m_warnEdit, gridRow, 2);
+    grid->addWidget(m_alertLabel, gridRow, 3);
+    grid->addWidget(m_alertEdit, gridRow, 4);
+}
+
+void thresholdRow_t::showIntegers(unsigned warn, unsigned alert, int width)
+{
+    m_warnLabel->setText(QString::number(warn));
+    m_alertLabel->setText(QString::number(alert));
+    m_warnEdit->setText(QStringLiteral("%1").arg(warn, width, 10, QLatin1Char('0')));
+    m_alertEdit->setText(QStringLiteral("%1").arg(alert, width, 10, QLatin1Char('0')));
+}
+
+void thresholdRow_t::showDecimals(double warn, double alert, int width)
+{
+    m_warnLabel->setText(QString::number(warn, 'f', 1));
+    m_alertLabel->setText(QString::number(alert, 'f', 1));
+    m_warnEdit->setText(QStringLiteral("%1").arg(warn, width, 'f', 1, QLatin1Char('0')));
+    m_alertEdit->setText(QStringLiteral("%1").arg(alert, width, 'f', 1, QLatin1Char('0')));
+}
+
+unsigned thresholdRow_t::warnUnsigned() const
+{
+    return readUnsigned(m_warnEdit);
+}
+
+unsigned thresholdRow_t::alertUnsigned() const
+{
+    return readUnsigned(m_alertEdit);
+}
+
+float thresholdRow_t::warnFloat() const
+{
+    return readFloat(m_warnEdit);
+}
+
+float thresholdRow_t::alertFloat() const
+{
+    return readFloat(m_alertEdit);
+}
+
+QLabel* makeValueLabel(const QString& objectName, QWidget* parent, bool alignRight)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    if (alignRight)
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setText(QStringLiteral("--"));
+    return label;
+}
+
+void addThresholdHeaders(QGridLayout* grid, const char* warnName, const char* warnText, const char* alertName,
+                         const char* alertText, const char* context, QWidget* parent)
+{
+    auto addHeader = [&](const char* name, const char* text, int column) {
+        auto* label = new QLabel(QCoreApplication::translate(context, text), parent);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAlignment(Qt::AlignCenter);
+        grid->addWidget(label, 0, column);
+    };
+    addHeader(warnName, warnText, 2);
+    addHeader(alertName, alertText, 4);
+}
+
+QFrame* makeSeparatorLine(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
 
 } // namespace quelt_common_qt_gui

@@ -7,7 +7,6 @@
 #include "devicelink/timeutil.h"
 
 #include <cmath>
-#include <optional>
 
 namespace quelt_common_qt_gui {
 
@@ -17,32 +16,25 @@ using quelt_common_qt::remoteDevice_t;
 
 namespace {
 
-// A live value counts for this long after its data time.
-const double MaximumAge = 3.0;
 const double DegreesPerRadian = 180.0 / M_PI;
 const double SecondsPerMinute = 60.0;
 // The correction type whose network number the device reports.
 const int NetworkCorrectionType = 2;
 const int NoNetwork = -1;
 
-template <typename T>
-bool isFresh(const dataItem_t<T>& item, double now)
-{
-    return item.valid && quelt_common_qt::isDataRecent(item.timestamp, now, MaximumAge);
-}
-
-// The value while it is fresh, else nothing.
-template <typename T>
-std::optional<T> freshValue(const dataItem_t<T>& item, double now)
-{
-    if (!isFresh(item, now))
-        return std::nullopt;
-    return item.value;
-}
-
 QString fixed(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
+}
+
+QString oneDecimal(float value)
+{
+    return fixed(value, 1);
+}
+
+QString twoDecimals(float value)
+{
+    return fixed(value, 2);
 }
 
 } // namespace
@@ -55,13 +47,9 @@ freqIndicator_t::freqIndicator_t(QWidget* parent)
 
 void freqIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->dualFreq(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityDualFreq(*value));
-    setText(*value ? QStringLiteral("Dual") : QStringLiteral("Single"));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->dualFreq(), now_, [settings](bool v) { return settings->qualityDualFreq(v); },
+             [](bool v) { return v ? QStringLiteral("Dual") : QStringLiteral("Single"); });
 }
 
 fixTypeIndicator_t::fixTypeIndicator_t(QWidget* parent)
@@ -104,13 +92,9 @@ diffTypeIndicator_t::diffTypeIndicator_t(QWidget* parent)
 void diffTypeIndicator_t::update(double now_, remoteDevice_t* device_)
 {
     const QList<QString>& names = device_->deviceInfo().correctionModes;
-    const auto value = freshValue(device_->diffType(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityDiffType(*value));
-    setText(*value < names.size() ? names.at(*value) : quelt_common_qt::UnknownString);
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->diffType(), now_, [settings](quint16 v) { return settings->qualityDiffType(v); },
+             [&names](quint16 v) { return v < names.size() ? names.at(v) : quelt_common_qt::UnknownString; });
 }
 
 diffAgeIndicator_t::diffAgeIndicator_t(QWidget* parent)
@@ -122,13 +106,9 @@ diffAgeIndicator_t::diffAgeIndicator_t(QWidget* parent)
 void diffAgeIndicator_t::update(double now_, remoteDevice_t* device_)
 {
     // Whole seconds without a decimal, anything else with one.
-    const auto value = freshValue(device_->diffAge(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityDiffAge(*value));
-    setText(fixed(*value, std::fmod(*value, 1.0f) != 0.0f ? 1 : 0));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->diffAge(), now_, [settings](float v) { return settings->qualityDiffAge(v); },
+             [](float v) { return fixed(v, std::fmod(v, 1.0f) != 0.0f ? 1 : 0); });
 }
 
 ftestIndicator_t::ftestIndicator_t(QWidget* parent)
@@ -139,13 +119,8 @@ ftestIndicator_t::ftestIndicator_t(QWidget* parent)
 
 void ftestIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->ftest(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(*value ? quelt_common_qt::good : quelt_common_qt::bad);
-    setText(*value ? QStringLiteral("Pass") : QStringLiteral("Fail"));
+    showItem(device_->ftest(), now_, [](bool v) { return v ? quelt_common_qt::good : quelt_common_qt::bad; },
+             [](bool v) { return v ? QStringLiteral("Pass") : QStringLiteral("Fail"); });
 }
 
 figureOfMeritIndicator_t::figureOfMeritIndicator_t(QWidget* parent)
@@ -156,13 +131,9 @@ figureOfMeritIndicator_t::figureOfMeritIndicator_t(QWidget* parent)
 
 void figureOfMeritIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->figureOfMerit(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityFigureOfMerit(*value));
-    setText(fixed(*value, 2));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->figureOfMerit(), now_, [settings](float v) { return settings->qualityFigureOfMerit(v); },
+             twoDecimals);
 }
 
 numSatsIndicator_t::numSatsIndicator_t(QWidget* parent)
@@ -206,13 +177,9 @@ corrSatSnrIndicator_t::corrSatSnrIndicator_t(QWidget* parent)
 
 void corrSatSnrIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->corrSatSnr(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityCorrSatSnr(*value));
-    setText(fixed(*value, 1));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->corrSatSnr(), now_, [settings](float v) { return settings->qualityCorrSatSnr(v); },
+             oneDecimal);
 }
 
 hdopIndicator_t::hdopIndicator_t(QWidget* parent)
@@ -223,13 +190,9 @@ hdopIndicator_t::hdopIndicator_t(QWidget* parent)
 
 void hdopIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->hdop(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityHdop(*value));
-    setText(fixed(*value, 1));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->hdop(), now_, [settings](float v) { return settings->qualityHdop(v); },
+             oneDecimal);
 }
 
 vdopIndicator_t::vdopIndicator_t(QWidget* parent)
@@ -240,13 +203,9 @@ vdopIndicator_t::vdopIndicator_t(QWidget* parent)
 
 void vdopIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->vdop(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityVdop(*value));
-    setText(fixed(*value, 1));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->vdop(), now_, [settings](float v) { return settings->qualityVdop(v); },
+             oneDecimal);
 }
 
 pdopIndicator_t::pdopIndicator_t(QWidget* parent)
@@ -257,13 +216,9 @@ pdopIndicator_t::pdopIndicator_t(QWidget* parent)
 
 void pdopIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->pdop(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityPdop(*value));
-    setText(fixed(*value, 1));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->pdop(), now_, [settings](float v) { return settings->qualityPdop(v); },
+             oneDecimal);
 }
 
 corrNetIndicator_t::corrNetIndicator_t(QWidget* parent)
@@ -298,13 +253,9 @@ rollIndicator_t::rollIndicator_t(QWidget* parent)
 
 void rollIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->roll(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityRoll(*value));
-    setText(fixed(*value * DegreesPerRadian, 2));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->roll(), now_, [settings](float v) { return settings->qualityRoll(v); },
+             [](float v) { return fixed(v * DegreesPerRadian, 2); });
 }
 
 pitchIndicator_t::pitchIndicator_t(QWidget* parent)
@@ -315,13 +266,9 @@ pitchIndicator_t::pitchIndicator_t(QWidget* parent)
 
 void pitchIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->pitch(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityPitch(*value));
-    setText(fixed(*value * DegreesPerRadian, 2));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->pitch(), now_, [settings](float v) { return settings->qualityPitch(v); },
+             [](float v) { return fixed(v * DegreesPerRadian, 2); });
 }
 
 heaveIndicator_t::heaveIndicator_t(QWidget* parent)
@@ -332,13 +279,9 @@ heaveIndicator_t::heaveIndicator_t(QWidget* parent)
 
 void heaveIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->heave(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityHeave(*value));
-    setText(fixed(*value, 2));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->heave(), now_, [settings](float v) { return settings->qualityHeave(v); },
+             twoDecimals);
 }
 
 rateOfTurnIndicator_t::rateOfTurnIndicator_t(QWidget* parent)
@@ -349,13 +292,9 @@ rateOfTurnIndicator_t::rateOfTurnIndicator_t(QWidget* parent)
 
 void rateOfTurnIndicator_t::update(double now_, remoteDevice_t* device_)
 {
-    const auto value = freshValue(device_->rateOfTurn(), now_);
-    if (!value) {
-        clear(quelt_common_qt::NoDataString);
-        return;
-    }
-    setQuality(device_->qualitySettings()->qualityRateOfTurn(*value));
-    setText(fixed(*value * DegreesPerRadian * SecondsPerMinute, 2));
+    const quelt_common_qt::qualitySettings_t* settings = device_->qualitySettings();
+    showItem(device_->rateOfTurn(), now_, [settings](float v) { return settings->qualityRateOfTurn(v); },
+             [](float v) { return fixed(v * DegreesPerRadian * SecondsPerMinute, 2); });
 }
 
 } // namespace quelt_common_qt_gui

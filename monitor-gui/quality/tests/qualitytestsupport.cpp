@@ -6,12 +6,29 @@
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/frame/stylemanager.h"
 #include "monitor-gui/quality/qualityindicator.h"
+#include "monitor-gui/quality/widgetquality.h"
+
+#include <QGroupBox>
+#include <QLabel>
 
 namespace quelt_quality_test {
 
 using namespace quelt_common_qt_gui;
 
 namespace {
+
+struct tagSheet_t
+{
+    quelt_common_qt::quality_t quality;
+    const QString& tag;
+    const char* sheet;
+};
+
+const tagSheet_t tagSheets[] = {
+    {quelt_common_qt::good, widgetQuality_t::goodString, "QGroupBox { color: #00ff00; }"},
+    {quelt_common_qt::warn, widgetQuality_t::warnString, "QGroupBox { color: #ffff00; }"},
+    {quelt_common_qt::bad, widgetQuality_t::badString, "QGroupBox { color: #ff0000; }"},
+};
 
 void resetSharedState()
 {
@@ -27,12 +44,34 @@ void qualityTest_t::SetUp()
 {
     resetSharedState();
     soundPlayer_t::setInstance(&player);
+    for (const tagSheet_t& entry : tagSheets)
+        styleManager_t::get()->setSheet({entry.tag}, QString::fromLatin1(entry.sheet));
 }
 
 void qualityTest_t::TearDown()
 {
     soundPlayer_t::setInstance(nullptr);
+    for (const tagSheet_t& entry : tagSheets)
+        styleManager_t::get()->removeSheet({entry.tag});
     resetSharedState();
+}
+
+int qualityTest_t::shownClass(const indicator_t& indicator)
+{
+    const QString sheet = indicator.groupBox()->styleSheet();
+    if (sheet.isEmpty())
+        return quelt_common_qt::none;
+    for (const tagSheet_t& entry : tagSheets) {
+        if (sheet == QString::fromLatin1(entry.sheet))
+            return entry.quality;
+    }
+    return -1;
+}
+
+QString qualityTest_t::shownText(const indicator_t& indicator)
+{
+    const auto* label = indicator.findChild<QLabel*>(QStringLiteral("label"));
+    return label ? label->text() : QStringLiteral("<no label>");
 }
 
 void qualityTest_t::setQualitySound(bool enabled, unsigned repeatCount, const QString& file)

@@ -3,6 +3,8 @@
 #include "testsupport/qstringprinter.h"
 
 #include "devicelink/deviceinfo.h"
+#include "devicelink/quality.h"
+#include "devicelink/testsupport/modelaccess.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "monitor-gui/frame/soundplayer.h"
 
@@ -11,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace quelt_common_qt_gui {
+class indicator_t;
+}
 
 namespace quelt_quality_test {
 
@@ -24,7 +30,9 @@ public:
 
 // Every quality test starts from the default GUI settings (day mode, quality
 // sound enabled with repeat count 1), no sounding title, no global style
-// tags, and a recording sound player; the same is restored afterwards.
+// tags, and a recording sound player; the same is restored afterwards. A
+// sheet of its own is registered for each quality tag, so that a box's style
+// sheet tells the class it shows.
 class qualityTest_t : public ::testing::Test
 {
 protected:
@@ -34,6 +42,11 @@ protected:
     // Sets the quality alert sound of the GUI settings.
     static void setQualitySound(bool enabled, unsigned repeatCount,
                                 const QString& file = QStringLiteral("alert.wav"));
+
+    // The class whose sheet the indicator's box carries: none for an empty
+    // sheet, -1 for a sheet that is none of the registered ones.
+    static int shownClass(const quelt_common_qt_gui::indicator_t& indicator);
+    static QString shownText(const quelt_common_qt_gui::indicator_t& indicator);
 
     recordingPlayer_t player;
 };
