@@ -60,33 +60,38 @@ void deviceGraphSet_t::addSource(qualityGraph_t* source)
     delete replaced;
 }
 
+namespace {
+
+// The standard sources in their order of registration; the tamsel receivers
+// report no fix mode, correction-satellite SNR or network.
+std::vector<qualityGraph_t*> standardSources(bool tamsel)
+{
+    std::vector<qualityGraph_t*> sources{new diffTypeGraph_t, new numSatsGraph_t, new diffAgeGraph_t,
+                                         new hdopGraph_t,     new vdopGraph_t,    new pdopGraph_t,
+                                         new freqGraph_t};
+    if (!tamsel)
+        sources.push_back(new fixTypeGraph_t);
+    sources.push_back(new ftestGraph_t);
+    sources.push_back(new figureOfMeritGraph_t);
+    if (!tamsel) {
+        sources.push_back(new corrSatSnrGraph_t);
+        sources.push_back(new corrNetNumberGraph_t);
+    }
+    return sources;
+}
+
+} // namespace
+
 standardGraphSet_t::standardGraphSet_t(QObject* parent) : deviceGraphSet_t(parent)
 {
-    addSource(new diffTypeGraph_t);
-    addSource(new numSatsGraph_t);
-    addSource(new diffAgeGraph_t);
-    addSource(new hdopGraph_t);
-    addSource(new vdopGraph_t);
-    addSource(new pdopGraph_t);
-    addSource(new freqGraph_t);
-    addSource(new fixTypeGraph_t);
-    addSource(new ftestGraph_t);
-    addSource(new figureOfMeritGraph_t);
-    addSource(new corrSatSnrGraph_t);
-    addSource(new corrNetNumberGraph_t);
+    for (qualityGraph_t* source : standardSources(false))
+        addSource(source);
 }
 
 tamselStandardGraphSet_t::tamselStandardGraphSet_t(QObject* parent) : deviceGraphSet_t(parent)
 {
-    addSource(new diffTypeGraph_t);
-    addSource(new numSatsGraph_t);
-    addSource(new diffAgeGraph_t);
-    addSource(new hdopGraph_t);
-    addSource(new vdopGraph_t);
-    addSource(new pdopGraph_t);
-    addSource(new freqGraph_t);
-    addSource(new ftestGraph_t);
-    addSource(new figureOfMeritGraph_t);
+    for (qualityGraph_t* source : standardSources(true))
+        addSource(source);
 }
 
 } // namespace quelt_common_qt_gui
