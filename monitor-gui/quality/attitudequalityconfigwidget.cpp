@@ -27,7 +27,7 @@ const double SecondsPerMinute = 60.0;
 
 enum attitudeRowIndex_t { RollRow, PitchRow, HeaveRow, RateOfTurnRow, AttitudeRowCount };
 
-const thresholdRowSpec_t attitudeRows[AttitudeRowCount] = {
+const thresholdRowForm_t attitudeRows[AttitudeRowCount] = {
     {"label_24", "Roll:", "roll", "99.9; ", "00.0", "Roll Warning Level", "Roll Alert Level"},
     {"label_27", "Pitch:", "pitch", "99.9; ", "00.0", "Pitch Warning Level", "Pitch Alert Level"},
     {"label_30", "Heave:", "heave", "99.9; ", "00.0", "Heave Warning Level", "Heave Alert Level"},

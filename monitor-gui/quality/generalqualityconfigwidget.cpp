@@ -27,7 +27,7 @@ QString translated(const char* text)
 
 enum numericRowIndex_t { DiffAgeRow, NumSatsRow, HdopRow, VdopRow, PdopRow, FomRow, SnrRow, NumericRowCount };
 
-const thresholdRowSpec_t numericRows[NumericRowCount] = {
+const thresholdRowForm_t numericRows[NumericRowCount] = {
     {"label_6", "Differential Age:", "diffAge", "9999; ", "0000", "Diff Age Warning Level",
      "Diff Age Alert Level"},
     {"label_7", "Number of Satellites:", "numSats", "99; ", "00", "Number of Satellites Warning Level",

@@ -11,13 +11,13 @@ namespace quelt_common_qt_gui {
 
 namespace {
 
-QLineEdit* makeEditor(const QString& objectName, const thresholdRowSpec_t& spec, const QString& keypadPrompt,
+QLineEdit* makeEditor(const QString& objectName, const thresholdRowForm_t& form, const QString& keypadPrompt,
                       QWidget* parent)
 {
     auto* editor = new QLineEdit(parent);
     editor->setObjectName(objectName);
-    editor->setInputMask(QString::fromLatin1(spec.inputMask));
-    editor->setText(QString::fromLatin1(spec.initialText));
+    editor->setInputMask(QString::fromLatin1(form.inputMask));
+    editor->setText(QString::fromLatin1(form.initialText));
     editor->setProperty("keypadType", QStringLiteral("numeric"));
     editor->setProperty("keypadPrompt", keypadPrompt);
     return editor;
@@ -40,18 +40,18 @@ float readFloat(const QLineEdit* editor)
 
 } // namespace
 
-void thresholdRow_t::build(QGridLayout* grid, int gridRow, const thresholdRowSpec_t& spec, const char* context,
+void thresholdRow_t::build(QGridLayout* grid, int gridRow, const thresholdRowForm_t& form, const char* context,
                            QWidget* parent, bool alignValueLabels)
 {
-    const QString prefix = QString::fromLatin1(spec.prefix);
-    auto* title = new QLabel(QCoreApplication::translate(context, spec.labelText), parent);
-    title->setObjectName(QString::fromLatin1(spec.labelName));
+    const QString prefix = QString::fromLatin1(form.prefix);
+    auto* title = new QLabel(QCoreApplication::translate(context, form.labelText), parent);
+    title->setObjectName(QString::fromLatin1(form.labelName));
     m_warnLabel = makeValueLabel(prefix + QStringLiteral("WarnLabel"), parent, alignValueLabels);
-    m_warnEdit = makeEditor(prefix + QStringLiteral("WarnLineEdit"), spec,
-                            QCoreApplication::translate(context, spec.warnPrompt), parent);
+    m_warnEdit = makeEditor(prefix + QStringLiteral("WarnLineEdit"), form,
+                            QCoreApplication::translate(context, form.warnPrompt), parent);
     m_alertLabel = makeValueLabel(prefix + QStringLiteral("AlertLabel"), parent, alignValueLabels);
-    m_alertEdit = makeEditor(prefix + QStringLiteral("AlertLineEdit"), spec,
-                             QCoreApplication::translate(context, spec.alertPrompt), parent);
+    m_alertEdit = makeEditor(prefix + QStringLiteral("AlertLineEdit"), form,
+                             QCoreApplication::translate(context, form.alertPrompt), parent);
     grid->addWidget(title, gridRow, 0);
     grid->addWidget(m_warnLabel, gridRow, 1);
     grid->addWidget(m_warnEdit, gridRow, 2);

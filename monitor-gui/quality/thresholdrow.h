@@ -12,7 +12,7 @@ namespace quelt_common_qt_gui {
 
 // How one threshold row of a quality settings form looks; texts are
 // translated in the form's context.
-struct thresholdRowSpec_t
+struct thresholdRowForm_t
 {
     const char* labelName;
     const char* labelText;
@@ -34,7 +34,7 @@ public:
     // the grid row. Value labels start at "--", right-aligned and vertically
     // centred unless told otherwise; the editors carry the hooks of the
     // applications' on-screen keypad.
-    void build(QGridLayout* grid, int gridRow, const thresholdRowSpec_t& spec, const char* context,
+    void build(QGridLayout* grid, int gridRow, const thresholdRowForm_t& form, const char* context,
                QWidget* parent, bool alignValueLabels = true);
 
     // Labels show the plain number, editors the zero-filled one ("%1" at the
