@@ -68,7 +68,11 @@ void widgetQuality_t::updateState()
         break;
     }
     const QString* sheet = d->manager->widgetStyle(tags);
-    d->widget->setStyleSheet(sheet ? *sheet : QString());
+    // Setting a sheet repolishes the widget and its children even when the
+    // text is the same; panels update many times a second, so skip that.
+    const QString wanted = sheet ? *sheet : QString();
+    if (d->widget->styleSheet() != wanted)
+        d->widget->setStyleSheet(wanted);
 }
 
 } // namespace quelt_common_qt_gui
