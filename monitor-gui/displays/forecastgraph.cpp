@@ -16,13 +16,14 @@ forecastGraph_t::forecastGraph_t(QGroupBox* box, QObject* parent)
     : QObject(parent)
     , m_box(box)
 {
-    m_box->show();
     m_widget = new forecastGraphWidget_t(m_box);
     connect(m_widget, &forecastGraphWidget_t::mousePos, this, &forecastGraph_t::displayMousePos);
     auto* layout = new QVBoxLayout(m_box);
     layout->addWidget(m_widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // Shown last, so that a box already on screen shows the new widget too.
+    m_box->show();
 }
 
 forecastGraph_t::~forecastGraph_t() = default;
