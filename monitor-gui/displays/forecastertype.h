@@ -7,7 +7,9 @@
 namespace quelt_common_qt_gui {
 
 // The quantities of the satellite forecast.
-enum forecasterType_t {
+// A fixed underlying type: any int is a value, and any value outside the table
+// has no name.
+enum forecasterType_t : int {
     NumSatsForecaster = 0,
     HdopForecaster = 1,
     VdopForecaster = 2,

@@ -74,6 +74,11 @@ qcGraph_t* qcGraphsView_t::currentGraph() const
 
 void qcGraphsView_t::addGraph(qcGraph_t* graph)
 {
+    // A page without a chart would put the two stacks out of step.
+    if (!graph || !graph->graphWidget()) {
+        qWarning("qcGraphsView_t::%s: Called without a graph widget", "quelt_common_qt_gui::qcGraphsView_t::addGraph");
+        return;
+    }
     m_graphs.append(graph);
     graph->setParent(this);
     QWidget* legend = graph->legend();

@@ -1,3 +1,4 @@
+#include "testsupport/messagelog.h"
 #include "testsupport/qstringprinter.h"
 
 #include "devicelink/qcdatastore.h"
@@ -447,6 +448,26 @@ TEST_F(qcGraphTest_t, TimeRangeLabelShowsTheWindowInShownTime)
         view.setCurrentTimestamp(c.timestamp);
         EXPECT_EQ(view.timeRangeLabel()->text(), QString::fromLatin1(c.label));
     }
+}
+
+// A graph without a chart widget is refused, so both stacks stay in step.
+class widgetlessGraph_t : public qcGraph_t
+{
+protected:
+    void updateData(quelt_common_qt::remoteDevice_t*) override {}
+};
+
+TEST_F(qcGraphTest_t, ViewRefusesAGraphWithoutWidget)
+{
+    messageLog_t log;
+    qcGraphsView_t view;
+    widgetlessGraph_t graph;
+    view.addGraph(&graph);
+    view.addGraph(nullptr);
+    EXPECT_EQ(view.graphCount(), 0);
+    EXPECT_EQ(view.legendStack()->count(), 0);
+    EXPECT_EQ(graph.parent(), nullptr);
+    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("quelt_common_qt_gui::qcGraphsView_t::addGraph")), 2) << qPrintable(log.all());
 }
 
 TEST_F(qcGraphTest_t, StandardViewStartsWithRaim)
