@@ -1,6 +1,6 @@
 #include "monitor-gui/quality/qcprecisiongraph.h"
 
-#include "devicelink/qcdatastore.h"
+#include "devicelink/qcrecords.h"
 #include "monitor-gui/frame/stylemanager.h"
 #include "monitor-gui/quality/qcgraphlegendform.h"
 #include "widgets/stripchart.h"
@@ -121,35 +121,11 @@ void qcPrecisionGraphLegend_t::setHorizontalColor(QColor color)
 }
 
 qcPrecisionGraph_t::qcPrecisionGraph_t(double duration, QObject* parent)
-    : qcGraph_t(parent)
-    , m_widget(new qcPrecisionGraphWidget_t(duration, nullptr))
-    , m_legend(new qcPrecisionGraphLegend_t(nullptr))
+    : qcSummaryGraph_t(QStringLiteral("Precision"), duration, parent)
 {
-    setTitle(QStringLiteral("Precision"));
-    setGraphWidget(m_widget);
-    m_legend->setSemiMajorColor(m_widget->semiMajorColor());
-    m_legend->setSemiMinorColor(m_widget->semiMinorColor());
-    m_legend->setHorizontalColor(m_widget->horizontalColor());
-}
-
-QWidget* qcPrecisionGraph_t::legend()
-{
-    return m_legend;
-}
-
-qcPrecisionGraphWidget_t* qcPrecisionGraph_t::widget() const
-{
-    return m_widget;
-}
-
-void qcPrecisionGraph_t::updateData(quelt_common_qt::remoteDevice_t* device)
-{
-    const quelt_common_qt::qcDataStore_t* store = qcStoreOf(device);
-    if (!store)
-        return;
-    feedNewRecords(store->summary(), [this](const quelt_common_qt::qcSummary_t& summary, double time) {
-        m_widget->addSummary(summary, time);
-    });
+    legendForm()->setSemiMajorColor(widget()->semiMajorColor());
+    legendForm()->setSemiMinorColor(widget()->semiMinorColor());
+    legendForm()->setHorizontalColor(widget()->horizontalColor());
 }
 
 } // namespace quelt_common_qt_gui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor-gui/quality/qcgraph.h"
+#include "monitor-gui/quality/qcsummarygraph.h"
 #include "monitor-gui/quality/qcgraphwidget.h"
 
 #include <QColor>
@@ -71,20 +71,10 @@ private:
     QFrame* m_horizontalLine;
 };
 
-class qcPrecisionGraph_t : public qcGraph_t
+class qcPrecisionGraph_t : public qcSummaryGraph_t<qcPrecisionGraphWidget_t, qcPrecisionGraphLegend_t>
 {
 public:
     qcPrecisionGraph_t(double duration, QObject* parent = nullptr);
-
-    QWidget* legend() override;
-    qcPrecisionGraphWidget_t* widget() const;
-
-protected:
-    void updateData(quelt_common_qt::remoteDevice_t* device) override;
-
-private:
-    qcPrecisionGraphWidget_t* m_widget;
-    qcPrecisionGraphLegend_t* m_legend;
 };
 
 } // namespace quelt_common_qt_gui

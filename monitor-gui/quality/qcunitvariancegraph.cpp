@@ -1,6 +1,6 @@
 #include "monitor-gui/quality/qcunitvariancegraph.h"
 
-#include "devicelink/qcdatastore.h"
+#include "devicelink/qcrecords.h"
 #include "monitor-gui/frame/stylemanager.h"
 #include "monitor-gui/quality/qcgraphlegendform.h"
 #include "monitor-gui/quality/qualitycolor.h"
@@ -95,34 +95,10 @@ void qcUnitVarianceGraphLegend_t::setFTestColor(QColor color)
 }
 
 qcUnitVarianceGraph_t::qcUnitVarianceGraph_t(double duration, QObject* parent)
-    : qcGraph_t(parent)
-    , m_widget(new qcUnitVarianceGraphWidget_t(duration, nullptr))
-    , m_legend(new qcUnitVarianceGraphLegend_t(nullptr))
+    : qcSummaryGraph_t(QStringLiteral("Unit Variance"), duration, parent)
 {
-    setTitle(QStringLiteral("Unit Variance"));
-    setGraphWidget(m_widget);
-    m_legend->setUnitVarianceColor(m_widget->unitVarianceColor());
-    m_legend->setFTestColor(m_widget->ftestColor());
-}
-
-QWidget* qcUnitVarianceGraph_t::legend()
-{
-    return m_legend;
-}
-
-qcUnitVarianceGraphWidget_t* qcUnitVarianceGraph_t::widget() const
-{
-    return m_widget;
-}
-
-void qcUnitVarianceGraph_t::updateData(quelt_common_qt::remoteDevice_t* device)
-{
-    const quelt_common_qt::qcDataStore_t* store = qcStoreOf(device);
-    if (!store)
-        return;
-    feedNewRecords(store->summary(), [this](const quelt_common_qt::qcSummary_t& summary, double time) {
-        m_widget->addSummary(summary, time);
-    });
+    legendForm()->setUnitVarianceColor(widget()->unitVarianceColor());
+    legendForm()->setFTestColor(widget()->ftestColor());
 }
 
 } // namespace quelt_common_qt_gui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor-gui/quality/qcgraph.h"
+#include "monitor-gui/quality/qcsummarygraph.h"
 #include "monitor-gui/quality/qcgraphwidget.h"
 
 #include <QColor>
@@ -60,20 +60,10 @@ private:
     QFrame* m_ftestLine;
 };
 
-class qcUnitVarianceGraph_t : public qcGraph_t
+class qcUnitVarianceGraph_t : public qcSummaryGraph_t<qcUnitVarianceGraphWidget_t, qcUnitVarianceGraphLegend_t>
 {
 public:
     qcUnitVarianceGraph_t(double duration, QObject* parent = nullptr);
-
-    QWidget* legend() override;
-    qcUnitVarianceGraphWidget_t* widget() const;
-
-protected:
-    void updateData(quelt_common_qt::remoteDevice_t* device) override;
-
-private:
-    qcUnitVarianceGraphWidget_t* m_widget;
-    qcUnitVarianceGraphLegend_t* m_legend;
 };
 
 } // namespace quelt_common_qt_gui
