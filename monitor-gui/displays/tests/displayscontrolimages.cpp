@@ -1,14 +1,22 @@
 #include "monitor-gui/displays/tests/displayscontrolimages.h"
 
+#include "devicelink/qcrecords.h"
+#include "monitor-gui/displays/forecastgraph.h"
 #include "monitor-gui/displays/legenditem.h"
 #include "monitor-gui/displays/scatterplotitem.h"
 #include "monitor-gui/displays/satelliteplotwidget.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 #include "monitor-gui/frame/guisettings.h"
+#include "monitor-gui/quality/qcprecisiongraph.h"
+#include "monitor-gui/quality/qcraimgraph.h"
+#include "monitor-gui/quality/qcreliabilitygraph.h"
+#include "monitor-gui/quality/qcunitvariancegraph.h"
+#include "monitor-gui/quality/qualitycolor.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGroupBox>
 #include <QPixmap>
 
 #include <cmath>
@@ -198,6 +206,105 @@ QImage renderSatellitePlot()
     return grabShown(display);
 }
 
+// Rulers widen to their labels while they paint: draw once, let the layout
+// follow, then take the picture.
+QImage grabSettled(QWidget& widget)
+{
+    grabShown(widget);
+    QCoreApplication::sendPostedEvents();
+    return grabShown(widget);
+}
+
+// The QC graphs over a ten-minute window ending at 10:10 UTC, each fed one
+// record a second with a few gaps.
+constexpr double QcWindowEnd = 1709633400.0; // 2024-03-05 10:10:00 UTC
+constexpr double QcWindow = 600.0;
+
+template <typename Widget, typename Feed>
+QImage renderQcGraph(Feed feed)
+{
+    pinnedLook_t pinned;
+    Widget widget(QcWindow);
+    widget.resize(480, 240);
+    widget.show();
+    for (int s = 0; s < 540; ++s)
+        feed(widget, s, QcWindowEnd - QcWindow + 30 + s);
+    widget.setCurrentTimestamp(QcWindowEnd);
+    widget.updateScale();
+    return grabSettled(widget);
+}
+
+QImage renderQcPrecision()
+{
+    return renderQcGraph<quelt_common_qt_gui::qcPrecisionGraphWidget_t>(
+        [](quelt_common_qt_gui::qcPrecisionGraphWidget_t& widget, int s, double t) {
+            if (s >= 200 && s < 240)
+                return; // no summaries
+            quelt_common_qt::qcSummary_t summary;
+            summary.semiMajor = float(1.5 + std::sin(s / 40.0));
+            summary.semiMinor = float(0.6 + 0.3 * std::cos(s / 25.0));
+            summary.horizontal = float(1.8 + 0.5 * std::sin(s / 70.0));
+            widget.addSummary(summary, t);
+        });
+}
+
+QImage renderQcUnitVariance()
+{
+    return renderQcGraph<quelt_common_qt_gui::qcUnitVarianceGraphWidget_t>(
+        [](quelt_common_qt_gui::qcUnitVarianceGraphWidget_t& widget, int s, double t) {
+            quelt_common_qt::qcSummary_t summary;
+            summary.unitVariance = float(1.2 + std::sin(s / 30.0) + (s > 300 && s < 360 ? 2.5 : 0.0));
+            summary.ftest = !(s > 300 && s < 360);
+            widget.addSummary(summary, t);
+        });
+}
+
+QImage renderQcRaim()
+{
+    return renderQcGraph<quelt_common_qt_gui::qcRaimGraphWidget_t>(
+        [](quelt_common_qt_gui::qcRaimGraphWidget_t& widget, int s, double t) {
+            if (s >= 100 && s < 160)
+                return; // no RAIM possible
+            quelt_common_qt::qcGbs_t gbs;
+            const int rejected = (s / 50) % 4 == 3 ? 1 + (s / 50) % 3 : 0;
+            for (int i = 0; i < rejected; ++i)
+                gbs.rejectedSats.append(qMakePair(quint32(3 + i), 2.5f));
+            widget.addGbs(gbs, t);
+        });
+}
+
+QImage renderQcReliability()
+{
+    return renderQcGraph<quelt_common_qt_gui::qcReliabilityGraphWidget_t>(
+        [](quelt_common_qt_gui::qcReliabilityGraphWidget_t& widget, int s, double t) {
+            if (s >= 400 && s < 430)
+                return; // no MDE records
+            quelt_common_qt::qcMdePos_t mde;
+            mde.satId = 7;
+            mde.mde = float(4.0 + 2.0 * std::sin(s / 45.0));
+            widget.addMdePos(mde, t);
+        });
+}
+
+// An HDOP forecast of twenty minutes, coloured by quality class.
+QImage renderForecastGraph()
+{
+    pinnedLook_t pinned;
+    QGroupBox box;
+    box.resize(480, 200);
+    quelt_common_qt_gui::forecastGraph_t graph(&box);
+    graph.setForecasterType(quelt_common_qt_gui::HdopForecaster);
+    box.show();
+    const double start = 1700000000.0;
+    graph.timeBounds(start, start + 1200.0);
+    for (int minute = 0; minute <= 20; ++minute) {
+        const double hdop = 1.5 + 2.5 * std::sin(minute / 4.0) * std::sin(minute / 4.0);
+        const auto quality = hdop > 3.5 ? quelt_common_qt::bad : hdop > 2.5 ? quelt_common_qt::warn : quelt_common_qt::good;
+        graph.addPoint(start + 60.0 * minute, hdop, quelt_common_qt_gui::qualityColor(quality));
+    }
+    return grabSettled(box);
+}
+
 } // namespace
 
 const std::vector<quelt_test::controlImage_t>& displayControlImages()
@@ -211,6 +318,11 @@ const std::vector<quelt_test::controlImage_t>& displayControlImages()
         {"comparison-lines", renderComparisonLines},
         {"heading-tape", renderHeadingTape},
         {"satellite-plot", renderSatellitePlot},
+        {"qc-precision", renderQcPrecision},
+        {"qc-unit-variance", renderQcUnitVariance},
+        {"qc-raim", renderQcRaim},
+        {"qc-reliability", renderQcReliability},
+        {"forecast-hdop", renderForecastGraph},
     };
     return images;
 }

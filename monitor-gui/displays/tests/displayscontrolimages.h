@@ -8,7 +8,7 @@
 
 namespace quelt_display_test {
 
-// The polar displays drawn from fixed settings at a fixed size, with a
+// The polar displays, the QC graphs and a forecast graph drawn from fixed settings at a fixed size, with a
 // pinned font and a device-pixel ratio of 1.
 const std::vector<quelt_test::controlImage_t>& displayControlImages();
 

@@ -1,4 +1,4 @@
-// Rewrites the control images of the polar displays. Run only through
+// Rewrites the control images of the polar displays and graphs. Run only through
 // regenerate-control-images.sh, after checking the new images by eye; the
 // tests themselves never write into the control folder.
 #include "monitor-gui/displays/tests/displayscontrolimages.h"
