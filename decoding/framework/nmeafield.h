@@ -3,6 +3,7 @@
 #include "decoding/framework/timetypes.h"
 
 #include <string>
+#include <string_view>
 
 namespace quelt
 {
@@ -14,21 +15,32 @@ class nmeaField_t
 {
 public:
     nmeaField_t() = default;
+    // These copy the text; the field owns its copy.
     nmeaField_t(const char *data, unsigned length);
-    nmeaField_t(const std::string &text) : text_(text) {}
+    nmeaField_t(const std::string &text);
+    nmeaField_t(const nmeaField_t &other);
+    nmeaField_t &operator=(const nmeaField_t &other);
     nmeaField_t &operator=(const std::string &text);
 
     void init(const char *data, unsigned length);
 
-    bool isEmpty() const { return text_.empty(); }
-    const char *data() const { return text_.data(); }
-    unsigned size() const { return static_cast<unsigned>(text_.size()); }
-    const std::string &toString() const { return text_; }
+    // A field that refers to the `length` bytes at `data` without copying
+    // them; data[length] must be a NUL. The bytes must outlive the field and
+    // its copies. nmeaFormat_t splits its sentences this way, so that a
+    // sentence costs no allocation per field.
+    static nmeaField_t view(const char *data, unsigned length);
 
-    bool operator==(const std::string &text) const { return text_ == text; }
-    bool operator!=(const std::string &text) const { return text_ != text; }
-    bool startsWith(const std::string &text) const;
-    bool endsWith(const std::string &text) const;
+    bool isEmpty() const { return size_ == 0; }
+    // The text, NUL-terminated.
+    const char *data() const { return data_; }
+    unsigned size() const { return size_; }
+    std::string_view text() const { return {data_, size_}; }
+    std::string toString() const { return std::string(data_, size_); }
+
+    bool operator==(std::string_view text) const { return this->text() == text; }
+    bool operator!=(std::string_view text) const { return this->text() != text; }
+    bool startsWith(std::string_view text) const;
+    bool endsWith(std::string_view text) const;
 
     // The text itself; always true.
     bool decode(std::string &value) const;
@@ -61,9 +73,14 @@ public:
 
 private:
     bool decodeDegreesMinutes(unsigned degreeDigits, double &radians) const;
-    bool decodeSign(const char *positive, const char *negative, double &sign) const;
+    bool decodeSign(char positive, char negative, double &sign) const;
 
-    std::string text_;
+    bool isOwned() const { return data_ == own_.c_str(); }
+
+    // data_ points into own_ for an owned text, into the caller's bytes for a view.
+    const char *data_ = "";
+    unsigned size_ = 0;
+    std::string own_;
 };
 
 } // namespace quelt

@@ -2,8 +2,8 @@
 
 #include "decoding/framework/numberdecode.h"
 
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelt
@@ -66,7 +66,23 @@ struct nmeaFormat_t::private_t {
     bool valid = false;
     formatError_t formatError = noStartCharacter;
     nmeaMsgType_t type = unknown;
+    // The sentence without checksum and CR LF, each comma replaced by a NUL,
+    // so that the fields can refer to it as terminated texts. Both keep their
+    // capacity from sentence to sentence.
+    std::string text;
     std::vector<nmeaField_t> fields;
+
+    void copyFrom(const private_t &other)
+    {
+        valid = other.valid;
+        formatError = other.formatError;
+        type = other.type;
+        text = other.text;
+        // The fields refer to the other object's text: point them at ours.
+        fields.clear();
+        for (const nmeaField_t &field : other.fields)
+            fields.push_back(nmeaField_t::view(text.data() + (field.data() - other.text.data()), field.size()));
+    }
 };
 
 nmeaFormat_t::nmeaFormat_t() : d(new private_t) {}
@@ -76,12 +92,15 @@ nmeaFormat_t::nmeaFormat_t(const char *data, unsigned length) : d(new private_t)
     init(data, length);
 }
 
-nmeaFormat_t::nmeaFormat_t(const nmeaFormat_t &other) : d(new private_t(*other.d)) {}
+nmeaFormat_t::nmeaFormat_t(const nmeaFormat_t &other) : d(new private_t)
+{
+    d->copyFrom(*other.d);
+}
 
 nmeaFormat_t &nmeaFormat_t::operator=(const nmeaFormat_t &other)
 {
     if (this != &other)
-        *d = *other.d;
+        d->copyFrom(*other.d);
     return *this;
 }
 
@@ -106,7 +125,7 @@ bool nmeaFormat_t::init(const char *data, unsigned length)
     unsigned bodyLength = length - 2;
     if (length >= 5 && data[length - 5] == '*') {
         unsigned checksum = 0;
-        if (!decode(std::string(data + length - 4, 2), checksum, 16)) {
+        if (!decode(std::string_view(data + length - 4, 2), checksum, 16)) {
             d->formatError = framingError;
             return false;
         }
@@ -121,16 +140,17 @@ bool nmeaFormat_t::init(const char *data, unsigned length)
     }
 
     d->valid = true;
-    const char *begin = data;
-    const char *const end = data + bodyLength;
-    for (;;) {
-        const void *comma = std::memchr(begin, ',', static_cast<size_t>(end - begin));
-        const char *fieldEnd = comma ? static_cast<const char *>(comma) : end;
-        d->fields.emplace_back(begin, static_cast<unsigned>(fieldEnd - begin));
-        if (!comma)
-            break;
-        begin = fieldEnd + 1;
+    d->text.assign(data, bodyLength);
+    char *const text = d->text.data();
+    unsigned fieldStart = 0;
+    for (unsigned i = 0; i < bodyLength; ++i) {
+        if (text[i] == ',') {
+            text[i] = '\0';
+            d->fields.push_back(nmeaField_t::view(text + fieldStart, i - fieldStart));
+            fieldStart = i + 1;
+        }
     }
+    d->fields.push_back(nmeaField_t::view(text + fieldStart, bodyLength - fieldStart));
     d->type = classify(d->fields.front());
     return true;
 }
