@@ -58,14 +58,6 @@ void nmeaField_t::init(const char *data, unsigned length)
     size_ = static_cast<unsigned>(own_.size());
 }
 
-nmeaField_t nmeaField_t::view(const char *data, unsigned length)
-{
-    nmeaField_t field;
-    field.data_ = data;
-    field.size_ = length;
-    return field;
-}
-
 bool nmeaField_t::startsWith(std::string_view text) const
 {
     return size_ >= text.size() && this->text().compare(0, text.size(), text) == 0;

@@ -24,12 +24,6 @@ public:
 
     void init(const char *data, unsigned length);
 
-    // A field that refers to the `length` bytes at `data` without copying
-    // them; data[length] must be a NUL. The bytes must outlive the field and
-    // its copies. nmeaFormat_t splits its sentences this way, so that a
-    // sentence costs no allocation per field.
-    static nmeaField_t view(const char *data, unsigned length);
-
     bool isEmpty() const { return size_ == 0; }
     // The text, NUL-terminated.
     const char *data() const { return data_; }
@@ -72,6 +66,17 @@ public:
     bool decodeIpv4Address(unsigned &address) const;
 
 private:
+    // nmeaFormat_t splits its sentences into fields that refer to its own
+    // copy of the sentence, so that a sentence costs no allocation per field.
+    friend class nmeaFormat_t;
+    // Makes the field refer to the `length` bytes at `data` without copying
+    // them; data[length] must be a NUL, and the bytes must outlive the field.
+    void referTo(const char *data, unsigned length)
+    {
+        data_ = data;
+        size_ = length;
+    }
+
     bool decodeDegreesMinutes(unsigned degreeDigits, double &radians) const;
     bool decodeSign(char positive, char negative, double &sign) const;
 

@@ -163,6 +163,13 @@ TEST(NmeaFormat, FieldsAreTerminatedTexts)
     double value = 0;
     EXPECT_TRUE(f.field(2)->decode(value)); // followed by ",N" in the sentence
     EXPECT_DOUBLE_EQ(value, 4807.038);
+
+    // A shorter sentence after a longer one shows only its own fields.
+    const std::string shorter = withChecksum("$GPHDT,1.0,T");
+    ASSERT_TRUE(f.init(shorter.data(), unsigned(shorter.size())));
+    ASSERT_EQ(f.fieldCount(), 3u);
+    EXPECT_EQ(f.field(2)->toString(), "T");
+    EXPECT_EQ(f.field(3), nullptr);
 }
 
 TEST(NmeaFormat, NullDataIsRefused)
