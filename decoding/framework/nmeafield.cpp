@@ -14,88 +14,118 @@ nmeaField_t::nmeaField_t(const char *data, unsigned length)
     init(data, length);
 }
 
+nmeaField_t::nmeaField_t(const std::string &text) : own_(text)
+{
+    data_ = own_.c_str();
+    size_ = static_cast<unsigned>(own_.size());
+}
+
+nmeaField_t::nmeaField_t(const nmeaField_t &other) : data_(other.data_), size_(other.size_)
+{
+    if (other.isOwned()) {
+        own_ = other.own_;
+        data_ = own_.c_str();
+    }
+}
+
+nmeaField_t &nmeaField_t::operator=(const nmeaField_t &other)
+{
+    if (this == &other)
+        return *this;
+    size_ = other.size_;
+    if (other.isOwned()) {
+        own_ = other.own_;
+        data_ = own_.c_str();
+    } else {
+        data_ = other.data_;
+    }
+    return *this;
+}
+
 nmeaField_t &nmeaField_t::operator=(const std::string &text)
 {
-    text_ = text;
+    init(text.data(), static_cast<unsigned>(text.size()));
     return *this;
 }
 
 void nmeaField_t::init(const char *data, unsigned length)
 {
     if (data)
-        text_.assign(data, length);
+        own_.assign(data, length);
     else
-        text_.clear();
+        own_.clear();
+    data_ = own_.c_str();
+    size_ = static_cast<unsigned>(own_.size());
 }
 
-bool nmeaField_t::startsWith(const std::string &text) const
+bool nmeaField_t::startsWith(std::string_view text) const
 {
-    return text_.size() >= text.size() && text_.compare(0, text.size(), text) == 0;
+    return size_ >= text.size() && this->text().compare(0, text.size(), text) == 0;
 }
 
-bool nmeaField_t::endsWith(const std::string &text) const
+bool nmeaField_t::endsWith(std::string_view text) const
 {
-    return text_.size() >= text.size() && text_.compare(text_.size() - text.size(), text.size(), text) == 0;
+    return size_ >= text.size() && this->text().compare(size_ - text.size(), text.size(), text) == 0;
 }
 
 bool nmeaField_t::decode(std::string &value) const
 {
-    value = text_;
+    value.assign(data_, size_);
     return true;
 }
 
 bool nmeaField_t::decode(char &value) const
 {
-    if (text_.size() != 1)
+    if (size_ != 1)
         return false;
-    value = text_[0];
+    value = data_[0];
     return true;
 }
 
 bool nmeaField_t::decode(short &value, int radix) const
 {
-    return quelt::decode(text_, value, radix);
+    return quelt::decode(text(), value, radix);
 }
 
 bool nmeaField_t::decode(unsigned short &value, int radix) const
 {
-    return quelt::decode(text_, value, radix);
+    return quelt::decode(text(), value, radix);
 }
 
 bool nmeaField_t::decode(int &value, int radix) const
 {
-    return quelt::decode(text_, value, radix);
+    return quelt::decode(text(), value, radix);
 }
 
 bool nmeaField_t::decode(unsigned int &value, int radix) const
 {
-    return quelt::decode(text_, value, radix);
+    return quelt::decode(text(), value, radix);
 }
 
 bool nmeaField_t::decode(long long &value, int radix) const
 {
-    return quelt::decode(text_, value, radix);
+    return quelt::decode(text(), value, radix);
 }
 
 bool nmeaField_t::decode(unsigned long long &value, int radix) const
 {
-    return quelt::decode(text_, value, radix);
+    return quelt::decode(text(), value, radix);
 }
 
 bool nmeaField_t::decode(float &value) const
 {
-    return quelt::decode(text_, value);
+    return quelt::decode(text(), value);
 }
 
 bool nmeaField_t::decode(double &value) const
 {
-    return quelt::decode(text_, value);
+    return quelt::decode(text(), value);
 }
 
 bool nmeaField_t::decodeAsRadians(double &radians) const
 {
     double degrees = 0.0;
-    if (!quelt::decode(text_, degrees))
+    if (!quelt::decode(text(), degrees))
         return false;
     radians = units::degreesToRadians(degrees);
     return true;
@@ -103,12 +133,12 @@ bool nmeaField_t::decodeAsRadians(double &radians) const
 
 bool nmeaField_t::decodeDegreesMinutes(unsigned degreeDigits, double &radians) const
 {
-    if (text_.size() <= degreeDigits)
+    if (size_ <= degreeDigits)
         return false;
     unsigned degrees = 0;
     double minutes = 0.0;
-    if (!quelt::decode(text_.substr(0, degreeDigits), degrees, 10) ||
-        !quelt::decode(text_.substr(degreeDigits), minutes) || minutes < 0)
+    if (!quelt::decode(text().substr(0, degreeDigits), degrees, 10) ||
+        !quelt::decode(text().substr(degreeDigits), minutes) || minutes < 0)
         return false;
     radians = units::degreesToRadians(degrees + minutes / 60);
     return true;
@@ -126,19 +156,21 @@ bool nmeaField_t::decodeLongitude(double &radians) const
 
 bool nmeaField_t::decodeNS(double &sign) const
 {
-    return decodeSign("N", "S", sign);
+    return decodeSign('N', 'S', sign);
 }
 
 bool nmeaField_t::decodeEW(double &sign) const
 {
-    return decodeSign("E", "W", sign);
+    return decodeSign('E', 'W', sign);
 }
 
-bool nmeaField_t::decodeSign(const char *positive, const char *negative, double &sign) const
+bool nmeaField_t::decodeSign(char positive, char negative, double &sign) const
 {
-    if (text_ == positive)
+    if (size_ != 1)
+        return false;
+    if (data_[0] == positive)
         sign = 1.0;
-    else if (text_ == negative)
+    else if (data_[0] == negative)
         sign = -1.0;
     else
         return false;
@@ -147,13 +179,14 @@ bool nmeaField_t::decodeSign(const char *positive, const char *negative, double 
 
 bool nmeaField_t::decodeHHMMSS(timeOfDay_t &time) const
 {
-    if (text_.size() < 5)
+    if (size_ < 5)
         return false;
     unsigned hours = 0;
     unsigned minutes = 0;
     double seconds = 0.0;
-    if (!quelt::decode(text_.substr(0, 2), hours, 10) || !quelt::decode(text_.substr(2, 2), minutes, 10) ||
-        !quelt::decode(text_.substr(4), seconds))
+    const std::string_view digits = text();
+    if (!quelt::decode(digits.substr(0, 2), hours, 10) || !quelt::decode(digits.substr(2, 2), minutes, 10) ||
+        !quelt::decode(digits.substr(4), seconds))
         return false;
     time = {hours, minutes, seconds};
     return true;
@@ -161,13 +194,14 @@ bool nmeaField_t::decodeHHMMSS(timeOfDay_t &time) const
 
 bool nmeaField_t::decodeDDMMYY(date_t &date, unsigned pivot) const
 {
-    if (text_.size() != 6)
+    if (size_ != 6)
         return false;
     unsigned day = 0;
     unsigned month = 0;
     unsigned year = 0;
-    if (!quelt::decode(text_.substr(0, 2), day, 10) || !quelt::decode(text_.substr(2, 2), month, 10) ||
-        !quelt::decode(text_.substr(4, 2), year, 10))
+    const std::string_view digits = text();
+    if (!quelt::decode(digits.substr(0, 2), day, 10) || !quelt::decode(digits.substr(2, 2), month, 10) ||
+        !quelt::decode(digits.substr(4, 2), year, 10))
         return false;
     date = {twoDigitYearToAD(year, pivot), month, day};
     return true;
@@ -175,7 +209,7 @@ bool nmeaField_t::decodeDDMMYY(date_t &date, unsigned pivot) const
 
 bool nmeaField_t::decodeIpv4Address(unsigned &address) const
 {
-    std::istringstream in(text_);
+    std::istringstream in(toString());
     in.imbue(std::locale::classic());
     unsigned part[4] = {};
     char dot[3] = {};

@@ -3,6 +3,7 @@
 #include "decoding/framework/timetypes.h"
 
 #include <string>
+#include <string_view>
 
 namespace quelt
 {
@@ -14,21 +15,26 @@ class nmeaField_t
 {
 public:
     nmeaField_t() = default;
+    // These copy the text; the field owns its copy.
     nmeaField_t(const char *data, unsigned length);
-    nmeaField_t(const std::string &text) : text_(text) {}
+    nmeaField_t(const std::string &text);
+    nmeaField_t(const nmeaField_t &other);
+    nmeaField_t &operator=(const nmeaField_t &other);
     nmeaField_t &operator=(const std::string &text);
 
     void init(const char *data, unsigned length);
 
-    bool isEmpty() const { return text_.empty(); }
-    const char *data() const { return text_.data(); }
-    unsigned size() const { return static_cast<unsigned>(text_.size()); }
-    const std::string &toString() const { return text_; }
+    bool isEmpty() const { return size_ == 0; }
+    // The text, NUL-terminated.
+    const char *data() const { return data_; }
+    unsigned size() const { return size_; }
+    std::string_view text() const { return {data_, size_}; }
+    std::string toString() const { return std::string(data_, size_); }
 
-    bool operator==(const std::string &text) const { return text_ == text; }
-    bool operator!=(const std::string &text) const { return text_ != text; }
-    bool startsWith(const std::string &text) const;
-    bool endsWith(const std::string &text) const;
+    bool operator==(std::string_view text) const { return this->text() == text; }
+    bool operator!=(std::string_view text) const { return this->text() != text; }
+    bool startsWith(std::string_view text) const;
+    bool endsWith(std::string_view text) const;
 
     // The text itself; always true.
     bool decode(std::string &value) const;
@@ -60,10 +66,26 @@ public:
     bool decodeIpv4Address(unsigned &address) const;
 
 private:
-    bool decodeDegreesMinutes(unsigned degreeDigits, double &radians) const;
-    bool decodeSign(const char *positive, const char *negative, double &sign) const;
+    // nmeaFormat_t splits its sentences into fields that refer to its own
+    // copy of the sentence, so that a sentence costs no allocation per field.
+    friend class nmeaFormat_t;
+    // Makes the field refer to the `length` bytes at `data` without copying
+    // them; data[length] must be a NUL, and the bytes must outlive the field.
+    void referTo(const char *data, unsigned length)
+    {
+        data_ = data;
+        size_ = length;
+    }
 
-    std::string text_;
+    bool decodeDegreesMinutes(unsigned degreeDigits, double &radians) const;
+    bool decodeSign(char positive, char negative, double &sign) const;
+
+    bool isOwned() const { return data_ == own_.c_str(); }
+
+    // data_ points into own_ for an owned text, into the caller's bytes for a view.
+    const char *data_ = "";
+    unsigned size_ = 0;
+    std::string own_;
 };
 
 } // namespace quelt

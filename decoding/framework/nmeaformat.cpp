@@ -2,8 +2,8 @@
 
 #include "decoding/framework/numberdecode.h"
 
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelt
@@ -13,7 +13,7 @@ namespace
 {
 
 struct address_t {
-    const char *text;
+    std::string_view text;
     nmeaMsgType_t type;
 };
 
@@ -33,7 +33,7 @@ const address_t dollarSuffixes[] = {
 // Formatters of "!" (encapsulated) sentences.
 const address_t bangSuffixes[] = {{"VDM", VDM}};
 
-template <size_t N> nmeaMsgType_t findExact(const nmeaField_t &address, const address_t (&table)[N])
+template <size_t N> nmeaMsgType_t findExact(std::string_view address, const address_t (&table)[N])
 {
     for (const address_t &entry : table)
         if (address == entry.text)
@@ -41,21 +41,22 @@ template <size_t N> nmeaMsgType_t findExact(const nmeaField_t &address, const ad
     return unknown;
 }
 
-template <size_t N> nmeaMsgType_t findSuffix(const nmeaField_t &address, const address_t (&table)[N])
+template <size_t N> nmeaMsgType_t findSuffix(std::string_view address, const address_t (&table)[N])
 {
     for (const address_t &entry : table)
-        if (address.endsWith(entry.text))
+        if (address.size() >= entry.text.size() &&
+            address.compare(address.size() - entry.text.size(), entry.text.size(), entry.text) == 0)
             return entry.type;
     return unknown;
 }
 
-nmeaMsgType_t classify(const nmeaField_t &address)
+nmeaMsgType_t classify(std::string_view address)
 {
-    if (address.startsWith("$")) {
+    if (!address.empty() && address.front() == '$') {
         const nmeaMsgType_t type = findExact(address, exactAddresses);
         return type != unknown ? type : findSuffix(address, dollarSuffixes);
     }
-    if (address.startsWith("!"))
+    if (!address.empty() && address.front() == '!')
         return findSuffix(address, bangSuffixes);
     return unknown;
 }
@@ -66,7 +67,34 @@ struct nmeaFormat_t::private_t {
     bool valid = false;
     formatError_t formatError = noStartCharacter;
     nmeaMsgType_t type = unknown;
+    // The sentence without checksum and CR LF, each comma replaced by a NUL,
+    // so that the fields can refer to it as terminated texts.
+    std::string text;
+    // The first fieldCount fields are the sentence's. The objects are kept
+    // from sentence to sentence and only pointed at the new text.
     std::vector<nmeaField_t> fields;
+    unsigned fieldCount = 0;
+
+    void addField(const char *data, unsigned length)
+    {
+        if (fieldCount == fields.size())
+            fields.emplace_back();
+        fields[fieldCount++].referTo(data, length);
+    }
+
+    void copyFrom(const private_t &other)
+    {
+        valid = other.valid;
+        formatError = other.formatError;
+        type = other.type;
+        text = other.text;
+        // The fields refer to the other object's text: point them at ours.
+        fieldCount = 0;
+        for (unsigned i = 0; i < other.fieldCount; ++i) {
+            const nmeaField_t &field = other.fields[i];
+            addField(text.data() + (field.data() - other.text.data()), field.size());
+        }
+    }
 };
 
 nmeaFormat_t::nmeaFormat_t() : d(new private_t) {}
@@ -76,12 +104,15 @@ nmeaFormat_t::nmeaFormat_t(const char *data, unsigned length) : d(new private_t)
     init(data, length);
 }
 
-nmeaFormat_t::nmeaFormat_t(const nmeaFormat_t &other) : d(new private_t(*other.d)) {}
+nmeaFormat_t::nmeaFormat_t(const nmeaFormat_t &other) : d(new private_t)
+{
+    d->copyFrom(*other.d);
+}
 
 nmeaFormat_t &nmeaFormat_t::operator=(const nmeaFormat_t &other)
 {
     if (this != &other)
-        *d = *other.d;
+        d->copyFrom(*other.d);
     return *this;
 }
 
@@ -91,7 +122,7 @@ bool nmeaFormat_t::init(const char *data, unsigned length)
 {
     d->valid = false;
     d->type = unknown;
-    d->fields.clear();
+    d->fieldCount = 0;
 
     if (!data || length == 0 || (data[0] != '$' && data[0] != '!')) {
         d->formatError = noStartCharacter;
@@ -106,7 +137,7 @@ bool nmeaFormat_t::init(const char *data, unsigned length)
     unsigned bodyLength = length - 2;
     if (length >= 5 && data[length - 5] == '*') {
         unsigned checksum = 0;
-        if (!decode(std::string(data + length - 4, 2), checksum, 16)) {
+        if (!decode(std::string_view(data + length - 4, 2), checksum, 16)) {
             d->formatError = framingError;
             return false;
         }
@@ -121,17 +152,18 @@ bool nmeaFormat_t::init(const char *data, unsigned length)
     }
 
     d->valid = true;
-    const char *begin = data;
-    const char *const end = data + bodyLength;
-    for (;;) {
-        const void *comma = std::memchr(begin, ',', static_cast<size_t>(end - begin));
-        const char *fieldEnd = comma ? static_cast<const char *>(comma) : end;
-        d->fields.emplace_back(begin, static_cast<unsigned>(fieldEnd - begin));
-        if (!comma)
-            break;
-        begin = fieldEnd + 1;
+    d->text.assign(data, bodyLength);
+    char *const text = d->text.data();
+    unsigned fieldStart = 0;
+    for (unsigned i = 0; i < bodyLength; ++i) {
+        if (text[i] == ',') {
+            text[i] = '\0';
+            d->addField(text + fieldStart, i - fieldStart);
+            fieldStart = i + 1;
+        }
     }
-    d->type = classify(d->fields.front());
+    d->addField(text + fieldStart, bodyLength - fieldStart);
+    d->type = classify(d->fields.front().text());
     return true;
 }
 
@@ -152,7 +184,7 @@ nmeaMsgType_t nmeaFormat_t::type() const
 
 unsigned nmeaFormat_t::fieldCount() const
 {
-    return d->valid ? static_cast<unsigned>(d->fields.size()) : 0u;
+    return d->valid ? d->fieldCount : 0u;
 }
 
 const nmeaField_t *nmeaFormat_t::field(unsigned index) const

@@ -31,7 +31,7 @@ struct numberText_t
 };
 
 // Skips the leading blanks and the sign; false when nothing is left.
-bool splitSign(const std::string &text, numberText_t &number)
+bool splitSign(std::string_view text, numberText_t &number)
 {
     const char *p = text.data();
     const char *end = p + text.size();
@@ -46,7 +46,7 @@ bool splitSign(const std::string &text, numberText_t &number)
     return p != end;
 }
 
-template <typename T> bool decodeInteger(const std::string &text, T &value, int radix)
+template <typename T> bool decodeInteger(std::string_view text, T &value, int radix)
 {
     if (radix != 8 && radix != 10 && radix != 16)
         return false;
@@ -88,7 +88,7 @@ template <typename T> bool decodeInteger(const std::string &text, T &value, int 
     return true;
 }
 
-template <typename T> bool decodeFloating(const std::string &text, T &value)
+template <typename T> bool decodeFloating(std::string_view text, T &value)
 {
     numberText_t number{};
     if (!splitSign(text, number))
@@ -127,42 +127,42 @@ template <typename T> bool decodeFloating(const std::string &text, T &value)
 
 } // namespace
 
-bool decode(const std::string &text, double &value)
+bool decode(std::string_view text, double &value)
 {
     return decodeFloating(text, value);
 }
 
-bool decode(const std::string &text, float &value)
+bool decode(std::string_view text, float &value)
 {
     return decodeFloating(text, value);
 }
 
-bool decode(const std::string &text, short &value, int radix)
+bool decode(std::string_view text, short &value, int radix)
 {
     return decodeInteger(text, value, radix);
 }
 
-bool decode(const std::string &text, unsigned short &value, int radix)
+bool decode(std::string_view text, unsigned short &value, int radix)
 {
     return decodeInteger(text, value, radix);
 }
 
-bool decode(const std::string &text, int &value, int radix)
+bool decode(std::string_view text, int &value, int radix)
 {
     return decodeInteger(text, value, radix);
 }
 
-bool decode(const std::string &text, unsigned int &value, int radix)
+bool decode(std::string_view text, unsigned int &value, int radix)
 {
     return decodeInteger(text, value, radix);
 }
 
-bool decode(const std::string &text, long long &value, int radix)
+bool decode(std::string_view text, long long &value, int radix)
 {
     return decodeInteger(text, value, radix);
 }
 
-bool decode(const std::string &text, unsigned long long &value, int radix)
+bool decode(std::string_view text, unsigned long long &value, int radix)
 {
     return decodeInteger(text, value, radix);
 }

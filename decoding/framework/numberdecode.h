@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace quelt
 {
@@ -9,14 +9,14 @@ namespace quelt
 // number (leading white space is skipped, nothing may follow it); an empty
 // text is refused. Integers are read in radix 8, 10 or 16 (any other radix
 // is refused); the unsigned types refuse a minus sign instead of wrapping.
-// On failure the value is left as it was.
-bool decode(const std::string &text, double &value);
-bool decode(const std::string &text, float &value);
-bool decode(const std::string &text, short &value, int radix = 10);
-bool decode(const std::string &text, unsigned short &value, int radix = 10);
-bool decode(const std::string &text, int &value, int radix = 10);
-bool decode(const std::string &text, unsigned int &value, int radix = 10);
-bool decode(const std::string &text, long long &value, int radix = 10);
-bool decode(const std::string &text, unsigned long long &value, int radix = 10);
+// On failure the value is left as it was. The text need not be terminated.
+bool decode(std::string_view text, double &value);
+bool decode(std::string_view text, float &value);
+bool decode(std::string_view text, short &value, int radix = 10);
+bool decode(std::string_view text, unsigned short &value, int radix = 10);
+bool decode(std::string_view text, int &value, int radix = 10);
+bool decode(std::string_view text, unsigned int &value, int radix = 10);
+bool decode(std::string_view text, long long &value, int radix = 10);
+bool decode(std::string_view text, unsigned long long &value, int radix = 10);
 
 } // namespace quelt

@@ -1,7 +1,10 @@
 #include "processing/device-plugin/yorradevice.h"
 
 #include "decoding/framework/gpstime.h"
-#include "decoding/framework/nmeamsg.h"
+#include "decoding/framework/ggamsg.h"
+#include "decoding/framework/nmeaformat.h"
+#include "decoding/framework/qualitymsgs.h"
+#include "decoding/framework/zdamsg.h"
 #include "decoding/framework/timecontext.h"
 #include "decoding/receiver/bytereader.h"
 #include "decoding/receiver/msg_a2da.h"
@@ -119,19 +122,30 @@ int yorraDevice_t::processData(QByteArray& data)
 
 void yorraDevice_t::dispatchSentence(const quelt::nmeaFormat_t& format)
 {
+    if (!format.isValid())
+        return;
+    // The sentence classes are views of `format`: each is made on the stack
+    // and handed straight to the decoder of its type, with no allocation and
+    // no cast per sentence.
     switch (format.type()) {
     case quelt::GBS:
+        decode(quelt::gbsMsg_t(format));
+        break;
     case quelt::GGA:
+        decode(quelt::ggaMsg_t(format));
+        break;
     case quelt::ZDA:
+        decode(quelt::zdaMsg_t(format));
+        break;
     case quelt::PNCTGST:
+        decode(quelt::pnctGstMsg_t(format));
+        break;
     case quelt::PNCTMDE:
+        decode(quelt::pnctMdeMsg_t(format));
         break;
     default:
-        return; // $PNCTGGA included: the binary PVT1B carries the position
+        break; // $PNCTGGA included: the binary PVT1B carries the position
     }
-    const std::unique_ptr<quelt::nmeaMsg_t> msg(quelt::nmeaMsg_t::create(format));
-    if (msg)
-        decode(*msg);
 }
 
 void yorraDevice_t::dispatchMessage(const yorra::msg_t& msg)

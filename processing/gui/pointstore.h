@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QTemporaryFile;
 
@@ -32,8 +33,14 @@ public:
     QString fileName() const;
 
 private:
+    // Reads go through this buffer, many points a read, since drawing reads
+    // every point back once. m_readOffset is the next unread byte in it.
+    void dropReadBuffer();
+
     std::unique_ptr<QTemporaryFile> m_file;
     bool m_openFailed = false;
+    std::vector<char> m_readBuffer;
+    std::size_t m_readOffset = 0;
 };
 
 } // namespace corvel

@@ -7,7 +7,10 @@
 #include <clocale>
 #include <cmath>
 #include <locale>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace quelt;
 using quelt_test::withChecksum;
@@ -130,11 +133,73 @@ TEST(NmeaFormat, CopiesOwnTheirFields)
     EXPECT_EQ(original.type(), HDT);
 }
 
+TEST(NmeaFormat, CopiesOutliveTheOriginal)
+{
+    auto original = std::make_unique<nmeaFormat_t>(format(exampleGga));
+    const nmeaFormat_t copy(*original);
+    original.reset();
+    ASSERT_EQ(copy.fieldCount(), 15u);
+    EXPECT_EQ(copy.field(0)->toString(), "$GPGGA");
+    EXPECT_EQ(copy.field(9)->toString(), "545.4");
+}
+
+// Each field reads as a terminated text of exactly its own bytes, also where
+// the sentence goes on behind it, and whatever sentence the object held before.
+TEST(NmeaFormat, FieldsAreTerminatedTexts)
+{
+    nmeaFormat_t f;
+    const std::string longer = withChecksum("$GPZDA,201530.00,04,07,2002,00,00");
+    ASSERT_TRUE(f.init(longer.data(), unsigned(longer.size())));
+    ASSERT_TRUE(f.init(exampleGga.data(), unsigned(exampleGga.size())));
+    const std::vector<std::string> expected = {"$GPGGA", "123519", "4807.038", "N", "01131.000", "E", "1", "08",
+                                               "0.9",    "545.4",  "M",        "46.9", "M", "",         ""};
+    ASSERT_EQ(f.fieldCount(), expected.size());
+    for (unsigned i = 0; i < f.fieldCount(); ++i) {
+        const nmeaField_t *field = f.field(i);
+        EXPECT_EQ(std::string(field->data()), expected[i]) << i;
+        EXPECT_EQ(field->size(), expected[i].size()) << i;
+        EXPECT_EQ(field->text(), expected[i]) << i;
+    }
+    double value = 0;
+    EXPECT_TRUE(f.field(2)->decode(value)); // followed by ",N" in the sentence
+    EXPECT_DOUBLE_EQ(value, 4807.038);
+
+    // A shorter sentence after a longer one shows only its own fields.
+    const std::string shorter = withChecksum("$GPHDT,1.0,T");
+    ASSERT_TRUE(f.init(shorter.data(), unsigned(shorter.size())));
+    ASSERT_EQ(f.fieldCount(), 3u);
+    EXPECT_EQ(f.field(2)->toString(), "T");
+    EXPECT_EQ(f.field(3), nullptr);
+}
+
 TEST(NmeaFormat, NullDataIsRefused)
 {
     nmeaFormat_t f(nullptr, 0);
     EXPECT_FALSE(f.isValid());
     EXPECT_EQ(f.formatError(), nmeaFormat_t::noStartCharacter);
+}
+
+// The parser reads only the text it is given, even where the bytes behind it
+// would continue the number.
+TEST(NumberDecode, ReadsOnlyTheGivenPartOfABuffer)
+{
+    const char buffer[] = "1234.5e3 ";
+    const struct {
+        size_t length;
+        double expected;
+    } cases[] = {{2, 12}, {4, 1234}, {6, 1234.5}, {8, 1234.5e3}};
+    for (const auto &c : cases) {
+        double value = -1;
+        EXPECT_TRUE(decode(std::string_view(buffer, c.length), value)) << c.length;
+        EXPECT_DOUBLE_EQ(value, c.expected) << c.length;
+    }
+    unsigned checksum = 0;
+    EXPECT_TRUE(decode(std::string_view("4712", 2), checksum, 16));
+    EXPECT_EQ(checksum, 0x47u);
+    double value = -1;
+    EXPECT_FALSE(decode(std::string_view(buffer, 9), value)); // the trailing blank
+    EXPECT_FALSE(decode(std::string_view(buffer, 0), value));
+    EXPECT_EQ(value, -1);
 }
 
 TEST(NumberDecode, WholeTextMustBeOneNumber)
@@ -267,6 +332,20 @@ TEST(NmeaField, TextAccessors)
     EXPECT_FALSE(nmeaField_t().decode(c));
     EXPECT_TRUE(nmeaField_t("A").decode(c));
     EXPECT_EQ(c, 'A');
+}
+
+TEST(NmeaField, CopiesOfAnOwnedFieldKeepTheirText)
+{
+    auto original = std::make_unique<nmeaField_t>(std::string("4807.038"));
+    const nmeaField_t copy(*original);
+    nmeaField_t assigned;
+    assigned = *original;
+    original.reset();
+    EXPECT_EQ(copy.toString(), "4807.038");
+    EXPECT_EQ(std::string(assigned.data()), "4807.038");
+    nmeaField_t reassigned("x");
+    reassigned = std::string("0.9");
+    EXPECT_EQ(reassigned.text(), "0.9");
 }
 
 TEST(NmeaField, AnglesInRadians)

@@ -5,7 +5,10 @@
 //             progress, bounded batches in flight);
 //   unbounded the session with readers that never wait for the GUI thread.
 // Reports lines per second, the largest number of parsed lines waiting for
-// the GUI thread, and the process's peak resident memory. Run one form per
+// the GUI thread, and the process's peak resident memory. Each form also
+// times two plain passes that only read the lines of the same file (the
+// file is read twice for the graphs too), and prints how many times longer
+// the generation took than those passes. Run one form per
 // process (run-graph-generation-benchmark.sh does) so the peaks stay apart.
 #include "processing/app/graphdisplaygui.h"
 #include "processing/app/graphgenerationsession.h"
@@ -82,6 +85,25 @@ void writeRun(const QString& path, long lines)
                  "0.9877,0.5000,123.4568,0.0100,0.0200,0.0300,3,2,0.13,4,1,2.4,1.001,\r\n";
         file.write(line);
     }
+}
+
+// Two passes over the file that do nothing but read its lines into one
+// reused buffer: the floor that graph generation is measured against.
+double plainLinePassesSeconds(const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    long lines = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        std::vector<char> line(64 * 1024);
+        while (file.readLine(line.data(), qint64(line.size())) > 0)
+            ++lines;
+    }
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    return lines > 0 ? seconds : -1;
 }
 
 // The program's default graphs that read the PVT file.
@@ -222,9 +244,14 @@ int main(int argc, char** argv)
     sampling = false;
     sampler.join();
 
+    const long peakResident = peakResidentKb();
+    const double plainSeconds = plainLinePassesSeconds(context.outputFiles.value(corvel::OutputTypePvt));
+
     std::printf("%-9s graphs %zu  lines %ld  time %.2f s  %.0f lines/s  most lines waiting %ld  "
                 "peak RSS %ld kB (%ld kB before generation)\n",
-                qPrintable(mode), graphs().size(), lines, seconds, lines / seconds, maxWaiting, peakResidentKb(),
+                qPrintable(mode), graphs().size(), lines, seconds, lines / seconds, maxWaiting, peakResident,
                 residentBefore);
+    std::printf("%-9s two plain passes reading the lines: %.2f s  generation / plain passes: %.2f\n",
+                qPrintable(mode), plainSeconds, plainSeconds > 0 ? seconds / plainSeconds : 0.0);
     return deliveredLines == parsedLines ? 0 : 1;
 }

@@ -71,6 +71,35 @@ TEST(PointStore, KeepsPointsInATemporaryFileUntilDestroyed)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// Reading goes many points at a time: more points than one read takes come
+// back in order, and a point added part way through reading lands where
+// reading stands, as it always did.
+TEST(PointStore, ReadsLongRunsAndAddsWhereReadingStands)
+{
+    corvel::pointStore_t store;
+    const int count = 10000;
+    for (int i = 0; i < count; ++i)
+        store.addPoint(QPointF(i, -i));
+    store.startRead();
+    QPointF point;
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(store.readPoint(point)) << i;
+        ASSERT_EQ(point, QPointF(i, -i));
+    }
+    EXPECT_FALSE(store.readPoint(point));
+
+    store.startRead();
+    ASSERT_TRUE(store.readPoint(point));
+    store.addPoint(QPointF(0.5, 0.5)); // overwrites the second point
+    ASSERT_TRUE(store.readPoint(point));
+    EXPECT_EQ(point, QPointF(2, -2));
+    store.startRead();
+    ASSERT_TRUE(store.readPoint(point));
+    ASSERT_TRUE(store.readPoint(point));
+    EXPECT_EQ(point, QPointF(0.5, 0.5));
+    EXPECT_EQ(QFileInfo(store.fileName()).size(), qint64(count) * 16);
+}
+
 TEST(GraphPainterFactory, MakesThePainterOfEachGraphType)
 {
     corvel::graphPainterFactory_t* factory = corvel::graphPainterFactory_t::instance();
