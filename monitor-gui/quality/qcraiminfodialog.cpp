@@ -39,10 +39,10 @@ int qcRaimInfoDialog_t::item_t::recordTime() const
     return m_time;
 }
 
-void qcRaimInfoDialog_t::item_t::setTimeText(Qt::TimeSpec spec, int utcOffset)
+void qcRaimInfoDialog_t::item_t::setTimeText(Qt::TimeSpec zone, int utcOffset)
 {
-    const qint64 seconds = qint64(m_time) + (spec == Qt::UTC ? utcOffset : 0);
-    setText(0, QDateTime::fromSecsSinceEpoch(seconds, spec).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    const qint64 seconds = qint64(m_time) + (zone == Qt::UTC ? utcOffset : 0);
+    setText(0, QDateTime::fromSecsSinceEpoch(seconds, zone).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
 qcRaimInfoDialog_t::qcRaimInfoDialog_t(QWidget* parent)
@@ -90,9 +90,9 @@ void qcRaimInfoDialog_t::clear()
     m_tree->clear();
 }
 
-void qcRaimInfoDialog_t::setTimeSpec(Qt::TimeSpec spec, int offset)
+void qcRaimInfoDialog_t::setTimeSpec(Qt::TimeSpec zone, int offset)
 {
-    m_timeSpec = spec;
+    m_timeSpec = zone;
     m_utcOffset = offset;
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
         if (auto* item = dynamic_cast<item_t*>(m_tree->topLevelItem(i)))

@@ -27,8 +27,8 @@ public:
         item_t(const sat_t& sat, double time);
 
         int recordTime() const;
-        // The "Time" column in the given spec; the offset applies only to UTC.
-        void setTimeText(Qt::TimeSpec spec, int utcOffset);
+        // The "Time" column in the given time zone kind; the offset applies only to UTC.
+        void setTimeText(Qt::TimeSpec zone, int utcOffset);
 
     private:
         int m_time;
@@ -38,7 +38,7 @@ public:
     ~qcRaimInfoDialog_t() override;
 
     void clear();
-    void setTimeSpec(Qt::TimeSpec spec, int offset);
+    void setTimeSpec(Qt::TimeSpec zone, int offset);
     Qt::TimeSpec timeSpec() const;
     int utcOffset() const;
     void addRejections(const quelt_common_qt::dataHistory_t<sat_t>& rejections);

@@ -97,7 +97,7 @@ TEST_F(qcRaimDialogTest_t, DialogShowsLocalTimeUntilPrepared)
     ASSERT_NE(local, QStringLiteral("2024-03-05 10:00:07"));
     EXPECT_EQ(dialog.treeWidget()->topLevelItem(0)->text(0), local);
 
-    // A new time spec renews the rows already listed.
+    // A new time zone kind renews the rows already listed.
     dialog.setTimeSpec(Qt::UTC, 60);
     EXPECT_EQ(dialog.treeWidget()->topLevelItem(0)->text(0), QStringLiteral("2024-03-05 10:01:07"));
     dialog.clear();
