@@ -9,6 +9,8 @@
 #include "devicelink/remoteport.h"
 #include "devicelink/timeutil.h"
 
+#include "base/math/angle.h"
+
 #include <cmath>
 
 namespace quelt_common_qt {
@@ -22,16 +24,6 @@ constexpr double TwoPi = 2.0 * M_PI;
 // and how old the other devices' heading and speed may be.
 constexpr double OwnWindLimit = 1.0;
 constexpr double WindInputLimit = 3.0;
-
-double normaliseDirection(double angle)
-{
-    double r = std::fmod(angle, TwoPi);
-    if (r < 0)
-        r += TwoPi;
-    if (r >= TwoPi)
-        r -= TwoPi;
-    return r;
-}
 
 // The item of another device when it exists, is valid and recent.
 template <typename T>
@@ -617,7 +609,7 @@ void remoteDevice_t::updateTrueWindData()
         return;
     const dataItem_t<double> &theoretical = d->theoreticalWindDirection;
     if (theoretical.valid && heading.valid) {
-        updateTrueWindDirection(normaliseDirection(heading.value + theoretical.value), theoretical.timestamp);
+        updateTrueWindDirection(zorvcommon::math::normalisedAngle(heading.value + theoretical.value), theoretical.timestamp);
         return;
     }
     if (rwd.valid && rws.valid && heading.valid && sog.valid && d->trueWindSpeed.valid) {
@@ -628,7 +620,7 @@ void remoteDevice_t::updateTrueWindData()
             return;
         const double cosine = qBound(-1.0, (std::cos(rwd.value) * rws.value - sog.value) / tws, 1.0);
         const double a = std::acos(cosine);
-        updateTrueWindDirection(normaliseDirection(heading.value + (rwd.value > M_PI ? TwoPi - a : a)),
+        updateTrueWindDirection(zorvcommon::math::normalisedAngle(heading.value + (rwd.value > M_PI ? TwoPi - a : a)),
                                 rwd.timestamp);
     }
 }

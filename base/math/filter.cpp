@@ -1,5 +1,7 @@
 #include "base/math/filter.h"
 
+#include "base/math/angle.h"
+
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -14,21 +16,10 @@ namespace
 
 constexpr double twoPi = 3.141592653589793 * 2;
 
-// The angle taken into [0, 2 pi).
-double normalised(double angle)
-{
-    double r = std::fmod(angle, twoPi);
-    if (r < 0)
-        r += twoPi;
-    if (r >= twoPi)
-        r -= twoPi;
-    return r;
-}
-
 // The signed difference a - b along the short arc, in (-pi, pi].
 double shortArc(double a, double b)
 {
-    const double d = normalised(normalised(a) - normalised(b));
+    const double d = normalisedAngle(normalisedAngle(a) - normalisedAngle(b));
     return d > twoPi / 2 ? d - twoPi : d;
 }
 
@@ -142,7 +133,7 @@ double lowPassFilterAngular_t::_addValue(double lastTime, double lastOutput, dou
 {
     const double dt = time - lastTime;
     const double p = dt / (dt + m_rc);
-    return normalised(lastOutput + p * shortArc(value, lastOutput));
+    return normalisedAngle(lastOutput + p * shortArc(value, lastOutput));
 }
 
 highPassFilter_t::highPassFilter_t(double rc) : m_rc(rc)

@@ -1,5 +1,7 @@
 #include "processing/core/averages.h"
 
+#include "base/math/angle.h"
+
 #include <cmath>
 
 namespace corvel {
@@ -39,13 +41,7 @@ double reduceAngleSigned(double angle)
 
 double reduceAnglePositive(double angle)
 {
-    double reduced = std::fmod(angle, twoPi);
-    if (reduced < 0.0)
-        reduced += twoPi;
-    // fmod of a tiny negative angle plus 2 pi can round to 2 pi itself.
-    if (reduced >= twoPi)
-        reduced -= twoPi;
-    return reduced;
+    return zorvcommon::math::normalisedAngle(angle);
 }
 
 } // namespace corvel
