@@ -13,11 +13,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::corrSatSet_t;
 
 namespace {
+
+// What getSelectedSat reads.
+struct chosen_t
+{
+    unsigned id = 0;
+    double frequency = 0.0;
+    bool userDefined = false;
+};
 
 struct satLine_t
 {
@@ -82,6 +91,13 @@ protected:
         return texts;
     }
     int customIndex() const { return combo()->count() - 1; }
+    std::optional<chosen_t> chosen() const
+    {
+        chosen_t c;
+        if (!widget->getSelectedSat(c.id, c.frequency, c.userDefined))
+            return std::nullopt;
+        return c;
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<corrSatSelectWidget_t> widget;
@@ -184,19 +200,18 @@ TEST_F(CorrSatSelectWidget, CustomSatelliteInMegahertz)
     EXPECT_EQ(child<QLineEdit>("customFreqLineEdit")->text(), QStringLiteral("1545.4850"));
 
     combo()->setCurrentIndex(customIndex());
-    unsigned id = 0;
-    double frequency = 0.0;
-    bool userDefined = false;
-    ASSERT_TRUE(widget->getSelectedSat(id, frequency, userDefined));
-    EXPECT_EQ(id, 5u);
-    EXPECT_DOUBLE_EQ(frequency, 1545485.0);
-    EXPECT_TRUE(userDefined);
+    std::optional<chosen_t> custom = chosen();
+    ASSERT_TRUE(custom);
+    EXPECT_EQ(custom->id, 5u);
+    EXPECT_DOUBLE_EQ(custom->frequency, 1545485.0);
+    EXPECT_TRUE(custom->userDefined);
 
     widget->setCustomSat(123, 12.5);
     EXPECT_EQ(child<QLineEdit>("customFreqLineEdit")->text(), QStringLiteral("0000.0125"));
-    ASSERT_TRUE(widget->getSelectedSat(id, frequency, userDefined));
-    EXPECT_EQ(id, 123u);
-    EXPECT_DOUBLE_EQ(frequency, 12.5);
+    custom = chosen();
+    ASSERT_TRUE(custom);
+    EXPECT_EQ(custom->id, 123u);
+    EXPECT_DOUBLE_EQ(custom->frequency, 12.5);
 
     widget->clearCustomSat();
     EXPECT_EQ(child<QLabel>("customIdLabel")->text(), QStringLiteral("--"));
@@ -206,12 +221,10 @@ TEST_F(CorrSatSelectWidget, CustomSatelliteInMegahertz)
 TEST_F(CorrSatSelectWidget, CustomFieldsThatDoNotReadAsNumbersGiveNothing)
 {
     combo()->setCurrentIndex(customIndex());
-    unsigned id = 9;
-    double frequency = 9.0;
-    bool userDefined = false;
-    ASSERT_TRUE(widget->getSelectedSat(id, frequency, userDefined));
-    EXPECT_EQ(id, 0u);
-    EXPECT_EQ(frequency, 0.0);
+    const std::optional<chosen_t> zeros = chosen();
+    ASSERT_TRUE(zeros);
+    EXPECT_EQ(zeros->id, 0u);
+    EXPECT_EQ(zeros->frequency, 0.0);
 
     const struct {
         const char* name;
@@ -222,25 +235,25 @@ TEST_F(CorrSatSelectWidget, CustomFieldsThatDoNotReadAsNumbersGiveNothing)
         SCOPED_TRACE(c.name);
         child<QLineEdit>("customIdLineEdit")->setText(QString::fromLatin1(c.idText));
         child<QLineEdit>("customFreqLineEdit")->setText(QString::fromLatin1(c.freqText));
-        id = 9;
+        unsigned id = 9;
+        double frequency = 9.0;
+        bool userDefined = false;
         EXPECT_FALSE(widget->getSelectedSat(id, frequency, userDefined));
-        EXPECT_EQ(id, 9u);
+        EXPECT_EQ(id, 9u) << "nothing written";
     }
 }
 
 TEST_F(CorrSatSelectWidget, ReadsADefinedSatellite)
 {
     combo()->setCurrentIndex(1);
-    unsigned id = 0;
-    double frequency = 0.0;
-    bool userDefined = false;
-    ASSERT_TRUE(widget->getSelectedSat(id, frequency, userDefined));
-    EXPECT_EQ(id, 502u);
-    EXPECT_EQ(frequency, 1545525.0);
-    EXPECT_TRUE(userDefined);
+    const std::optional<chosen_t> west = chosen();
+    ASSERT_TRUE(west);
+    EXPECT_EQ(west->id, 502u);
+    EXPECT_EQ(west->frequency, 1545525.0);
+    EXPECT_TRUE(west->userDefined);
 
     combo()->setCurrentIndex(-1);
-    EXPECT_FALSE(widget->getSelectedSat(id, frequency, userDefined));
+    EXPECT_FALSE(chosen());
 }
 
 TEST_F(CorrSatSelectWidget, CustomFieldsAreEnabledExactlyWithCustom)
