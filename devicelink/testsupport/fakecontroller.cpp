@@ -3,6 +3,7 @@
 #include "devicelink/fbmsgs.h"
 #include "devicelink/msgencoder.h"
 #include "devicelink/remotecontroller.h"
+#include "devicelink/remotedevice.h"
 #include "devicelink/remotenetport.h"
 #include "devicelink/remoteserialport.h"
 
@@ -245,6 +246,31 @@ remoteDevice_t *fakeController_t::setDeviceType(int id, const std::string &type,
     if (!deliver(msg, unsigned(id)) || !m_client)
         return nullptr;
     return m_client->device(id);
+}
+
+bool fakeController_t::setDeviceName(int id, const std::string &name)
+{
+    fbDeviceNameMsg_t msg;
+    msg.deviceName = name;
+    return deliver(msg, unsigned(id)) && m_client && m_client->device(id) &&
+           m_client->device(id)->customName() == name;
+}
+
+bool fakeController_t::setPlvIpServers(const QList<plvIpServer_t> &servers, const std::string &listId)
+{
+    if (!m_client)
+        return false;
+    fbPlvIpSummaryMsg_t summary;
+    summary.serverCount = static_cast<unsigned short>(servers.size());
+    summary.id = listId;
+    send(summary);
+    for (int i = 0; i < servers.size(); ++i) {
+        fbPlvIpServerMsg_t msg;
+        msg.index = static_cast<unsigned short>(i);
+        msg.server = servers.at(i);
+        send(msg);
+    }
+    return sync() && m_client->plvIpId() == listId && m_client->plvIpServers().size() == servers.size();
 }
 
 bool fakeController_t::deletePort(int id)

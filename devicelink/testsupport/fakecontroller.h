@@ -2,6 +2,7 @@
 
 #include "devicelink/msg.h"
 #include "devicelink/msgdecoder.h"
+#include "devicelink/plvipserver.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -138,6 +139,11 @@ public:
     // The device configuration feedback: the port replaces its device
     // through the plug-in of the type. The new device, or null.
     quelt_common_qt::remoteDevice_t *setDeviceType(int id, const std::string &type, bool isInput = false);
+    // The device name feedback: the port's device gets the custom name.
+    bool setDeviceName(int id, const std::string &name);
+    // The correction-service server list: the summary and one message per
+    // server; true once the client holds the list.
+    bool setPlvIpServers(const QList<quelt_common_qt::plvIpServer_t> &servers, const std::string &listId = "test");
     // True when the port is gone afterwards.
     bool deletePort(int id);
     // A message of the test plug-ins' own protocol (testdeviceplugin.h) to
