@@ -2,6 +2,7 @@
 
 #include "devicelink/remotedevice.h"
 #include "devicelink/timeutil.h"
+#include "monitor-gui/displays/displaytime.h"
 #include "monitor-gui/frame/angleedit.h"
 #include "monitor-gui/frame/distanceedit.h"
 #include "monitor-gui/frame/guisettings.h"
@@ -20,8 +21,6 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace quelt_common_qt_gui {
 
 using quelt_common_qt::satForecastConfig_t;
@@ -30,11 +29,6 @@ namespace {
 
 constexpr int DayHours = 24;
 constexpr int WeekHours = 168;
-
-// The times whose date fits the four-digit year field: 0001-01-01 to
-// 9999-12-31 23:59:59.
-constexpr double FirstShownSecond = -62135596800.0;
-constexpr double LastShownSecond = 253402300799.0;
 
 QLineEdit* makeNumberField(QWidget* parent, const QString& objectName, const QString& mask, const QString& text,
                            const QString& keypadPrompt)
@@ -285,11 +279,10 @@ void satForecastConfigDialog_t::useCurrentTime()
 
 void satForecastConfigDialog_t::updateTime(double t)
 {
-    const double shown = std::trunc(t + guiSettings_t::get()->utcOffset());
     // A time whose date does not fit the fields leaves them as they are.
-    if (!(shown >= FirstShownSecond && shown <= LastShownSecond))
+    QDateTime time;
+    if (!displayDateTime(t, time))
         return;
-    const QDateTime time = QDateTime::fromSecsSinceEpoch(qint64(shown), Qt::UTC);
     d->year->setText(zeroFilled(time.date().year(), 4));
     d->month->setText(zeroFilled(time.date().month(), 2));
     d->day->setText(zeroFilled(time.date().day(), 2));

@@ -5,11 +5,11 @@
 #include "devicelink/latlontext.h"
 #include "devicelink/satforecaster.h"
 #include "devicelink/units.h"
+#include "monitor-gui/displays/displaytime.h"
 #include "monitor-gui/displays/forecastergraph.h"
 #include "monitor-gui/displays/forecastgraph.h"
 #include "monitor-gui/frame/guisettings.h"
 
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -31,41 +31,36 @@ namespace {
 constexpr int MinimumSteps = 60;
 constexpr qint64 SecondsPerHour = 3600;
 
-// The range of times whose display has a four-digit year: 0001-01-01 to
-// 9999-12-31 23:59:59.
-constexpr double FirstShownSecond = -62135596800.0;
-constexpr double LastShownSecond = 253402300799.0;
-
-// A Unix time as the user reads it: UTC plus the GUI's offset. A time that
-// cannot be shown (a settings record may come from anywhere) shows as no
-// data.
-QString displayTime(double t)
-{
-    const double shown = std::trunc(t + guiSettings_t::get()->utcOffset());
-    if (!(shown >= FirstShownSecond && shown <= LastShownSecond))
-        return quelt_common_qt::NoDataString;
-    return QDateTime::fromSecsSinceEpoch(qint64(shown), Qt::UTC).toString(quelt_common_qt::TimeFormatString);
-}
-
 QString almanacTime(unsigned t)
 {
-    return t == 0 ? quelt_common_qt::NoDataString : displayTime(double(t));
+    return t == 0 ? quelt_common_qt::NoDataString : displayTimeString(double(t));
 }
 
-QLabel* addValueLabel(QGridLayout* grid, const QString& objectName, int row, int column)
+// The state of an almanac store of either constellation; no store, no data.
+template <typename Store>
+void showAlmanacInfo(const Store* store, QLabel* oldest, QLabel* newest, QLabel* count)
 {
+    if (!store) {
+        for (QLabel* label : {oldest, newest, count})
+            label->setText(quelt_common_qt::NoDataString);
+        return;
+    }
+    count->setText(QString::number(store->num()));
+    oldest->setText(almanacTime(store->oldest()));
+    newest->setText(almanacTime(store->newest()));
+}
+
+// A caption and, right of it, a bold value label that starts without data.
+QLabel* addValueLabel(QGridLayout* grid, const char* caption, const char* objectName, int row, int column)
+{
+    grid->addWidget(new QLabel(satForecastDisplay_t::tr(caption)), row, column);
     auto* label = new QLabel(quelt_common_qt::NoDataString);
-    label->setObjectName(objectName);
+    label->setObjectName(QString::fromLatin1(objectName));
     QFont font = label->font();
     font.setWeight(QFont::Bold);
     label->setFont(font);
-    grid->addWidget(label, row, column);
+    grid->addWidget(label, row, column + 1);
     return label;
-}
-
-void addCaption(QGridLayout* grid, const QString& text, int row, int column)
-{
-    grid->addWidget(new QLabel(text), row, column);
 }
 
 } // namespace
@@ -121,40 +116,57 @@ struct satForecastDisplay_t::private_t
         auto* layout = new QVBoxLayout(form);
         layout->setObjectName(QStringLiteral("verticalLayout"));
 
+        // Each value label sits right of its caption.
+        const struct
+        {
+            const char* caption;
+            const char* objectName;
+            int row;
+            int column;
+            QLabel* private_t::*label;
+        } settingsLabels[] = {
+            {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Latitude:"), "latitudeLabel", 0, 0,
+             &private_t::latitude},
+            {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Height:"), "heightLabel", 0, 2,
+             &private_t::height},
+            {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Start Time:"), "startTimeLabel", 0, 4,
+             &private_t::startTime},
+            {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Longitude:"), "longitudeLabel", 1, 0,
+             &private_t::longitude},
+            {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Elev Mask:"), "elevMaskLabel", 1, 2,
+             &private_t::elevationMask},
+            {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "End Time:"), "endTimeLabel", 1, 4,
+             &private_t::endTime},
+        },
+          almanacLabels[] = {
+              {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Oldest:"), "gpsOldestLabel", 0, 1,
+               &private_t::gpsOldest},
+              {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Newest:"), "gpsNewestLabel", 0, 3,
+               &private_t::gpsNewest},
+              {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Count:"), "gpsCountLabel", 0, 5,
+               &private_t::gpsCount},
+              {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Oldest:"), "glonassOldestLabel", 1, 1,
+               &private_t::glonassOldest},
+              {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Newest:"), "glonassNewestLabel", 1, 3,
+               &private_t::glonassNewest},
+              {QT_TRANSLATE_NOOP("quelt_common_qt_gui::satForecastDisplay_t", "Count:"), "glonassCountLabel", 1, 5,
+               &private_t::glonassCount},
+          };
+
         auto* settingsBox = new QGroupBox(satForecastDisplay_t::tr("Current Settings"), form);
         settingsBox->setObjectName(QStringLiteral("settingsGroupBox"));
         auto* settingsGrid = new QGridLayout(settingsBox);
-        addCaption(settingsGrid, satForecastDisplay_t::tr("Latitude:"), 0, 0);
-        latitude = addValueLabel(settingsGrid, QStringLiteral("latitudeLabel"), 0, 1);
-        addCaption(settingsGrid, satForecastDisplay_t::tr("Height:"), 0, 2);
-        height = addValueLabel(settingsGrid, QStringLiteral("heightLabel"), 0, 3);
-        addCaption(settingsGrid, satForecastDisplay_t::tr("Start Time:"), 0, 4);
-        startTime = addValueLabel(settingsGrid, QStringLiteral("startTimeLabel"), 0, 5);
-        addCaption(settingsGrid, satForecastDisplay_t::tr("Longitude:"), 1, 0);
-        longitude = addValueLabel(settingsGrid, QStringLiteral("longitudeLabel"), 1, 1);
-        addCaption(settingsGrid, satForecastDisplay_t::tr("Elev Mask:"), 1, 2);
-        elevationMask = addValueLabel(settingsGrid, QStringLiteral("elevMaskLabel"), 1, 3);
-        addCaption(settingsGrid, satForecastDisplay_t::tr("End Time:"), 1, 4);
-        endTime = addValueLabel(settingsGrid, QStringLiteral("endTimeLabel"), 1, 5);
+        for (const auto& place : settingsLabels)
+            this->*place.label = addValueLabel(settingsGrid, place.caption, place.objectName, place.row, place.column);
         layout->addWidget(settingsBox);
 
         auto* almanacBox = new QGroupBox(satForecastDisplay_t::tr("Almanac Info"), form);
         almanacBox->setObjectName(QStringLiteral("almanacGroupBox"));
         auto* almanacGrid = new QGridLayout(almanacBox);
-        addCaption(almanacGrid, satForecastDisplay_t::tr("GPS:"), 0, 0);
-        addCaption(almanacGrid, satForecastDisplay_t::tr("Oldest:"), 0, 1);
-        gpsOldest = addValueLabel(almanacGrid, QStringLiteral("gpsOldestLabel"), 0, 2);
-        addCaption(almanacGrid, satForecastDisplay_t::tr("Newest:"), 0, 3);
-        gpsNewest = addValueLabel(almanacGrid, QStringLiteral("gpsNewestLabel"), 0, 4);
-        addCaption(almanacGrid, satForecastDisplay_t::tr("Count:"), 0, 5);
-        gpsCount = addValueLabel(almanacGrid, QStringLiteral("gpsCountLabel"), 0, 6);
-        addCaption(almanacGrid, satForecastDisplay_t::tr("GLONASS:"), 1, 0);
-        addCaption(almanacGrid, satForecastDisplay_t::tr("Oldest:"), 1, 1);
-        glonassOldest = addValueLabel(almanacGrid, QStringLiteral("glonassOldestLabel"), 1, 2);
-        addCaption(almanacGrid, satForecastDisplay_t::tr("Newest:"), 1, 3);
-        glonassNewest = addValueLabel(almanacGrid, QStringLiteral("glonassNewestLabel"), 1, 4);
-        addCaption(almanacGrid, satForecastDisplay_t::tr("Count:"), 1, 5);
-        glonassCount = addValueLabel(almanacGrid, QStringLiteral("glonassCountLabel"), 1, 6);
+        almanacGrid->addWidget(new QLabel(satForecastDisplay_t::tr("GPS:")), 0, 0);
+        almanacGrid->addWidget(new QLabel(satForecastDisplay_t::tr("GLONASS:")), 1, 0);
+        for (const auto& place : almanacLabels)
+            this->*place.label = addValueLabel(almanacGrid, place.caption, place.objectName, place.row, place.column);
         layout->addWidget(almanacBox);
 
         auto* graphFrame = new QFrame(form);
@@ -293,8 +305,9 @@ void satForecastDisplay_t::forecast(satForecastConfig_t cfg_)
     d->start = d->config.startTime;
     d->end = d->start + double(duration);
     // A forecast without a span, or from a time that is no number, would
-    // never pass its end: it takes at most the epoch at its start.
-    const bool hasSpan = duration > 0 && std::isfinite(d->start) && std::isfinite(d->end);
+    // never pass its end: it takes at most the epoch at its start. Times
+    // without a calendar date are not forecast at all.
+    const bool hasSpan = duration > 0 && hasFourDigitYear(d->start);
 
     int width = MinimumSteps;
     for (forecastGraph_t* graph : std::as_const(d->graphs)) {
@@ -316,7 +329,7 @@ void satForecastDisplay_t::forecast(satForecastConfig_t cfg_)
 void satForecastDisplay_t::handleForecastTimer()
 {
     const double current = d->stepTime(d->stepIndex);
-    if (std::isfinite(current)) {
+    if (hasFourDigitYear(current)) {
         d->forecaster.setForecastTime(current);
         quelt_common_qt::satForecastOutput_t output;
         d->forecaster.forecast(output);
@@ -359,35 +372,19 @@ void satForecastDisplay_t::updateConfigDisplay()
     d->longitude->setText(quelt_common_qt::longitudeString(d->config.longitude, options));
     d->height->setText(quelt_common_qt::distanceString(d->config.height, settings->distanceUnit(), 2));
     d->elevationMask->setText(QString::number(d->config.elevationMask, 'f', 1));
-    d->startTime->setText(displayTime(d->config.startTime));
+    d->startTime->setText(displayTimeString(d->config.startTime));
     d->endTime->setText(
-        displayTime(d->config.startTime + double(qint64(d->config.duration) * SecondsPerHour)));
+        displayTimeString(d->config.startTime + double(qint64(d->config.duration) * SecondsPerHour)));
 }
 
 void satForecastDisplay_t::updateGpsAlmInfo()
 {
-    const quelt_common_qt::almMgrGps_t* store = d->forecaster.almMgrGps();
-    if (!store) {
-        for (QLabel* label : {d->gpsOldest, d->gpsNewest, d->gpsCount})
-            label->setText(quelt_common_qt::NoDataString);
-        return;
-    }
-    d->gpsCount->setText(QString::number(store->num()));
-    d->gpsOldest->setText(almanacTime(store->oldest()));
-    d->gpsNewest->setText(almanacTime(store->newest()));
+    showAlmanacInfo(d->forecaster.almMgrGps(), d->gpsOldest, d->gpsNewest, d->gpsCount);
 }
 
 void satForecastDisplay_t::updateGlonassAlmInfo()
 {
-    const quelt_common_qt::almMgrGlonass_t* store = d->forecaster.almMgrGlonass();
-    if (!store) {
-        for (QLabel* label : {d->glonassOldest, d->glonassNewest, d->glonassCount})
-            label->setText(quelt_common_qt::NoDataString);
-        return;
-    }
-    d->glonassCount->setText(QString::number(store->num()));
-    d->glonassOldest->setText(almanacTime(store->oldest()));
-    d->glonassNewest->setText(almanacTime(store->newest()));
+    showAlmanacInfo(d->forecaster.almMgrGlonass(), d->glonassOldest, d->glonassNewest, d->glonassCount);
 }
 
 } // namespace quelt_common_qt_gui

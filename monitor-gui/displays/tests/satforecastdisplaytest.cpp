@@ -6,21 +6,19 @@
 #include "devicelink/satforecastconfig.h"
 #include "devicelink/satforecaster.h"
 #include "devicelink/timeutil.h"
-#include "devicelink/yuma.h"
 #include "monitor-gui/displays/forecastgraph.h"
 #include "monitor-gui/displays/forecastgraphwidget.h"
 #include "monitor-gui/displays/satforecastdisplay.h"
+#include "monitor-gui/displays/tests/yumatestalmanac.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qualitycolor.h"
 #include "widgets/stripchart.h"
 #include "widgets/stripchartcurvedata.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +173,8 @@ TEST_F(satForecastDisplayTest_t, ForecastsWithoutASpanEndAfterTheirStart)
         {"start not a number", NaN, 24, 0},
         {"infinite start", std::numeric_limits<double>::infinity(), 24, 0},
         {"start not a number, no duration", NaN, 0, 0},
+        {"start beyond the year 9999", 1e300, 24, 0},
+        {"start before the year 1", -1e12, 24, 0},
     };
     setChartWidth(300);
     for (const degenerateCase_t& c : cases) {
@@ -354,17 +354,10 @@ TEST_F(satForecastDisplayTest_t, QualitySettingsAreKeptAsACopy)
 // the colours of the quality classes.
 TEST_F(satForecastDisplayTest_t, RealAlmanacDayMatchesTheForecasterStepByStep)
 {
-    QUELT_REQUIRE_SHARED_FILE(path, QStringLiteral("almanac/test_input_yuma377.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
-    quelt_common_qt::yumaAlmanacReader_t reader;
-    reader.setReferenceTime(1163548800.0); // 2006-11-15
+    QUELT_REQUIRE_SHARED_FILE(path, QString::fromLatin1(quelt_displays_test::Yuma377File));
     quelt_common_qt::almMgrGps_t gps;
-    QObject::connect(&reader, &quelt_common_qt::yumaAlmanacReader_t::foundAlmanac, &gps,
-                     &quelt_common_qt::almMgrGps_t::update);
     display.setAlmMgrGps(&gps);
-    reader.readAll(in);
+    ASSERT_TRUE(quelt_displays_test::loadYumaAlmanac(path, gps));
     ASSERT_GT(gps.num(), 0u);
     EXPECT_EQ(label("gpsCountLabel"), QString::number(gps.num()));
 
