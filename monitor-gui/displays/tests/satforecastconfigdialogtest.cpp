@@ -99,6 +99,31 @@ TEST_F(satForecastConfigDialogTest_t, FormStartsEmptyWithKeypadHints)
     EXPECT_EQ(combo->itemText(1), QStringLiteral("1 Week"));
 }
 
+TEST_F(satForecastConfigDialogTest_t, EditsFollowTheUsersNotationAndUnit)
+{
+    guiSettings_t* settings = guiSettings_t::get();
+    settings->setLatLonFormat(quelt_common_qt::latLonFormatDegMinSec);
+    settings->setDistanceUnit(quelt_common_qt::distanceUnitUsSurveyFoot);
+    EXPECT_EQ(child<latitudeEdit_t>("latitudeEdit")->format(), quelt_common_qt::latLonFormatDegMinSec);
+    EXPECT_EQ(child<longitudeEdit_t>("longitudeEdit")->format(), quelt_common_qt::latLonFormatDegMinSec);
+    EXPECT_EQ(child<distanceEdit_t>("heightEdit")->unit(), quelt_common_qt::distanceUnitUsSurveyFoot);
+
+    // A dialog made later starts in them.
+    satForecastConfigDialog_t later;
+    EXPECT_EQ(later.findChild<latitudeEdit_t*>(QStringLiteral("latitudeEdit"))->format(),
+              quelt_common_qt::latLonFormatDegMinSec);
+    EXPECT_EQ(later.findChild<distanceEdit_t*>(QStringLiteral("heightEdit"))->unit(),
+              quelt_common_qt::distanceUnitUsSurveyFoot);
+
+    // Heights are kept in metres whatever the unit shown.
+    satForecastConfig_t cfg;
+    cfg.startTime = June2011Noon;
+    cfg.height = 100.0;
+    dialog.set(cfg);
+    ASSERT_TRUE(pressOk());
+    EXPECT_NEAR(dialog.config().height, 100.0, 0.01);
+}
+
 struct entryCase_t
 {
     const char* name;

@@ -225,6 +225,8 @@ TEST_F(satForecastDisplayTest_t, ANewForecastStartsAfreshAndClearEmptiesTheGraph
 // The settings record crosses a queued call to the slot by its name.
 TEST_F(satForecastDisplayTest_t, SettingsArriveThroughAQueuedCall)
 {
+    // Registered by name when the library loads.
+    EXPECT_TRUE(QMetaType::fromName("quelt_common_qt::satForecastConfig_t").isValid());
     setChartWidth(300);
     QSignalSpy done(&display, &satForecastDisplay_t::forecastDone);
     ASSERT_TRUE(QMetaObject::invokeMethod(&display, "forecast", Qt::QueuedConnection,
