@@ -8,8 +8,8 @@
 #include "monitor-gui/displays/forecastergraph.h"
 #include "monitor-gui/displays/forecastgraph.h"
 #include "monitor-gui/displays/forecastgraphwidget.h"
-#include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/displays/tests/yumatestalmanac.h"
+#include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qualitycolor.h"
 #include "widgets/stripchartcurvedata.h"
 
