@@ -5,17 +5,15 @@
 #include "devicelink/qualitysettings.h"
 #include "devicelink/satforecaster.h"
 #include "devicelink/timeutil.h"
-#include "devicelink/yuma.h"
 #include "monitor-gui/displays/forecastergraph.h"
 #include "monitor-gui/displays/forecastgraph.h"
 #include "monitor-gui/displays/forecastgraphwidget.h"
+#include "monitor-gui/displays/tests/yumatestalmanac.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qualitycolor.h"
 #include "widgets/stripchartcurvedata.h"
 
-#include <QFile>
 #include <QGroupBox>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -36,17 +34,10 @@ constexpr double Rad = M_PI / 180.0;
 // one step a minute for an hour, into the four forecast graphs.
 TEST(ForecastGraphsRealData, GraphsHoldTheForecastValues)
 {
-    QUELT_REQUIRE_SHARED_FILE(path, QStringLiteral("almanac/test_input_yuma377.txt"));
+    QUELT_REQUIRE_SHARED_FILE(path, QString::fromLatin1(quelt_displays_test::Yuma377File));
     guiSettings_t::get()->useDefaults();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
-    quelt_common_qt::yumaAlmanacReader_t reader;
-    reader.setReferenceTime(1163548800.0); // 2006-11-15
     quelt_common_qt::almMgrGps_t gps;
-    QObject::connect(&reader, &quelt_common_qt::yumaAlmanacReader_t::foundAlmanac, &gps,
-                     &quelt_common_qt::almMgrGps_t::update);
-    reader.readAll(in);
+    ASSERT_TRUE(quelt_displays_test::loadYumaAlmanac(path, gps));
     ASSERT_GT(gps.num(), 0u);
 
     quelt_common_qt::satForecaster_t satForecaster;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace quelt_common_qt_gui {
+
+// Whether a Unix time has a UTC date with a four-digit year (the years 1 to
+// 9999); false for a time that is not a number.
+bool hasFourDigitYear(double unixSeconds);
+
+// The date and time the user reads for a Unix time: UTC plus the GUI
+// settings' offset, in whole seconds. False for a time without a date of a
+// four-digit year (not a number, or outside the years 1 to 9999): settings
+// records may come from anywhere.
+bool displayDateTime(double unixSeconds, QDateTime& shown);
+
+// That date and time in the applications' time format, or "--".
+QString displayTimeString(double unixSeconds);
+
+} // namespace quelt_common_qt_gui
