@@ -205,6 +205,9 @@ struct recencyRow_t
     int shownClass;
     int ftestLamp;
     int wtestLamp;
+    // Stale reliability and RAIM results look for another quality than bad,
+    // which the latest record itself has.
+    int blinkQuality;
 };
 
 const double Empty = std::numeric_limits<double>::quiet_NaN();
@@ -213,26 +216,26 @@ TEST_F(qcStatusPanel, latestRecordCountsWhileRecent)
 {
     const recencyRow_t rows[] = {
         // F-test flag cleared: the light is bad while the record is recent.
-        {Precision, 2.9, "3", Warn, Bad, None},
-        {Precision, 3.0, "--", None, None, None},
-        {Precision, -1.0, "--", None, None, None},
-        {Precision, -0.5, "3", Warn, Bad, None},
-        {Precision, Empty, "--", None, None, None},
-        {Reliability, 2.9, "3", Warn, None, None},
-        {Reliability, 3.0, "0", Bad, None, None},
-        {Reliability, -1.0, "0", Bad, None, None},
-        {Reliability, -0.5, "3", Warn, None, None},
-        {Reliability, Empty, "--", None, None, None},
-        {Raim, 2.9, "4", Good, None, Good},
-        {Raim, 3.0, "0", Bad, None, Bad},
-        {Raim, -1.0, "0", Bad, None, Bad},
-        {Raim, -0.5, "4", Good, None, Good},
-        {Raim, Empty, "--", None, None, None},
-        {UnitVariance, 2.9, "3", Warn, None, None},
-        {UnitVariance, 3.0, "--", None, None, None},
-        {UnitVariance, -1.0, "--", None, None, None},
-        {UnitVariance, -0.5, "3", Warn, None, None},
-        {UnitVariance, Empty, "--", None, None, None},
+        {Precision, 2.9, "3", Warn, Bad, None, Warn},
+        {Precision, 3.0, "--", None, None, None, None},
+        {Precision, -1.0, "--", None, None, None, None},
+        {Precision, -0.5, "3", Warn, Bad, None, Warn},
+        {Precision, Empty, "--", None, None, None, None},
+        {Reliability, 2.9, "3", Warn, None, None, Warn},
+        {Reliability, 3.0, "0", Bad, None, None, Warn},
+        {Reliability, -1.0, "0", Bad, None, None, Warn},
+        {Reliability, -0.5, "3", Warn, None, None, Warn},
+        {Reliability, Empty, "--", None, None, None, None},
+        {Raim, 2.9, "4", Good, None, Good, Good},
+        {Raim, 3.0, "0", Bad, None, Bad, Good},
+        {Raim, -1.0, "0", Bad, None, Bad, Good},
+        {Raim, -0.5, "4", Good, None, Good, Good},
+        {Raim, Empty, "--", None, None, None, None},
+        {UnitVariance, 2.9, "3", Warn, None, None, Warn},
+        {UnitVariance, 3.0, "--", None, None, None, None},
+        {UnitVariance, -1.0, "--", None, None, None, None},
+        {UnitVariance, -0.5, "3", Warn, None, None, Warn},
+        {UnitVariance, Empty, "--", None, None, None, None},
     };
     const char* const labels[] = {"qaqcPrecisionLabel", "qaqcReliabilityLabel", "qaqcRaimLabel",
                                   "qaqcUnitVarianceLabel"};
@@ -264,6 +267,8 @@ TEST_F(qcStatusPanel, latestRecordCountsWhileRecent)
         panel->update(now, &f.device);
         EXPECT_EQ(text(labels[row.quantity]), QString::fromLatin1(row.shown));
         EXPECT_EQ(boxClass(boxes[row.quantity]), row.shownClass);
+        ASSERT_NE(indicatorOn(boxes[row.quantity]), nullptr);
+        EXPECT_EQ(indicatorOn(boxes[row.quantity])->blinkQuality(), row.blinkQuality);
         if (row.quantity != UnitVariance) {
             EXPECT_EQ(lamp("ftestLightLabel"), row.ftestLamp);
         }
