@@ -102,15 +102,6 @@ QLabel* makeLabel(const QString& text, QWidget* parent, const char* objectName =
     return label;
 }
 
-QFrame* makeVerticalLine(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 // A titled grid: the header row, an optional line under it, then one row
 // per field (band label, value in force, entry field), with a line between
 // the band column and the values. The fields are appended to `group`.
@@ -145,7 +136,7 @@ QGroupBox* makeThresholdBox(const char* boxName, const char* title, const char* 
         group.push_back(thresholdField_t{feedback, edit});
         ++row;
     }
-    grid->addWidget(makeVerticalLine(box), 0, 1, row, 1);
+    grid->addWidget(makeSeparatorLine(box, Qt::Vertical), 0, 1, row, 1);
     return box;
 }
 

@@ -1,5 +1,6 @@
 #include "monitor-gui/quality/timeslicehistory.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPoint>
@@ -354,6 +355,18 @@ void timeSliceHistory_t::layOut()
                 d->boundaryAnchors.append(QPoint(x, y));
             }
         }
+    }
+}
+
+void timeSliceHistory_t::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        rebuildBoundaryTexts();
+        rebuildSeparationTexts();
+        // The anchors depend on the text sizes.
+        layOut();
+        update();
     }
 }
 

@@ -68,6 +68,9 @@ public slots:
     void setReversed(bool reversed_);
 
 protected:
+    // The texts are measured again in a new font (one set on the bar or
+    // inherited from the parent it is laid into).
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

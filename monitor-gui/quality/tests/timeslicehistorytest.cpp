@@ -264,6 +264,22 @@ TEST(timeSliceHistory, precisionsAndUnchangedValues)
     EXPECT_TRUE(f.bar.reversed());
 }
 
+TEST(timeSliceHistory, textsAreMeasuredAgainInANewFont)
+{
+    barFixture_t f;
+    const QSize small = f.bar.sizeHint();
+    // The panel lays the bar out after giving it its boundaries: the
+    // parent's font must count.
+    QWidget parent;
+    parent.setFont(QFont(QStringLiteral("DejaVu Sans"), 24));
+    f.bar.setFont(QFont());
+    f.bar.setParent(&parent);
+    const QFontMetrics metrics(parent.font());
+    EXPECT_EQ(f.bar.sizeHint().width(), 10 + metrics.boundingRect(QStringLiteral("30")).width() + 4 + 1);
+    EXPECT_GT(f.bar.sizeHint().height(), small.height());
+    f.bar.setParent(nullptr);
+}
+
 TEST(timeSliceHistory, reversedBarStartsAtTheBottom)
 {
     barFixture_t f;
