@@ -121,11 +121,11 @@ void addThresholdHeaders(QGridLayout* grid, const char* warnName, const char* wa
     addHeader(alertName, alertText, 4);
 }
 
-QFrame* makeSeparatorLine(QWidget* parent)
+QFrame* makeSeparatorLine(QWidget* parent, Qt::Orientation orientation)
 {
     auto* line = new QFrame(parent);
     line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
+    line->setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QFrame;
 class QGridLayout;
@@ -60,7 +61,8 @@ QLabel* makeValueLabel(const QString& objectName, QWidget* parent, bool alignRig
 // The centred headers of the warn (column 2) and alert (column 4) editors.
 void addThresholdHeaders(QGridLayout* grid, const char* warnName, const char* warnText, const char* alertName,
                          const char* alertText, const char* context, QWidget* parent);
-// The horizontal sunken line "line" between the parts of a form.
-QFrame* makeSeparatorLine(QWidget* parent);
+// The sunken line "line" between the parts of a form, horizontal unless
+// told otherwise.
+QFrame* makeSeparatorLine(QWidget* parent, Qt::Orientation orientation = Qt::Horizontal);
 
 } // namespace quelt_common_qt_gui

@@ -6,6 +6,7 @@
 #include "monitor-gui/quality/graph.h"
 #include "monitor-gui/quality/graphwidget.h"
 #include "monitor-gui/quality/qualitygraphs.h"
+#include "monitor-gui/quality/timeslicehistory.h"
 
 #include <QFont>
 #include <QStyle>
@@ -48,12 +49,33 @@ QImage renderHdopGraph()
     return graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The QC panel's upright time-slice bar with the interval texts beside it:
+// filled cells, a cell without colour and a last cell past the colour list.
+QImage renderTimeSliceBar()
+{
+    quelt_common_qt_gui::timeSliceHistory_t bar;
+    bar.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = bar.style()->standardPalette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    bar.setPalette(palette);
+    bar.setAutoFillBackground(true);
+    bar.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    bar.setBoundaries({0.0f, 1.0f, 3.0f, 6.0f, 10.0f, 15.0f, 20.0f, 30.0f});
+    bar.showSeparationText(true);
+    bar.setCellColors({QColor(0x00, 0xff, 0x00), QColor(0xff, 0xff, 0x00), QColor(0xff, 0x00, 0x00), QColor(),
+                       QColor(0x00, 0xff, 0x00), QColor(0xff, 0x00, 0x00)});
+    bar.resize(bar.sizeHint().width(), 212);
+    return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 const std::vector<quelt_test::controlImage_t>& graphControlImages()
 {
     static const std::vector<quelt_test::controlImage_t> images = {
         {"quality-graph-hdop", renderHdopGraph},
+        {"time-slice-bar", renderTimeSliceBar},
     };
     return images;
 }

@@ -378,7 +378,8 @@ class QualityGraphControlImage : public quelt_quality_test::qualityTest_t,
 {
 };
 
-// Green, yellow and red points and the grey drop of a pause.
+// Green, yellow and red points and the grey drop of a pause; the cells and
+// texts of the time-slice bar.
 TEST_P(QualityGraphControlImage, MatchesTheControlImage)
 {
     EXPECT_TRUE(quelt_test::matchesControlImage(GetParam(), quelt_quality_test::graphControlImageDir()));
