@@ -206,6 +206,22 @@ TEST(SatForecaster, InputStatus)
     EXPECT_EQ(out.status, 0u);
 }
 
+TEST(SatForecaster, TimeWithoutCalendarDateCountsAsNoTime)
+{
+    satForecaster_t forecaster;
+    forecaster.setPosition(0.5, 0.2, 0);
+    for (double t : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, 253402300800.0}) {
+        forecaster.setForecastTime(gpsTimeToUnix(2300, 3600));
+        forecaster.setForecastTime(t);
+        EXPECT_FALSE(forecaster.forecastTimeValid()) << t;
+        satForecastOutput_t out;
+        forecaster.forecast(out);
+        EXPECT_EQ(out.status, 2u) << t;
+    }
+    forecaster.setForecastTime(253402300799.0); // the last second of year 9999
+    EXPECT_TRUE(forecaster.forecastTimeValid());
+}
+
 TEST(SatForecaster, SatelliteCountsDecideDopStatus)
 {
     // With the mask below the horizon every stored satellite is counted.
