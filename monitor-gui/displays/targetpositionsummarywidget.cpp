@@ -1,17 +1,12 @@
 #include "monitor-gui/displays/targetpositionsummarywidget.h"
 
 #include "devicelink/latlontext.h"
-#include "devicelink/remotedevice.h"
-#include "devicelink/remotepositiontarget.h"
 #include "devicelink/units.h"
+#include "monitor-gui/displays/targetsummarytable.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/frame/scrollbartreewidget.h"
 
-#include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QList>
-#include <QMap>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -147,7 +142,6 @@ void targetPositionSummaryWidget_t::cardinalOffsetsItem_t::updateFromTarget(
 struct targetPositionSummaryWidget_t::private_t
 {
     double maxAge = defaultMaxAge;
-    QVBoxLayout* layout = nullptr;
     scrollBarTreeWidget_t* tree = nullptr;
 };
 
@@ -155,47 +149,17 @@ targetPositionSummaryWidget_t::targetPositionSummaryWidget_t(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<private_t>())
 {
-    if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(DefaultObjectName));
-    resize(607, 344);
-    setWindowTitle(QCoreApplication::translate(objectName().toLatin1().constData(), "Form"));
-
-    d->layout = new QVBoxLayout(this);
-    d->layout->setObjectName(QStringLiteral("verticalLayout"));
-    d->layout->setContentsMargins(0, 0, 0, 0);
-
-    d->tree = new scrollBarTreeWidget_t(this);
-    d->tree->setObjectName(QStringLiteral("treeWidget"));
-    d->tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    d->tree->setAlternatingRowColors(true);
-    d->tree->setRootIsDecorated(false);
-    d->tree->setSortingEnabled(true);
-    d->tree->setHeaderLabels({translated("Target"), translated("Parameter"), translated("Value"),
-                              translated("Parameter"), translated("Value"), translated("Age")});
-    d->layout->addWidget(d->tree);
+    d->tree = targetSummaryTable::build(this, DefaultObjectName, QSize(607, 344),
+                                        {"Target", "Parameter", "Value", "Parameter", "Value", "Age"});
 }
 
 targetPositionSummaryWidget_t::~targetPositionSummaryWidget_t() = default;
 
 void targetPositionSummaryWidget_t::update(double now, const quelt_common_qt::remoteDevice_t* device)
 {
-    for (int i = 0; i < d->tree->topLevelItemCount(); ++i)
-        static_cast<item_t*>(d->tree->topLevelItem(i))->setUpdated(false);
-
-    if (device) {
-        const QMap<std::string, const quelt_common_qt::remotePositionTarget_t*> targets =
-            device->allPositionTargets();
-        for (const quelt_common_qt::remotePositionTarget_t* target : targets)
-            updateTarget(now, target);
-    }
-
-    // Collected first: deleting while walking the rows would skip the row
-    // after each one deleted.
-    QList<QTreeWidgetItem*> stale;
-    for (int i = 0; i < d->tree->topLevelItemCount(); ++i)
-        if (!static_cast<item_t*>(d->tree->topLevelItem(i))->updated())
-            stale.append(d->tree->topLevelItem(i));
-    qDeleteAll(stale);
+    targetSummaryTable::refresh<item_t>(d->tree, device, [this, now](const quelt_common_qt::remotePositionTarget_t* target) {
+        updateTarget(now, target);
+    });
 }
 
 double targetPositionSummaryWidget_t::maxAge() const

@@ -1,18 +1,12 @@
 #include "monitor-gui/displays/targetstatussummarywidget.h"
 
 #include "devicelink/constants.h"
-#include "devicelink/remotedevice.h"
-#include "devicelink/remotepositiontarget.h"
 #include "devicelink/timeutil.h"
 #include "devicelink/units.h"
+#include "monitor-gui/displays/targetsummarytable.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/frame/scrollbartreewidget.h"
 
-#include <QAbstractItemView>
-#include <QCoreApplication>
-#include <QList>
-#include <QMap>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -21,11 +15,6 @@ namespace quelt_common_qt_gui {
 namespace {
 
 const char* const DefaultObjectName = "targetStatusSummaryWidget";
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(DefaultObjectName, text);
-}
 
 enum column_t {
     TargetColumn = 0,
@@ -83,7 +72,6 @@ bool targetStatusSummaryWidget_t::item_t::operator<(const QTreeWidgetItem& other
 struct targetStatusSummaryWidget_t::private_t
 {
     double maxAge = defaultMaxAge;
-    QVBoxLayout* layout = nullptr;
     scrollBarTreeWidget_t* tree = nullptr;
 };
 
@@ -91,47 +79,17 @@ targetStatusSummaryWidget_t::targetStatusSummaryWidget_t(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<private_t>())
 {
-    if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(DefaultObjectName));
-    resize(593, 344);
-    setWindowTitle(QCoreApplication::translate(objectName().toLatin1().constData(), "Form"));
-
-    d->layout = new QVBoxLayout(this);
-    d->layout->setObjectName(QStringLiteral("verticalLayout"));
-    d->layout->setContentsMargins(0, 0, 0, 0);
-
-    d->tree = new scrollBarTreeWidget_t(this);
-    d->tree->setObjectName(QStringLiteral("treeWidget"));
-    d->tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    d->tree->setAlternatingRowColors(true);
-    d->tree->setRootIsDecorated(false);
-    d->tree->setSortingEnabled(true);
-    d->tree->setHeaderLabels({translated("Target"), translated("Accuracy"), translated("Depth"),
-                              translated("Status Code"), translated("Error Code")});
-    d->layout->addWidget(d->tree);
+    d->tree = targetSummaryTable::build(this, DefaultObjectName, QSize(593, 344),
+                                        {"Target", "Accuracy", "Depth", "Status Code", "Error Code"});
 }
 
 targetStatusSummaryWidget_t::~targetStatusSummaryWidget_t() = default;
 
 void targetStatusSummaryWidget_t::update(double now, const quelt_common_qt::remoteDevice_t* device)
 {
-    for (int i = 0; i < d->tree->topLevelItemCount(); ++i)
-        static_cast<item_t*>(d->tree->topLevelItem(i))->setUpdated(false);
-
-    if (device) {
-        const QMap<std::string, const quelt_common_qt::remotePositionTarget_t*> targets =
-            device->allPositionTargets();
-        for (const quelt_common_qt::remotePositionTarget_t* target : targets)
-            updateTarget(now, target);
-    }
-
-    // Collected first: deleting while walking the rows would skip the row
-    // after each one deleted.
-    QList<QTreeWidgetItem*> stale;
-    for (int i = 0; i < d->tree->topLevelItemCount(); ++i)
-        if (!static_cast<item_t*>(d->tree->topLevelItem(i))->updated())
-            stale.append(d->tree->topLevelItem(i));
-    qDeleteAll(stale);
+    targetSummaryTable::refresh<item_t>(d->tree, device, [this, now](const quelt_common_qt::remotePositionTarget_t* target) {
+        updateTarget(now, target);
+    });
 }
 
 double targetStatusSummaryWidget_t::maxAge() const

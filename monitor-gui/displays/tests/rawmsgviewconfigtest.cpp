@@ -4,6 +4,7 @@
 #include "devicelink/constants.h"
 #include "monitor-gui/displays/rawmsgsetconfigwidget.h"
 #include "monitor-gui/displays/rawmsgviewconfig.h"
+#include "monitor-gui/displays/tests/rawmsgtestsupport.h"
 #include "monitor-gui/displays/rawmsgviewconfigdialog.h"
 #include "monitor-gui/displays/rawmsgviewconfigwidget.h"
 
@@ -20,16 +21,9 @@
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::rawMsgSet_t;
 using quelt_common_qt::rawMsgType_t;
+using quelt_displays_test::rawMsgSetOf;
 
 namespace {
-
-rawMsgSet_t setOf(std::initializer_list<rawMsgType_t> types)
-{
-    rawMsgSet_t set;
-    for (rawMsgType_t type : types)
-        set.insert(type);
-    return set;
-}
 
 std::string textOf(const zorvconfig::config_t& cfg, const std::string& name)
 {
@@ -79,7 +73,7 @@ TEST(RawMsgViewConfig, RoundTripsAndKeepsWhatTheFileLacks)
 {
     rawMsgViewConfig_t stored;
     stored.maxLines = 1800;
-    stored.msgSet = setOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawTss1});
+    stored.msgSet = rawMsgSetOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawTss1});
     zorvconfig::config_t cfg;
     stored.setConfig(cfg, "a.");
 
@@ -90,7 +84,7 @@ TEST(RawMsgViewConfig, RoundTripsAndKeepsWhatTheFileLacks)
     // Another prefix finds nothing: both fields stay.
     rawMsgViewConfig_t untouched;
     untouched.maxLines = 7;
-    untouched.msgSet = setOf({quelt_common_qt::rawRtcm});
+    untouched.msgSet = rawMsgSetOf({quelt_common_qt::rawRtcm});
     const rawMsgViewConfig_t before = untouched;
     untouched.loadConfig(cfg, "b.");
     EXPECT_EQ(untouched, before);
@@ -135,7 +129,7 @@ TEST(RawMsgSetConfigWidget, ListsEveryTypeInTypeOrderWithNoChosen)
 TEST(RawMsgSetConfigWidget, ButtonsAndSelectionsReadBack)
 {
     rawMsgSetConfigWidget_t list;
-    list.setAllowedSet(setOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawNmeaRmc, quelt_common_qt::rawRtcm}));
+    list.setAllowedSet(rawMsgSetOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawNmeaRmc, quelt_common_qt::rawRtcm}));
     auto* selectAll = list.findChild<QPushButton*>(QStringLiteral("selectAllButton"));
     auto* selectNone = list.findChild<QPushButton*>(QStringLiteral("selectNoneButton"));
     ASSERT_NE(selectAll, nullptr);
@@ -154,29 +148,29 @@ TEST(RawMsgSetConfigWidget, ButtonsAndSelectionsReadBack)
     EXPECT_TRUE(out.isEmpty());
 
     // Types outside the list are not offered, so they cannot be chosen.
-    list.setSelectedSet(setOf({quelt_common_qt::rawNmeaRmc, quelt_common_qt::rawTss1}));
+    list.setSelectedSet(rawMsgSetOf({quelt_common_qt::rawNmeaRmc, quelt_common_qt::rawTss1}));
     list.getSelectedSet(out);
-    EXPECT_EQ(out, setOf({quelt_common_qt::rawNmeaRmc}));
+    EXPECT_EQ(out, rawMsgSetOf({quelt_common_qt::rawNmeaRmc}));
 }
 
 TEST(RawMsgSetConfigWidget, ChangingTheAllowedSetKeepsTheChoicesThatStay)
 {
     using namespace quelt_common_qt;
     rawMsgSetConfigWidget_t list;
-    list.setSelectedSet(setOf({rawNmeaGga, rawNmeaRmc, rawTss1}));
+    list.setSelectedSet(rawMsgSetOf({rawNmeaGga, rawNmeaRmc, rawTss1}));
 
-    list.setAllowedSet(setOf({rawNmeaDtm, rawNmeaRmc, rawTss1}));
+    list.setAllowedSet(rawMsgSetOf({rawNmeaDtm, rawNmeaRmc, rawTss1}));
     EXPECT_EQ(shownChoices(list), (QStringList{toString(rawNmeaDtm) + QStringLiteral("=No"),
                                                toString(rawNmeaRmc) + QStringLiteral("=Yes"),
                                                toString(rawTss1) + QStringLiteral("=Yes")}));
     rawMsgSet_t out;
     list.getSelectedSet(out);
-    EXPECT_EQ(out, setOf({rawNmeaRmc, rawTss1}));
+    EXPECT_EQ(out, rawMsgSetOf({rawNmeaRmc, rawTss1}));
 
     // A type that comes back starts as "No": its old choice went with it.
     list.setAllowedSet(rawMsgSet_t(true));
     list.getSelectedSet(out);
-    EXPECT_EQ(out, setOf({rawNmeaRmc, rawTss1}));
+    EXPECT_EQ(out, rawMsgSetOf({rawNmeaRmc, rawTss1}));
 
     list.setAllowedSet(rawMsgSet_t());
     EXPECT_EQ(treeOf(list)->topLevelItemCount(), 0);
@@ -224,7 +218,7 @@ TEST(RawMsgViewConfigWidget, EmptyFieldGivesZeroAndTheSetRoundTrips)
     rawMsgViewConfigWidget_t form;
     rawMsgViewConfig_t cfg;
     cfg.maxLines = 55;
-    cfg.msgSet = setOf({rawNmeaGsv, rawYorraPvt});
+    cfg.msgSet = rawMsgSetOf({rawNmeaGsv, rawYorraPvt});
     form.setConfig(cfg);
 
     maxLinesEdit(form)->setText(QString());
@@ -239,10 +233,10 @@ TEST(RawMsgViewConfigWidget, EmptyFieldGivesZeroAndTheSetRoundTrips)
     form.getConfig(back);
     EXPECT_EQ(back.maxLines, 0u);
 
-    form.setAllowedSet(setOf({rawNmeaGsv}));
-    EXPECT_EQ(form.allowedSet(), setOf({rawNmeaGsv}));
+    form.setAllowedSet(rawMsgSetOf({rawNmeaGsv}));
+    EXPECT_EQ(form.allowedSet(), rawMsgSetOf({rawNmeaGsv}));
     form.getConfig(back);
-    EXPECT_EQ(back.msgSet, setOf({rawNmeaGsv}));
+    EXPECT_EQ(back.msgSet, rawMsgSetOf({rawNmeaGsv}));
 }
 
 TEST(RawMsgViewConfigDialog, OkAcceptsAndCancelRejects)

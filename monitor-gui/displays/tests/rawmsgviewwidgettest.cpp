@@ -5,6 +5,7 @@
 #include "devicelink/remotecontroller.h"
 #include "devicelink/testsupport/fakecontroller.h"
 #include "monitor-gui/displays/rawmsgviewconfig.h"
+#include "monitor-gui/displays/tests/rawmsgtestsupport.h"
 #include "monitor-gui/displays/rawmsgviewwidget.h"
 #include "testsupport/testdata.h"
 
@@ -23,17 +24,10 @@
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::rawMsgSet_t;
 using quelt_common_qt::rawMsgType_t;
+using quelt_displays_test::rawMsgSetOf;
 using quelt_quality_test::deviceFixture_t;
 
 namespace {
-
-rawMsgSet_t setOf(std::initializer_list<rawMsgType_t> types)
-{
-    rawMsgSet_t set;
-    for (rawMsgType_t type : types)
-        set.insert(type);
-    return set;
-}
 
 // The message sets that a device was asked to forward, in order.
 struct requests_t
@@ -187,7 +181,7 @@ TEST_F(RawMsgView, BytesAboveAsciiShowAsTheirLatin1Characters)
 
 TEST_F(RawMsgView, PausedViewerDropsMessagesWhileTheDeviceStillForwards)
 {
-    viewer.setConfig(configOf(20, setOf({quelt_common_qt::rawNmeaGga})));
+    viewer.setConfig(configOf(20, rawMsgSetOf({quelt_common_qt::rawNmeaGga})));
     viewer.show();
     const int requestsBefore = requests.sets.size();
     sendText(1, 1);
@@ -216,7 +210,7 @@ TEST_F(RawMsgView, PausedViewerDropsMessagesWhileTheDeviceStillForwards)
 
 TEST_F(RawMsgView, AsksForTheSetOnlyWhileVisibleAndUpdating)
 {
-    const rawMsgSet_t configured = setOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawNmeaRmc});
+    const rawMsgSet_t configured = rawMsgSetOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawNmeaRmc});
     const rawMsgSet_t none;
     requests.sets.clear();
 
@@ -236,7 +230,7 @@ TEST_F(RawMsgView, ASecondDeviceFollowsAnEmptySetToTheFirst)
 {
     deviceFixture_t second;
     requests_t secondRequests(second.device.get());
-    const rawMsgSet_t configured = setOf({quelt_common_qt::rawRtcm});
+    const rawMsgSet_t configured = rawMsgSetOf({quelt_common_qt::rawRtcm});
     viewer.setConfig(configOf(20, configured));
     viewer.show();
     requests.sets.clear();
@@ -302,7 +296,7 @@ TEST(RawMsgViewController, RequestReachesTheControllerAndForwardedMessagesShow)
     quelt_common_qt::remoteDevice_t* device = fake.setDeviceType(3, "yorra");
     ASSERT_NE(device, nullptr);
 
-    const rawMsgSet_t configured = setOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawBronnPvt});
+    const rawMsgSet_t configured = rawMsgSetOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawBronnPvt});
     rawMsgViewWidget_t viewer;
     viewer.setConfig(configOf(20, configured));
     viewer.setDevice(device);
