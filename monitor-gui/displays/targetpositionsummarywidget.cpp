@@ -157,9 +157,8 @@ targetPositionSummaryWidget_t::~targetPositionSummaryWidget_t() = default;
 
 void targetPositionSummaryWidget_t::update(double now, const quelt_common_qt::remoteDevice_t* device)
 {
-    targetSummaryTable::refresh<item_t>(d->tree, device, [this, now](const quelt_common_qt::remotePositionTarget_t* target) {
-        updateTarget(now, target);
-    });
+    targetSummaryTable::refresh<item_t>(
+        d->tree, device, [this, now](const quelt_common_qt::remotePositionTarget_t* target) { updateTarget(now, target); });
 }
 
 double targetPositionSummaryWidget_t::maxAge() const

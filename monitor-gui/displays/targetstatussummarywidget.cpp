@@ -87,9 +87,8 @@ targetStatusSummaryWidget_t::~targetStatusSummaryWidget_t() = default;
 
 void targetStatusSummaryWidget_t::update(double now, const quelt_common_qt::remoteDevice_t* device)
 {
-    targetSummaryTable::refresh<item_t>(d->tree, device, [this, now](const quelt_common_qt::remotePositionTarget_t* target) {
-        updateTarget(now, target);
-    });
+    targetSummaryTable::refresh<item_t>(
+        d->tree, device, [this, now](const quelt_common_qt::remotePositionTarget_t* target) { updateTarget(now, target); });
 }
 
 double targetStatusSummaryWidget_t::maxAge() const

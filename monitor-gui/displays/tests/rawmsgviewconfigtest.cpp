@@ -129,7 +129,8 @@ TEST(RawMsgSetConfigWidget, ListsEveryTypeInTypeOrderWithNoChosen)
 TEST(RawMsgSetConfigWidget, ButtonsAndSelectionsReadBack)
 {
     rawMsgSetConfigWidget_t list;
-    list.setAllowedSet(rawMsgSetOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawNmeaRmc, quelt_common_qt::rawRtcm}));
+    using namespace quelt_common_qt;
+    list.setAllowedSet(rawMsgSetOf({rawNmeaGga, rawNmeaRmc, rawRtcm}));
     auto* selectAll = list.findChild<QPushButton*>(QStringLiteral("selectAllButton"));
     auto* selectNone = list.findChild<QPushButton*>(QStringLiteral("selectNoneButton"));
     ASSERT_NE(selectAll, nullptr);

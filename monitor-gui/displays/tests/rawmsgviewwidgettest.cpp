@@ -62,6 +62,12 @@ QStringList linesOf(const rawMsgViewWidget_t& viewer)
     return lines;
 }
 
+// The line of a binary message: the type's description, then its size.
+QString binaryLine(rawMsgType_t type, const char* size)
+{
+    return quelt_common_qt::toString(type) + QStringLiteral(" (binary) %1 bytes").arg(QString::fromLatin1(size));
+}
+
 QStringList numbered(int first, int last)
 {
     QStringList lines;
@@ -156,9 +162,9 @@ TEST_F(RawMsgView, TextLosesItsLineEndAndBinaryShowsTypeAndSize)
     fixture.device->handleRawBinary(quelt_common_qt::rawTss1, 0);
     EXPECT_EQ(linesOf(viewer),
               (QStringList{QStringLiteral("$GPGGA,,,,,,0,,,,M,,M,,*66"),
-                           quelt_common_qt::toString(quelt_common_qt::rawNmeaDtm) + QStringLiteral(" (binary) 12 bytes"),
+                           binaryLine(quelt_common_qt::rawNmeaDtm, "12"),
                            QStringLiteral("$GPHDT,,T*1B"),
-                           quelt_common_qt::toString(quelt_common_qt::rawTss1) + QStringLiteral(" (binary) 0 bytes")}));
+                           binaryLine(quelt_common_qt::rawTss1, "0")}));
 }
 
 TEST_F(RawMsgView, BytesAboveAsciiShowAsTheirLatin1Characters)
@@ -332,7 +338,7 @@ TEST(RawMsgViewController, RequestReachesTheControllerAndForwardedMessagesShow)
     ASSERT_TRUE(fake.deliver(binary, 3));
     EXPECT_EQ(linesOf(viewer),
               (QStringList{QStringLiteral("$GPGGA,,,,,,0,,,,M,,M,,*66"),
-                           quelt_common_qt::toString(quelt_common_qt::rawBronnPvt) + QStringLiteral(" (binary) 96 bytes")}));
+                           binaryLine(quelt_common_qt::rawBronnPvt, "96")}));
 
     fake.clearReceived();
     viewer.hide();
