@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,6 +35,9 @@ struct rawMsgViewWidget_t::private_t
     rawMsgViewConfig_t config;
     QPointer<quelt_common_qt::remoteDevice_t> device;
     bool updating = true;
+    // From the show and hide events: a minimised window stays visible to
+    // Qt but shows nothing, and its hide event tells.
+    bool shown = false;
 };
 
 rawMsgViewWidget_t::rawMsgViewWidget_t(QWidget* parent)
@@ -114,15 +117,15 @@ void rawMsgViewWidget_t::setUpdateEnabled(bool enabled)
 void rawMsgViewWidget_t::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    sendFeedbackSet(true);
+    d->shown = true;
+    updateFeedbackState();
 }
 
 void rawMsgViewWidget_t::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // A window that is minimised stays "visible" to Qt but shows nothing:
-    // the event, not isVisible, tells.
-    sendFeedbackSet(false);
+    d->shown = false;
+    updateFeedbackState();
 }
 
 void rawMsgViewWidget_t::toggleUpdateEnabled()
@@ -187,14 +190,9 @@ void rawMsgViewWidget_t::trimLines()
 
 void rawMsgViewWidget_t::updateFeedbackState()
 {
-    sendFeedbackSet(isVisible());
-}
-
-void rawMsgViewWidget_t::sendFeedbackSet(bool shown)
-{
     if (!d->device)
         return;
-    if (d->updating && shown)
+    if (d->updating && d->shown)
         d->device->setRawFbSet(d->config.msgSet);
     else
         d->device->setRawFbSet(quelt_common_qt::rawMsgSet_t());

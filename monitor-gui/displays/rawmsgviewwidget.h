@@ -58,7 +58,6 @@ private:
     bool prepareToInsert();
     void trimLines();
     void updateFeedbackState();
-    void sendFeedbackSet(bool shown);
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -9,9 +9,12 @@
 #include "monitor-gui/displays/rawmsgviewwidget.h"
 #include "testsupport/testdata.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHideEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -230,6 +233,24 @@ TEST_F(RawMsgView, AsksForTheSetOnlyWhileVisibleAndUpdating)
     viewer.setConfig(configOf(20, configured));
     const QList<rawMsgSet_t> expected{none, configured, none, none, configured};
     EXPECT_EQ(requests.sets, expected);
+}
+
+TEST_F(RawMsgView, MinimisedWindowAsksForNothingUntilShownAgain)
+{
+    const rawMsgSet_t configured = rawMsgSetOf({quelt_common_qt::rawNmeaZda});
+    viewer.setConfig(configOf(20, configured));
+    viewer.show();
+    requests.sets.clear();
+
+    // What the window system sends on minimising: the widget stays visible
+    // to Qt.
+    QHideEvent minimised;
+    QCoreApplication::sendEvent(&viewer, &minimised);
+    ASSERT_TRUE(viewer.isVisible());
+    viewer.setConfig(configOf(20, configured));
+    QShowEvent restored;
+    QCoreApplication::sendEvent(&viewer, &restored);
+    EXPECT_EQ(requests.sets, (QList<rawMsgSet_t>{rawMsgSet_t(), rawMsgSet_t(), configured}));
 }
 
 TEST_F(RawMsgView, ASecondDeviceFollowsAnEmptySetToTheFirst)
