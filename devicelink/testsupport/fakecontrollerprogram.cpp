@@ -5,15 +5,20 @@
 // fakeController_t inside the test.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 int main(int argc, char **argv)
 {
     if (const char *argsFile = std::getenv("QUELT_FAKE_CONTROLLER_ARGS")) {
-        if (std::FILE *f = std::fopen(argsFile, "w")) {
+        // Written beside it and renamed into place: a test waits for the file
+        // to exist and must never read it half written.
+        const std::string partial = std::string(argsFile) + ".part";
+        if (std::FILE *f = std::fopen(partial.c_str(), "w")) {
             for (int i = 1; i < argc; ++i)
                 std::fprintf(f, "%s\n", argv[i]);
-            std::fclose(f);
+            if (std::fclose(f) == 0)
+                std::rename(partial.c_str(), argsFile);
         }
     }
     std::printf("fake controller running\n");
