@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -139,7 +140,8 @@ private:
 
 struct alarmsWidget_t::private_t
 {
-    remoteController_t* controller = nullptr;
+    // Not owned; the application may end it first.
+    QPointer<remoteController_t> controller;
     bool alarmsActive = false;
     // Port id to the acknowledged bits of each kind; an entry ends with its
     // alarm, so a later raise shows again.
@@ -215,12 +217,12 @@ alarmsWidget_t::alarmsWidget_t(remoteController_t* controller, QWidget* parent)
 
     if (!d->controller)
         return;
-    connect(d->controller, &remoteController_t::newPort, this, &alarmsWidget_t::setupPort);
-    connect(d->controller, &remoteController_t::systemAlarmsUpdated, this, &alarmsWidget_t::updateSystemAlarms);
-    connect(d->controller, &remoteController_t::portDeleted, this, &alarmsWidget_t::removeAlarmsForPort);
+    connect(controller, &remoteController_t::newPort, this, &alarmsWidget_t::setupPort);
+    connect(controller, &remoteController_t::systemAlarmsUpdated, this, &alarmsWidget_t::updateSystemAlarms);
+    connect(controller, &remoteController_t::portDeleted, this, &alarmsWidget_t::removeAlarmsForPort);
 
     updateSystemAlarms();
-    for (remotePort_t* port : d->controller->allPorts())
+    for (remotePort_t* port : controller->allPorts())
         setupPort(port->id());
 }
 

@@ -21,15 +21,14 @@ public:
     explicit compassRoseWidget_t(QWidget* parent = nullptr);
     ~compassRoseWidget_t() override;
 
-    // The base's clear, then heading 0.
-    void clear() override;
-
     // The heading shown, in radians.
     float heading() const;
 
 public slots:
     // In radians; a heading below 0, above 2 pi or not a number is ignored.
     void setHeading(endian::f32_t heading);
+    // The base's clear, then heading 0.
+    void clear() override;
 
     void setDrawColor(const QColor& color_) override;
     void setBackgroundColor(const QColor& color_) override;

@@ -398,6 +398,17 @@ TEST_F(AlarmsWidget, AnUpdateFromASenderThatIsNotADeviceChangesNothing)
     EXPECT_EQ(current().size(), 2u);
 }
 
+TEST(AlarmsWidgetWithoutController, ShowsNothingAndStaysQuiet)
+{
+    alarmsWidget_t widget(nullptr);
+    QSignalSpy states(&widget, &alarmsWidget_t::alarmStateChanged);
+    for (QPushButton* button : widget.findChildren<QPushButton*>())
+        button->click();
+    EXPECT_FALSE(widget.alarmsActive());
+    EXPECT_EQ(states.count(), 0);
+    EXPECT_EQ(widget.findChild<QTreeWidget*>(QStringLiteral("currentTreeWidget"))->topLevelItemCount(), 0);
+}
+
 TEST_F(AlarmsWidget, SortingByTimeOrdersByTheStoredTime)
 {
     makeWidget();
