@@ -41,6 +41,13 @@ const double LatestAlarmTime = 1e12;
 const QString RaisedText = QStringLiteral("Raised");
 const QString ClearedText = QStringLiteral("Cleared");
 
+// A time that is not a number would break the ordering of the sorted
+// trees; it counts as 0.
+double finiteTime(double time)
+{
+    return std::isfinite(time) ? time : 0.0;
+}
+
 // Items sort by the stored time in the time column: the text of a date
 // would put "Fri" before "Mon" whatever their order.
 template <class item_t>
@@ -89,7 +96,7 @@ public:
         , m_portId(portId)
         , m_general(general)
         , m_bit(bit)
-        , m_time(time)
+        , m_time(finiteTime(time))
         , m_noAcknowledge(info.flag)
     {
         setText(0, alarmTimeText(time));
@@ -120,7 +127,7 @@ public:
                   double time)
         : QTreeWidgetItem(UserType + 2)
         , m_portId(portId)
-        , m_time(time)
+        , m_time(finiteTime(time))
     {
         setText(0, alarmTimeText(time));
         setText(1, portText);

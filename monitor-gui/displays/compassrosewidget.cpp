@@ -192,7 +192,7 @@ float compassRoseWidget_t::heading() const
 
 void compassRoseWidget_t::setHeading(endian::f32_t heading)
 {
-    // Written so that a NaN fails the test too.
+    // Written so that a NaN fails the range check too.
     if (!(heading >= 0.0f && heading <= FullTurn))
         return;
     d->previousHeading = d->heading;
