@@ -1,6 +1,7 @@
 #include "monitor-gui/displays/tests/displayscontrolimages.h"
 
 #include "devicelink/qcrecords.h"
+#include "monitor-gui/displays/compassrosewidget.h"
 #include "monitor-gui/displays/forecastgraph.h"
 #include "monitor-gui/displays/legenditem.h"
 #include "monitor-gui/displays/scatterplotitem.h"
@@ -177,6 +178,18 @@ QImage renderHeadingTape()
     return grabShown(display);
 }
 
+// The card stands at heading 0 after the first drawing; the heading turns it.
+QImage renderCompassRose(float heading)
+{
+    pinnedLook_t pinned;
+    quelt_common_qt_gui::compassRoseWidget_t display;
+    // Large enough for the degree numbers to stand apart.
+    display.resize(440, 400);
+    display.show();
+    display.setHeading(heading);
+    return grabShown(display);
+}
+
 // Every kind of marker once (GPS also unused), with the mask ring and the
 // corrections service's legend entry.
 QImage renderSatellitePlot()
@@ -317,6 +330,8 @@ const std::vector<quelt_test::controlImage_t>& displayControlImages()
         {"scatter-arrows", renderScatterArrows},
         {"comparison-lines", renderComparisonLines},
         {"heading-tape", renderHeadingTape},
+        {"compass-rose-north", [] { return renderCompassRose(0.0f); }},
+        {"compass-rose-east", [] { return renderCompassRose(float(M_PI / 2)); }},
         {"satellite-plot", renderSatellitePlot},
         {"qc-precision", renderQcPrecision},
         {"qc-unit-variance", renderQcUnitVariance},

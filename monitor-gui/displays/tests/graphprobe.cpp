@@ -3,6 +3,7 @@
 #include "monitor-gui/frame/guisettings.h"
 
 #include <QGraphicsScene>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,6 +58,15 @@ QList<quelt_common_qt_gui::scatterPlotItem_t*> scatterMarkers(const QGraphicsSce
 QTimer* redrawTimer(const QWidget* display)
 {
     return display->findChild<QTimer*>(QStringLiteral("redrawTimer"), Qt::FindDirectChildrenOnly);
+}
+
+bool waitForRedrawTicks(const QWidget* display)
+{
+    QSignalSpy spy(redrawTimer(display), &QTimer::timeout);
+    while (spy.count() < 2)
+        if (!spy.wait(5000))
+            return false;
+    return true;
 }
 
 settingsRestorer_t::settingsRestorer_t() = default;

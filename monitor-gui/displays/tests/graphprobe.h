@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor-gui/displays/basegraphwidget.h"
+#include "monitor-gui/displays/compassrosewidget.h"
 #include "monitor-gui/displays/errorellipsewidget.h"
 #include "monitor-gui/displays/positioncomparisonwidget.h"
 #include "monitor-gui/displays/scatterplotitem.h"
@@ -72,6 +73,14 @@ public:
     using positionComparisonWidget_t::setFirst;
 };
 
+class probeCompassWidget_t : public quelt_common_qt_gui::compassRoseWidget_t
+{
+public:
+    using compassRoseWidget_t::compassRoseWidget_t;
+    using compassRoseWidget_t::graphRadius;
+    using compassRoseWidget_t::scene;
+};
+
 class probeTapeWidget_t : public quelt_common_qt_gui::tapeDisplayWidget_t
 {
 public:
@@ -125,6 +134,9 @@ QGraphicsTextItem* labelOf(const QGraphicsItem* item);
 
 // The display's redraw timer.
 QTimer* redrawTimer(const QWidget* display);
+// Waits for two more ticks of the display's redraw timer: any requested
+// redraw has run by then. False when the timer does not tick.
+bool waitForRedrawTicks(const QWidget* display);
 
 // Puts the process-wide GUI settings back to their defaults when a test that
 // changed them ends.

@@ -96,14 +96,7 @@ class TapeDisplayWidget : public ::testing::Test
 protected:
     tapeItems_t items() const { return tapeItems_t(display->scene()); }
 
-    // Waits for two more ticks of the redraw timer: any requested redraw
-    // has run by then.
-    void waitForRedrawTicks()
-    {
-        QSignalSpy spy(redrawTimer(display), &QTimer::timeout);
-        while (spy.count() < 2)
-            ASSERT_TRUE(spy.wait(5000)) << "the redraw timer does not tick";
-    }
+    void waitForRedrawTicks() { ASSERT_TRUE(quelt_display_test::waitForRedrawTicks(display)); }
 
     shownDisplay_t<probeTapeWidget_t> shown;
     probeTapeWidget_t* display = shown.display;
