@@ -6,6 +6,7 @@
 #include "devicelink/testsupport/fakecontroller.h"
 #include "monitor-gui/displays/windinfowidget.h"
 #include "monitor-gui/frame/guisettings.h"
+#include "testsupport/messagelog.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
@@ -286,6 +287,36 @@ TEST_F(WindRose, SpeedUnitChangeRelabelsWithoutRedrawing)
     EXPECT_EQ(after.speedText->toPlainText(), QStringLiteral("19.44 kts"));
 }
 
+TEST_F(WindRose, ColourChangesReachTheirItems)
+{
+    rose.setWindDevice(device);
+    sendDirection(0.0, T0);
+    rose.setTextColor(Qt::blue);
+    const roseItems_t texts = showAt(T0);
+    EXPECT_EQ(texts.directionText->defaultTextColor(), QColor(Qt::blue));
+    EXPECT_EQ(texts.speedText->defaultTextColor(), QColor(Qt::blue));
+    int directionLabels = 0;
+    for (QGraphicsItem* item : rose.scene()->items()) {
+        auto* label = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (label && label->parentItem()) {
+            EXPECT_EQ(label->defaultTextColor(), QColor(Qt::blue)) << label->toPlainText().toStdString();
+            ++directionLabels;
+        }
+    }
+    EXPECT_EQ(directionLabels, 8);
+
+    rose.setBackgroundColor(Qt::red);
+    const auto* gradient = texts.disc->brush().gradient();
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(gradient->stops().last().second, QColor(Qt::red));
+
+    // The bubbles are made again with the new colour on the next draw.
+    rose.setDrawColor(Qt::magenta);
+    rose.drawGrid();
+    const roseItems_t redrawn = showAt(T0);
+    EXPECT_EQ(redrawn.bubbleColour(0), QColor(Qt::magenta));
+}
+
 TEST_F(WindRose, ForgetsADestroyedDevice)
 {
     rose.setWindDevice(device);
@@ -298,9 +329,12 @@ TEST_F(WindRose, ForgetsADestroyedDevice)
 }
 
 // Below 144 pixels the bars get thinner than 4 pixels; at 6 to 12 pixels
-// their step was zero or negative and the stack never ended.
+// their step was zero or negative and the stack never ended. Texts whose
+// area has no height keep their font instead of asking for a point size of
+// zero or less.
 TEST(WindRoseHeights, EveryHeightDrawsAtMostTwentyTwoBarsOfPositiveHeight)
 {
+    messageLog_t log;
     probeWindRose_t rose;
     for (int height = 0; height <= 60; ++height) {
         SCOPED_TRACE(height);
@@ -316,6 +350,7 @@ TEST(WindRoseHeights, EveryHeightDrawsAtMostTwentyTwoBarsOfPositiveHeight)
         for (const QGraphicsRectItem* bar : items.bars)
             EXPECT_GT(bar->rect().height(), 0.0);
     }
+    EXPECT_EQ(log.count(QtWarningMsg), 0) << log.all().toStdString();
 }
 
 TEST(WindRoseHeights, TallWidgetsHaveTwentyBarsAndTenLabels)
