@@ -73,6 +73,19 @@ struct deviceRow_t
     deviceSelectWidget_t* selector = nullptr;
     remoteDevice_t* device = nullptr;
 
+    // The title in column 0, the label in column 2 and the selector over
+    // columns 3 and 4 of the grid row.
+    void build(QGridLayout* grid, int row, const char* titleName, const char* title, const char* labelName,
+               const char* selectorName, QWidget* parent)
+    {
+        grid->addWidget(makeTitle(titleName, title, parent), row, 0);
+        label = makeValueLabel(QString::fromLatin1(labelName), parent);
+        grid->addWidget(label, row, 2);
+        selector = new deviceSelectWidget_t(parent);
+        selector->setObjectName(QString::fromLatin1(selectorName));
+        grid->addWidget(selector, row, 3, 1, 2);
+    }
+
     void showDevice()
     {
         label->setText(device ? device->description(quelt_common_qt::defaultMaxDescLength)
@@ -153,19 +166,8 @@ windStatusConfigWidget_t::windStatusConfigWidget_t(QWidget* parent)
     grid->addWidget(makeSeparatorLine(group), 3, 0, 1, 5);
     grid->addWidget(makeTitle("label_2", "For processing apparent wind data to true wind:", group), 4, 0, 1, 5);
 
-    grid->addWidget(makeTitle("label_3", "Heading Device:", group), 5, 0);
-    d->heading.label = makeValueLabel(QStringLiteral("headingDeviceLabel"), group);
-    grid->addWidget(d->heading.label, 5, 2);
-    d->heading.selector = new deviceSelectWidget_t(group);
-    d->heading.selector->setObjectName(QStringLiteral("headingSelector"));
-    grid->addWidget(d->heading.selector, 5, 3, 1, 2);
-
-    grid->addWidget(makeTitle("label_4", "Speed Device:", group), 6, 0);
-    d->speed.label = makeValueLabel(QStringLiteral("speedDeviceLabel"), group);
-    grid->addWidget(d->speed.label, 6, 2);
-    d->speed.selector = new deviceSelectWidget_t(group);
-    d->speed.selector->setObjectName(QStringLiteral("speedSelector"));
-    grid->addWidget(d->speed.selector, 6, 3, 1, 2);
+    d->heading.build(grid, 5, "label_3", "Heading Device:", "headingDeviceLabel", "headingSelector", group);
+    d->speed.build(grid, 6, "label_4", "Speed Device:", "speedDeviceLabel", "speedSelector", group);
 
     setTabOrder(d->acrossLocationCombo, d->alongLocationCombo);
     setTabOrder(d->alongLocationCombo, d->statsPeriodLineEdit);

@@ -43,19 +43,16 @@ QString translated(const char* text)
     return QCoreApplication::translate(Context, text);
 }
 
-QLabel* addTitle(QGridLayout* grid, const char* name, const char* text, int row, int column, QWidget* parent)
+// A title at (row, column) and its bold value two columns to the right.
+QLabel* addPair(QGridLayout* grid, int row, int column, const char* titleName, const char* title,
+                const char* valueName, QWidget* parent)
 {
-    auto* label = new QLabel(translated(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    grid->addWidget(label, row, column);
-    return label;
-}
-
-QLabel* addValue(QGridLayout* grid, const char* name, int row, int column, QWidget* parent)
-{
-    QLabel* label = makeValueLabel(QString::fromLatin1(name), parent, false);
-    grid->addWidget(label, row, column);
-    return label;
+    auto* titleLabel = new QLabel(translated(title), parent);
+    titleLabel->setObjectName(QString::fromLatin1(titleName));
+    grid->addWidget(titleLabel, row, column);
+    QLabel* value = makeValueLabel(QString::fromLatin1(valueName), parent, false);
+    grid->addWidget(value, row, column + 2);
+    return value;
 }
 
 QGroupBox* makeGroup(const char* name, const char* title, const char* layoutName, QWidget* parent,
@@ -68,14 +65,14 @@ QGroupBox* makeGroup(const char* name, const char* title, const char* layoutName
     return group;
 }
 
-QSpacerItem* horizontalSpacer()
+// Spacers that keep the values apart from their titles (in the columns of
+// the last row) and the rows at the top (in the row below them).
+void addSpacers(QGridLayout* grid, std::initializer_list<int> columns, int freeRow)
 {
-    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-QSpacerItem* verticalSpacer()
-{
-    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    const int lastRow = freeRow - 1;
+    for (int column : columns)
+        grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), lastRow, column);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), freeRow, 0);
 }
 
 QString deviceText(const quelt_common_qt::remoteDevice_t* device)
@@ -137,38 +134,24 @@ windStatusWidget_t::windStatusWidget_t(QWidget* parent)
 
     QGridLayout* grid = nullptr;
     QGroupBox* speedGroup = makeGroup("speedGroup", "Wind Speed", "gridLayout", this, grid);
-    addTitle(grid, "label", "Current:", 0, 0, speedGroup);
-    d->currentSpeedLabel = addValue(grid, "currentSpeedLabel", 0, 2, speedGroup);
-    addTitle(grid, "label_2", "Max Gust:", 1, 0, speedGroup);
-    d->maxSpeedLabel = addValue(grid, "maxSpeedLabel", 1, 2, speedGroup);
-    addTitle(grid, "label_7", "Average:", 2, 0, speedGroup);
-    d->averageSpeedLabel = addValue(grid, "averageSpeedLabel", 2, 2, speedGroup);
-    grid->addItem(horizontalSpacer(), 0, 1);
-    grid->addItem(verticalSpacer(), 3, 0);
+    d->currentSpeedLabel = addPair(grid, 0, 0, "label", "Current:", "currentSpeedLabel", speedGroup);
+    d->maxSpeedLabel = addPair(grid, 1, 0, "label_2", "Max Gust:", "maxSpeedLabel", speedGroup);
+    d->averageSpeedLabel = addPair(grid, 2, 0, "label_7", "Average:", "averageSpeedLabel", speedGroup);
+    addSpacers(grid, {1}, 3);
     top->addWidget(speedGroup, 0, 0);
 
     QGroupBox* directionGroup = makeGroup("directionGroup", "Wind Direction", "gridLayout_4", this, grid);
-    addTitle(grid, "label_8", "Current:", 0, 0, directionGroup);
-    d->currentDirectionLabel = addValue(grid, "currentDirectionLabel", 0, 2, directionGroup);
-    addTitle(grid, "label_9", "Average:", 1, 0, directionGroup);
-    d->averageDirectionLabel = addValue(grid, "averageDirectionLabel", 1, 2, directionGroup);
-    grid->addItem(horizontalSpacer(), 0, 1);
-    grid->addItem(verticalSpacer(), 2, 0);
+    d->currentDirectionLabel = addPair(grid, 0, 0, "label_8", "Current:", "currentDirectionLabel", directionGroup);
+    d->averageDirectionLabel = addPair(grid, 1, 0, "label_9", "Average:", "averageDirectionLabel", directionGroup);
+    addSpacers(grid, {1}, 2);
     top->addWidget(directionGroup, 0, 1);
 
     QGroupBox* infoGroup = makeGroup("infoGroup", "", "gridLayout_2", this, grid);
-    addTitle(grid, "label_5", "Heading Source:", 0, 0, infoGroup);
-    d->headingDeviceLabel = addValue(grid, "headingDeviceLabel", 0, 2, infoGroup);
-    addTitle(grid, "label_6", "Speed Source:", 1, 0, infoGroup);
-    d->speedDeviceLabel = addValue(grid, "speedDeviceLabel", 1, 2, infoGroup);
-    addTitle(grid, "label_4", "Wind Sensor Location:", 2, 0, infoGroup);
-    d->locationLabel = addValue(grid, "locationLabel", 2, 2, infoGroup);
-    addTitle(grid, "label_10", "Stats Period:", 2, 4, infoGroup);
-    d->statsPeriodLabel = addValue(grid, "statsPeriodLabel", 2, 6, infoGroup);
-    grid->addItem(horizontalSpacer(), 0, 1);
-    grid->addItem(horizontalSpacer(), 2, 3);
-    grid->addItem(horizontalSpacer(), 2, 5);
-    grid->addItem(verticalSpacer(), 3, 0);
+    d->headingDeviceLabel = addPair(grid, 0, 0, "label_5", "Heading Source:", "headingDeviceLabel", infoGroup);
+    d->speedDeviceLabel = addPair(grid, 1, 0, "label_6", "Speed Source:", "speedDeviceLabel", infoGroup);
+    d->locationLabel = addPair(grid, 2, 0, "label_4", "Wind Sensor Location:", "locationLabel", infoGroup);
+    d->statsPeriodLabel = addPair(grid, 2, 4, "label_10", "Stats Period:", "statsPeriodLabel", infoGroup);
+    addSpacers(grid, {1, 3, 5}, 3);
     top->addWidget(infoGroup, 1, 0, 1, 2);
 
     top->setRowStretch(0, 1);

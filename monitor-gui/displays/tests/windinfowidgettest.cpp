@@ -1,6 +1,5 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/datamsgs.h"
 #include "devicelink/remotecontroller.h"
 #include "devicelink/remotedevice.h"
 #include "devicelink/testsupport/fakecontroller.h"
@@ -116,21 +115,8 @@ protected:
 
     void TearDown() override { guiSettings_t::get()->useDefaults(); }
 
-    void sendSpeed(double metresPerSecond, double t)
-    {
-        quelt_common_qt::dataWindSpeedMsg_t msg;
-        msg.speed = metresPerSecond;
-        msg.setUtcTstamp(t);
-        ASSERT_TRUE(fake.deliver(msg, 0));
-    }
-
-    void sendDirection(double radians, double t)
-    {
-        quelt_common_qt::dataWindDirectionMsg_t msg;
-        msg.direction = radians;
-        msg.setUtcTstamp(t);
-        ASSERT_TRUE(fake.deliver(msg, 0));
-    }
+    void sendSpeed(double metresPerSecond, double t) { ASSERT_TRUE(fake.sendTrueWindSpeed(0, metresPerSecond, t)); }
+    void sendDirection(double radians, double t) { ASSERT_TRUE(fake.sendTrueWindDirection(0, radians, t)); }
 
     // Updates at `now`; the items of the drawing then in the scene.
     roseItems_t showAt(double now)
