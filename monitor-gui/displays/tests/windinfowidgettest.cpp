@@ -1,10 +1,7 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/remotecontroller.h"
-#include "devicelink/remotedevice.h"
-#include "devicelink/testsupport/fakecontroller.h"
+#include "monitor-gui/displays/tests/windtestfixture.h"
 #include "monitor-gui/displays/windinfowidget.h"
-#include "monitor-gui/frame/guisettings.h"
 #include "testsupport/messagelog.h"
 
 #include <QGraphicsEllipseItem>
@@ -19,9 +16,6 @@
 #include <vector>
 
 using namespace quelt_common_qt_gui;
-using quelt_common_qt::remoteController_t;
-using quelt_common_qt::remoteDevice_t;
-using quelt_test::fakeController_t;
 
 namespace {
 
@@ -95,28 +89,16 @@ struct roseItems_t {
     QColor barColour(int k) const { return bars.at(std::size_t(k))->brush().color(); }
 };
 
-// A wind rose of 300 x 200 drawn at once, and a client of the fake
-// controller with a wind device on port 0.
-class WindRose : public ::testing::Test
+// A wind rose of 300 x 200 drawn at once, and a wind device on port 0.
+class WindRose : public quelt_display_test::windDeviceTest_t
 {
 protected:
     void SetUp() override
     {
-        guiSettings_t::get()->useDefaults();
-        guiSettings_t::get()->setSpeedUnit(quelt_common_qt::speedUnitMps);
-        ASSERT_TRUE(fake.connectClient(client));
-        ASSERT_TRUE(fake.initialize());
-        ASSERT_NE(fake.addSerialPort(0, "COM1"), nullptr);
-        device = fake.setDeviceType(0, "kestal");
-        ASSERT_NE(device, nullptr);
+        windDeviceTest_t::SetUp();
         rose.resize(300, 200);
         rose.drawGrid();
     }
-
-    void TearDown() override { guiSettings_t::get()->useDefaults(); }
-
-    void sendSpeed(double metresPerSecond, double t) { ASSERT_TRUE(fake.sendTrueWindSpeed(0, metresPerSecond, t)); }
-    void sendDirection(double radians, double t) { ASSERT_TRUE(fake.sendTrueWindDirection(0, radians, t)); }
 
     // Updates at `now`; the items of the drawing then in the scene.
     roseItems_t showAt(double now)
@@ -125,9 +107,6 @@ protected:
         return roseItems_t(rose);
     }
 
-    fakeController_t fake;
-    remoteController_t client;
-    remoteDevice_t* device = nullptr;
     probeWindRose_t rose;
 };
 

@@ -1,10 +1,8 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/remotecontroller.h"
-#include "devicelink/remotedevice.h"
-#include "devicelink/testsupport/fakecontroller.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
+#include "monitor-gui/displays/tests/windtestfixture.h"
 #include "monitor-gui/displays/windstatuswidget.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "testsupport/messagelog.h"
@@ -18,11 +16,8 @@
 #include <vector>
 
 using namespace quelt_common_qt_gui;
-using quelt_common_qt::remoteController_t;
-using quelt_common_qt::remoteDevice_t;
 using quelt_common_qt::windStatus_t;
 using quelt_common_qt::windStatusConfig_t;
-using quelt_test::fakeController_t;
 
 namespace {
 
@@ -60,22 +55,16 @@ double angularDistance(double a, double b)
     return std::abs(std::remainder(a - b, 2 * M_PI));
 }
 
-// A client of the fake controller with a wind device on port 0 and devices
-// on ports 1 and 2 for the heading and the speed; the widget publishes into
-// `published`.
-class WindStatus : public ::testing::Test
+// A wind device on port 0 and devices on ports 1 and 2 for the heading and
+// the speed; the widget publishes into `published`.
+class WindStatus : public quelt_display_test::windDeviceTest_t
 {
 protected:
+    WindStatus() : windDeviceTest_t(2) {}
+
     void SetUp() override
     {
-        guiSettings_t::get()->useDefaults();
-        guiSettings_t::get()->setSpeedUnit(quelt_common_qt::speedUnitMps);
-        ASSERT_TRUE(fake.connectClient(client));
-        ASSERT_TRUE(fake.initialize());
-        for (int id : {0, 1, 2})
-            ASSERT_NE(fake.addSerialPort(id, "COM" + std::to_string(id)), nullptr);
-        device = fake.setDeviceType(0, "kestal");
-        ASSERT_NE(device, nullptr);
+        windDeviceTest_t::SetUp();
         ASSERT_NE(fake.setDeviceType(1, "gyro"), nullptr);
         ASSERT_NE(fake.setDeviceType(2, "kestal"), nullptr);
         ASSERT_TRUE(fake.setDeviceName(1, "Gyro 1"));
@@ -84,14 +73,6 @@ protected:
                          [this](const windStatus_t& status) { published.push_back(status); });
     }
 
-    void TearDown() override { guiSettings_t::get()->useDefaults(); }
-
-    void sendSpeed(double metresPerSecond, double t) { ASSERT_TRUE(fake.sendTrueWindSpeed(0, metresPerSecond, t)); }
-    void sendDirection(double radians, double t) { ASSERT_TRUE(fake.sendTrueWindDirection(0, radians, t)); }
-
-    fakeController_t fake;
-    remoteController_t client;
-    remoteDevice_t* device = nullptr;
     windStatusWidget_t widget;
     std::vector<windStatus_t> published;
 };
