@@ -152,7 +152,16 @@ void deviceSelectWidget_t::handleSelectedDeviceChanged() { emit selectedDeviceCh
 
 void deviceSelectWidget_t::updateDevice(remoteDevice_t* device_)
 {
-    if (!device_ || !device_->port())
+    if (!device_) {
+        // A port whose new device could not be made has nothing to offer;
+        // its entry would name the device that is gone.
+        auto* port = qobject_cast<remotePort_t*>(sender());
+        int index = 0;
+        if (port && !port->device() && findDevice(port->id(), &index))
+            d->comboBox->removeItem(index);
+        return;
+    }
+    if (!device_->port())
         return;
     const unsigned int portId = device_->port()->id();
     int index = 0;
@@ -235,7 +244,8 @@ void deviceSelectWidget_t::updateAllowedTypes()
 void deviceSelectWidget_t::updateDeviceName()
 {
     auto* device = qobject_cast<remoteDevice_t*>(sender());
-    if (!device || !device->port())
+    // Only the port's own device names its entry.
+    if (!device || !device->port() || device->port()->device() != device)
         return;
     int index = 0;
     if (findDevice(device->port()->id(), &index))

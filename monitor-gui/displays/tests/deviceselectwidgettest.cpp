@@ -213,6 +213,19 @@ TEST_F(DeviceSelectWidget, FollowsTheControllerLive)
 
     ASSERT_TRUE(fake.setDeviceName(5, "bow sensor"));
     EXPECT_EQ(textOfPort(widget, 5), QStringLiteral("bow sensor"));
+    // A listed port's new device takes over the entry, renames included.
+    remoteDevice_t* replaced = fake.setDeviceType(5, Gyro);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(textOfPort(widget, 5), replaced->description(quelt_common_qt::defaultMaxDescLength));
+    ASSERT_TRUE(fake.setDeviceName(5, "stern sensor"));
+    EXPECT_EQ(textOfPort(widget, 5), QStringLiteral("stern sensor"));
+
+    // A device type without a device: the port offers nothing until the
+    // next device.
+    EXPECT_EQ(fake.setDeviceType(7, "nmea"), nullptr);
+    EXPECT_EQ(listedPorts(widget), (std::vector<unsigned>{0, 2, 5}));
+    ASSERT_NE(fake.setDeviceType(7, Kestal), nullptr);
+    EXPECT_EQ(listedPorts(widget), (std::vector<unsigned>{0, 2, 5, 7}));
 
     ASSERT_TRUE(fake.deletePort(2));
     EXPECT_EQ(listedPorts(widget), (std::vector<unsigned>{0, 5, 7}));
