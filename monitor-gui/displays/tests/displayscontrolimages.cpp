@@ -308,7 +308,7 @@ QImage renderForecastGraph()
     return grabSettled(box);
 }
 
-// A wind rose whose device saw the wind back from north-east to east over
+// A wind rose whose device saw the wind veer from north-east to east over
 // the last minute, now 85 degrees at 17 m/s (shown in knots).
 QImage renderWindRose()
 {
