@@ -1,5 +1,6 @@
 #include "devicelink/testsupport/fakecontroller.h"
 
+#include "devicelink/datamsgs.h"
 #include "devicelink/fbmsgs.h"
 #include "devicelink/msgencoder.h"
 #include "devicelink/remotecontroller.h"
@@ -281,6 +282,24 @@ bool fakeController_t::deletePort(int id)
 
 bool fakeController_t::sendDeviceMessage(int portId, msg_t &msg)
 {
+    return deliver(msg, unsigned(portId));
+}
+
+bool fakeController_t::sendTrueWindSpeed(int portId, double metresPerSecond, double t)
+{
+    dataWindSpeedMsg_t msg;
+    msg.reference = windReferenceTrue;
+    msg.speed = metresPerSecond;
+    msg.setUtcTstamp(t);
+    return deliver(msg, unsigned(portId));
+}
+
+bool fakeController_t::sendTrueWindDirection(int portId, double radians, double t)
+{
+    dataWindDirectionMsg_t msg;
+    msg.reference = windReferenceTrue;
+    msg.direction = radians;
+    msg.setUtcTstamp(t);
     return deliver(msg, unsigned(portId));
 }
 

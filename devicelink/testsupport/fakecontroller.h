@@ -149,6 +149,9 @@ public:
     // A message of the test plug-ins' own protocol (testdeviceplugin.h) to
     // the device of the port.
     bool sendDeviceMessage(int portId, quelt_common_qt::msg_t &msg);
+    // The true wind of the port's device, with the data time t (Unix seconds).
+    bool sendTrueWindSpeed(int portId, double metresPerSecond, double t);
+    bool sendTrueWindDirection(int portId, double radians, double t);
 
 private slots:
     void acceptConnections();

@@ -1,12 +1,15 @@
 #include "monitor-gui/displays/tests/displayscontrolimages.h"
 
 #include "devicelink/qcrecords.h"
+#include "devicelink/testsupport/testdevice.h"
+#include "devicelink/testsupport/testdeviceinfo.h"
 #include "monitor-gui/displays/compassrosewidget.h"
 #include "monitor-gui/displays/forecastgraph.h"
 #include "monitor-gui/displays/legenditem.h"
 #include "monitor-gui/displays/scatterplotitem.h"
 #include "monitor-gui/displays/satelliteplotwidget.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
+#include "monitor-gui/displays/windinfowidget.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qcprecisiongraph.h"
 #include "monitor-gui/quality/qcraimgraph.h"
@@ -318,6 +321,27 @@ QImage renderForecastGraph()
     return grabSettled(box);
 }
 
+// A wind rose whose device saw the wind veer from north-east to east over
+// the last minute, now 85 degrees at 17 m/s (shown in knots).
+QImage renderWindRose()
+{
+    pinnedLook_t pinned;
+    const quelt_common_qt::deviceInfo_t info = quelt_test::makeDeviceInfo("kestal", QStringLiteral("Kestal"), 0x2);
+    quelt_test::testDevice_t device(info, nullptr);
+    const double now = 1700000000.0;
+    const double degrees[] = {40, 52, 61, 75, 85};
+    for (int i = 0; i < 5; ++i)
+        device.updateTrueWindDirection(degrees[i] * M_PI / 180.0, now - 60 + 15 * i);
+    device.updateTrueWindSpeed(17.0, now);
+
+    quelt_common_qt_gui::windInfoWidget_t display;
+    display.resize(300, 200);
+    display.setWindDevice(&device);
+    display.show(); // draws at once
+    display.update(now);
+    return grabShown(display);
+}
+
 } // namespace
 
 const std::vector<quelt_test::controlImage_t>& displayControlImages()
@@ -338,6 +362,7 @@ const std::vector<quelt_test::controlImage_t>& displayControlImages()
         {"qc-raim", renderQcRaim},
         {"qc-reliability", renderQcReliability},
         {"forecast-hdop", renderForecastGraph},
+        {"wind-rose", renderWindRose},
     };
     return images;
 }
