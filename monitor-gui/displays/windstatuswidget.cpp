@@ -29,6 +29,14 @@ using quelt_common_qt::windStatus_t;
 const char* const Context = "windStatusWidget";
 const double RecentSeconds = 3.0;
 
+// A direction a hair below a full turn is north; at two decimals it would
+// read "360.00°", which nobody writes for north.
+QString directionText(double radians)
+{
+    const double degrees = radians * 180.0 / M_PI;
+    return quelt_common_qt::angleString(degrees >= 359.995 ? 0.0 : radians, 2);
+}
+
 // The status's flag bits, one per figure, and the value index of each.
 enum statusValue_t {
     CurrentSpeed = 0,
@@ -255,9 +263,9 @@ void windStatusWidget_t::update(double tstamp_)
     updateSpeedStats(tstamp_);
     updateDirectionStats(tstamp_);
 
-    d->currentDirectionLabel->setText(d->currentDirection.valid ? quelt_common_qt::angleString(d->currentDirection.value, 2)
+    d->currentDirectionLabel->setText(d->currentDirection.valid ? directionText(d->currentDirection.value)
                                                                 : quelt_common_qt::NoDataString);
-    d->averageDirectionLabel->setText(d->averageDirection.valid ? quelt_common_qt::angleString(d->averageDirection.value, 2)
+    d->averageDirectionLabel->setText(d->averageDirection.valid ? directionText(d->averageDirection.value)
                                                                 : quelt_common_qt::NoDataString);
     updateSpeedDisplays();
     updateStatus();

@@ -124,6 +124,7 @@ TEST_F(WindStatus, DirectionsEitherSideOfNorthAverageToNorth)
     EXPECT_GE(average, 0.0);
     EXPECT_LT(average, 2 * M_PI);
     EXPECT_LT(angularDistance(average, 0.0), 1e-9);
+    EXPECT_EQ(labelText(widget, "averageDirectionLabel"), QStringLiteral("0.00\u00b0"));
 }
 
 TEST_F(WindStatus, StaleCurrentSpeedIsDroppedWhileTheStatisticsStay)
