@@ -5,9 +5,12 @@
 #include "processing/core/outputtypes.h"
 #include "processing/core/scatterplotconfig.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace corvel_test {
@@ -250,6 +253,48 @@ TEST_F(TimeDataCurveTest, ACurveWhoseColumnIsMissingGetsNoPoints)
     feed(1011, 5);
     painter.finish();
     EXPECT_FALSE(blueNear(225, 400));
+}
+
+// Many points per pixel column, with gaps and stretches beyond both ends of
+// the value axis: the curve colours exactly the pixels that drawing each
+// joined segment on its own (clamped, both ends clamped left out) colours.
+TEST_F(TimeDataCurveTest, DenseCurveColoursExactlyThePixelsOfItsSegments)
+{
+    timeDataGraphPainter_t blank;
+    blank.init(&context, timeDataConfig(0, 10, 0, {{"Value", "#0000ff"}}));
+    blank.finish();
+    QImage expected = blank.image();
+    QPainter reference(&expected);
+    reference.setPen(QPen(QBrush(Qt::blue), 1, Qt::SolidLine));
+    const double top = painter.plotArea().top();
+    const double bottom = painter.plotArea().bottom();
+
+    std::mt19937 random(21);
+    std::uniform_real_distribution<double> value(-3, 13);
+    std::uniform_real_distribution<double> step(0.0005, 0.01);
+    double tstamp = 1000;
+    bool havePrevious = false;
+    QPointF previous;
+    bool previousClamped = false;
+    for (int i = 0; i < 30000 && tstamp < 1096; ++i) {
+        // Every 5000th point starts after a gap that is not joined.
+        tstamp += i % 5000 == 4999 ? 3 : step(random);
+        const double v = i % 7000 < 500 ? 20 : value(random);
+        feed(tstamp, v);
+        const double y = painter.plotY(v);
+        const bool clamped = y < top || y > bottom;
+        const QPointF point(painter.plotX(tstamp), qBound(top, y, bottom));
+        if (havePrevious && !(clamped && previousClamped) && point.x() - previous.x() < 2.5 * 10)
+            reference.drawLine(previous, point);
+        previous = point;
+        previousClamped = clamped;
+        havePrevious = true;
+    }
+    reference.end();
+    painter.finish();
+    const QImage drawn = painter.image();
+    EXPECT_GT(pixelsOf(drawn, Qt::blue), 10000);
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(TimeDataCurveTest, NothingChangesAfterFinish)
