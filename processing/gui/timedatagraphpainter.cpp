@@ -446,7 +446,10 @@ void timeDataGraphPainter_t::drawYAxisLabel()
 // a segment whose both ends were clamped is left out. Lone points stay
 // invisible. Points come back and lines go to the painter many at a time:
 // one drawLines call per chunk colours exactly the pixels that a call per
-// segment would.
+// segment would. Joined segments that continue one horizontal line to the
+// right (a value that stays the same, as sats counts and DOPs do for long
+// stretches) go as that one line: it covers the same row of pixels, from
+// the first segment's start to the last one's end.
 void timeDataGraphPainter_t::drawData(curve_t& curve)
 {
     QPainter* p = painter();
@@ -466,15 +469,29 @@ void timeDataGraphPainter_t::drawData(curve_t& curve)
     const int chunk = 4096;
     std::vector<QPointF> points(chunk);
     std::vector<QLineF> lines;
-    lines.reserve(chunk);
+    lines.reserve(chunk + 1);
+    // The last line, still open to growing to the right.
+    QLineF open;
+    bool haveOpen = false;
     for (int count = curve.points.readPoints(points.data(), chunk); count > 0;
          count = curve.points.readPoints(points.data(), chunk)) {
         for (int i = 0; i < count; ++i) {
             QPointF point = points[i];
             const bool clamped = point.y() < top || point.y() > bottom;
             point.setY(qBound(top, point.y(), bottom));
-            if (!(clamped && previousClamped) && std::fabs(point.x() - previous.x()) <= d->largestJoinedGap)
-                lines.emplace_back(previous, point);
+            if (!(clamped && previousClamped) && std::fabs(point.x() - previous.x()) <= d->largestJoinedGap) {
+                const bool continuesOpen = haveOpen && open.p2() == previous && open.y1() == open.y2()
+                                           && point.y() == open.y2() && open.x1() < open.x2()
+                                           && open.x2() < point.x();
+                if (continuesOpen) {
+                    open.setP2(point);
+                } else {
+                    if (haveOpen)
+                        lines.push_back(open);
+                    open = QLineF(previous, point);
+                    haveOpen = true;
+                }
+            }
             previous = point;
             previousClamped = clamped;
         }
@@ -482,6 +499,8 @@ void timeDataGraphPainter_t::drawData(curve_t& curve)
             p->drawLines(lines.data(), int(lines.size()));
         lines.clear();
     }
+    if (haveOpen)
+        p->drawLine(open);
 }
 
 } // namespace corvel
