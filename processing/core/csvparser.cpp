@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace corvel {
@@ -164,7 +165,9 @@ void csvParser_t::parseLine(const QByteArray& line)
     if (!readNumber(field, next, tstamp))
         return;
 
-    csvData_t values;
+    // Fields come in ascending order: each value goes to the end of a plain
+    // map, which the emitted map then takes over whole.
+    std::map<int, double> values;
     int index = 0;
     for (const int wanted : d->wantedFields) {
         while (index < wanted && next != end) {
@@ -175,12 +178,11 @@ void csvParser_t::parseLine(const QByteArray& line)
         if (index < wanted)
             break; // the line ends before this field
         double value = 0;
-        // Fields come in ascending order: each value goes to the map's end.
         if (readNumber(field, next, value))
-            values.insert(values.cend(), index, value);
+            values.emplace_hint(values.end(), index, value);
     }
-    if (!values.isEmpty())
-        emit columnData(d->inputType, tstamp, values);
+    if (!values.empty())
+        emit columnData(d->inputType, tstamp, csvData_t(QMap<int, double>(std::move(values))));
 }
 
 } // namespace corvel
