@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace corvel {
 
@@ -20,6 +22,8 @@ const qint64 BatchMilliseconds = 50;
 // outstanding waits, so the GUI thread's queue never holds a whole file.
 const int MaxBatchesInFlight = 8;
 const int SlotPollMilliseconds = 10;
+// The file is read this many bytes at a time.
+const std::size_t ReadChunkBytes = 256 * 1024;
 
 struct line_t {
     double tstamp;
@@ -182,18 +186,44 @@ void graphGenerationThread_t::run()
         return;
     }
 
+    // The file is read in large pieces and cut into lines in place (each
+    // line as readLine would give it, its line end included): a read and a
+    // new byte array per line cost more than parsing the line.
     const double size = double(file.size());
+    qint64 consumed = file.pos();
+    std::vector<char> buffer(ReadChunkBytes);
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool atEnd = false;
     for (;;) {
         if (d->cancelled) {
             d->finishReading();
             emit message(QStringLiteral("Graph generation for %1 cancelled").arg(d->inputType));
             return;
         }
-        const QByteArray line = file.readLine();
-        if (line.isEmpty())
+        const char* newline = static_cast<const char*>(std::memchr(buffer.data() + begin, '\n', end - begin));
+        if (newline == nullptr && !atEnd) {
+            // Keep the unfinished line, make room behind it (a line longer
+            // than the buffer grows it) and read on.
+            std::memmove(buffer.data(), buffer.data() + begin, end - begin);
+            end -= begin;
+            begin = 0;
+            if (end == buffer.size())
+                buffer.resize(2 * buffer.size());
+            const qint64 got = file.read(buffer.data() + end, qint64(buffer.size() - end));
+            if (got > 0)
+                end += std::size_t(got);
+            else
+                atEnd = true;
+            continue;
+        }
+        const std::size_t lineEnd = newline ? std::size_t(newline - buffer.data()) + 1 : end;
+        if (lineEnd == begin)
             break;
-        d->parser.parseLine(line);
-        d->lineRead(size > 0 ? double(file.pos()) / size * 100.0 : 100.0);
+        d->parser.parseLine(QByteArray::fromRawData(buffer.data() + begin, qsizetype(lineEnd - begin)));
+        consumed += qint64(lineEnd - begin);
+        begin = lineEnd;
+        d->lineRead(size > 0 ? double(consumed) / size * 100.0 : 100.0);
     }
     d->finishReading();
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace corvel {
@@ -15,6 +17,42 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// Powers of ten that a double holds exactly.
+const double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A plain decimal ("-12.345", "7", "3.") whose digits fit in 2^53 and that
+// has at most 22 digits after the point: its digits and the power of ten are
+// both exact doubles, so one division gives the correctly rounded value,
+// the one every exact reader gives. False for anything else.
+bool readShortDecimal(const char* first, const char* last, double& value)
+{
+    const bool negative = first != last && *first == '-';
+    const char* c = first + (negative ? 1 : 0);
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (; c != last; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            if (digits >= (std::uint64_t(1) << 53) / 10)
+                return false; // might pass 2^53
+            digits = digits * 10 + std::uint64_t(*c - '0');
+            ++digitCount;
+            fractionDigits += point ? 1 : 0;
+        } else if (*c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digitCount == 0 || fractionDigits > 22)
+        return false;
+    const double number = double(digits) / exactPowersOfTen[fractionDigits];
+    value = negative ? -number : number;
+    return true;
+}
+
 // The whole field must be a finite number in C notation. White space around
 // it (a line end left in the last field) makes it no number, as do "nan" and
 // "inf", which would only carry garbage into the graph's coordinates.
@@ -22,9 +60,12 @@ bool readNumber(const char* first, const char* last, double& value)
 {
     if (first == last || isSpace(*first) || isSpace(last[-1]))
         return false;
-    // The outputs write plain decimals ("-12.345"): those are read directly,
-    // correctly rounded as Qt reads them. Anything else (an exponent, a
-    // sign "+", letters) goes through Qt's reader as it always has.
+    // The outputs write short plain decimals: those are worked out directly.
+    if (readShortDecimal(first, last, value))
+        return true;
+    // Longer plain decimals are read directly too, correctly rounded as Qt
+    // reads them. Anything else (an exponent, a sign "+", letters) goes
+    // through Qt's reader as it always has.
     const char* p = first + (*first == '-' ? 1 : 0);
     bool plain = p != last;
     bool point = false;
@@ -124,7 +165,9 @@ void csvParser_t::parseLine(const QByteArray& line)
     if (!readNumber(field, next, tstamp))
         return;
 
-    csvData_t values;
+    // Fields come in ascending order: each value goes to the end of a plain
+    // map, which the emitted map then takes over whole.
+    std::map<int, double> values;
     int index = 0;
     for (const int wanted : d->wantedFields) {
         while (index < wanted && next != end) {
@@ -136,10 +179,10 @@ void csvParser_t::parseLine(const QByteArray& line)
             break; // the line ends before this field
         double value = 0;
         if (readNumber(field, next, value))
-            values.insert(index, value);
+            values.emplace_hint(values.end(), index, value);
     }
-    if (!values.isEmpty())
-        emit columnData(d->inputType, tstamp, values);
+    if (!values.empty())
+        emit columnData(d->inputType, tstamp, csvData_t(QMap<int, double>(std::move(values))));
 }
 
 } // namespace corvel

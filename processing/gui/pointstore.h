@@ -28,17 +28,26 @@ public:
     void startRead();
     // The next point; false at the end or when no file could be created.
     bool readPoint(QPointF& point);
+    // Up to `count` next points into `points`; how many came (0 at the end).
+    int readPoints(QPointF* points, int count);
 
-    // The temporary file's path; empty before the first point.
+    // The temporary file's path; empty before the first point. The file
+    // holds every added point once reading has started.
     QString fileName() const;
 
 private:
+    // Added points wait in m_writeBuffer and go to the file many at a
+    // time, at the file's position, before anything is read.
+    void flushWrites();
     // Reads go through this buffer, many points a read, since drawing reads
     // every point back once. m_readOffset is the next unread byte in it.
     void dropReadBuffer();
+    // True when at least one whole point is buffered for reading.
+    bool fillReadBuffer();
 
     std::unique_ptr<QTemporaryFile> m_file;
     bool m_openFailed = false;
+    std::vector<char> m_writeBuffer;
     std::vector<char> m_readBuffer;
     std::size_t m_readOffset = 0;
 };

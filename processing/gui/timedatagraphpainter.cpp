@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace corvel {
 
@@ -109,6 +110,27 @@ struct timeDataGraphPainter_t::private_t {
     QList<double> valueGrid;
     QPen dataPen;
     double largestJoinedGap = 0;
+    // The curves of the source that sent the last line: lines come by the
+    // thousand from one source, whose name then is the very same string.
+    QString lastSource;
+    bool lastSourceKnown = false;
+    std::vector<curve_t*> lastSourceCurves;
+
+    const std::vector<curve_t*>& curvesOf(const QString& source)
+    {
+        if (lastSourceKnown && source.constData() == lastSource.constData() && source.size() == lastSource.size())
+            return lastSourceCurves;
+        if (!lastSourceKnown || source != lastSource) {
+            lastSourceCurves.clear();
+            for (curve_t* curve : qAsConst(curves)) {
+                if (curve->source == source)
+                    lastSourceCurves.push_back(curve);
+            }
+        }
+        lastSource = source;
+        lastSourceKnown = true;
+        return lastSourceCurves;
+    }
 
     // Equal or non-finite axis ends give no scale: the value axis, its labels
     // and the curves are then left out.
@@ -130,6 +152,8 @@ void timeDataGraphPainter_t::clearLineInfo()
 {
     qDeleteAll(d->curves);
     d->curves.clear();
+    d->lastSourceKnown = false;
+    d->lastSourceCurves.clear();
 }
 
 void timeDataGraphPainter_t::init(const graphContext_t* context, const graphConfig_t& config)
@@ -218,10 +242,9 @@ void timeDataGraphPainter_t::handleColumnData(const QString& inputType, double t
     if (tstamp > d->endTime || tstamp < d->startTime || !d->hasTimeScale() || !d->hasValueScale())
         return;
     const double x = plotX(tstamp);
-    for (curve_t* curve : qAsConst(d->curves)) {
+    for (curve_t* curve : d->curvesOf(inputType)) {
         double value = 0;
-        if (curve->source == inputType && curve->columnIndex >= 0 &&
-            values.getValue(curve->columnIndex, value))
+        if (curve->columnIndex >= 0 && values.getValue(curve->columnIndex, value))
             curve->points.addPoint(QPointF(x, plotY(value)));
     }
 }
@@ -421,7 +444,12 @@ void timeDataGraphPainter_t::drawYAxisLabel()
 
 // Lines join points at most two seconds apart; y is clamped to the plot, and
 // a segment whose both ends were clamped is left out. Lone points stay
-// invisible.
+// invisible. Points come back and lines go to the painter many at a time:
+// one drawLines call per chunk colours exactly the pixels that a call per
+// segment would. Joined segments that continue one horizontal line to the
+// right (a value that stays the same, as sats counts and DOPs do for long
+// stretches) go as that one line: it covers the same row of pixels, from
+// the first segment's start to the last one's end.
 void timeDataGraphPainter_t::drawData(curve_t& curve)
 {
     QPainter* p = painter();
@@ -438,15 +466,41 @@ void timeDataGraphPainter_t::drawData(curve_t& curve)
 
     d->dataPen.setColor(curve.color);
     p->setPen(d->dataPen);
-    QPointF point;
-    while (curve.points.readPoint(point)) {
-        const bool clamped = point.y() < top || point.y() > bottom;
-        point.setY(qBound(top, point.y(), bottom));
-        if (!(clamped && previousClamped) && std::fabs(point.x() - previous.x()) <= d->largestJoinedGap)
-            p->drawLine(previous, point);
-        previous = point;
-        previousClamped = clamped;
+    const int chunk = 4096;
+    std::vector<QPointF> points(chunk);
+    std::vector<QLineF> lines;
+    lines.reserve(chunk + 1);
+    // The last line, still open to growing to the right.
+    QLineF open;
+    bool haveOpen = false;
+    for (int count = curve.points.readPoints(points.data(), chunk); count > 0;
+         count = curve.points.readPoints(points.data(), chunk)) {
+        for (int i = 0; i < count; ++i) {
+            QPointF point = points[i];
+            const bool clamped = point.y() < top || point.y() > bottom;
+            point.setY(qBound(top, point.y(), bottom));
+            if (!(clamped && previousClamped) && std::fabs(point.x() - previous.x()) <= d->largestJoinedGap) {
+                const bool continuesOpen = haveOpen && open.p2() == previous && open.y1() == open.y2()
+                                           && point.y() == open.y2() && open.x1() < open.x2()
+                                           && open.x2() < point.x();
+                if (continuesOpen) {
+                    open.setP2(point);
+                } else {
+                    if (haveOpen)
+                        lines.push_back(open);
+                    open = QLineF(previous, point);
+                    haveOpen = true;
+                }
+            }
+            previous = point;
+            previousClamped = clamped;
+        }
+        if (!lines.empty())
+            p->drawLines(lines.data(), int(lines.size()));
+        lines.clear();
     }
+    if (haveOpen)
+        p->drawLine(open);
 }
 
 } // namespace corvel

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -323,6 +324,43 @@ TEST_F(graphGenerationCancelTest, ProgressIsReportedInWholePercentSteps)
     for (int i = 1; i < percents.size(); ++i)
         EXPECT_GT(percents[i].second, percents[i - 1].second);
     EXPECT_EQ(percents.last(), (QPair<QString, double>{"PVT", 100.0}));
+}
+
+// The reader cuts the file into lines itself: a line longer than any piece
+// it reads at once and a last line without a line end arrive whole, in
+// order, and the last percent is 100.
+TEST(graphGenerationThread, ReadsLongLinesAndALastLineWithoutLineEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Unix Time,Pad,Delta X,\r\n");
+    file.write("1700000000," + QByteArray(700000, 'a') + ",1.5,\r\n");
+    file.write("1700000001,b,2.5,\r\n\r\n");
+    file.write("1700000002,c,-3.25");
+    file.close();
+
+    graphGenerationThread_t thread;
+    thread.setInputType(corvel::OutputTypePvt);
+    thread.setInputPath(path);
+    thread.parser().setColumnNames({QStringLiteral("Delta X")});
+    QSignalSpy data(&thread, &graphGenerationThread_t::columnData);
+    QSignalSpy percents(&thread, &graphGenerationThread_t::percentDone);
+    thread.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished() && data.count() == 3; }, GenerationTimeoutMs));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(data.count(), 3);
+    const double times[] = {1700000000, 1700000001, 1700000002};
+    const double values[] = {1.5, 2.5, -3.25};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(data[i][1].toDouble(), times[i]);
+        double value = 0;
+        EXPECT_TRUE(data[i][2].value<corvel::csvData_t>().getValue(2, value));
+        EXPECT_EQ(value, values[i]);
+    }
+    ASSERT_FALSE(percents.isEmpty());
+    EXPECT_EQ(percents.last()[0].toDouble(), 100.0);
 }
 
 TEST(graphGenerationProgressDialog, ShowsOneRowPerTypeWithItsPercent)

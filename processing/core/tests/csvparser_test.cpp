@@ -148,7 +148,9 @@ TEST(CsvParser, NumbersReadAsQtReadsThem)
     recordingParser_t recorder(QStringLiteral("PVT"), {QStringLiteral("Delta X")});
     ASSERT_TRUE(recorder.parser.mapColumns("Unix Time,Delta X,"));
     std::vector<QByteArray> texts = {"+1.5", "1e3", "-2.5E-3", "0.1", "-0", "5.", ".25", "-.75",
-                                     "123456789012345678901234567890.5", "0.30000000000000004"};
+                                     "123456789012345678901234567890.5", "0.30000000000000004",
+                                     "-0.000", "9007199254740993", "900719925474099.3", "0.0000000000000000000001",
+                                     "0.00000000000000000000001", "6334568.000000", "-33.12345679"};
     std::uint64_t state = 99;
     for (int i = 0; i < 2000; ++i) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -164,6 +166,7 @@ TEST(CsvParser, NumbersReadAsQtReadsThem)
         double value = 0;
         ASSERT_TRUE(recorder.lines[0].values.getValue(1, value)) << text.constData();
         EXPECT_EQ(value, text.toDouble()) << text.constData();
+        EXPECT_EQ(std::signbit(value), std::signbit(text.toDouble())) << text.constData();
     }
 }
 

@@ -112,6 +112,20 @@ TEST_F(DeviceOutputSetTest, MergesPlainMapsOfOneEpochAndHandsThemOverWhenTheTime
     EXPECT_EQ(log, QStringList{"a plain 10 0=1 1=3 2=4"});
 }
 
+// Keys before, between, equal to and after the pending ones: equal keys take
+// the incoming value, the others join in key order.
+TEST_F(DeviceOutputSetTest, MergingInterleavedKeysKeepsKeyOrder)
+{
+    add("a", recordingOutput_t::Plain);
+    openAll();
+
+    set.receiveData(10, {{2, 1.0}, {4, 2.0}, {6, 3.0}});
+    set.receiveData(10, {{0, 4.0}, {3, 5.0}, {4, 6.0}, {5, 7.0}, {9, 8.0}});
+    set.receiveData(10, {{1, 9.0}, {9, 10.0}});
+    set.receiveData(11, {{5, 5.0}});
+    EXPECT_EQ(log, QStringList{"a plain 10 0=4 1=9 2=1 3=5 4=6 5=7 6=3 9=10"});
+}
+
 TEST_F(DeviceOutputSetTest, MergesSatelliteAndLbandMapsPerKey)
 {
     add("s", recordingOutput_t::Satellite);

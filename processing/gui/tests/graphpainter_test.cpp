@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace corvel_test {
 namespace {
@@ -98,6 +99,29 @@ TEST(PointStore, ReadsLongRunsAndAddsWhereReadingStands)
     ASSERT_TRUE(store.readPoint(point));
     EXPECT_EQ(point, QPointF(0.5, 0.5));
     EXPECT_EQ(QFileInfo(store.fileName()).size(), qint64(count) * 16);
+}
+
+// Many points a call: counts across the store's own chunks, points added
+// since the last read included, and nothing once all are read.
+TEST(PointStore, ReadsManyPointsACall)
+{
+    corvel::pointStore_t store;
+    QPointF none;
+    EXPECT_EQ(store.readPoints(&none, 1), 0);
+    for (int i = 0; i < 9000; ++i)
+        store.addPoint(QPointF(i, 0.5 * i));
+    store.startRead();
+    std::vector<QPointF> points(6001);
+    ASSERT_EQ(store.readPoints(points.data(), 6000), 6000);
+    EXPECT_EQ(points[5999], QPointF(5999, 2999.5));
+    store.addPoint(QPointF(-1, -1)); // lands on point 6000
+    ASSERT_EQ(store.readPoints(points.data(), 6000), 2999);
+    EXPECT_EQ(points[0], QPointF(6001, 3000.5));
+    EXPECT_EQ(points[2998], QPointF(8999, 4499.5));
+    EXPECT_EQ(store.readPoints(points.data(), 6000), 0);
+    store.startRead();
+    ASSERT_EQ(store.readPoints(points.data(), 6001), 6001);
+    EXPECT_EQ(points[6000], QPointF(-1, -1));
 }
 
 TEST(GraphPainterFactory, MakesThePainterOfEachGraphType)

@@ -5,9 +5,12 @@
 #include "processing/core/outputtypes.h"
 #include "processing/core/scatterplotconfig.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace corvel_test {
@@ -251,6 +254,88 @@ TEST_F(TimeDataCurveTest, ACurveWhoseColumnIsMissingGetsNoPoints)
     painter.finish();
     EXPECT_FALSE(blueNear(225, 400));
 }
+
+// Many points per pixel column, with gaps and stretches beyond both ends of
+// the value axis: the curve colours exactly the pixels that drawing each
+// joined segment on its own (clamped, both ends clamped left out) colours.
+// Each case gives the value of point i (the generator is the case's own).
+struct denseCurveCase_t {
+    const char* name;
+    double (*value)(int i, std::mt19937& random);
+};
+
+double randomValue(int i, std::mt19937& random)
+{
+    return i % 7000 < 500 ? 20 : std::uniform_real_distribution<double>(-3, 13)(random);
+}
+
+// Values held for stretches of up to 300 points, a few of them above the
+// axis, now and then a single different value: long horizontal runs that
+// start and end anywhere in a pixel.
+double heldValue(int i, std::mt19937& random)
+{
+    static double held = 5;
+    if (i == 0 || random() % 300 == 0)
+        held = random() % 11 == 0 ? 12.5 : std::uniform_real_distribution<double>(0, 10)(random);
+    return random() % 500 == 0 ? held + 0.3 : held;
+}
+
+// Few distinct values: steps up and down between the same rows.
+double steppedValue(int, std::mt19937& random)
+{
+    return 2.0 + int(random() % 40 == 0) + int(random() % 90 == 0) * 0.015625;
+}
+
+class DenseCurveTest : public TimeDataCurveTest, public ::testing::WithParamInterface<denseCurveCase_t>
+{
+};
+
+TEST_P(DenseCurveTest, ColoursExactlyThePixelsOfItsSegments)
+{
+    timeDataGraphPainter_t blank;
+    blank.init(&context, timeDataConfig(0, 10, 0, {{"Value", "#0000ff"}}));
+    blank.finish();
+    QImage expected = blank.image();
+    QPainter reference(&expected);
+    reference.setPen(QPen(QBrush(Qt::blue), 1, Qt::SolidLine));
+    const double top = painter.plotArea().top();
+    const double bottom = painter.plotArea().bottom();
+
+    std::mt19937 random(21);
+    std::uniform_real_distribution<double> step(0.0005, 0.01);
+    double tstamp = 1000;
+    bool havePrevious = false;
+    QPointF previous;
+    bool previousClamped = false;
+    for (int i = 0; i < 30000; ++i) {
+        // Every 5000th point starts after a gap that is not joined; now and
+        // then two points share a time.
+        tstamp += i % 5000 == 4999 ? 3 : i % 997 == 0 ? 0 : step(random);
+        if (tstamp > 1096)
+            break; // the painter leaves out what is past the time axis
+        const double v = GetParam().value(i, random);
+        feed(tstamp, v);
+        const double y = painter.plotY(v);
+        const bool clamped = y < top || y > bottom;
+        const QPointF point(painter.plotX(tstamp), qBound(top, y, bottom));
+        if (havePrevious && !(clamped && previousClamped) && point.x() - previous.x() < 2.5 * 10)
+            reference.drawLine(previous, point);
+        previous = point;
+        previousClamped = clamped;
+        havePrevious = true;
+    }
+    reference.end();
+    painter.finish();
+    const QImage drawn = painter.image();
+    EXPECT_GT(pixelsOf(drawn, Qt::blue), 900);
+    EXPECT_EQ(drawn, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DenseCurveTest,
+                         ::testing::Values(denseCurveCase_t{"random", randomValue},
+                                           denseCurveCase_t{"held", heldValue},
+                                           denseCurveCase_t{"stepped", steppedValue}),
+                         [](const ::testing::TestParamInfo<denseCurveCase_t>& info) { return info.param.name; });
 
 TEST_F(TimeDataCurveTest, NothingChangesAfterFinish)
 {
