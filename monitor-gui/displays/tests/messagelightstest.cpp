@@ -1,0 +1,131 @@
+#include "testsupport/qstringprinter.h"
+
+#include "monitor-gui/displays/messagelights.h"
+#include "monitor-gui/quality/tests/qualitytestsupport.h"
+
+#include <QBitArray>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace quelt_common_qt_gui;
+
+namespace {
+
+const char* const goodLamp = ":/images/lightGoodDay.xpm";
+const char* const noneLamp = ":/images/lightNone.xpm";
+
+// The lamp a label shows, by the name of its image; "?" for anything else.
+const char* shownLamp(const QLabel& label)
+{
+    const QImage shown = label.pixmap().toImage();
+    for (const char* name : {goodLamp, noneLamp, ":/images/lightWarnDay.xpm", ":/images/lightBadDay.xpm"}) {
+        if (shown == QPixmap(QString::fromLatin1(name)).toImage())
+            return name;
+    }
+    return "?";
+}
+
+// Bits from a text of '0' and '1', bit 0 first.
+QBitArray bits(const char* pattern)
+{
+    const QByteArray text(pattern);
+    QBitArray array(text.size());
+    for (int i = 0; i < text.size(); ++i)
+        array.setBit(i, text.at(i) == '1');
+    return array;
+}
+
+class messageLightsTest : public quelt_quality_test::qualityTest_t
+{
+protected:
+    quelt_quality_test::deviceFixture_t fixture;
+};
+
+TEST_F(messageLightsTest, eachLampFollowsItsBitOfTheLastReport)
+{
+    messageLights_t lights(fixture.device.get());
+    const int lampBits[] = {0, 3, 10};
+    std::vector<std::unique_ptr<QLabel>> labels;
+    for (int bit : lampBits) {
+        labels.push_back(std::make_unique<QLabel>());
+        lights.addLight(bit, labels.back().get());
+        EXPECT_STREQ(shownLamp(*labels.back()), noneLamp) << "before the first report";
+    }
+
+    struct row_t
+    {
+        const char* report;
+        const char* expected[3]; // lamps of bits 0, 3 and 10
+    };
+    const row_t rows[] = {
+        {"10010000001", {goodLamp, goodLamp, goodLamp}},
+        {"00010000", {noneLamp, goodLamp, noneLamp}}, // bit 10 lies beyond an 8-bit report
+        {"100000000010000", {goodLamp, noneLamp, goodLamp}},
+        {"000000000000", {noneLamp, noneLamp, noneLamp}},
+        {"", {noneLamp, noneLamp, noneLamp}},
+        {"11111111111", {goodLamp, goodLamp, goodLamp}},
+        {"0000000000000000", {noneLamp, noneLamp, noneLamp}},
+    };
+    for (const row_t& row : rows) {
+        SCOPED_TRACE(row.report);
+        fixture.device->updateFbReceived(bits(row.report));
+        for (size_t i = 0; i < labels.size(); ++i)
+            EXPECT_STREQ(shownLamp(*labels[i]), row.expected[i]) << "lamp of bit " << lampBits[i];
+    }
+}
+
+TEST_F(messageLightsTest, aSecondLampOnABitTakesOverAndTheFirstStaysAChild)
+{
+    messageLights_t lights(fixture.device.get());
+    QLabel first;
+    QLabel second;
+    lights.addLight(2, &first);
+    lights.addLight(2, &second);
+    EXPECT_EQ(lights.children().size(), 2);
+
+    fixture.device->updateFbReceived(bits("001"));
+    EXPECT_STREQ(shownLamp(first), noneLamp);
+    EXPECT_STREQ(shownLamp(second), goodLamp);
+}
+
+TEST_F(messageLightsTest, negativeBitStaysDarkAndLampsEndWithTheirOwner)
+{
+    QLabel label;
+    QPointer<QObject> lamp;
+    {
+        messageLights_t lights(fixture.device.get());
+        lights.addLight(-1, &label);
+        ASSERT_EQ(lights.children().size(), 1);
+        lamp = lights.children().first();
+        fixture.device->updateFbReceived(bits("1111"));
+        EXPECT_STREQ(shownLamp(label), noneLamp);
+    }
+    EXPECT_TRUE(lamp.isNull());
+    // The device outlives the lights: its next report reaches nobody.
+    fixture.device->updateFbReceived(bits("1"));
+    EXPECT_STREQ(shownLamp(label), noneLamp);
+}
+
+TEST_F(messageLightsTest, lightsOutliveTheirDevice)
+{
+    QLabel label;
+    messageLights_t lights(fixture.device.get());
+    lights.addLight(0, &label);
+    fixture.device->updateFbReceived(bits("1"));
+    fixture.device.reset();
+    EXPECT_STREQ(shownLamp(label), goodLamp) << "the last state stays";
+
+    messageLights_t withoutDevice(nullptr);
+    QLabel other;
+    withoutDevice.addLight(0, &other);
+    EXPECT_STREQ(shownLamp(other), noneLamp);
+}
+
+} // namespace
