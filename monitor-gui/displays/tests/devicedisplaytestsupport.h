@@ -4,6 +4,8 @@
 #include "devicelink/deviceinfo.h"
 #include "devicelink/testsupport/testcontroller.h"
 #include "devicelink/testsupport/testdevice.h"
+#include "monitor-gui/quality/qcconfigwidgetbase.h"
+#include "monitor-gui/quality/qualitydisplaywidget.h"
 
 #include <QtGlobal>
 
@@ -26,6 +28,23 @@ struct portDeviceFixture_t
     quelt_test::testController_t controller;
     quelt_common_qt::deviceInfo_t info;
     std::unique_ptr<quelt_test::testDevice_t> device;
+};
+
+// The smallest quality display, for owners that only hold and delete them.
+class testQualityDisplay_t : public quelt_common_qt_gui::qualityDisplayWidget_t
+{
+public:
+    using qualityDisplayWidget_t::qualityDisplayWidget_t;
+    void clear() override {}
+    void update(double, quelt_common_qt::remoteDevice_t*) override {}
+};
+
+// The smallest QC settings form, for owners that only hold and delete them.
+class testQcConfigWidget_t : public quelt_common_qt_gui::qcConfigWidgetBase_t
+{
+public:
+    void setQcSettings(const quelt_common_qt::qcSettingsBase_t*) override {}
+    void getQcSettings(quelt_common_qt::qcSettingsBase_t*) const override {}
 };
 
 } // namespace quelt_display_test
