@@ -9,7 +9,9 @@
 #include "monitor-gui/quality/widgetquality.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 
 namespace quelt_quality_test {
 
@@ -58,12 +60,38 @@ void qualityTest_t::TearDown()
 
 int qualityTest_t::shownClass(const indicator_t& indicator)
 {
-    const QString sheet = indicator.groupBox()->styleSheet();
+    return shownClass(indicator.groupBox());
+}
+
+int qualityTest_t::shownClass(const QWidget* widget)
+{
+    const QString sheet = widget->styleSheet();
     if (sheet.isEmpty())
         return quelt_common_qt::none;
     for (const tagSheet_t& entry : tagSheets) {
         if (sheet == QString::fromLatin1(entry.sheet))
             return entry.quality;
+    }
+    return -1;
+}
+
+int qualityTest_t::shownLamp(const QLabel& label)
+{
+    struct lamp_t
+    {
+        quelt_common_qt::quality_t quality;
+        const char* image;
+    };
+    const lamp_t lamps[] = {
+        {quelt_common_qt::none, ":/images/lightNone.xpm"},
+        {quelt_common_qt::bad, ":/images/lightBadDay.xpm"},
+        {quelt_common_qt::warn, ":/images/lightWarnDay.xpm"},
+        {quelt_common_qt::good, ":/images/lightGoodDay.xpm"},
+    };
+    const QImage shown = label.pixmap().toImage();
+    for (const lamp_t& lamp : lamps) {
+        if (shown == QPixmap(QString::fromLatin1(lamp.image)).toImage())
+            return lamp.quality;
     }
     return -1;
 }
@@ -91,6 +119,17 @@ deviceFixture_t::~deviceFixture_t() = default;
 void deviceFixture_t::trackSatellite(quint32 id, double t)
 {
     quelt_test::modelAccess_t::updateAzimuth(*device->getRemoteNavSat(id), 45.0f, t);
+}
+
+qcTestDevice_t::qcTestDevice_t(const quelt_common_qt::deviceInfo_t& info, settingsFactory_t factory)
+    : testDevice_t(info, nullptr)
+    , m_factory(std::move(factory))
+{
+}
+
+quelt_common_qt::qcSettingsBase_t* qcTestDevice_t::createQcSettings()
+{
+    return m_factory ? m_factory() : nullptr;
 }
 
 } // namespace quelt_quality_test

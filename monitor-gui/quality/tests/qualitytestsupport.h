@@ -12,7 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+class QLabel;
+
+namespace quelt_common_qt {
+class qcSettingsBase_t;
+}
 
 namespace quelt_common_qt_gui {
 class indicator_t;
@@ -46,6 +53,9 @@ protected:
     // The class whose sheet the indicator's box carries: none for an empty
     // sheet, -1 for a sheet that is none of the registered ones.
     static int shownClass(const quelt_common_qt_gui::indicator_t& indicator);
+    static int shownClass(const QWidget* widget);
+    // The class whose day lamp the label shows, -1 for any other picture.
+    static int shownLamp(const QLabel& label);
     static QString shownText(const quelt_common_qt_gui::indicator_t& indicator);
 
     recordingPlayer_t player;
@@ -63,6 +73,22 @@ struct deviceFixture_t
 
     // A navigation satellite whose azimuth was reported at t.
     void trackSatellite(quint32 id, double t);
+};
+
+// A test device with QC settings: the plain one has none. The factory makes
+// them on the first request (a null result means none).
+class qcTestDevice_t : public quelt_test::testDevice_t
+{
+public:
+    using settingsFactory_t = std::function<quelt_common_qt::qcSettingsBase_t*()>;
+
+    qcTestDevice_t(const quelt_common_qt::deviceInfo_t& info, settingsFactory_t factory);
+
+protected:
+    quelt_common_qt::qcSettingsBase_t* createQcSettings() override;
+
+private:
+    settingsFactory_t m_factory;
 };
 
 } // namespace quelt_quality_test
