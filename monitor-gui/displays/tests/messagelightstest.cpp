@@ -4,9 +4,7 @@
 #include "monitor-gui/quality/tests/qualitytestsupport.h"
 
 #include <QBitArray>
-#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -18,19 +16,8 @@ using namespace quelt_common_qt_gui;
 
 namespace {
 
-const char* const goodLamp = ":/images/lightGoodDay.xpm";
-const char* const noneLamp = ":/images/lightNone.xpm";
-
-// The lamp a label shows, by the name of its image; "?" for anything else.
-const char* shownLamp(const QLabel& label)
-{
-    const QImage shown = label.pixmap().toImage();
-    for (const char* name : {goodLamp, noneLamp, ":/images/lightWarnDay.xpm", ":/images/lightBadDay.xpm"}) {
-        if (shown == QPixmap(QString::fromLatin1(name)).toImage())
-            return name;
-    }
-    return "?";
-}
+constexpr int goodLamp = quelt_common_qt::good;
+constexpr int noneLamp = quelt_common_qt::none;
 
 // Bits from a text of '0' and '1', bit 0 first.
 QBitArray bits(const char* pattern)
@@ -56,13 +43,13 @@ TEST_F(messageLightsTest, eachLampFollowsItsBitOfTheLastReport)
     for (int bit : lampBits) {
         labels.push_back(std::make_unique<QLabel>());
         lights.addLight(bit, labels.back().get());
-        EXPECT_STREQ(shownLamp(*labels.back()), noneLamp) << "before the first report";
+        EXPECT_EQ(shownLamp(*labels.back()), noneLamp) << "before the first report";
     }
 
     struct row_t
     {
         const char* report;
-        const char* expected[3]; // lamps of bits 0, 3 and 10
+        int expected[3]; // lamps of bits 0, 3 and 10
     };
     const row_t rows[] = {
         {"10010000001", {goodLamp, goodLamp, goodLamp}},
@@ -77,7 +64,7 @@ TEST_F(messageLightsTest, eachLampFollowsItsBitOfTheLastReport)
         SCOPED_TRACE(row.report);
         fixture.device->updateFbReceived(bits(row.report));
         for (size_t i = 0; i < labels.size(); ++i)
-            EXPECT_STREQ(shownLamp(*labels[i]), row.expected[i]) << "lamp of bit " << lampBits[i];
+            EXPECT_EQ(shownLamp(*labels[i]), row.expected[i]) << "lamp of bit " << lampBits[i];
     }
 }
 
@@ -91,8 +78,8 @@ TEST_F(messageLightsTest, aSecondLampOnABitTakesOverAndTheFirstStaysAChild)
     EXPECT_EQ(lights.children().size(), 2);
 
     fixture.device->updateFbReceived(bits("001"));
-    EXPECT_STREQ(shownLamp(first), noneLamp);
-    EXPECT_STREQ(shownLamp(second), goodLamp);
+    EXPECT_EQ(shownLamp(first), noneLamp);
+    EXPECT_EQ(shownLamp(second), goodLamp);
 }
 
 TEST_F(messageLightsTest, negativeBitStaysDarkAndLampsEndWithTheirOwner)
@@ -105,12 +92,12 @@ TEST_F(messageLightsTest, negativeBitStaysDarkAndLampsEndWithTheirOwner)
         ASSERT_EQ(lights.children().size(), 1);
         lamp = lights.children().first();
         fixture.device->updateFbReceived(bits("1111"));
-        EXPECT_STREQ(shownLamp(label), noneLamp);
+        EXPECT_EQ(shownLamp(label), noneLamp);
     }
     EXPECT_TRUE(lamp.isNull());
     // The device outlives the lights: its next report reaches nobody.
     fixture.device->updateFbReceived(bits("1"));
-    EXPECT_STREQ(shownLamp(label), noneLamp);
+    EXPECT_EQ(shownLamp(label), noneLamp);
 }
 
 TEST_F(messageLightsTest, lightsOutliveTheirDevice)
@@ -120,12 +107,12 @@ TEST_F(messageLightsTest, lightsOutliveTheirDevice)
     lights.addLight(0, &label);
     fixture.device->updateFbReceived(bits("1"));
     fixture.device.reset();
-    EXPECT_STREQ(shownLamp(label), goodLamp) << "the last state stays";
+    EXPECT_EQ(shownLamp(label), goodLamp) << "the last state stays";
 
     messageLights_t withoutDevice(nullptr);
     QLabel other;
     withoutDevice.addLight(0, &other);
-    EXPECT_STREQ(shownLamp(other), noneLamp);
+    EXPECT_EQ(shownLamp(other), noneLamp);
 }
 
 } // namespace
