@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 
 #include <utility>
-
-class QObject;
 
 namespace quelt_common_qt {
 class remoteDevice_t;
@@ -27,10 +26,23 @@ qualityConfigWidget_t* makeQualityConfigWidget(quelt_common_qt::remoteDevice_t* 
 deviceGraphSet_t* makeGraphSet(quelt_common_qt::remoteDevice_t* device);
 
 // Hands over the held part and leaves null in its place.
-template <typename T>
-T* takePart(T*& held)
+template <typename T> T* takePart(T*& held)
 {
     return std::exchange(held, nullptr);
+}
+
+// The held part, or else what the owner's factory makes now: a part that is
+// made is watched, so that the owner's notice slot forgets it when somebody
+// else destroys it. Null is not held, and the factory is asked again next time.
+template <typename Part, typename Owner>
+Part* heldOrMade(Part*& held, Owner* owner, Part* (Owner::*factory)(), void (Owner::*notice)())
+{
+    if (!held) {
+        held = (owner->*factory)();
+        if (held)
+            QObject::connect(held, &QObject::destroyed, owner, notice);
+    }
+    return held;
 }
 
 // Deletes every listed widget once, in list order. Each deletion reaches the

@@ -111,9 +111,7 @@ void pardixDeviceGui_t::loadSettings(zorvconfig::config_t& config)
         d->deviceWidget->loadSettings(config, unsigned(port));
 }
 
-void pardixDeviceGui_t::useDefaults()
-{
-}
+void pardixDeviceGui_t::useDefaults() {}
 
 qcPanelBase_t* pardixDeviceGui_t::createQcPanel()
 {
@@ -152,43 +150,26 @@ const QList<qualityDisplayWidget_t*>& pardixDeviceGui_t::qualityDisplayWidgets()
 
 qualityConfigWidget_t* pardixDeviceGui_t::qualityConfigWidget()
 {
-    if (!d->qualityConfigWidget) {
-        d->qualityConfigWidget = createQualityConfigWidget();
-        if (d->qualityConfigWidget)
-            connect(d->qualityConfigWidget, &QObject::destroyed, this,
-                    &pardixDeviceGui_t::noticeQualityConfigWidgetDestroyed);
-    }
-    return d->qualityConfigWidget;
+    return heldOrMade(d->qualityConfigWidget, this, &pardixDeviceGui_t::createQualityConfigWidget,
+                      &pardixDeviceGui_t::noticeQualityConfigWidgetDestroyed);
 }
 
 deviceGraphSet_t* pardixDeviceGui_t::graphSet()
 {
-    if (!d->graphSet) {
-        d->graphSet = createGraphSet();
-        if (d->graphSet)
-            connect(d->graphSet, &QObject::destroyed, this, &pardixDeviceGui_t::noticeGraphSetDestroyed);
-    }
-    return d->graphSet;
+    return heldOrMade(d->graphSet, this, &pardixDeviceGui_t::createGraphSet,
+                      &pardixDeviceGui_t::noticeGraphSetDestroyed);
 }
 
 qcGraphsView_t* pardixDeviceGui_t::qcGraphsView()
 {
-    if (!d->qcGraphsView) {
-        d->qcGraphsView = createQcGraphsView();
-        if (d->qcGraphsView)
-            connect(d->qcGraphsView, &QObject::destroyed, this, &pardixDeviceGui_t::noticeQcGraphsViewDestroyed);
-    }
-    return d->qcGraphsView;
+    return heldOrMade(d->qcGraphsView, this, &pardixDeviceGui_t::createQcGraphsView,
+                      &pardixDeviceGui_t::noticeQcGraphsViewDestroyed);
 }
 
 qcConfigWidgetBase_t* pardixDeviceGui_t::qcConfigWidget()
 {
-    if (!d->qcConfigWidget) {
-        d->qcConfigWidget = createQcConfigWidget();
-        if (d->qcConfigWidget)
-            connect(d->qcConfigWidget, &QObject::destroyed, this, &pardixDeviceGui_t::noticeQcConfigWidgetDestroyed);
-    }
-    return d->qcConfigWidget;
+    return heldOrMade(d->qcConfigWidget, this, &pardixDeviceGui_t::createQcConfigWidget,
+                      &pardixDeviceGui_t::noticeQcConfigWidgetDestroyed);
 }
 
 qualityConfigWidget_t* pardixDeviceGui_t::createQualityConfigWidget()
@@ -206,9 +187,7 @@ qcGraphsView_t* pardixDeviceGui_t::createQcGraphsView()
     return nullptr;
 }
 
-void pardixDeviceGui_t::initUi()
-{
-}
+void pardixDeviceGui_t::initUi() {}
 
 void pardixDeviceGui_t::setDeviceWidget(pardixDeviceWidget_t* widget)
 {

@@ -34,8 +34,7 @@ constexpr float minimumCourseSpeed = 0.01f;
 
 constexpr double twoPi = 2.0 * M_PI;
 
-template <typename T>
-bool isRecent(const quelt_common_qt::dataItem_t<T>& item, double now)
+template <typename T> bool isRecent(const quelt_common_qt::dataItem_t<T>& item, double now)
 {
     return item.valid && quelt_common_qt::isDataRecent(item.timestamp, now, recentLimit);
 }
@@ -145,8 +144,7 @@ void pardixDeviceWidget_t::initUi()
 
     guiSettings_t* settings = guiSettings_t::get();
     connect(settings, &guiSettings_t::utcOffsetChanged, this, qOverload<>(&pardixDeviceWidget_t::updateClock));
-    connect(settings, &guiSettings_t::latLonFormatChanged, this,
-            qOverload<>(&pardixDeviceWidget_t::updatePosition));
+    connect(settings, &guiSettings_t::latLonFormatChanged, this, qOverload<>(&pardixDeviceWidget_t::updatePosition));
     connect(settings, &guiSettings_t::distanceUnitChanged, this, qOverload<>(&pardixDeviceWidget_t::updateHeight));
     connect(settings, &guiSettings_t::speedUnitChanged, this, qOverload<>(&pardixDeviceWidget_t::updateSpeed));
 
@@ -165,13 +163,9 @@ bool pardixDeviceWidget_t::needsClockTimeout() const
     return true;
 }
 
-void pardixDeviceWidget_t::saveSettings(zorvconfig::config_t&, unsigned int)
-{
-}
+void pardixDeviceWidget_t::saveSettings(zorvconfig::config_t&, unsigned int) {}
 
-void pardixDeviceWidget_t::loadSettings(zorvconfig::config_t&, unsigned int)
-{
-}
+void pardixDeviceWidget_t::loadSettings(zorvconfig::config_t&, unsigned int) {}
 
 quelt_common_qt::remoteDevice_t* pardixDeviceWidget_t::device() const
 {

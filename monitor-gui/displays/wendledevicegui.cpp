@@ -80,46 +80,27 @@ const QList<qualityDisplayWidget_t*>& wendleDeviceGui_t::qualityDisplayWidgets()
 
 qualityConfigWidget_t* wendleDeviceGui_t::qualityConfigWidget()
 {
-    if (!d->qualityConfigWidget) {
-        d->qualityConfigWidget = createQualityConfigWidget();
-        if (d->qualityConfigWidget)
-            connect(d->qualityConfigWidget, &QObject::destroyed, this,
-                    &wendleDeviceGui_t::noticeQualityConfigWidgetDestroyed);
-    }
-    return d->qualityConfigWidget;
+    return heldOrMade(d->qualityConfigWidget, this, &wendleDeviceGui_t::createQualityConfigWidget,
+                      &wendleDeviceGui_t::noticeQualityConfigWidgetDestroyed);
 }
 
 qcGraphsView_t* wendleDeviceGui_t::qcGraphsView()
 {
-    if (!d->qcGraphsView) {
-        d->qcGraphsView = createQcGraphsView();
-        if (d->qcGraphsView)
-            connect(d->qcGraphsView, &QObject::destroyed, this, &wendleDeviceGui_t::noticeQcGraphsViewDestroyed);
-    }
-    return d->qcGraphsView;
+    return heldOrMade(d->qcGraphsView, this, &wendleDeviceGui_t::createQcGraphsView,
+                      &wendleDeviceGui_t::noticeQcGraphsViewDestroyed);
 }
 
 qcConfigWidgetBase_t* wendleDeviceGui_t::qcConfigWidget()
 {
-    if (!d->qcConfigWidget) {
-        d->qcConfigWidget = createQcConfigWidget();
-        if (d->qcConfigWidget)
-            connect(d->qcConfigWidget, &QObject::destroyed, this, &wendleDeviceGui_t::noticeQcConfigWidgetDestroyed);
-    }
-    return d->qcConfigWidget;
+    return heldOrMade(d->qcConfigWidget, this, &wendleDeviceGui_t::createQcConfigWidget,
+                      &wendleDeviceGui_t::noticeQcConfigWidgetDestroyed);
 }
 
-void wendleDeviceGui_t::saveUiSettings(zorvconfig::config_t*, const std::string&) const
-{
-}
+void wendleDeviceGui_t::saveUiSettings(zorvconfig::config_t*, const std::string&) const {}
 
-void wendleDeviceGui_t::loadUiSettings(zorvconfig::config_t*, const std::string&)
-{
-}
+void wendleDeviceGui_t::loadUiSettings(zorvconfig::config_t*, const std::string&) {}
 
-void wendleDeviceGui_t::useDefaultUiSettings()
-{
-}
+void wendleDeviceGui_t::useDefaultUiSettings() {}
 
 qualityConfigWidget_t* wendleDeviceGui_t::createQualityConfigWidget()
 {

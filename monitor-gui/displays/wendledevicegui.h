@@ -36,8 +36,7 @@ public:
     // The graph set is taken over (a standard set is made when it is
     // null). A null device is refused with a warning and leaves the object
     // without a device.
-    wendleDeviceGui_t(quelt_common_qt::remoteDevice_t* device, deviceGraphSet_t* graphSet,
-                      QObject* parent = nullptr);
+    wendleDeviceGui_t(quelt_common_qt::remoteDevice_t* device, deviceGraphSet_t* graphSet, QObject* parent = nullptr);
     // Deletes the quality display widgets, the quality config widget, the
     // graph set, the QC graphs view and the QC config widget.
     ~wendleDeviceGui_t() override;

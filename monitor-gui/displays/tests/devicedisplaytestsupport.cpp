@@ -14,8 +14,7 @@ portDeviceFixture_t::portDeviceFixture_t(quint32 capabilities, bool hasDeviceWid
     info.deviceWidget = hasDeviceWidget;
     info.correctionModes = correctionModes;
     controller.setCoordConverter(&converter);
-    quelt_common_qt::remotePort_t* port =
-        controller.addSerialPort(portId, "COM" + std::to_string(portId + 1));
+    quelt_common_qt::remotePort_t* port = controller.addSerialPort(portId, "COM" + std::to_string(portId + 1));
     device = std::make_unique<quelt_test::testDevice_t>(info, port);
 }
 

@@ -65,10 +65,7 @@ public:
     }
 
 protected:
-    qcGraphsView_t* createQcGraphsView() override
-    {
-        return ++qcViewRequests == 1 ? nullptr : new stdQcGraphsView_t;
-    }
+    qcGraphsView_t* createQcGraphsView() override { return ++qcViewRequests == 1 ? nullptr : new stdQcGraphsView_t; }
 };
 
 // A summary widget that keeps a setting of its own under the port's key.
@@ -156,12 +153,8 @@ TEST(pardixDeviceGui, graphSetFollowsTheTamselCapability)
         bool tamsel;
     };
     const row_t rows[] = {
-        {true, 0, false},
-        {true, tamselCapability, true},
-        {true, tamselCapability | 0x200 | 0x2, true},
-        {true, 0x7ffff, false},
-        {true, 0xfff7ffff, false},
-        {true, 0xffffffff, true},
+        {true, 0, false},       {true, tamselCapability, true}, {true, tamselCapability | 0x200 | 0x2, true},
+        {true, 0x7ffff, false}, {true, 0xfff7ffff, false},      {true, 0xffffffff, true},
         {false, 0, false},
     };
     for (const row_t& row : rows) {
@@ -344,8 +337,8 @@ TEST(pardixDeviceGui, settingsOfPageDialogsAndSummaryWidgetUseThePortKeys)
 
         zorvconfig::config_t saved;
         gui.saveSettings(saved);
-        std::vector<std::string> expected = {"port_7_sky_plot_open", "port_7_sky_plot_width",
-                                             "port_7_sky_plot_height", "port_7_sky_plot_maximized"};
+        std::vector<std::string> expected = {"port_7_sky_plot_open", "port_7_sky_plot_width", "port_7_sky_plot_height",
+                                             "port_7_sky_plot_maximized"};
         if (hasWidget)
             expected.push_back("port_7_zoom");
         EXPECT_EQ(names(saved), expected);

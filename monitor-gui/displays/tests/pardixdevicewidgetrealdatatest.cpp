@@ -18,8 +18,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMap>
 
@@ -145,28 +143,6 @@ std::vector<epoch_t> epochsOf(const QList<QByteArray>& lines)
     return epochs;
 }
 
-// Unix time in milliseconds to the (latitude, longitude) in degrees of the
-// TPV reports that carry a position.
-QMap<qint64, QPair<double, double>> reportedPositions(const QString& path)
-{
-    QMap<qint64, QPair<double, double>> positions;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return positions;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (!line.startsWith('{'))
-            continue;
-        const QJsonObject tpv = QJsonDocument::fromJson(line).object();
-        if (tpv.value(QStringLiteral("class")).toString() != QStringLiteral("TPV") ||
-            !tpv.contains(QStringLiteral("lat")))
-            continue;
-        const QDateTime time = QDateTime::fromString(tpv.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
-        positions.insert(time.toMSecsSinceEpoch(),
-                         {tpv.value(QStringLiteral("lat")).toDouble(), tpv.value(QStringLiteral("lon")).toDouble()});
-    }
-    return positions;
-}
-
 // Degrees of a shown "ddd°mm.mmmmmm'H" text; NaN when it is not one.
 double shownDegrees(const QString& text, int& decimals)
 {
@@ -195,7 +171,10 @@ TEST(PardixDeviceWidgetRealData, hemisphereReceiverEpochByEpoch)
 
     const std::vector<epoch_t> epochs = epochsOf(sentences(log));
     ASSERT_GT(epochs.size(), 100u);
-    const QMap<qint64, QPair<double, double>> reported = reportedPositions(check);
+    // Unix time in milliseconds to the (latitude, longitude) in degrees.
+    QMap<qint64, QPair<double, double>> reported;
+    for (const quelt_test::reportedPosition_t& report : quelt_test::reportedPositions(check))
+        reported.insert(report.time.toMSecsSinceEpoch(), {report.latitude, report.longitude});
     ASSERT_FALSE(reported.isEmpty());
 
     quelt_display_test::portDeviceFixture_t fixture(headingCapability);

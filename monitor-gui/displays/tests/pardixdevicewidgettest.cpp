@@ -10,9 +10,9 @@
 
 #include <QDateTime>
 #include <QFont>
-#include <QMap>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMap>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ const QString degree = QStringLiteral("\u00B0");
 // shows these values as stale.
 constexpr double t0 = 1536349153.7;
 
-const char* const valueLabels[] = {"latitudeLabel", "longitudeLabel", "heightLabel", "courseLabel",
+const char* const valueLabels[] = {"latitudeLabel", "longitudeLabel", "heightLabel",  "courseLabel",
                                    "speedLabel",    "headingLabel",   "dateTimeLabel"};
 
 class pardixDeviceWidgetTest : public ::testing::Test
@@ -111,9 +111,9 @@ TEST_F(pardixDeviceWidgetTest, formHasItsNamedRowsAndStartsEmpty)
         const char* value;
     };
     const row_t rows[] = {
-        {"label_6", "Latitude:", "latitudeLabel"},   {"label_8", "Longitude:", "longitudeLabel"},
-        {"label_2", "Height:", "heightLabel"},       {"label_3", "Course:", "courseLabel"},
-        {"label_4", "Speed:", "speedLabel"},         {"headingNameLabel", "Heading:", "headingLabel"},
+        {"label_6", "Latitude:", "latitudeLabel"},  {"label_8", "Longitude:", "longitudeLabel"},
+        {"label_2", "Height:", "heightLabel"},      {"label_3", "Course:", "courseLabel"},
+        {"label_4", "Speed:", "speedLabel"},        {"headingNameLabel", "Heading:", "headingLabel"},
         {"label_9", "Date/Time:", "dateTimeLabel"},
     };
     EXPECT_EQ(widget.findChildren<QLabel*>().size(), 14) << "one form, although initUi ran twice";
@@ -174,7 +174,7 @@ TEST_F(pardixDeviceWidgetTest, courseNeedsRecentCourseAndSpeedOfAtLeastOneCentim
         {true, float(M_PI), 2.9, true, 5.0f, -0.9, "180.0"},
         {true, 6.2f, 0.0, true, 1.0f, 0.0, "355.2"},
         {true, -0.1f, 0.0, true, 1.0f, 0.0, nullptr},
-        {true, 6.3f, 0.0, true, 1.0f, 0.0, nullptr}, // above 2 pi
+        {true, 6.3f, 0.0, true, 1.0f, 0.0, nullptr},  // above 2 pi
         {true, 1.0f, 3.0, true, 1.0f, 0.0, nullptr},  // course 3 s old
         {true, 1.0f, -1.0, true, 1.0f, 0.0, nullptr}, // course 1 s ahead
         {true, 1.0f, 0.0, true, 1.0f, 3.0, nullptr},  // speed 3 s old
@@ -183,8 +183,8 @@ TEST_F(pardixDeviceWidgetTest, courseNeedsRecentCourseAndSpeedOfAtLeastOneCentim
         {true, 1.0f, 0.0, false, 1.0f, 0.0, nullptr},
     };
     for (const row_t& row : rows) {
-        SCOPED_TRACE(testing::Message() << "course " << row.course << " age " << row.courseAge << " speed "
-                                        << row.speed << " age " << row.speedAge);
+        SCOPED_TRACE(testing::Message() << "course " << row.course << " age " << row.courseAge << " speed " << row.speed
+                                        << " age " << row.speedAge);
         portDeviceFixture_t fixture;
         auto widget = makeWidget(fixture);
         fixture.device->updateDataCourseOverGround(row.courseValid, row.course, t0 - row.courseAge);
@@ -215,8 +215,7 @@ TEST_F(pardixDeviceWidgetTest, headingSpeedHeightAndPositionNeedRecentValidData)
         {"headingLabel", [](auto& dev, double t) { dev.updateHeading(-0.01f, t); }, nullptr, {}},
         {"headingLabel", [](auto& dev, double t) { dev.updateHeading(6.3f, t); }, nullptr, {}},
         {"heightLabel", [](auto& dev, double t) { dev.updateDataEllipsoidalHeight(true, 12.25, t); }, "12.25 m", {}},
-        {"heightLabel", [](auto& dev, double t) { dev.updateDataEllipsoidalHeight(true, -25.386, t); }, "-25.39 m",
-         {}},
+        {"heightLabel", [](auto& dev, double t) { dev.updateDataEllipsoidalHeight(true, -25.386, t); }, "-25.39 m", {}},
         {"heightLabel", [](auto& dev, double t) { dev.updateDataEllipsoidalHeight(false, 12.25, t); }, nullptr, {}},
         {"speedLabel", [](auto& dev, double t) { dev.updateDataSpeedOverGround(true, 0.0f, t); }, nullptr,
          quelt_common_qt::speedString(0.0, quelt_common_qt::speedUnitKnot, 2)},
@@ -224,11 +223,11 @@ TEST_F(pardixDeviceWidgetTest, headingSpeedHeightAndPositionNeedRecentValidData)
          quelt_common_qt::speedString(3.25, quelt_common_qt::speedUnitKnot, 2)},
         {"speedLabel", [](auto& dev, double t) { dev.updateDataSpeedOverGround(false, 3.25f, t); }, nullptr, {}},
         {"latitudeLabel",
-         [](auto& dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); },
-         nullptr, latitude},
+         [](auto& dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); }, nullptr,
+         latitude},
         {"longitudeLabel",
-         [](auto& dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); },
-         nullptr, longitude},
+         [](auto& dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); }, nullptr,
+         longitude},
     };
     const double ages[] = {0.0, 2.999, -0.999, 3.0, -1.0, 100.0};
     for (const row_t& row : rows) {
@@ -289,14 +288,10 @@ TEST_F(pardixDeviceWidgetTest, clockShowsTheDataTimePlusTheUtcOffsetInWholeSecon
         const char* expected;
     };
     const row_t rows[] = {
-        {t0, 0, "09/07/2018 19:39:13"},
-        {t0, 12 * 3600, "09/08/2018 07:39:13"},
-        {t0, -20 * 3600, "09/06/2018 23:39:13"},
-        {t0 + 0.3, 0, "09/07/2018 19:39:14"},
-        {0.0, 0, "01/01/1970 00:00:00"},
-        {-0.5, 0, "01/01/1970 00:00:00"}, // cut towards zero
-        {-1.5, 0, "12/31/1969 23:59:59"},
-        {951782400.0, 0, "02/29/2000 00:00:00"},
+        {t0, 0, "09/07/2018 19:39:13"},          {t0, 12 * 3600, "09/08/2018 07:39:13"},
+        {t0, -20 * 3600, "09/06/2018 23:39:13"}, {t0 + 0.3, 0, "09/07/2018 19:39:14"},
+        {0.0, 0, "01/01/1970 00:00:00"},         {-0.5, 0, "01/01/1970 00:00:00"}, // cut towards zero
+        {-1.5, 0, "12/31/1969 23:59:59"},        {951782400.0, 0, "02/29/2000 00:00:00"},
     };
     portDeviceFixture_t fixture;
     auto widget = makeWidget(fixture);
@@ -445,8 +440,8 @@ TEST_F(pardixDeviceWidgetTest, colourSignalAndSettingsKeys)
 {
     struct keyWidget_t : pardixDeviceWidget_t
     {
-        using pardixDeviceWidget_t::pardixDeviceWidget_t;
         using pardixDeviceWidget_t::outputKey;
+        using pardixDeviceWidget_t::pardixDeviceWidget_t;
     };
     keyWidget_t widget(nullptr);
     EXPECT_EQ(widget.outputKey("speed", 3), "port_3_speed");
