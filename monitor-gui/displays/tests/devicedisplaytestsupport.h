@@ -7,6 +7,8 @@
 #include "monitor-gui/quality/qcconfigwidgetbase.h"
 #include "monitor-gui/quality/qualitydisplaywidget.h"
 
+#include <QObject>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
@@ -28,6 +30,17 @@ struct portDeviceFixture_t
     quelt_test::testController_t controller;
     quelt_common_qt::deviceInfo_t info;
     std::unique_ptr<quelt_test::testDevice_t> device;
+};
+
+// The names of watched objects in the order they were destroyed.
+struct destructionOrder_t
+{
+    QStringList names;
+
+    void watch(const QObject* object, const QString& name)
+    {
+        QObject::connect(object, &QObject::destroyed, [this, name] { names << name; });
+    }
 };
 
 // The smallest quality display, for owners that only hold and delete them.

@@ -284,10 +284,7 @@ TEST(pardixDeviceGui, replacingTheSummaryWidgetDeletesAndDisconnectsTheOldOne)
 TEST(pardixDeviceGui, destructorDeletesEachPartOnceInItsOrder)
 {
     portDeviceFixture_t fixture(0, true);
-    QStringList order;
-    auto watch = [&order](QObject* part, const QString& name) {
-        QObject::connect(part, &QObject::destroyed, [&order, name] { order << name; });
-    };
+    destructionOrder_t order;
 
     auto gui = std::make_unique<fullDeviceGui_t>();
     gui->setDevice(fixture.device.get());
@@ -305,20 +302,20 @@ TEST(pardixDeviceGui, destructorDeletesEachPartOnceInItsOrder)
     gui->qcGraphsView();
     ASSERT_NE(gui->qcGraphsView(), nullptr);
 
-    watch(gui->pageGroup(), QStringLiteral("page group"));
-    watch(panel, QStringLiteral("panel"));
-    watch(inner, QStringLiteral("inner"));
-    watch(other, QStringLiteral("other"));
-    watch(gui->qcConfigWidget(), QStringLiteral("qc config"));
-    watch(gui->qualityConfigWidget(), QStringLiteral("quality config"));
-    watch(gui->deviceWidget(), QStringLiteral("device widget"));
-    watch(gui->graphSet(), QStringLiteral("graph set"));
-    watch(gui->qcGraphsView(), QStringLiteral("qc view"));
+    order.watch(gui->pageGroup(), QStringLiteral("page group"));
+    order.watch(panel, QStringLiteral("panel"));
+    order.watch(inner, QStringLiteral("inner"));
+    order.watch(other, QStringLiteral("other"));
+    order.watch(gui->qcConfigWidget(), QStringLiteral("qc config"));
+    order.watch(gui->qualityConfigWidget(), QStringLiteral("quality config"));
+    order.watch(gui->deviceWidget(), QStringLiteral("device widget"));
+    order.watch(gui->graphSet(), QStringLiteral("graph set"));
+    order.watch(gui->qcGraphsView(), QStringLiteral("qc view"));
     QPointer<pardixPageGroup_t> group = gui->pageGroup();
 
     gui.reset();
     // A widget announces its end before its children go.
-    EXPECT_EQ(order, QStringList({"page group", "panel", "inner", "other", "qc config", "quality config",
+    EXPECT_EQ(order.names, QStringList({"page group", "panel", "inner", "other", "qc config", "quality config",
                                   "device widget", "graph set", "qc view"}));
     EXPECT_TRUE(group.isNull());
     EXPECT_NE(fixture.device, nullptr) << "the device is not the GUI object's";

@@ -122,10 +122,7 @@ TEST(wendleDeviceGui, nullDeviceIsRefusedWithAWarning)
 TEST(wendleDeviceGui, destructorDeletesEachPartOnceInItsOrder)
 {
     portDeviceFixture_t fixture;
-    QStringList order;
-    auto watch = [&order](QObject* part, const QString& name) {
-        QObject::connect(part, &QObject::destroyed, [&order, name] { order << name; });
-    };
+    destructionOrder_t order;
     auto gui = std::make_unique<fullWendleGui_t>(fixture.device.get(), nullptr);
     auto* first = new testQualityDisplay_t;
     auto* second = new testQualityDisplay_t;
@@ -142,14 +139,14 @@ TEST(wendleDeviceGui, destructorDeletesEachPartOnceInItsOrder)
     ASSERT_NE(gui->qcGraphsView(), nullptr);
     EXPECT_EQ(gui->qcViewRequests, 2);
 
-    watch(first, QStringLiteral("first"));
-    watch(second, QStringLiteral("second"));
-    watch(gui->qualityConfigWidget(), QStringLiteral("quality config"));
-    watch(const_cast<deviceGraphSet_t*>(gui->graphSet()), QStringLiteral("graph set"));
-    watch(gui->qcGraphsView(), QStringLiteral("qc view"));
-    watch(gui->qcConfigWidget(), QStringLiteral("qc config"));
+    order.watch(first, QStringLiteral("first"));
+    order.watch(second, QStringLiteral("second"));
+    order.watch(gui->qualityConfigWidget(), QStringLiteral("quality config"));
+    order.watch(gui->graphSet(), QStringLiteral("graph set"));
+    order.watch(gui->qcGraphsView(), QStringLiteral("qc view"));
+    order.watch(gui->qcConfigWidget(), QStringLiteral("qc config"));
     gui.reset();
-    EXPECT_EQ(order, QStringList({"first", "second", "quality config", "graph set", "qc view", "qc config"}));
+    EXPECT_EQ(order.names, QStringList({"first", "second", "quality config", "graph set", "qc view", "qc config"}));
     EXPECT_NE(fixture.device, nullptr);
 }
 
