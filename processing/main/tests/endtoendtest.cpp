@@ -21,8 +21,6 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -317,22 +315,14 @@ TEST_F(endToEndTest_t, ARealReceiverRecordingGivesTheSamePositionsAndTimes)
                          {fields.value(lat).toDouble(), fields.value(lon).toDouble()});
     }
 
-    QFile reports(check);
-    ASSERT_TRUE(reports.open(QIODevice::ReadOnly));
     int compared = 0;
-    for (const QByteArray& line : reports.readAll().split('\n')) {
-        if (!line.startsWith('{'))
-            continue;
-        const QJsonObject tpv = QJsonDocument::fromJson(line).object();
-        if (tpv.value(QStringLiteral("class")).toString() != QStringLiteral("TPV") ||
-            !tpv.contains(QStringLiteral("lat")))
-            continue;
-        const QDateTime time = QDateTime::fromString(tpv.value(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
-        ASSERT_TRUE(time.isValid());
-        const auto found = positions.constFind(time.toMSecsSinceEpoch());
-        ASSERT_NE(found, positions.constEnd()) << line.toStdString();
-        EXPECT_NEAR(found->first, tpv.value(QStringLiteral("lat")).toDouble(), 1e-7) << line.toStdString();
-        EXPECT_NEAR(found->second, tpv.value(QStringLiteral("lon")).toDouble(), 1e-7) << line.toStdString();
+    for (const quelt_test::reportedPosition_t& report : quelt_test::reportedPositions(check)) {
+        const std::string line = report.line.toStdString();
+        ASSERT_TRUE(report.time.isValid()) << line;
+        const auto found = positions.constFind(report.time.toMSecsSinceEpoch());
+        ASSERT_NE(found, positions.constEnd()) << line;
+        EXPECT_NEAR(found->first, report.latitude, 1e-7) << line;
+        EXPECT_NEAR(found->second, report.longitude, 1e-7) << line;
         ++compared;
     }
     EXPECT_GT(compared, 10);
