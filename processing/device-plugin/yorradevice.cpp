@@ -239,7 +239,15 @@ void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
     }
 
     // The iterator yields only the usage entries that lie inside the payload.
+    // Every satellite carries one of two one-value maps: they are shared, not
+    // built per satellite, and the satellites arrive in ascending order, so
+    // each one goes in at the end without a search.
     unsigned int gpsUsed = 0, glonassUsed = 0;
+    dataValues_t usedStatus, unusedStatus;
+    if (flags.satellite) {
+        usedStatus.insert(ValueSatUsedStatus, 1);
+        unusedStatus.insert(ValueSatUsedStatus, 0);
+    }
     yorra::msg_pvt1b_t::sat_use_iter_t entry(pvt);
     for (entry.start(); entry.is_valid(); entry.next()) {
         unsigned int firstSatellite;
@@ -259,7 +267,7 @@ void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
             if (isUsed)
                 ++*used;
             if (flags.satellite)
-                satValues[firstSatellite + i][ValueSatUsedStatus] = isUsed ? 1 : 0;
+                satValues.insert(satValues.cend(), firstSatellite + i, isUsed ? usedStatus : unusedStatus);
         }
     }
     if (flags.pvt) {
