@@ -22,9 +22,9 @@
 #include "processing/core/valueids.h"
 #include "processing/device-plugin/yorradeviceinfo.h"
 
+#include <bitset>
 #include <cmath>
 #include <cstddef>
-#include <set>
 
 namespace corvel {
 
@@ -309,7 +309,8 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
     dataValues_t values;
     values[ValueSatsInView] = status.num_sats_visible();
     satDataValues_t satValues;
-    std::set<unsigned int> tracked;
+    // Satellite numbers stay below 128 (see channelSatelliteNumber).
+    std::bitset<128> tracked;
 
     // Each block: satellite number, signal count, azimuth and elevation, then
     // the signal entries. A damaged count may announce more entries than the
@@ -325,9 +326,9 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
         if (satellite == 0)
             continue;
         const unsigned int angles = yorra::read_u16(block + 2);
-        dataValues_t sat;
-        sat[ValueSatAzimuth] = angles >> 7;
-        sat[ValueSatElevation] = angles & 0x7F;
+        // The last entry of a band counts, as a repeated band overwrites.
+        bool hasL1 = false, hasL2 = false;
+        double l1 = 0.0, l2 = 0.0;
         for (unsigned int k = 0; k < signalCount; ++k) {
             const std::size_t entryOffset = signalsOffset + k * channelSignalLen;
             if (entryOffset + channelSignalLen > length)
@@ -335,19 +336,31 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
             const unsigned char* entry = payload + entryOffset;
             const unsigned int type = (entry[1] >> 2) & 0x1F;
             const double cn0 = entry[3] * channelCn0Scale;
-            if (isL1Signal(type))
-                sat[ValueSatL1] = cn0;
-            else if (isL2Signal(type))
-                sat[ValueSatL2] = cn0;
+            if (isL1Signal(type)) {
+                hasL1 = true;
+                l1 = cn0;
+            } else if (isL2Signal(type)) {
+                hasL2 = true;
+                l2 = cn0;
+            }
         }
-        const bool isTracked = sat.value(ValueSatL1, 0.0) > 0.0 || sat.value(ValueSatL2, 0.0) > 0.0;
-        sat[ValueSatTrackingStatus] = isTracked ? 1 : 0;
+        const bool isTracked = l1 > 0.0 || l2 > 0.0;
         if (isTracked)
-            tracked.insert(satellite);
-        if (flags.satellite)
-            satValues[satellite] = sat;
+            tracked.set(satellite);
+        if (flags.satellite) {
+            // The keys go in ascending order, each at the end without a search.
+            dataValues_t sat;
+            sat.insert(sat.cend(), ValueSatAzimuth, angles >> 7);
+            sat.insert(sat.cend(), ValueSatElevation, angles & 0x7F);
+            if (hasL1)
+                sat.insert(sat.cend(), ValueSatL1, l1);
+            if (hasL2)
+                sat.insert(sat.cend(), ValueSatL2, l2);
+            sat.insert(sat.cend(), ValueSatTrackingStatus, isTracked ? 1 : 0);
+            satValues.insert(satValues.cend(), satellite, sat);
+        }
     }
-    values[ValueSatsTracked] = static_cast<double>(tracked.size());
+    values[ValueSatsTracked] = static_cast<double>(tracked.count());
 
     if (flags.pvt)
         emitData(time, values);
