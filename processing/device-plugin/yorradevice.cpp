@@ -25,6 +25,8 @@
 #include <bitset>
 #include <cmath>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace corvel {
 
@@ -81,6 +83,11 @@ const std::size_t almanacGpsUtcOffset = 824;
 struct yorraDevice_t::private_t {
     yorra::msgScanner_t scanner;
     corrSatCache_t corrSats;
+    // The used-status map of the last position message with the usage
+    // entries it came from (first satellite number, bit mask): the next
+    // message with the same entries, the common case, shares it.
+    std::vector<std::pair<unsigned int, std::uint32_t>> lastUsage;
+    satDataValues_t lastUsedStatus;
 };
 
 yorraDevice_t::yorraDevice_t(QObject* parent) : device_t(parent), d(new private_t)
@@ -239,36 +246,38 @@ void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
     }
 
     // The iterator yields only the usage entries that lie inside the payload.
-    // Every satellite carries one of two one-value maps: they are shared, not
-    // built per satellite, and the satellites arrive in ascending order, so
-    // each one goes in at the end without a search.
     unsigned int gpsUsed = 0, glonassUsed = 0;
-    dataValues_t usedStatus, unusedStatus;
-    if (flags.satellite) {
-        usedStatus.insert(ValueSatUsedStatus, 1);
-        unusedStatus.insert(ValueSatUsedStatus, 0);
-    }
+    std::vector<std::pair<unsigned int, std::uint32_t>> usage;
     yorra::msg_pvt1b_t::sat_use_iter_t entry(pvt);
     for (entry.start(); entry.is_valid(); entry.next()) {
-        unsigned int firstSatellite;
-        unsigned int* used;
-        if (entry.constel_mask() == yorra::CONSTEL_MASK_GPS) {
-            firstSatellite = 1;
-            used = &gpsUsed;
-        } else if (entry.constel_mask() == yorra::CONSTEL_MASK_GLONASS) {
-            firstSatellite = 65;
-            used = &glonassUsed;
-        } else {
-            continue;
-        }
         const std::uint32_t positionSats = entry.pos_sats();
-        for (unsigned int i = 0; i < 32; ++i) {
-            const bool isUsed = positionSats & (1u << i);
-            if (isUsed)
-                ++*used;
-            if (flags.satellite)
-                satValues.insert(satValues.cend(), firstSatellite + i, isUsed ? usedStatus : unusedStatus);
+        if (entry.constel_mask() == yorra::CONSTEL_MASK_GPS) {
+            usage.emplace_back(1, positionSats);
+            gpsUsed += std::bitset<32>(positionSats).count();
+        } else if (entry.constel_mask() == yorra::CONSTEL_MASK_GLONASS) {
+            usage.emplace_back(65, positionSats);
+            glonassUsed += std::bitset<32>(positionSats).count();
         }
+    }
+    if (flags.satellite) {
+        if (usage != d->lastUsage) {
+            // Every satellite carries one of two one-value maps: they are
+            // shared, not built per satellite, and the satellites of one
+            // entry arrive in ascending order, each going in at the end.
+            dataValues_t usedStatus, unusedStatus;
+            usedStatus.insert(ValueSatUsedStatus, 1);
+            unusedStatus.insert(ValueSatUsedStatus, 0);
+            satDataValues_t built;
+            for (const auto& [firstSatellite, positionSats] : usage) {
+                for (unsigned int i = 0; i < 32; ++i) {
+                    const bool isUsed = positionSats & (1u << i);
+                    built.insert(built.cend(), firstSatellite + i, isUsed ? usedStatus : unusedStatus);
+                }
+            }
+            d->lastUsage = std::move(usage);
+            d->lastUsedStatus = std::move(built);
+        }
+        satValues = d->lastUsedStatus;
     }
     if (flags.pvt) {
         values[ValueGpsSatsUsed] = gpsUsed;
