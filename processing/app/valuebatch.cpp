@@ -55,24 +55,18 @@ void valueBatch_t::post()
         [outputs, batch, delivered]() {
             for (entry_t& entry : *batch) {
                 // Each map leaves the batch for the call: the set then holds
-                // the only share of the map it keeps pending, and merging the
-                // next maps of the epoch into it copies nothing.
+                // the only share of it, keeps it pending without a copy and
+                // may merge its entries in place rather than copy them.
                 switch (entry.kind) {
-                case PlainValues: {
-                    const corvel::dataValues_t values = std::move(entry.values);
-                    outputs->receiveData(entry.time, values);
+                case PlainValues:
+                    outputs->takeData(entry.time, std::move(entry.values));
                     break;
-                }
-                case SatelliteValues: {
-                    const corvel::satDataValues_t values = std::move(entry.satValues);
-                    outputs->receiveSatData(entry.time, values);
+                case SatelliteValues:
+                    outputs->takeSatData(entry.time, std::move(entry.satValues));
                     break;
-                }
-                case LbandValues: {
-                    const corvel::satDataValues_t values = std::move(entry.satValues);
-                    outputs->receiveLbandData(entry.time, values);
+                case LbandValues:
+                    outputs->takeLbandData(entry.time, std::move(entry.satValues));
                     break;
-                }
                 }
             }
             if (delivered)

@@ -45,6 +45,38 @@ void mergeInto(satDataValues_t& pending, const satDataValues_t& incoming)
     }
 }
 
+// As above, for an incoming map of which the set holds the only share
+// (checked, as a shared map must stay as it is): where it holds more values
+// than the pending map, the two trade places and the fewer pending values
+// move over, those the incoming map lacks, so its values still win.
+void mergeTaking(dataValues_t& pending, dataValues_t& incoming)
+{
+    if (!incoming.isDetached() || incoming.size() <= pending.size()) {
+        mergeInto(pending, std::as_const(incoming));
+        return;
+    }
+    std::swap(pending, incoming);
+    for (auto it = incoming.cbegin(); it != incoming.cend(); ++it) {
+        if (!pending.contains(it.key()))
+            pending.insert(it.key(), it.value());
+    }
+}
+
+void mergeTaking(satDataValues_t& pending, satDataValues_t& incoming)
+{
+    if (!incoming.isDetached()) {
+        mergeInto(pending, std::as_const(incoming));
+        return;
+    }
+    for (auto it = incoming.begin(); it != incoming.end(); ++it) {
+        const auto found = pending.find(it.key());
+        if (found == pending.end())
+            pending.insert(it.key(), it.value());
+        else
+            mergeTaking(found.value(), it.value());
+    }
+}
+
 } // namespace
 
 struct deviceOutputSet_t::private_t {
@@ -115,18 +147,19 @@ struct deviceOutputSet_t::private_t {
         return finished;
     }
 
+    // `values` is the set's own share: a copy of a map the caller keeps, or
+    // the map itself when the caller gave it up.
     template <typename Values>
-    void receive(pendingEpoch_t<Values>& pending, double time, const Values& values,
-                 route_t<Values> route)
+    void receive(pendingEpoch_t<Values>& pending, double time, Values values, route_t<Values> route)
     {
         updateTimes(time);
         if (time == pending.time) {
-            mergeInto(pending.values, values);
+            mergeTaking(pending.values, values);
             return;
         }
         const pendingEpoch_t<Values> finished = takeFinished(pending);
         pending.time = time;
-        pending.values = values;
+        pending.values = std::move(values);
         handOver(finished, pending, route);
     }
 
@@ -330,6 +363,21 @@ void deviceOutputSet_t::receiveSatData(double time, const satDataValues_t& value
 void deviceOutputSet_t::receiveLbandData(double time, const satDataValues_t& values)
 {
     d->receive(d->lband, time, values, private_t::lbandRoute);
+}
+
+void deviceOutputSet_t::takeData(double time, dataValues_t&& values)
+{
+    d->receive(d->plain, time, std::move(values), private_t::plainRoute);
+}
+
+void deviceOutputSet_t::takeSatData(double time, satDataValues_t&& values)
+{
+    d->receive(d->satellite, time, std::move(values), private_t::satelliteRoute);
+}
+
+void deviceOutputSet_t::takeLbandData(double time, satDataValues_t&& values)
+{
+    d->receive(d->lband, time, std::move(values), private_t::lbandRoute);
 }
 
 void deviceOutputSet_t::handleOutputError(const QString& message)

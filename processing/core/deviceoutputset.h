@@ -69,6 +69,12 @@ public:
     // statistics reports count none of them.
     unsigned repeatedEpochs() const;
 
+    // As the slots below, for a map the caller gives up: merging it into the
+    // pending epoch may keep its entries instead of copying them.
+    void takeData(double time, corvel::dataValues_t&& values);
+    void takeSatData(double time, corvel::satDataValues_t&& values);
+    void takeLbandData(double time, corvel::satDataValues_t&& values);
+
 signals:
     void outputError(const QString& message);
 

@@ -22,9 +22,11 @@
 #include "processing/core/valueids.h"
 #include "processing/device-plugin/yorradeviceinfo.h"
 
+#include <bitset>
 #include <cmath>
 #include <cstddef>
-#include <set>
+#include <utility>
+#include <vector>
 
 namespace corvel {
 
@@ -81,6 +83,11 @@ const std::size_t almanacGpsUtcOffset = 824;
 struct yorraDevice_t::private_t {
     yorra::msgScanner_t scanner;
     corrSatCache_t corrSats;
+    // The used-status map of the last position message with the usage
+    // entries it came from (first satellite number, bit mask): the next
+    // message with the same entries, the common case, shares it.
+    std::vector<std::pair<unsigned int, std::uint32_t>> lastUsage;
+    satDataValues_t lastUsedStatus;
 };
 
 yorraDevice_t::yorraDevice_t(QObject* parent) : device_t(parent), d(new private_t)
@@ -240,27 +247,37 @@ void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
 
     // The iterator yields only the usage entries that lie inside the payload.
     unsigned int gpsUsed = 0, glonassUsed = 0;
+    std::vector<std::pair<unsigned int, std::uint32_t>> usage;
     yorra::msg_pvt1b_t::sat_use_iter_t entry(pvt);
     for (entry.start(); entry.is_valid(); entry.next()) {
-        unsigned int firstSatellite;
-        unsigned int* used;
-        if (entry.constel_mask() == yorra::CONSTEL_MASK_GPS) {
-            firstSatellite = 1;
-            used = &gpsUsed;
-        } else if (entry.constel_mask() == yorra::CONSTEL_MASK_GLONASS) {
-            firstSatellite = 65;
-            used = &glonassUsed;
-        } else {
-            continue;
-        }
         const std::uint32_t positionSats = entry.pos_sats();
-        for (unsigned int i = 0; i < 32; ++i) {
-            const bool isUsed = positionSats & (1u << i);
-            if (isUsed)
-                ++*used;
-            if (flags.satellite)
-                satValues[firstSatellite + i][ValueSatUsedStatus] = isUsed ? 1 : 0;
+        if (entry.constel_mask() == yorra::CONSTEL_MASK_GPS) {
+            usage.emplace_back(1, positionSats);
+            gpsUsed += std::bitset<32>(positionSats).count();
+        } else if (entry.constel_mask() == yorra::CONSTEL_MASK_GLONASS) {
+            usage.emplace_back(65, positionSats);
+            glonassUsed += std::bitset<32>(positionSats).count();
         }
+    }
+    if (flags.satellite) {
+        if (usage != d->lastUsage) {
+            // Every satellite carries one of two one-value maps: they are
+            // shared, not built per satellite, and the satellites of one
+            // entry arrive in ascending order, each going in at the end.
+            dataValues_t usedStatus, unusedStatus;
+            usedStatus.insert(ValueSatUsedStatus, 1);
+            unusedStatus.insert(ValueSatUsedStatus, 0);
+            satDataValues_t built;
+            for (const auto& [firstSatellite, positionSats] : usage) {
+                for (unsigned int i = 0; i < 32; ++i) {
+                    const bool isUsed = positionSats & (1u << i);
+                    built.insert(built.cend(), firstSatellite + i, isUsed ? usedStatus : unusedStatus);
+                }
+            }
+            d->lastUsage = std::move(usage);
+            d->lastUsedStatus = std::move(built);
+        }
+        satValues = d->lastUsedStatus;
     }
     if (flags.pvt) {
         values[ValueGpsSatsUsed] = gpsUsed;
@@ -301,7 +318,8 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
     dataValues_t values;
     values[ValueSatsInView] = status.num_sats_visible();
     satDataValues_t satValues;
-    std::set<unsigned int> tracked;
+    // Satellite numbers stay below 128 (see channelSatelliteNumber).
+    std::bitset<128> tracked;
 
     // Each block: satellite number, signal count, azimuth and elevation, then
     // the signal entries. A damaged count may announce more entries than the
@@ -317,9 +335,9 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
         if (satellite == 0)
             continue;
         const unsigned int angles = yorra::read_u16(block + 2);
-        dataValues_t sat;
-        sat[ValueSatAzimuth] = angles >> 7;
-        sat[ValueSatElevation] = angles & 0x7F;
+        // The last entry of a band counts, as a repeated band overwrites.
+        bool hasL1 = false, hasL2 = false;
+        double l1 = 0.0, l2 = 0.0;
         for (unsigned int k = 0; k < signalCount; ++k) {
             const std::size_t entryOffset = signalsOffset + k * channelSignalLen;
             if (entryOffset + channelSignalLen > length)
@@ -327,19 +345,31 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
             const unsigned char* entry = payload + entryOffset;
             const unsigned int type = (entry[1] >> 2) & 0x1F;
             const double cn0 = entry[3] * channelCn0Scale;
-            if (isL1Signal(type))
-                sat[ValueSatL1] = cn0;
-            else if (isL2Signal(type))
-                sat[ValueSatL2] = cn0;
+            if (isL1Signal(type)) {
+                hasL1 = true;
+                l1 = cn0;
+            } else if (isL2Signal(type)) {
+                hasL2 = true;
+                l2 = cn0;
+            }
         }
-        const bool isTracked = sat.value(ValueSatL1, 0.0) > 0.0 || sat.value(ValueSatL2, 0.0) > 0.0;
-        sat[ValueSatTrackingStatus] = isTracked ? 1 : 0;
+        const bool isTracked = l1 > 0.0 || l2 > 0.0;
         if (isTracked)
-            tracked.insert(satellite);
-        if (flags.satellite)
-            satValues[satellite] = sat;
+            tracked.set(satellite);
+        if (flags.satellite) {
+            // The keys go in ascending order, each at the end without a search.
+            dataValues_t sat;
+            sat.insert(sat.cend(), ValueSatAzimuth, angles >> 7);
+            sat.insert(sat.cend(), ValueSatElevation, angles & 0x7F);
+            if (hasL1)
+                sat.insert(sat.cend(), ValueSatL1, l1);
+            if (hasL2)
+                sat.insert(sat.cend(), ValueSatL2, l2);
+            sat.insert(sat.cend(), ValueSatTrackingStatus, isTracked ? 1 : 0);
+            satValues.insert(satValues.cend(), satellite, sat);
+        }
     }
-    values[ValueSatsTracked] = static_cast<double>(tracked.size());
+    values[ValueSatsTracked] = static_cast<double>(tracked.count());
 
     if (flags.pvt)
         emitData(time, values);

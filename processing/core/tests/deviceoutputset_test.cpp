@@ -142,6 +142,42 @@ TEST_F(DeviceOutputSetTest, MergesSatelliteAndLbandMapsPerKey)
                                 "l lband 10 0:{37=41 39=1} 1:{37=42}"}));
 }
 
+// Maps given up by the caller merge as kept ones do: the incoming value wins
+// on equal keys, also where the larger incoming map takes the pending one's
+// place, and a map someone else still shares is never changed.
+TEST_F(DeviceOutputSetTest, GivenUpMapsMergeAsKeptOnesAndLeaveSharedMapsAlone)
+{
+    add("a", recordingOutput_t::Plain);
+    add("s", recordingOutput_t::Satellite);
+    add("l", recordingOutput_t::Lband);
+    openAll();
+
+    const dataValues_t keptPlain{{1, 9.0}, {9, 10.0}};
+    set.takeData(10, {{2, 1.0}, {4, 2.0}, {6, 3.0}});
+    set.takeData(10, {{0, 4.0}, {3, 5.0}, {4, 6.0}, {5, 7.0}, {9, 8.0}});
+    set.takeData(10, dataValues_t(keptPlain));
+    set.takeData(10, {{6, 11.0}});
+
+    // One used-status map shared by two satellites, as a decoder builds them.
+    const dataValues_t used{{56, 1}};
+    set.takeSatData(10, {{5, used}, {7, used}});
+    set.takeSatData(10, {{5, {{51, 10}, {52, 20}, {56, 0}}}});
+    const satDataValues_t keptSat{{7, {{51, 30}, {52, 31}}}, {9, {{51, 40}}}};
+    set.takeSatData(10, satDataValues_t(keptSat));
+    set.takeLbandData(10, {{0, {{37, 40}}}});
+    set.takeLbandData(10, {{0, {{37, 41}, {39, 1}}}});
+
+    set.takeData(11, {{5, 5.0}});
+    set.takeSatData(11, {{1, {{51, 1}}}});
+    set.takeLbandData(11, {{0, {{37, 1}}}});
+    EXPECT_EQ(log, (QStringList{"a plain 10 0=4 1=9 2=1 3=5 4=6 5=7 6=11 9=10",
+                                "s sat 10 5:{51=10 52=20 56=0} 7:{51=30 52=31 56=1} 9:{51=40}",
+                                "l lband 10 0:{37=41 39=1}"}));
+    EXPECT_EQ(describe(used), "56=1");
+    EXPECT_EQ(describe(keptPlain), "1=9 9=10");
+    EXPECT_EQ(describe(keptSat), "7:{51=30 52=31} 9:{51=40}");
+}
+
 TEST_F(DeviceOutputSetTest, InterleavedKindsKeepTheirOwnPendingEpochs)
 {
     add("all", recordingOutput_t::Plain | recordingOutput_t::Satellite | recordingOutput_t::Lband);

@@ -160,6 +160,32 @@ TEST(yorraDevice, pvtGivesPositionVelocityAndSatelliteUse)
         EXPECT_EQ(sats.satValues.value(sat).value(ValueSatUsedStatus, -1), 0.0) << sat;
 }
 
+// Consecutive messages with the same usage share one map: a change of usage
+// in between, and back, must still show in each message's own values.
+TEST(yorraDevice, pvtSatelliteUseFollowsEachMessage)
+{
+    pvt1bPayload_t changed = samplePvt();
+    changed.satUse = {{0x02, 0}, {0x00, 0}}; // GPS 2 only
+    const decoded_t d = decode(recordingWriter_t()
+                                   .binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode())
+                                   .binaryFrame("PVT1B", at(wednesdayMs + 1000), samplePvt().encode())
+                                   .binaryFrame("PVT1B", at(wednesdayMs + 2000), changed.encode())
+                                   .binaryFrame("PVT1B", at(wednesdayMs + 3000), samplePvt().encode())
+                                   .bytes(),
+                               {OutputTypeSatellite});
+    const std::vector<emission_t> sats = only(d.emissions, emission_t::Sat);
+    ASSERT_EQ(sats.size(), 4u);
+    const struct {
+        unsigned int sat;
+        double used[4];
+    } cases[] = {{1, {1, 1, 0, 1}}, {2, {0, 0, 1, 0}}, {5, {1, 1, 0, 1}}, {67, {1, 1, 0, 1}}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(sats[i].satValues.value(c.sat).value(ValueSatUsedStatus, -1), c.used[i])
+                << "satellite " << c.sat << ", message " << i;
+    }
+}
+
 TEST(yorraDevice, pvtOutputFlagsChooseItsValues)
 {
     const std::string frame = recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode()).bytes();
