@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devicelink/timeutil.h"
+
 namespace quelt_common_qt {
 
 // One quantity as last reported, with the data time of its message.
@@ -17,6 +19,9 @@ template <typename T> struct dataItem_t {
 
     // The device reported the value as not available: keep the last one.
     void invalidate() { valid = false; }
+
+    // Valid and at most `limit` seconds older than `now` (see isDataRecent).
+    bool isRecent(double now, double limit) const { return valid && isDataRecent(timestamp, now, limit); }
 };
 
 } // namespace quelt_common_qt

@@ -31,7 +31,7 @@ dataItem_t<T> recentItem(const remoteDevice_t *device, const dataItem_t<T> &(rem
 {
     if (device) {
         const dataItem_t<T> &it = (device->*item)();
-        if (it.valid && isDataRecent(it.timestamp, now, WindInputLimit))
+        if (it.isRecent(now, WindInputLimit))
             return it;
     }
     return dataItem_t<T>();

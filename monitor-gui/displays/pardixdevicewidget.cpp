@@ -34,11 +34,6 @@ constexpr float minimumCourseSpeed = 0.01f;
 
 constexpr double twoPi = 2.0 * M_PI;
 
-template <typename T> bool isRecent(const quelt_common_qt::dataItem_t<T>& item, double now)
-{
-    return item.valid && quelt_common_qt::isDataRecent(item.timestamp, now, recentLimit);
-}
-
 bool isDirection(double radians)
 {
     return radians >= 0.0 && radians <= twoPi;
@@ -207,7 +202,7 @@ void pardixDeviceWidget_t::updatePosition(double now_)
     QString longitude = quelt_common_qt::NoDataString;
     if (d->device) {
         const auto& item = d->device->displayPosition();
-        if (isRecent(item, now_)) {
+        if (item.isRecent(now_, recentLimit)) {
             quelt_common_qt::latLonStringOptions_t options;
             options.format = guiSettings_t::get()->latLonFormat();
             options.flags = quelt_common_qt::latLonStringOptions_t::HemisphereLetter;
@@ -229,7 +224,7 @@ void pardixDeviceWidget_t::updateHeight(double now_)
     QString text = quelt_common_qt::NoDataString;
     if (d->device) {
         const auto& item = d->device->ellipsoidalHeight();
-        if (isRecent(item, now_))
+        if (item.isRecent(now_, recentLimit))
             text = quelt_common_qt::distanceString(item.value, guiSettings_t::get()->distanceUnit(), 2);
     }
     d->heightLabel->setText(text);
@@ -243,7 +238,7 @@ void pardixDeviceWidget_t::updateCourse(double now_)
     if (d->device) {
         const auto& course = d->device->courseOverGround();
         const auto& speed = d->device->speedOverGround();
-        if (isRecent(course, now_) && isRecent(speed, now_) && speed.value >= minimumCourseSpeed &&
+        if (course.isRecent(now_, recentLimit) && speed.isRecent(now_, recentLimit) && speed.value >= minimumCourseSpeed &&
             isDirection(course.value))
             text = directionText(course.value, 1);
     }
@@ -257,7 +252,7 @@ void pardixDeviceWidget_t::updateSpeed(double now_)
     QString text = quelt_common_qt::NoDataString;
     if (d->device) {
         const auto& item = d->device->speedOverGround();
-        if (isRecent(item, now_))
+        if (item.isRecent(now_, recentLimit))
             text = quelt_common_qt::speedString(item.value, guiSettings_t::get()->speedUnit(), 2);
     }
     d->speedLabel->setText(text);
@@ -270,7 +265,7 @@ void pardixDeviceWidget_t::updateHeading(double now_)
     QString text = quelt_common_qt::NoDataString;
     if (d->device) {
         const auto& item = d->device->heading();
-        if (isRecent(item, now_) && isDirection(item.value))
+        if (item.isRecent(now_, recentLimit) && isDirection(item.value))
             text = directionText(item.value, 2);
     }
     d->headingLabel->setText(text);

@@ -27,12 +27,6 @@ enum column_t {
 const int Decimals = 2;
 const double NoValue = std::numeric_limits<double>::max();
 
-template <typename Item>
-bool usable(const Item& item, double now, double maxAge)
-{
-    return item.valid && quelt_common_qt::isDataRecent(item.timestamp, now, maxAge);
-}
-
 QString codeText(const std::string& code)
 {
     return code.empty() ? quelt_common_qt::NoDataString : QString::fromStdString(code);
@@ -109,9 +103,9 @@ void targetStatusSummaryWidget_t::updateTarget(double now, const quelt_common_qt
     if (!row)
         row = new item_t(target->id());
 
-    const bool accuracyUsable = usable(target->accuracy(), now, d->maxAge);
-    const bool depthUsable = usable(target->depth(), now, d->maxAge);
-    const bool statusUsable = usable(target->status(), now, d->maxAge);
+    const bool accuracyUsable = target->accuracy().isRecent(now, d->maxAge);
+    const bool depthUsable = target->depth().isRecent(now, d->maxAge);
+    const bool statusUsable = target->status().isRecent(now, d->maxAge);
     if (accuracyUsable || depthUsable || statusUsable) {
         const quelt_common_qt::distanceUnit_t unit = guiSettings_t::get()->distanceUnit();
         row->m_accuracy = accuracyUsable ? target->accuracy().value : NoValue;

@@ -217,10 +217,10 @@ void windInfoWidget_t::update(double now)
     d->direction.valid = false;
     if (d->device) {
         const dataItem_t<double>& direction = d->device->trueWindDirection();
-        if (direction.valid && quelt_common_qt::isDataRecent(direction.timestamp, now, RecentSeconds))
+        if (direction.isRecent(now, RecentSeconds))
             d->direction = direction;
         const dataItem_t<double>& speed = d->device->trueWindSpeed();
-        if (speed.valid && quelt_common_qt::isDataRecent(speed.timestamp, now, RecentSeconds))
+        if (speed.isRecent(now, RecentSeconds))
             d->speed = speed;
     }
     updateDisplayText();

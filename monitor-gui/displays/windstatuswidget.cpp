@@ -254,10 +254,10 @@ void windStatusWidget_t::update(double tstamp_)
     d->invalidateFigures();
     if (d->device) {
         const dataItem_t<double>& direction = d->device->trueWindDirection();
-        if (direction.valid && quelt_common_qt::isDataRecent(direction.timestamp, tstamp_, RecentSeconds))
+        if (direction.isRecent(tstamp_, RecentSeconds))
             d->currentDirection = direction;
         const dataItem_t<double>& speed = d->device->trueWindSpeed();
-        if (speed.valid && quelt_common_qt::isDataRecent(speed.timestamp, tstamp_, RecentSeconds))
+        if (speed.isRecent(tstamp_, RecentSeconds))
             d->currentSpeed = speed;
     }
     updateSpeedStats(tstamp_);
