@@ -199,12 +199,8 @@ double satForecaster_t::height() const
 void satForecaster_t::setForecastTime(double unixSeconds)
 {
     d->time = unixSeconds;
-    // Converting to a whole GPS week is undefined for NaN and for times far
-    // beyond any calendar date, so such a time counts as no time at all.
-    constexpr double firstCalendarSecond = -62135596800.0; // 0001-01-01
-    constexpr double lastCalendarSecond = 253402300799.0;  // 9999-12-31 23:59:59
-    d->timeValid = std::isfinite(unixSeconds) && unixSeconds >= firstCalendarSecond
-                   && unixSeconds <= lastCalendarSecond;
+    // A time without a calendar date counts as no time at all.
+    d->timeValid = hasFourDigitYear(unixSeconds);
     if (!d->timeValid)
         return;
     unixToGpsTime(unixSeconds, d->gpsWeek, d->gpsSeconds);

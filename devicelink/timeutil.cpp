@@ -70,6 +70,13 @@ double dataTimestamp()
     return systemTimestamp() + s_dataTimestampOffset;
 }
 
+bool hasFourDigitYear(double unixSeconds)
+{
+    constexpr double firstSecond = -62135596800.0; // 0001-01-01 00:00:00
+    constexpr double lastSecond = 253402300799.0;  // 9999-12-31 23:59:59
+    return unixSeconds >= firstSecond && unixSeconds < lastSecond + 1.0;
+}
+
 bool isDataRecent(double t, double now, double limit)
 {
     const double age = now - t;

@@ -20,6 +20,11 @@ bool isDataRecent(double t, double now, double limit);
 bool isSatDataRecent(double t, double now);       // limit 5 s
 bool isCorrSatIdDataRecent(double t, double now); // limit 10 s
 
+// Whether a time has a UTC date with a four-digit year (the years 1 to 9999);
+// false for a time that is not a number. Beyond that range a time has no
+// calendar date, and turning it into weeks or days is undefined.
+bool hasFourDigitYear(double unixSeconds);
+
 // GPS week and seconds of week to UTC Unix seconds, through the leap-second table.
 unsigned gpsTimeToUnix(unsigned week, unsigned seconds);
 void unixToGpsTime(double unixTime, int &week, double &secondsOfWeek);

@@ -5,10 +5,6 @@
 
 namespace quelt_common_qt_gui {
 
-// Whether a Unix time has a UTC date with a four-digit year (the years 1 to
-// 9999); false for a time that is not a number.
-bool hasFourDigitYear(double unixSeconds);
-
 // The date and time the user reads for a Unix time: UTC plus the GUI
 // settings' offset, in whole seconds. False for a time without a date of a
 // four-digit year (not a number, or outside the years 1 to 9999): settings

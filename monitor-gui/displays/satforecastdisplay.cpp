@@ -4,6 +4,7 @@
 #include "devicelink/constants.h"
 #include "devicelink/latlontext.h"
 #include "devicelink/satforecaster.h"
+#include "devicelink/timeutil.h"
 #include "devicelink/units.h"
 #include "monitor-gui/displays/displaytime.h"
 #include "monitor-gui/displays/forecastergraph.h"
@@ -307,7 +308,7 @@ void satForecastDisplay_t::forecast(satForecastConfig_t cfg_)
     // A forecast without a span, or from a time that is no number, would
     // never pass its end: it takes at most the epoch at its start. Times
     // without a calendar date are not forecast at all.
-    const bool hasSpan = duration > 0 && hasFourDigitYear(d->start);
+    const bool hasSpan = duration > 0 && quelt_common_qt::hasFourDigitYear(d->start);
 
     int width = MinimumSteps;
     for (forecastGraph_t* graph : std::as_const(d->graphs)) {
@@ -329,7 +330,7 @@ void satForecastDisplay_t::forecast(satForecastConfig_t cfg_)
 void satForecastDisplay_t::handleForecastTimer()
 {
     const double current = d->stepTime(d->stepIndex);
-    if (hasFourDigitYear(current)) {
+    if (quelt_common_qt::hasFourDigitYear(current)) {
         d->forecaster.setForecastTime(current);
         quelt_common_qt::satForecastOutput_t output;
         d->forecaster.forecast(output);
