@@ -114,7 +114,10 @@ void nmea_group_t::add_message(const nmea_t &sentence)
     }
     const unsigned k = slot.number(d->messageNumberToken);
     const unsigned n = slot.number(d->countToken);
-    if (d->slots.size() == n && k == d->received + 1) {
+    // A number of 0 or above the count breaks the order like a missing
+    // message; after a complete group, received + 1 is above the count and
+    // has no slot.
+    if (d->slots.size() == n && k == d->received + 1 && k <= n) {
         d->slots[k - 1] = std::move(slot);
         d->received = k;
         return;

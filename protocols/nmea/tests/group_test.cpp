@@ -100,6 +100,49 @@ TEST(NmeaGroups, BrokenOrderRestartsTheGroup)
     }
 }
 
+// A sentence number of 0 or above the count breaks the order like a missing
+// message: the group restarts from it and, since it is not message 1, stays
+// empty. After a complete group, received + 1 is above the count, so taking
+// it "in order" would write past the last slot.
+TEST(NmeaGroups, SentenceNumbersOutsideTheCountRestartTheGroup)
+{
+    struct case_t
+    {
+        const char *name;
+        bool vdm;
+        std::vector<std::string> sentences;
+        unsigned countOfTheFirst; // the slots when the first sentence comes again
+    };
+    const std::string vdm1 = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C";
+    const std::string vdm2 = "!AIVDM,2,2,1,A,88888888880,2*25";
+    const std::vector<case_t> cases = {
+        {"sentence 2 of a one-sentence VDM", true,
+         {"!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26", "!AIVDM,1,2,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*25"}, 1},
+        {"sentence 2 of a one-sentence GSV", false,
+         {"$GPGSV,1,1,01,05,40,083,46*40", "$GPGSV,1,2,01,05,40,083,46*43"}, 1},
+        {"sentence 3 of a complete two-sentence VDM", true, {vdm1, vdm2, "!AIVDM,2,3,1,A,88888888880,2*24"}, 2},
+        {"sentence 4 of a complete three-sentence GSV", false,
+         {GSV1, GSV2, GSV3, "$GPGSV,3,4,11,12,13,023,41*4B"}, 3},
+        {"sentence 0 of a VDM", true, {vdm1, "!AIVDM,2,0,1,A,88888888880,2*27"}, 2},
+        {"sentence 0 of a GSV", false, {GSV1, "$GPGSV,3,0,11,05,11,021,34*4B"}, 3},
+        {"the count changes to 3 in a VDM", true, {vdm1, "!AIVDM,3,2,1,A,88888888880,2*24"}, 2},
+        {"the count changes to 2 in a GSV", false, {GSV1, "$GPGSV,2,2,11,05,11,021,34*48"}, 3},
+    };
+    for (const case_t &c : cases) {
+        std::unique_ptr<nmea_group_t> group;
+        if (c.vdm)
+            group = std::make_unique<vdm_group_t>();
+        else
+            group = std::make_unique<gsv_group_t>();
+        feed(*group, c.sentences);
+        EXPECT_FALSE(group->group_complete()) << c.name;
+        EXPECT_EQ(group->num_messages(), 0u) << c.name;
+        // The group is usable afterwards: message 1 starts it again.
+        feed(*group, {c.sentences.front()});
+        EXPECT_EQ(group->num_messages(), c.countOfTheFirst) << c.name;
+    }
+}
+
 TEST(NmeaGroups, VdmGroupJoinsPayloadsOfOneSequenceAndChannel)
 {
     const std::string part1 = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C";
