@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -96,10 +97,19 @@ bool readInt(const char *text, std::size_t length, int &out)
 
 bool readUnsigned(const char *text, std::size_t length, unsigned &out)
 {
+    // strtoul negates a number after a "-" in unsigned long, so that a long
+    // enough "-18446744073709551615" would come back as 1.
+    if (text) {
+        std::size_t first = 0;
+        while (first < length && std::isspace(static_cast<unsigned char>(text[first])))
+            ++first;
+        if (first < length && text[first] == '-') {
+            out = 0;
+            return false;
+        }
+    }
     return readWhole(text, length, out, [](const char *begin, char **end, unsigned &number) {
         const unsigned long parsed = strtoul_l(begin, end, 10, cLocale());
-        // strtoul negates a leading "-" in unsigned long, so "-1" lands far
-        // above UINT_MAX and is refused here.
         if (errno == ERANGE || parsed > UINT_MAX)
             return false;
         number = static_cast<unsigned>(parsed);
@@ -121,6 +131,25 @@ bool readDouble(const char *text, std::size_t length, double &out)
         number = strtod_l(begin, end, cLocale());
         return !(errno == ERANGE && std::isinf(number));
     });
+}
+
+bool digitsOnly(const char *text, std::size_t length, bool pointAllowed)
+{
+    if (!text || length == 0)
+        return false;
+    bool digit = false;
+    bool point = false;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && pointAllowed && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
 }
 
 int scan(const char *text, std::size_t length, const char *format, ...)

@@ -196,7 +196,8 @@ bool decoder_t::date(unsigned &day, unsigned &month, unsigned &year, unsigned in
         return false;
     unsigned dd = 0, mm = 0, yy = 0;
     int used = -1;
-    if (cnumber::scan(token->begin, token->length, "%2u%2u%2u%n", &dd, &mm, &yy, &used) != 3
+    if (!cnumber::digitsOnly(token->begin, token->length, false)
+        || cnumber::scan(token->begin, token->length, "%2u%2u%2u%n", &dd, &mm, &yy, &used) != 3
         || used != static_cast<int>(token->length))
         return false;
     yy += 1900;
@@ -235,7 +236,8 @@ bool decoder_t::timeofday(double &out, unsigned index) const
     unsigned hours = 0, minutes = 0;
     double seconds = 0;
     int used = -1;
-    if (cnumber::scan(token->begin, token->length, "%2u%2u%lf%n", &hours, &minutes, &seconds, &used) != 3
+    if (!cnumber::digitsOnly(token->begin, token->length, true)
+        || cnumber::scan(token->begin, token->length, "%2u%2u%lf%n", &hours, &minutes, &seconds, &used) != 3
         || used != static_cast<int>(token->length))
         return false;
     out = hours * 3600.0 + minutes * 60.0 + seconds;
@@ -262,7 +264,8 @@ bool decoder_t::angle(double &out, unsigned valueIndex, unsigned hemisphereIndex
     unsigned degrees = 0;
     double minutes = 0;
     int used = -1;
-    if (cnumber::scan(token->begin, token->length, format, &degrees, &minutes, &used) < 2
+    if (!cnumber::digitsOnly(token->begin, token->length, true)
+        || cnumber::scan(token->begin, token->length, format, &degrees, &minutes, &used) < 2
         || used != static_cast<int>(token->length))
         return false;
     char hemisphere = 0;

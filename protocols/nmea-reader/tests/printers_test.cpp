@@ -162,6 +162,58 @@ TEST(NmeaPrinters, GsvGroupPrintsOnceWhenComplete)
     EXPECT_EQ(printing.print("$GPGSV,3,3,09,09,12,022,38"), "");
 }
 
+// A sentence number of 0 or above the count restarts the group, which then
+// prints nothing until a whole group has come again.
+TEST(NmeaPrinters, GsvGroupRestartsOnNumbersOutsideTheCount)
+{
+    struct step_t
+    {
+        const char *sentence;
+        const char *out;
+    };
+    struct case_t
+    {
+        const char *name;
+        std::vector<step_t> steps;
+    };
+    const char *const one = "$GPGSV,1,1,01,05,40,083,46*40";
+    const char *const first = "$GPGSV,2,1,05,01,10,020,30,02,20,040,31,03,30,060,32,04,40,080,33";
+    const std::vector<case_t> cases = {
+        {"sentence 2 of a one-sentence group",
+         {{one, "1 05 "}, {"$GPGSV,1,2,01,05,40,083,46*43", ""}, {one, "1 05 "}}},
+        {"sentence 3 of a complete two-sentence group",
+         {{first, ""}, {"$GPGSV,2,2,05,05,11,021,34", "5 01 02 03 04 05 "},
+          {"$GPGSV,2,3,05,06,11,021,34", ""}, {"$GPGSV,2,2,05,05,11,021,34", ""}}},
+        {"sentence 0", {{first, ""}, {"$GPGSV,2,0,05,05,11,021,34", ""}, {"$GPGSV,2,2,05,05,11,021,34", ""}}},
+        {"the count changes", {{first, ""}, {"$GPGSV,3,2,05,05,11,021,34", ""}, {"$GPGSV,2,2,05,05,11,021,34", ""}}},
+    };
+    for (const case_t &c : cases) {
+        printing_t printing;
+        ASSERT_TRUE(printing.reader().parse_type_fields("GSVGROUP=sats_in_view,sv_prn"));
+        for (const step_t &step : c.steps)
+            EXPECT_EQ(printing.print(step.sentence), step.out) << c.name << ": " << step.sentence;
+    }
+    // The AIS sentence above its count prints through the sentence printer
+    // as it stands.
+    printing_t printing;
+    ASSERT_TRUE(printing.reader().parse_type_fields("VDM=num_messages,message_num,ais_channel"));
+    EXPECT_EQ(printing.print("!AIVDM,1,2,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*25"), "1 2 A ");
+}
+
+// A date field with a sign (a receiver's week-rollover year "-1") prints as
+// missing, and the GGA after it is still stamped on the last good day.
+TEST(NmeaPrinters, SignedDateIsMissingAndKeepsTheDay)
+{
+    printing_t printing;
+    ASSERT_TRUE(printing.reader().parse_type_fields("RMC=timestamp,date,midnight"));
+    ASSERT_TRUE(printing.reader().parse_type_fields("GGA=date,time"));
+    EXPECT_EQ(printing.print("$GPRMC,101529.000,A,5130.1234,N,00007.5678,W,0.10,90.00,040702,,,A"),
+              "1025777729.00 07/04/2002 07/04/2002 ");
+    EXPECT_EQ(printing.print("$GPRMC,101530.000,A,5130.1234,N,00007.5678,W,0.10,90.00,1503-1,,,A*51"), "* * * ");
+    EXPECT_EQ(printing.print("$GPGGA,101531.000,5130.1234,N,00007.5678,W,1,08,0.9,45.4,M,46.9,M,,"),
+              "07/04/2002 10:15:31.00 ");
+}
+
 TEST(NmeaPrinters, DamagedSatelliteCountStopsAtWhatTheSentencesHold)
 {
     printing_t printing;

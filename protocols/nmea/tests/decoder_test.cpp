@@ -133,6 +133,10 @@ TEST(NmeaDecoder, ReadsNumbers)
         {"4294967297", false, 0, false, 0, true, 4294967297.0},
         {"4294967295", false, 0, true, 4294967295u, true, 4294967295.0},
         {"-2147483648", true, -2147483647 - 1, false, 0, true, -2147483648.0},
+        // strtoul would negate these in unsigned long: "-0" as 0, the longest
+        // as 1. A count or an identifier has no sign.
+        {"-0", true, 0, false, 0, true, 0.0},
+        {" -18446744073709551615", false, 0, false, 0, true, -18446744073709551615.0},
         {"1e999", false, 1, false, 1, false, 0.0},
         // Longer than any number we read.
         {"1000000000000000000000000000000000000000000000000000000000000000000000", false, 0, false, 0,
@@ -310,6 +314,76 @@ TEST(NmeaDecoder, ReadsLatitudesAndLongitudes)
         EXPECT_EQ(decoder.longitude(longitude, 3, 4), c.longitudeOk) << c.fields;
         EXPECT_DOUBLE_EQ(longitude, c.longitudeDegrees * DEG) << c.fields;
     }
+}
+
+// A field that the format reads as digits ("%2u%2u%2u" and the like) holds
+// digits only, and one decimal point where the format has one: the C
+// library's unsigned conversions would take a sign and wrap "-1" to
+// 4294967295. Anything else makes the field invalid, as an empty one does.
+TEST(NmeaDecoder, DigitFieldsHoldDigitsOnly)
+{
+    enum class field_t { date, timeOfDay, latitude, longitude };
+    struct digitsCase_t
+    {
+        field_t field;
+        const char *token;
+    };
+    const digitsCase_t cases[] = {
+        {field_t::date, "1503-1"},     // a receiver's week-rollover year
+        {field_t::date, "-1-1-1"},     {field_t::date, "+1+1+1"},
+        {field_t::date, " 10399"},     {field_t::date, "1503.9"},
+        {field_t::timeOfDay, "-10203.5"}, {field_t::timeOfDay, "1020-3.5"},
+        {field_t::timeOfDay, "+10203.5"}, {field_t::timeOfDay, "1 0203"},
+        {field_t::timeOfDay, "123519e0"}, {field_t::timeOfDay, "1235nan"},
+        {field_t::timeOfDay, "1235.19.5"},
+        {field_t::latitude, "-829.0005"}, {field_t::latitude, "48-1.0"},
+        {field_t::latitude, "48+1.0"},    {field_t::latitude, " 807.038"},
+        {field_t::latitude, "4807.0.38"},
+        {field_t::longitude, "-0007.5678"}, {field_t::longitude, "011-31.000"},
+        {field_t::longitude, "0113e1"},
+    };
+    for (const digitsCase_t &c : cases) {
+        decoder_t decoder;
+        ASSERT_TRUE(decode(decoder, std::string("$GPXDR,") + c.token + ",N,E"));
+        double out = 7;
+        unsigned day = 7, month = 7, year = 7;
+        switch (c.field) {
+        case field_t::date:
+            EXPECT_FALSE(decoder.date(day, month, year, 1)) << c.token;
+            EXPECT_EQ(day + month + year, 21u) << c.token; // untouched
+            EXPECT_FALSE(decoder.midnight(out, 1)) << c.token;
+            EXPECT_EQ(out, 7) << c.token;
+            break;
+        case field_t::timeOfDay:
+            EXPECT_FALSE(decoder.timeofday(out, 1)) << c.token;
+            EXPECT_EQ(out, 0) << c.token;
+            break;
+        case field_t::latitude:
+            EXPECT_FALSE(decoder.latitude(out, 1, 2)) << c.token;
+            EXPECT_EQ(out, 0) << c.token;
+            break;
+        case field_t::longitude:
+            EXPECT_FALSE(decoder.longitude(out, 1, 3)) << c.token;
+            EXPECT_EQ(out, 0) << c.token;
+            break;
+        }
+    }
+}
+
+// The RMC of a receiver with a week-rollover fault ("-1" as the year) must
+// not move the tracked day, so the GGA after it keeps the last good date.
+TEST(NmeaDecoder, RmcWithASignedYearKeepsTheTrackedDay)
+{
+    decoder_t decoder;
+    ASSERT_TRUE(decode(decoder, "$GPRMC,101529.000,A,5130.1234,N,00007.5678,W,0.10,90.00,040702,,,A"));
+    const double hint = decoder.hint_tstamp();
+    EXPECT_DOUBLE_EQ(hint, MIDNIGHT_2002_07_04 + 36929);
+    ASSERT_TRUE(decode(decoder, "$GPRMC,101530.000,A,5130.1234,N,00007.5678,W,0.10,90.00,1503-1,,,A*51"));
+    EXPECT_EQ(decoder.hint_tstamp(), hint);
+    ASSERT_TRUE(decode(decoder, "$GPGGA,101531.000,5130.1234,N,00007.5678,W,1,08,0.9,45.4,M,46.9,M,,"));
+    double t = 7;
+    EXPECT_TRUE(decoder.tstamp(t, 1));
+    EXPECT_DOUBLE_EQ(t, MIDNIGHT_2002_07_04 + 36931);
 }
 
 TEST(NmeaDecoder, TracksTheDayAcrossMidnight)
