@@ -1,5 +1,8 @@
 #include "base/common/version.h"
 
+#include "base/common/decimaltext.h"
+
+#include <cctype>
 #include <cstdlib>
 
 namespace zorvcommon
@@ -9,8 +12,9 @@ version_t::version_t() : m_major(0), m_minor(0), m_micro(0) {}
 
 version_t::version_t(const std::string &text) : version_t()
 {
-    // "%u.%u.%u": each number may follow white space and a sign, as with
-    // strtoul; the first number that is missing ends the reading.
+    // "%u.%u.%u": each number may follow white space, as with strtoul; the
+    // first number that is missing ends the reading. A sign is no part of a
+    // version number: strtoul would wrap "-1" to 4294967295.
     unsigned *const fields[] = {&m_major, &m_minor, &m_micro};
     const char *p = text.c_str();
     for (int i = 0; i < 3; ++i) {
@@ -19,6 +23,11 @@ version_t::version_t(const std::string &text) : version_t()
                 break;
             ++p;
         }
+        const char *digits = p;
+        while (std::isspace(static_cast<unsigned char>(*digits)))
+            ++digits;
+        if (!isAsciiDigit(*digits))
+            break;
         char *end = nullptr;
         const unsigned long value = std::strtoul(p, &end, 10);
         if (end == p)

@@ -3,6 +3,7 @@
 #include "decoding/framework/numberdecode.h"
 #include "decoding/framework/units.h"
 
+#include <istream>
 #include <locale>
 #include <sstream>
 
@@ -137,8 +138,9 @@ bool nmeaField_t::decodeDegreesMinutes(unsigned degreeDigits, double &radians) c
         return false;
     unsigned degrees = 0;
     double minutes = 0.0;
-    if (!quelt::decode(text().substr(0, degreeDigits), degrees, 10) ||
-        !quelt::decode(text().substr(degreeDigits), minutes) || minutes < 0)
+    if (!isDigitField(text().substr(0, degreeDigits), false) || !isDigitField(text().substr(degreeDigits), true) ||
+        !quelt::decode(text().substr(0, degreeDigits), degrees, 10) ||
+        !quelt::decode(text().substr(degreeDigits), minutes))
         return false;
     radians = units::degreesToRadians(degrees + minutes / 60);
     return true;
@@ -185,7 +187,8 @@ bool nmeaField_t::decodeHHMMSS(timeOfDay_t &time) const
     unsigned minutes = 0;
     double seconds = 0.0;
     const std::string_view digits = text();
-    if (!quelt::decode(digits.substr(0, 2), hours, 10) || !quelt::decode(digits.substr(2, 2), minutes, 10) ||
+    if (!isDigitField(digits.substr(0, 4), false) || !isDigitField(digits.substr(4), true) ||
+        !quelt::decode(digits.substr(0, 2), hours, 10) || !quelt::decode(digits.substr(2, 2), minutes, 10) ||
         !quelt::decode(digits.substr(4), seconds))
         return false;
     time = {hours, minutes, seconds};
@@ -200,7 +203,7 @@ bool nmeaField_t::decodeDDMMYY(date_t &date, unsigned pivot) const
     unsigned month = 0;
     unsigned year = 0;
     const std::string_view digits = text();
-    if (!quelt::decode(digits.substr(0, 2), day, 10) || !quelt::decode(digits.substr(2, 2), month, 10) ||
+    if (!isDigitField(digits, false) || !quelt::decode(digits.substr(0, 2), day, 10) || !quelt::decode(digits.substr(2, 2), month, 10) ||
         !quelt::decode(digits.substr(4, 2), year, 10))
         return false;
     date = {twoDigitYearToAD(year, pivot), month, day};
@@ -213,7 +216,17 @@ bool nmeaField_t::decodeIpv4Address(unsigned &address) const
     in.imbue(std::locale::classic());
     unsigned part[4] = {};
     char dot[3] = {};
-    in >> part[0] >> dot[0] >> part[1] >> dot[1] >> part[2] >> dot[2] >> part[3];
+    // Each part must begin with a digit (after the blanks the stream skips):
+    // the stream would take a sign, and "-4294967295" would wrap to 1.
+    for (unsigned i = 0; i < 4; ++i) {
+        in >> std::ws;
+        const auto next = in.peek();
+        if (next < '0' || next > '9')
+            return false;
+        in >> part[i];
+        if (i < 3)
+            in >> dot[i];
+    }
     if (in.fail())
         return false;
     for (unsigned i = 0; i < 4; ++i) {

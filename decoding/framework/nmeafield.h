@@ -52,7 +52,9 @@ public:
 
     // Degrees as radians.
     bool decodeAsRadians(double &radians) const;
-    // "ddmm.mmm" / "dddmm.mmm" as positive radians (the sign is in the next field).
+    // "ddmm.mmm" / "dddmm.mmm" as positive radians (the sign is in the next
+    // field). The digit fields below hold digits only (and one decimal point
+    // where the format has one); a sign or a blank makes them invalid.
     bool decodeLatitude(double &radians) const;
     bool decodeLongitude(double &radians) const;
     // +1 for "N" / "E", -1 for "S" / "W".

@@ -167,4 +167,19 @@ bool decode(std::string_view text, unsigned long long &value, int radix)
     return decodeInteger(text, value, radix);
 }
 
+bool isDigitField(std::string_view text, bool pointAllowed)
+{
+    bool digit = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && pointAllowed && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 } // namespace quelt

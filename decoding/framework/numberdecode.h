@@ -19,4 +19,10 @@ bool decode(std::string_view text, unsigned int &value, int radix = 10);
 bool decode(std::string_view text, long long &value, int radix = 10);
 bool decode(std::string_view text, unsigned long long &value, int radix = 10);
 
+// True when the text holds one or more digits and nothing else but, when
+// `pointAllowed`, one decimal point. Fields whose format is digits (ddmmyy,
+// hhmmss.ss, ddmm.mm) are checked with it before their parts are decoded,
+// since the number parser takes blanks and signs in front of each part.
+bool isDigitField(std::string_view text, bool pointAllowed);
+
 } // namespace quelt

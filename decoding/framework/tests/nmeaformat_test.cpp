@@ -431,6 +431,46 @@ TEST(NmeaField, Date)
     EXPECT_FALSE(nmeaField_t("23x394").decodeDDMMYY(d));
 }
 
+// A field whose format is digits holds digits only (and one decimal point
+// where the format has one): the number parser takes a blank or a sign in
+// front of each part, so "-1" as a year, or "-3.5" as seconds, would read.
+TEST(NmeaField, DigitFieldsHoldDigitsOnly)
+{
+    enum class field_t { date, timeOfDay, latitude, longitude };
+    const struct {
+        field_t field;
+        const char *text;
+    } cases[] = {
+        {field_t::date, "1503-1"}, // a receiver's week-rollover year
+        {field_t::date, "-1-1-1"},       {field_t::date, "+1+1+1"},     {field_t::date, " 10399"},
+        {field_t::date, "15.399"},       {field_t::timeOfDay, "-10203.5"}, {field_t::timeOfDay, "1020-3.5"},
+        {field_t::timeOfDay, "+10203.5"}, {field_t::timeOfDay, "1 0203"}, {field_t::timeOfDay, "123519e0"},
+        {field_t::timeOfDay, "1235.19.5"}, {field_t::latitude, "-829.0005"}, {field_t::latitude, "48+1.0"},
+        {field_t::latitude, " 807.038"},  {field_t::latitude, "48-0.0"},  {field_t::latitude, "4807.0.38"},
+        {field_t::longitude, "-0007.5678"}, {field_t::longitude, "011-31.000"}, {field_t::longitude, "0113e1"},
+    };
+    for (const auto &c : cases) {
+        const nmeaField_t f(c.text);
+        double r = 0;
+        timeOfDay_t t{};
+        date_t d{};
+        switch (c.field) {
+        case field_t::date:
+            EXPECT_FALSE(f.decodeDDMMYY(d)) << c.text;
+            break;
+        case field_t::timeOfDay:
+            EXPECT_FALSE(f.decodeHHMMSS(t)) << c.text;
+            break;
+        case field_t::latitude:
+            EXPECT_FALSE(f.decodeLatitude(r)) << c.text;
+            break;
+        case field_t::longitude:
+            EXPECT_FALSE(f.decodeLongitude(r)) << c.text;
+            break;
+        }
+    }
+}
+
 TEST(NmeaField, Ipv4Address)
 {
     const struct {
@@ -445,6 +485,9 @@ TEST(NmeaField, Ipv4Address)
         {"1.2.3", false, 0},
         {"1,2,3,4", false, 0},
         {"-1.2.3.4", false, 0},
+        {"-4294967295.0.0.1", false, 0}, // would wrap to 1.0.0.1
+        {"10.+0.0.1", false, 0},
+        {" 10.0.0.1", true, 0x0A000001u},
         {"", false, 0},
     };
     for (const auto &c : cases) {

@@ -206,6 +206,16 @@ TEST(NavMsgs, RmcVtgGllAndDtm)
     EXPECT_TRUE(r->decodeLatitude(v));
     EXPECT_GT(v, 0);
 
+    // A receiver with a week-rollover fault writes "-1" as the year: the
+    // date is missing, the rest of the sentence still reads.
+    const sentence_t rollover(
+        "$GPRMC,101530.000,A,5130.1234,N,00007.5678,W,0.10,90.00,1503-1,,,A");
+    ASSERT_NE(rollover.as<rmcMsg_t>(), nullptr);
+    date_t date{};
+    EXPECT_FALSE(rollover.as<rmcMsg_t>()->decodeDate(date));
+    EXPECT_TRUE(rollover.as<rmcMsg_t>()->decodeLatitude(v));
+    EXPECT_DOUBLE_EQ(v, (51 + 30.1234 / 60) * deg);
+
     const sentence_t vtgKnots("$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A");
     const sentence_t vtgKmh("$GPVTG,054.7,T,,M,,N,010.2,K");
     const sentence_t vtgNone("$GPVTG,,T,,M,,N,,K,N");
