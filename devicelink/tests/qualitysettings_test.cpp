@@ -149,6 +149,44 @@ TEST(QualitySettings, SavesInDegreesAndLoadsBack)
     EXPECT_EQ(q.pdopGood, 3.0f);
 }
 
+// Angles and rates are stored in degrees and held in single precision: one
+// beyond its range loads as an infinity (a threshold nothing exceeds) and
+// saves and loads back as one.
+TEST(QualitySettings, AnglesBeyondSinglePrecisionLoadAsInfinities)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char *key;
+        const char *text;
+        float qualitySettings_t::*field;
+        float expected;
+    } cases[] = {
+        {"roll_good", "1e300", &qualitySettings_t::rollGood, inf},
+        {"roll_bad", "-1e300", &qualitySettings_t::rollBad, -inf},
+        {"pitch_good", "inf", &qualitySettings_t::pitchGood, inf},
+        {"rate_of_turn_good", "1e300", &qualitySettings_t::rateOfTurnGood, inf},
+        {"rate_of_turn_bad", "-1e300", &qualitySettings_t::rateOfTurnBad, -inf},
+    };
+    for (const auto &c : cases) {
+        zorvconfig::config_t cfg;
+        cfg.set(std::string("q_") + c.key, std::string(c.text));
+        qualitySettings_t q;
+        q.load(cfg, "q_");
+        EXPECT_EQ(q.*c.field, c.expected) << c.key;
+
+        zorvconfig::config_t saved;
+        q.save(saved, "q_");
+        qualitySettings_t again;
+        again.load(saved, "q_");
+        EXPECT_EQ(again.*c.field, c.expected) << c.key;
+    }
+    zorvconfig::config_t cfg;
+    cfg.set("q_roll_bad", std::string("1e300"));
+    qualitySettings_t q;
+    q.load(cfg, "q_");
+    EXPECT_EQ(q.qualityRoll(1e30f), warn); // above the good limit, never above the bad one
+}
+
 TEST(QualitySettings, ResetAndCopyKeepEveryThreshold)
 {
     qualitySettings_t q;
