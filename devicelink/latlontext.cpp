@@ -2,13 +2,16 @@
 
 #include "devicelink/constants.h"
 
+#include "base/common/angleunits.h"
+#include "base/common/degreesminutes.h"
+
 #include <cmath>
 
 namespace quelt_common_qt {
 
 namespace {
 
-constexpr double DegreesPerRadian = 180.0 / M_PI;
+using zorvcommon::DegreesPerRadian;
 
 struct axis_t {
     int degreeWidth;
@@ -36,9 +39,8 @@ QString latLonString(double radians, const latLonStringOptions_t &options, const
 {
     const double d = radians * DegreesPerRadian;
     const bool pad = options.flags & latLonStringOptions_t::PadDegrees;
-    const int away = d < 0 ? -1 : 1; // one step away from zero
     auto degreesText = [&](int degrees) {
-        const QString text = QString::number(std::abs(degrees));
+        const QString text = QString::number(degrees);
         return pad ? zeroPadded(text, axis.degreeWidth) : text;
     };
 
@@ -54,28 +56,23 @@ QString latLonString(double radians, const latLonStringOptions_t &options, const
     }
     case latLonFormatDegMin: {
         const int decimals = options.decimals < 0 ? 6 : options.decimals;
-        degMin_t parts(d);
+        zorvcommon::degreesAndMinutes_t parts = zorvcommon::splitDegreesMinutes(d);
         bool carry = false;
         const QString minutes = sixtiethText(parts.minutes, decimals, carry);
         if (carry)
-            parts.degrees += away;
-        text = degreesText(parts.degrees) + degreeSymbolChar + minutes + QLatin1Char('\'');
+            zorvcommon::carryMinute(parts);
+        text = degreesText(int(parts.degrees)) + degreeSymbolChar + minutes + QLatin1Char('\'');
         break;
     }
     case latLonFormatDegMinSec: {
         const int decimals = options.decimals < 0 ? 4 : options.decimals;
-        degMinSec_t parts(d);
+        zorvcommon::degreesMinutesAndSeconds_t parts = zorvcommon::splitDegreesMinutesSeconds(d);
         bool carry = false;
         const QString seconds = sixtiethText(parts.seconds, decimals, carry);
-        if (carry) {
-            parts.minutes += away;
-            if (std::abs(parts.minutes) >= 60) {
-                parts.minutes = 0;
-                parts.degrees += away;
-            }
-        }
-        text = degreesText(parts.degrees) + degreeSymbolChar +
-               zeroPadded(QString::number(std::abs(parts.minutes)), 2) + QLatin1Char('\'') + seconds +
+        if (carry)
+            zorvcommon::carrySecond(parts);
+        text = degreesText(int(parts.degrees)) + degreeSymbolChar +
+               zeroPadded(QString::number(int(parts.minutes)), 2) + QLatin1Char('\'') + seconds +
                QLatin1Char('"');
         break;
     }
@@ -127,28 +124,30 @@ QString longitudeString(double radians, const latLonStringOptions_t &options)
     return latLonString(radians, options, {3, QLatin1Char('E'), QLatin1Char('W')});
 }
 
+// The parts of a negative value are negative.
 void degMin_t::set(double value)
 {
-    degrees = int(std::trunc(value));
-    minutes = (value - degrees) * 60.0;
+    const zorvcommon::degreesAndMinutes_t split = zorvcommon::splitDegreesMinutes(value);
+    degrees = int(std::copysign(split.degrees, value));
+    minutes = std::copysign(split.minutes, value);
 }
 
 double degMin_t::toDegrees() const
 {
-    return degrees + minutes / 60.0;
+    return zorvcommon::joinDegrees(degrees, minutes);
 }
 
 void degMinSec_t::set(double value)
 {
-    degrees = int(std::trunc(value));
-    const double m = (value - degrees) * 60.0;
-    minutes = int(std::trunc(m));
-    seconds = (m - minutes) * 60.0;
+    const zorvcommon::degreesMinutesAndSeconds_t split = zorvcommon::splitDegreesMinutesSeconds(value);
+    degrees = int(std::copysign(split.degrees, value));
+    minutes = int(std::copysign(split.minutes, value));
+    seconds = std::copysign(split.seconds, value);
 }
 
 double degMinSec_t::toDegrees() const
 {
-    return degrees + minutes / 60.0 + seconds / 3600.0;
+    return zorvcommon::joinDegrees(degrees, minutes, seconds);
 }
 
 } // namespace quelt_common_qt

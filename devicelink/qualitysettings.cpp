@@ -1,5 +1,6 @@
 #include "devicelink/qualitysettings.h"
 
+#include "base/common/angleunits.h"
 #include "base/config/config.h"
 #include "devicelink/remotecontroller.h"
 #include "devicelink/remotedevice.h"
@@ -23,7 +24,7 @@ float fromBits(quint32 bits)
 const float FiveDegrees = fromBits(0x3DB2B8C2u);
 const float FiveDegreesPerMinute = fromBits(0x3ABEA2F1u);
 
-constexpr double DegreesPerRadian = 180.0 / M_PI;
+using zorvcommon::DegreesPerRadian;
 constexpr double SecondsPerMinute = 60.0;
 
 quality_t reaction(int code)

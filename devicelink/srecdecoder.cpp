@@ -1,5 +1,7 @@
 #include "devicelink/srecdecoder.h"
 
+#include "base/common/hexdigit.h"
+
 #include <QFile>
 
 namespace quelt_common_qt {
@@ -10,21 +12,10 @@ namespace {
 // tells a longer line apart.
 constexpr int LineBufferSize = 518;
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 int hexPair(const char *p)
 {
-    const int high = hexDigit(p[0]);
-    const int low = hexDigit(p[1]);
+    const int high = zorvcommon::hexDigitValue(p[0]);
+    const int low = zorvcommon::hexDigitValue(p[1]);
     return (high < 0 || low < 0) ? -1 : high * 16 + low;
 }
 

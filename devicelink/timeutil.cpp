@@ -1,5 +1,7 @@
 #include "devicelink/timeutil.h"
 
+#include "base/common/gpsepoch.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -28,8 +30,8 @@ const leapSecond_t LeapSeconds[] = {
     {425865600, 3},   {394329600, 2},   {362793600, 1},   {0, 0},
 };
 
-constexpr unsigned GpsEpochUnix = 315964800; // 1980-01-06
-constexpr unsigned SecondsPerWeek = 604800;
+using zorvcommon::GpsEpochUnix;
+constexpr unsigned SecondsPerWeek = zorvcommon::SecondsPerGpsWeek;
 constexpr unsigned SecondsPerFourYears = 126230400;
 constexpr unsigned GlonassEpochUnix = 694126800; // plus one interval and one day: 1996-01-01 MSK
 

@@ -1,5 +1,7 @@
 #include "base/common/decimaltext.h"
 
+#include "base/common/clocale.h"
+
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
@@ -10,12 +12,6 @@ namespace zorvcommon
 
 namespace
 {
-
-locale_t classicLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
 
 std::size_t countDigits(const std::string &text, std::size_t pos)
 {
@@ -58,7 +54,7 @@ std::size_t readDecimalNumber(const std::string &text, std::size_t pos, bool all
     // The syntax is checked: the C library only converts, in the "C" locale,
     // with its overflow to infinity and underflow to zero.
     const std::string number = text.substr(mantissa, end - mantissa);
-    const double magnitude = strtod_l(number.c_str(), nullptr, classicLocale());
+    const double magnitude = strtod_l(number.c_str(), nullptr, cLocale());
     value = negative ? -magnitude : magnitude;
     return end - pos;
 }

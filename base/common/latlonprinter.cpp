@@ -1,5 +1,6 @@
 #include "base/common/latlonprinter.h"
 #include "base/common/decimaltext.h"
+#include "base/common/degreesminutes.h"
 
 #include <cmath>
 #include <vector>
@@ -34,21 +35,7 @@ std::string latLonPrinter_t::private_t::print(double radians, const printerConte
 
     // The fields: degrees, then whole degrees with minutes, or whole degrees,
     // whole minutes and seconds.
-    const double magnitude = std::fabs(degrees);
-    std::vector<double> fields;
-    if (format == DEGREES_MINUTES) {
-        const double whole = std::floor(magnitude);
-        fields = {whole, (magnitude - whole) * 60.0};
-    } else if (format == DEGREES_MINUTES_SECONDS) {
-        const double whole = std::floor(magnitude);
-        const double minutes = (magnitude - whole) * 60.0;
-        const double wholeMinutes = std::floor(minutes);
-        fields = {whole, wholeMinutes, (minutes - wholeMinutes) * 60.0};
-    } else {
-        fields = {magnitude};
-    }
-
-    const std::size_t last = fields.size() - 1;
+    const std::size_t last = format == DEGREES_MINUTES ? 1 : format == DEGREES_MINUTES_SECONDS ? 2 : 0;
     auto widthOf = [&](std::size_t field) {
         unsigned width = field == 0 ? axis.degreeDigits : 2;
         if (field == last && precision > 0)
@@ -56,13 +43,22 @@ std::string latLonPrinter_t::private_t::print(double radians, const printerConte
         return width;
     };
     // 59.9996' with 3 decimals would print as 60.000': carry it instead.
-    if (last > 0 && zeroPaddedFixed(fields[last], widthOf(last), precision)[0] == '6') {
-        fields[last] = 0;
-        fields[last - 1] += 1;
-        if (last == 2 && fields[1] >= 60) {
-            fields[1] -= 60;
-            fields[0] += 1;
-        }
+    auto printsAsSixty = [&](double value) {
+        return zeroPaddedFixed(value, widthOf(last), precision)[0] == '6';
+    };
+    std::vector<double> fields;
+    if (format == DEGREES_MINUTES) {
+        degreesAndMinutes_t split = splitDegreesMinutes(degrees);
+        if (printsAsSixty(split.minutes))
+            carryMinute(split);
+        fields = {split.degrees, split.minutes};
+    } else if (format == DEGREES_MINUTES_SECONDS) {
+        degreesMinutesAndSeconds_t split = splitDegreesMinutesSeconds(degrees);
+        if (printsAsSixty(split.seconds))
+            carrySecond(split);
+        fields = {split.degrees, split.minutes, split.seconds};
+    } else {
+        fields = {std::fabs(degrees)};
     }
 
     std::string text;

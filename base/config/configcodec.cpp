@@ -1,5 +1,7 @@
 #include "base/config/configcodec.h"
 
+#include "base/common/clocale.h"
+
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -43,17 +45,9 @@ template <typename T> void decodeInteger(const std::string &text, T &value)
     value = static_cast<T>(readInteger(text));
 }
 
-// The "C" locale for strtod_l: "." is the decimal point whatever the
-// process locale says.
-locale_t classicLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
 double readDouble(const std::string &text)
 {
-    return strtod_l(text.c_str(), nullptr, classicLocale());
+    return strtod_l(text.c_str(), nullptr, zorvcommon::cLocale());
 }
 
 // "%#.*f": fixed notation that always shows the decimal point.

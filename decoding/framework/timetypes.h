@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/common/gpsepoch.h"
+
 #include <cstdint>
 
 namespace quelt
@@ -27,8 +29,8 @@ struct gps2utc_t {
     uint32_t dn;        // day of that week at whose start (end of the previous day) the change applies
 };
 
-constexpr double gpsEpochUnix = 315964800.0; // 1980-01-06 00:00:00 UTC
-constexpr uint32_t secondsPerWeek = 604800;
+constexpr double gpsEpochUnix = zorvcommon::GpsEpochUnix;
+constexpr uint32_t secondsPerWeek = zorvcommon::SecondsPerGpsWeek;
 constexpr uint32_t secondsPerDay = 86400;
 
 // The pivot that two-digit years are read with unless a caller says otherwise.

@@ -1,5 +1,8 @@
 #include "decoding/receiver/anglewriting.h"
 
+#include "base/common/angleunits.h"
+#include "base/common/degreesminutes.h"
+
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -24,22 +27,14 @@ std::string secondsText(double seconds)
 
 degreesMinutesSeconds_t toDegreesMinutesSeconds(double radians)
 {
-    const double degrees = radians / 0.017453292519943295;
-    const double whole = std::trunc(degrees);
-    const double minutes = std::fabs(degrees - whole) * 60.0;
-    degreesMinutesSeconds_t angle{radians < 0, static_cast<unsigned>(std::fabs(whole)),
-                                  static_cast<unsigned>(minutes), 0.0};
-    angle.seconds = (minutes - angle.minutes) * 60.0;
+    zorvcommon::degreesMinutesAndSeconds_t split =
+        zorvcommon::splitDegreesMinutesSeconds(radians / zorvcommon::RadiansPerDegree);
     // An angle a hair below a whole minute has seconds that round up to 60 in
     // print; the receiver may refuse them, so carry into the minutes instead.
-    if (secondsText(angle.seconds) == "60.000000") {
-        angle.seconds = 0.0;
-        if (++angle.minutes == 60) {
-            angle.minutes = 0;
-            ++angle.degrees;
-        }
-    }
-    return angle;
+    if (secondsText(split.seconds) == "60.000000")
+        zorvcommon::carrySecond(split);
+    return {radians < 0, static_cast<unsigned>(split.degrees), static_cast<unsigned>(split.minutes),
+            split.seconds};
 }
 
 } // namespace yorra

@@ -1,5 +1,6 @@
 #include "decoding/receiver/msg.h"
 
+#include "base/common/hexdigit.h"
 #include "decoding/receiver/msgclient.h"
 #include "decoding/receiver/msgtable.h"
 
@@ -83,16 +84,7 @@ constexpr std::array<std::uint16_t, 256> makeCrcTable()
 
 constexpr std::array<std::uint16_t, 256> CRC_TABLE = makeCrcTable();
 
-int hexDigitValue(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+using zorvcommon::hexDigitValue;
 
 // The blanks of the C locale, whatever locale the process runs in.
 bool isBlank(unsigned char c)

@@ -1,5 +1,6 @@
 #include "monitor-gui/displays/compassrosewidget.h"
 
+#include "base/common/angleunits.h"
 #include "devicelink/latlontext.h"
 #include "monitor-gui/displays/displaylabels.h"
 #include "monitor-gui/displays/gradients.h"
@@ -24,7 +25,7 @@ namespace {
 // A float of 2 pi rounds above the double; a heading of exactly a whole turn
 // must still be accepted.
 const float FullTurn = float(2.0 * M_PI);
-const double DegreesPerRadian = 180.0 / M_PI;
+using zorvcommon::DegreesPerRadian;
 
 const double RimMargin = 5.0;
 const double NeedleShare = 0.6;

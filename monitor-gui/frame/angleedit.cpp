@@ -1,5 +1,6 @@
 #include "monitor-gui/frame/angleedit.h"
 
+#include "base/common/degreesminutes.h"
 #include "devicelink/constants.h"
 #include "monitor-gui/frame/entryhelpers.h"
 
@@ -126,14 +127,16 @@ double angleEdit_t::radians() const
     if (degreeAt <= 0)
         return 0.0;
 
-    double degrees = numberBetween(text, 0, degreeAt);
+    double minutes = 0.0;
+    double seconds = 0.0;
     const qsizetype minutesAt = text.indexOf(Apostrophe, degreeAt + 1);
     if (minutesAt >= 0) {
-        degrees += numberBetween(text, degreeAt + 1, minutesAt) / 60.0;
+        minutes = numberBetween(text, degreeAt + 1, minutesAt);
         const qsizetype secondsAt = text.indexOf(DoubleQuote, minutesAt + 1);
         if (secondsAt >= 0)
-            degrees += numberBetween(text, minutesAt + 1, secondsAt) / 3600.0;
+            seconds = numberBetween(text, minutesAt + 1, secondsAt);
     }
+    double degrees = zorvcommon::joinDegrees(numberBetween(text, 0, degreeAt), minutes, seconds);
     if (d->dirCombo->currentIndex() >= 1)
         degrees = -degrees;
     return degrees * M_PI / 180.0;

@@ -1,5 +1,6 @@
 #include "monitor-gui/quality/attitudequalityconfigwidget.h"
 
+#include "base/common/angleunits.h"
 #include "devicelink/qualitysettings.h"
 #include "monitor-gui/quality/thresholdrow.h"
 
@@ -22,7 +23,7 @@ QString translated(const char* text)
     return QCoreApplication::translate(Context, text);
 }
 
-const double DegreesPerRadian = 180.0 / M_PI;
+using zorvcommon::DegreesPerRadian;
 const double SecondsPerMinute = 60.0;
 
 enum attitudeRowIndex_t { RollRow, PitchRow, HeaveRow, RateOfTurnRow, AttitudeRowCount };

@@ -1,5 +1,6 @@
 #include "monitor-gui/quality/qualitygraphs.h"
 
+#include "base/common/angleunits.h"
 #include "devicelink/qualitysettings.h"
 #include "devicelink/remotedevice.h"
 
@@ -59,7 +60,7 @@ template class historyGraph_t<quint32>;
 
 namespace {
 
-const double DegreesPerRadian = 180.0 / 3.141592653589793;
+using zorvcommon::DegreesPerRadian;
 
 template <typename T> double plain(T value)
 {

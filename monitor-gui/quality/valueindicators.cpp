@@ -1,5 +1,6 @@
 #include "monitor-gui/quality/valueindicators.h"
 
+#include "base/common/angleunits.h"
 #include "devicelink/constants.h"
 #include "devicelink/deviceinfo.h"
 #include "devicelink/qualitysettings.h"
@@ -16,7 +17,7 @@ using quelt_common_qt::remoteDevice_t;
 
 namespace {
 
-const double DegreesPerRadian = 180.0 / M_PI;
+using zorvcommon::DegreesPerRadian;
 const double SecondsPerMinute = 60.0;
 // The correction type whose network number the device reports.
 const int NetworkCorrectionType = 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/common/angleunits.h"
+
 #include <cmath>
 
 namespace corvel {
@@ -14,12 +16,12 @@ double addToAverageAngle(double angle, double mean, unsigned int n);
 
 inline double toRadians(double degrees)
 {
-    return degrees * M_PI / 180.0;
+    return zorvcommon::radiansFromDegrees(degrees);
 }
 
 inline double toDegrees(double radians)
 {
-    return radians * 180.0 / M_PI;
+    return zorvcommon::degreesFromRadians(radians);
 }
 
 // An angle (radians) brought into (-pi, pi].

@@ -1,5 +1,6 @@
 #include "processing/core/device.h"
 
+#include "base/common/angleunits.h"
 #include "decoding/framework/datetime.h"
 #include "decoding/framework/ggamsg.h"
 #include "decoding/framework/gsvset.h"
@@ -23,7 +24,7 @@ namespace corvel {
 
 namespace {
 
-const double radToDeg = 180.0 / 3.14159265358979323846;
+using zorvcommon::DegreesPerRadian;
 const double secondsPerDay = 86400.0;
 const double halfDay = secondsPerDay / 2;
 
@@ -242,9 +243,9 @@ void device_t::decode(const quelt::ggaMsgBase_t& msg)
         const bool hasLatitude = msg.decodeLatitude(latitude);
         const bool hasLongitude = msg.decodeLongitude(longitude);
         if (hasLatitude)
-            values[ValueLat] = latitude * radToDeg;
+            values[ValueLat] = latitude * DegreesPerRadian;
         if (hasLongitude)
-            values[ValueLon] = longitude * radToDeg;
+            values[ValueLon] = longitude * DegreesPerRadian;
         double geoidalHeight, separation;
         const bool hasHeight =
             msg.decodeGeoidalHeight(geoidalHeight) && msg.decodeGeoidalSeparation(separation);
@@ -280,9 +281,9 @@ void device_t::decode(const quelt::gllMsg_t& msg)
     dataValues_t values;
     double angle;
     if (msg.decodeLatitude(angle))
-        values[ValueLat] = angle * radToDeg;
+        values[ValueLat] = angle * DegreesPerRadian;
     if (msg.decodeLongitude(angle))
-        values[ValueLon] = angle * radToDeg;
+        values[ValueLon] = angle * DegreesPerRadian;
     emitData(time, values);
 }
 
@@ -300,7 +301,7 @@ void device_t::decode(const quelt::gstMsg_t& msg)
     if (msg.decodeSemiMinor(value))
         values[ValueSemiMinor] = value;
     if (msg.decodeOrientation(value))
-        values[ValueOrientation] = value * radToDeg;
+        values[ValueOrientation] = value * DegreesPerRadian;
     if (msg.decodeAltitudeError(value))
         values[ValueSdAltError] = value;
     double latitudeError, longitudeError;
@@ -329,7 +330,7 @@ void device_t::decode(const quelt::pnctGstMsg_t& msg)
     if (msg.decodeSemiMinor(value))
         values[ValueQcSemiMinor] = value;
     if (msg.decodeOrientation(value))
-        values[ValueQcOrientation] = value * radToDeg;
+        values[ValueQcOrientation] = value * DegreesPerRadian;
     if (msg.decodeLatitudeError(value))
         values[ValueQcLatitude] = value;
     if (msg.decodeLongitudeError(value))
@@ -405,8 +406,8 @@ void device_t::decode(const quelt::gsvMsg_t& msg)
         setSatTracked(time, satellite, sat.snrValid);
         if (d->outputFlags.satellite) {
             dataValues_t& values = satValues[satellite];
-            values[ValueSatAzimuth] = sat.azimuth * radToDeg;
-            values[ValueSatElevation] = sat.elevation * radToDeg;
+            values[ValueSatAzimuth] = sat.azimuth * DegreesPerRadian;
+            values[ValueSatElevation] = sat.elevation * DegreesPerRadian;
             values[ValueSatTrackingStatus] = sat.snrValid ? 1 : 0;
             if (sat.snrValid)
                 values[ValueSatL1] = sat.snr;
@@ -476,7 +477,7 @@ void device_t::decode(const quelt::hdtMsg_t& msg)
     if (time == 0.0 || !msg.decodeHeading(heading))
         return;
     dataValues_t values;
-    values[ValueHeading] = heading * radToDeg;
+    values[ValueHeading] = heading * DegreesPerRadian;
     d->attitudeContext.addHeading(heading, values);
     emitData(time, values);
 }
@@ -490,7 +491,7 @@ void device_t::decode(const quelt::thsMsg_t& msg)
         !msg.decodeHeading(heading))
         return;
     dataValues_t values;
-    values[ValueHeading] = heading * radToDeg;
+    values[ValueHeading] = heading * DegreesPerRadian;
     emitData(time, values);
 }
 
@@ -504,7 +505,7 @@ void device_t::decode(const quelt::rotMsg_t& msg)
         return;
     dataValues_t values;
     // Radians per second to degrees per minute.
-    values[ValueRateOfTurn] = rate * 60.0 * radToDeg;
+    values[ValueRateOfTurn] = rate * 60.0 * DegreesPerRadian;
     emitData(time, values);
 }
 
@@ -516,9 +517,9 @@ void device_t::decode(const quelt::tss1Msg_t& msg)
     dataValues_t values;
     double value;
     if (msg.getRoll(value))
-        values[ValueRoll] = value * radToDeg;
+        values[ValueRoll] = value * DegreesPerRadian;
     if (msg.getPitch(value))
-        values[ValuePitch] = value * radToDeg;
+        values[ValuePitch] = value * DegreesPerRadian;
     if (msg.getHeave(value))
         values[ValueHeave] = value;
     emitData(time, values);

@@ -1,5 +1,6 @@
 #include "processing/device-plugin/yorradevice.h"
 
+#include "base/common/angleunits.h"
 #include "decoding/framework/gpstime.h"
 #include "decoding/framework/ggamsg.h"
 #include "decoding/framework/nmeaformat.h"
@@ -32,7 +33,7 @@ namespace corvel {
 
 namespace {
 
-const double radToDeg = 180.0 / 3.14159265358979323846;
+using zorvcommon::DegreesPerRadian;
 
 // The correction-satellite identifier of an SFSTATUS1B satellite code, 0 for none.
 unsigned int corrSatIdOfCode(unsigned int code)
@@ -213,8 +214,8 @@ void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
         const double longitude = pvt.longitude();
         if (flags.pvt || flags.stats) {
             const double height = pvt.ellipsoidal_height();
-            values[ValueLat] = latitude * radToDeg;
-            values[ValueLon] = longitude * radToDeg;
+            values[ValueLat] = latitude * DegreesPerRadian;
+            values[ValueLon] = longitude * DegreesPerRadian;
             values[ValueHeight] = height;
             positionContext().addPosition(
                 zorvgeodesy::coordLLE_t::fromLonLatE(longitude, latitude, height), values);
@@ -298,7 +299,7 @@ void yorraDevice_t::decodePseudorangeStats(const yorra::msg_t& msg)
     values[ValueRms] = stats.nav_range_rms();
     values[ValueSemiMajor] = stats.stddev_semi_major_error();
     values[ValueSemiMinor] = stats.stddev_semi_minor_error();
-    values[ValueOrientation] = stats.semi_major_orient() * radToDeg;
+    values[ValueOrientation] = stats.semi_major_orient() * DegreesPerRadian;
     values[ValueSdLatError] = stats.stddev_lat_error();
     values[ValueSdLonError] = stats.stddev_lon_error();
     values[ValueSdAltError] = stats.stddev_alt_error();

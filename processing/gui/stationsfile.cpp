@@ -1,5 +1,7 @@
 #include "processing/gui/stationsfile.h"
 
+#include "base/common/angleunits.h"
+
 #include <QFile>
 
 #include <cmath>
@@ -9,7 +11,7 @@ namespace stationsFile {
 
 namespace {
 
-const double DegreesPerRadian = 180.0 / M_PI;
+using zorvcommon::DegreesPerRadian;
 
 bool toFiniteNumber(const QByteArray& text, double& value)
 {

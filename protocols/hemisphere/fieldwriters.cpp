@@ -1,5 +1,6 @@
 #include "protocols/hemisphere/fieldwriters.h"
 
+#include "decoding/framework/fieldmask.h"
 #include "protocols/hemisphere/commandmsg.h"
 #include "protocols/hemisphere/singlereplies.h"
 
@@ -45,10 +46,7 @@ constexpr uint32_t bit2 = 2;
 constexpr uint32_t bit4 = 4;
 constexpr uint32_t bit8 = 8;
 
-bool isSet(uint32_t mask, uint32_t bit)
-{
-    return (mask & bit) != 0;
-}
+using quelt::isSet;
 
 // A message rate reads as the receiver's own examples do ("1", "0.2"):
 // general notation with the stream's precision.

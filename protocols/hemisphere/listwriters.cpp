@@ -1,5 +1,6 @@
 #include "protocols/hemisphere/listwriters.h"
 
+#include "decoding/framework/fieldmask.h"
 #include "protocols/hemisphere/commandmsg.h"
 #include "protocols/hemisphere/jdiffxmsgs.h"
 #include "protocols/hemisphere/jflashmsgs.h"
@@ -29,6 +30,8 @@ constexpr uint32_t gpsListSet = 1;
 constexpr uint32_t glonassListSet = 2;
 constexpr uint32_t filterSet = 1;
 constexpr uint32_t signalsAdded = 2;
+
+using quelt::isSet;
 
 // Only opening a file to append needs it, so it is made on first use.
 const std::string &appendKeyword()
@@ -347,9 +350,9 @@ void jsignalWriter_t::writeContents(std::ostream &os) const
     if (mask_ == 0)
         return;
     os << ',';
-    if (mask_ & filterSet)
+    if (isSet(mask_, filterSet))
         os << filter_;
-    if (mask_ & signalsAdded) {
+    if (isSet(mask_, signalsAdded)) {
         for (const std::string &signal : signals_)
             os << ',' << signal;
     }
@@ -360,9 +363,9 @@ void jsignalWriter_t::debugContents() const
     if (mask_ == 0)
         return;
     std::cerr << "*** JSIGNAL WRITER Content: ";
-    if (mask_ & filterSet)
+    if (isSet(mask_, filterSet))
         std::cerr << filter_;
-    if (mask_ & signalsAdded) {
+    if (isSet(mask_, signalsAdded)) {
         for (const std::string &signal : signals_)
             std::cerr << ',' << signal;
     }

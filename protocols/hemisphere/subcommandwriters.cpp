@@ -1,5 +1,6 @@
 #include "protocols/hemisphere/subcommandwriters.h"
 
+#include "decoding/framework/fieldmask.h"
 #include "protocols/hemisphere/jattmsgs.h"
 #include "protocols/hemisphere/jnmeamsgs.h"
 
@@ -36,10 +37,7 @@ constexpr uint32_t hasHeight = 8;
 constexpr uint32_t hasPosition = 8;
 constexpr uint32_t hasCurrentPosition = 16;
 
-bool isSet(uint32_t mask, uint32_t bit)
-{
-    return (mask & bit) != 0;
-}
+using quelt::isSet;
 
 } // namespace
 

@@ -1,8 +1,7 @@
 #include "protocols/ins/insmsgs.h"
 
+#include "base/common/hexdigit.h"
 #include "decoding/framework/numberdecode.h"
-
-#include <cctype>
 
 namespace tobrin
 {
@@ -354,11 +353,9 @@ bool insNetworkMsg_t::decodeMac(uint64_t &mac) const
         return false;
     uint64_t value = 0;
     for (char c : f->toString()) {
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
+        const int digit = zorvcommon::hexDigitValue(c);
+        if (digit < 0)
             return false;
-        const int digit = std::isdigit(static_cast<unsigned char>(c))
-                              ? c - '0'
-                              : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
         value = value * 16 + static_cast<uint64_t>(digit);
     }
     mac = value;

@@ -1,5 +1,6 @@
 #include "protocols/ins/inswriters.h"
 
+#include "decoding/framework/fieldmask.h"
 #include "decoding/framework/ipaddress.h"
 #include "protocols/ins/devicenmeamsg.h"
 #include "protocols/ins/insmsgs.h"
@@ -12,10 +13,7 @@ namespace tobrin
 
 namespace
 {
-bool isSet(unsigned mask, unsigned bit)
-{
-    return (mask & bit) != 0;
-}
+using quelt::isSet;
 
 void writeAddress(std::ostream &os, uint32_t address)
 {
@@ -295,22 +293,12 @@ void insDatumToGpsLAWriter_t::setVerticalUncertainty(double value)
 }
 void insDatumToGpsLAWriter_t::writeInsContents(std::ostream &os) const
 {
-    if (query_) {
-        os << readCommand;
-        if (isSet(set_, numberBit))
-            os << ',' << number_;
-        return;
-    }
-    if (set_ == 0)
-        return;
-    if (isSet(set_, numberBit))
-        os << number_;
-    os << ',';
-    writeList(os, {{isSet(set_, forwardBit), forward_},
-                   {isSet(set_, starboardBit), starboard_},
-                   {isSet(set_, upBit), up_},
-                   {isSet(set_, horizontalBit), horizontal_},
-                   {isSet(set_, verticalBit), vertical_}});
+    writeNumberedList(os, query_, isSet(set_, numberBit), number_, set_ != 0,
+                      {{isSet(set_, forwardBit), forward_},
+                       {isSet(set_, starboardBit), starboard_},
+                       {isSet(set_, upBit), up_},
+                       {isSet(set_, horizontalBit), horizontal_},
+                       {isSet(set_, verticalBit), vertical_}});
 }
 
 const std::string &insDatumToOutputLAWriter_t::commandString() const
@@ -343,20 +331,10 @@ void insDatumToOutputLAWriter_t::setUp(double value)
 }
 void insDatumToOutputLAWriter_t::writeInsContents(std::ostream &os) const
 {
-    if (query_) {
-        os << readCommand;
-        if (isSet(set_, numberBit))
-            os << ',' << number_;
-        return;
-    }
-    if (set_ == 0)
-        return;
-    if (isSet(set_, numberBit))
-        os << number_;
-    os << ',';
-    writeList(os, {{isSet(set_, forwardBit), forward_},
-                   {isSet(set_, starboardBit), starboard_},
-                   {isSet(set_, upBit), up_}});
+    writeNumberedList(os, query_, isSet(set_, numberBit), number_, set_ != 0,
+                      {{isSet(set_, forwardBit), forward_},
+                       {isSet(set_, starboardBit), starboard_},
+                       {isSet(set_, upBit), up_}});
 }
 
 // Ports.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decoding/framework/fieldmask.h"
 #include "protocols/ins/msgwriter.h"
 
 #include <cstdint>
@@ -265,7 +266,7 @@ protected:
     enum : unsigned { channelBit = 1, portBit = 2, protocolBit = 4, addressBit = 8, enabledBit = 16 };
     // Writes the reading form and returns true when the query flag is set.
     bool writeQueryForm(std::ostream &os) const;
-    bool isSet(unsigned bit) const { return (set_ & bit) != 0; }
+    bool isSet(unsigned bit) const { return quelt::isSet(set_, bit); }
 
     bool query_ = false;
     unsigned set_ = 0;

@@ -1,5 +1,7 @@
 #include "protocols/ins/msgwriter.h"
 
+#include "base/common/angleunits.h"
+
 namespace tobrin
 {
 
@@ -35,9 +37,26 @@ void insMsgWriter_t::writeList(std::ostream &os, std::initializer_list<listValue
     }
 }
 
+void insMsgWriter_t::writeNumberedList(std::ostream &os, bool query, bool numberSet, unsigned number,
+                                       bool anySet, std::initializer_list<listValue_t> values)
+{
+    if (query) {
+        os << readCommand;
+        if (numberSet)
+            os << ',' << number;
+        return;
+    }
+    if (!anySet)
+        return;
+    if (numberSet)
+        os << number;
+    os << ',';
+    writeList(os, values);
+}
+
 double insMsgWriter_t::toDegrees(double radians)
 {
-    return radians * 180.0 / 3.141592653589793;
+    return zorvcommon::degreesFromRadians(radians);
 }
 
 } // namespace tobrin

@@ -42,6 +42,11 @@ protected:
     };
     // The values separated by "," (every separator written, set or not).
     static void writeList(std::ostream &os, std::initializer_list<listValue_t> values);
+    // A command about one numbered item: the reading form names the number
+    // when it is set; the setting form, written only when anything is set,
+    // gives the number when it is set, then the list of values.
+    static void writeNumberedList(std::ostream &os, bool query, bool numberSet, unsigned number, bool anySet,
+                                  std::initializer_list<listValue_t> values);
     // Radians as the degrees the device expects.
     static double toDegrees(double radians);
 

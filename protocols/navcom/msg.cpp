@@ -1,18 +1,19 @@
 #include "protocols/navcom/msg.h"
 
+#include "base/common/angleunits.h"
+#include "base/common/gpsepoch.h"
 #include "protocols/navcom/configmsgs.h"
 #include "protocols/navcom/statusmsgs.h"
 
 #include <cmath>
 #include <cstring>
-#include <ctime>
 
 namespace nct2000d
 {
 
 decode_failures_handler_t::~decode_failures_handler_t() = default;
 
-const double msg_t::D2R = 0.017453292519943295;
+const double msg_t::D2R = zorvcommon::RadiansPerDegree;
 const double msg_t::POW2N10 = std::ldexp(1.0, -10);
 const double msg_t::POW2N11 = std::ldexp(1.0, -11);
 const double msg_t::POW2N15 = std::ldexp(1.0, -15);
@@ -230,13 +231,7 @@ unsigned msg_t::length_from(unsigned offset) const
 
 double gps_time(unsigned week, double seconds)
 {
-    // timegm, not mktime: the result must not depend on the process time zone.
-    std::tm epoch{};
-    epoch.tm_year = 80;
-    epoch.tm_mon = 0;
-    epoch.tm_mday = 6;
-    const double gpsEpoch = static_cast<double>(timegm(&epoch));
-    return gpsEpoch + 604800.0 * week + seconds;
+    return double(zorvcommon::GpsEpochUnix) + double(zorvcommon::SecondsPerGpsWeek) * week + seconds;
 }
 
 } // namespace nct2000d

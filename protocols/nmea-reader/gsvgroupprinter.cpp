@@ -1,5 +1,6 @@
 #include "protocols/nmea-reader/gsvgroupprinter.h"
 
+#include "base/common/angleunits.h"
 #include "protocols/reader/cprint.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ using zorvreader::printValue;
 
 namespace {
 
-constexpr double RADIANS_TO_DEGREES = 57.29577951308232;
+using zorvcommon::DegreesPerRadian;
 constexpr unsigned SATELLITES_PER_SENTENCE = 4;
 
 } // namespace
@@ -62,11 +63,11 @@ void gsvGroupPrinter_t::print(const void *record, unsigned level, unsigned field
             break;
         case 2:
             ok = m_group.elevation(d, i);
-            ok ? printValue("%.2f ", d * RADIANS_TO_DEGREES) : printValue("* ");
+            ok ? printValue("%.2f ", d * DegreesPerRadian) : printValue("* ");
             break;
         case 3:
             ok = m_group.azimuth(d, i);
-            ok ? printValue("%.2f ", d * RADIANS_TO_DEGREES) : printValue("* ");
+            ok ? printValue("%.2f ", d * DegreesPerRadian) : printValue("* ");
             break;
         case 4:
             ok = m_group.snr(u, i);

@@ -1,5 +1,6 @@
 #include "protocols/nmea-reader/nmeaprinter.h"
 
+#include "base/common/angleunits.h"
 #include "protocols/nmea/nmea.h"
 #include "protocols/reader/cprint.h"
 
@@ -71,7 +72,7 @@ void nmeaPrinter_t::printIntValue(bool ok, int value)
 
 void nmeaPrinter_t::printDegrees(bool ok, const double &radians)
 {
-    printDouble(ok, radians, "%.2f ", RADIANS_TO_DEGREES);
+    printDouble(ok, radians, "%.2f ", zorvcommon::DegreesPerRadian);
 }
 
 void nmeaPrinter_t::printText(bool ok, const std::string &text)

@@ -24,8 +24,6 @@ public:
     void print(const void *record, unsigned level, unsigned field) override;
 
 protected:
-    static constexpr double RADIANS_TO_DEGREES = 57.29577951308232;
-
     // The printing conventions of every NMEA printer. Values are taken by
     // reference, so that a call such as printDouble(view.depth(d), d) reads
     // d after the accessor wrote it, whatever order the arguments are

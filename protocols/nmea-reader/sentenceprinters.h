@@ -6,7 +6,9 @@
 #include "protocols/nmea/marineviews.h"
 #include "protocols/nmea/positionviews.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorvnmea_reader {
@@ -29,17 +31,89 @@ public:
     {
         if (level != 0)
             nmeaPrinter_t::print(record, level - 1, field);
-        else
-            printField(field);
+        else if (field < m_fields.size())
+            m_fields[field].print();
     }
 
 protected:
-    explicit sentencePrinter_t(const std::vector<std::string> &names) { addFields(names); }
+    // One field of the sentence: its name and what prints it from the view.
+    struct field_t {
+        std::string name;
+        std::function<void()> print;
+    };
 
-    // Prints the sentence's own field of that id.
-    virtual void printField(unsigned field) = 0;
+    template <typename Value> using getter_t = bool (View::*)(Value &) const;
+
+    // The sentence's own fields, in their order, set once by the derived
+    // class's constructor: a name and its printing stand in one row, so the
+    // two cannot drift apart.
+    void setFields(std::vector<field_t> fields)
+    {
+        std::vector<std::string> names;
+        for (const field_t &field : fields)
+            names.push_back(field.name);
+        addFields(names);
+        m_fields = std::move(fields);
+    }
+
+    // Rows of the common kinds: the getter's value through the print
+    // function of the same name.
+    field_t doubleField(std::string name, getter_t<double> get, const char *format = "%.2f ",
+                        double scale = 1.0)
+    {
+        return {std::move(name), [this, get, format, scale] {
+                    double value = 0;
+                    printDouble((m_view.*get)(value), value, format, scale);
+                }};
+    }
+    field_t degreesField(std::string name, getter_t<double> get)
+    {
+        return {std::move(name), [this, get] {
+                    double value = 0;
+                    printDegrees((m_view.*get)(value), value);
+                }};
+    }
+    field_t dateOfField(std::string name, getter_t<double> get)
+    {
+        return {std::move(name), [this, get] {
+                    double value = 0;
+                    printDateOf((m_view.*get)(value), value);
+                }};
+    }
+    field_t timeOfField(std::string name, getter_t<double> get)
+    {
+        return {std::move(name), [this, get] {
+                    double value = 0;
+                    printTimeOf((m_view.*get)(value), value);
+                }};
+    }
+    template <typename Number>
+    field_t unsignedField(std::string name, getter_t<Number> get, const char *format = "%u ")
+    {
+        return {std::move(name), [this, get, format] {
+                    Number value{};
+                    printUnsigned((m_view.*get)(value), value, format);
+                }};
+    }
+    template <typename Number> field_t intField(std::string name, getter_t<Number> get)
+    {
+        return {std::move(name), [this, get] {
+                    Number value{};
+                    printInt((m_view.*get)(value), value);
+                }};
+    }
+    field_t textField(std::string name, getter_t<std::string> get)
+    {
+        return {std::move(name), [this, get] {
+                    std::string value;
+                    printText((m_view.*get)(value), value);
+                }};
+    }
 
     View m_view;
+
+private:
+    std::vector<field_t> m_fields;
 };
 
 // Fields: alarm_number.
@@ -47,9 +121,6 @@ class ackPrinter_t : public sentencePrinter_t<zorvnmea::ack_t>
 {
 public:
     ackPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: timeofday, alarm_number, alarm_condition, alarm_ack_state,
@@ -58,9 +129,6 @@ class alrPrinter_t : public sentencePrinter_t<zorvnmea::alr_t>
 {
 public:
     alrPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: depth, offset, range_scale.
@@ -68,9 +136,6 @@ class dptPrinter_t : public sentencePrinter_t<zorvnmea::dpt_t>
 {
 public:
     dptPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: timestamp, date, time, timeofday, latitude, longitude, quality,
@@ -80,9 +145,6 @@ class ggaPrinter_t : public sentencePrinter_t<zorvnmea::gga_t>
 {
 public:
     ggaPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: latitude, longitude, timestamp, date, time, timeofday, status,
@@ -91,9 +153,6 @@ class gllPrinter_t : public sentencePrinter_t<zorvnmea::gll_t>
 {
 public:
     gllPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: setting_mode, status_mode, sv1_id to sv12_id, pdop, hdop, vdop.
@@ -101,9 +160,6 @@ class gsaPrinter_t : public sentencePrinter_t<zorvnmea::gsa_t>
 {
 public:
     gsaPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: timestamp, timeofday, rms_dev, semi_major_dev, semi_minor_dev,
@@ -113,9 +169,6 @@ class gstPrinter_t : public sentencePrinter_t<zorvnmea::gst_t>
 {
 public:
     gstPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: num_messages, message_num, sats_in_view, and sv_prn, elevation,
@@ -124,9 +177,6 @@ class gsvPrinter_t : public sentencePrinter_t<zorvnmea::gsv_t>
 {
 public:
     gsvPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: deviation, variation, sensor_heading, magnetic_heading,
@@ -135,9 +185,6 @@ class hdgPrinter_t : public sentencePrinter_t<zorvnmea::hdg_t>
 {
 public:
     hdgPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: heading.
@@ -145,9 +192,6 @@ class hdtPrinter_t : public sentencePrinter_t<zorvnmea::hdt_t>
 {
 public:
     hdtPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: wind_direction_true, wind_direction_magnetic,
@@ -156,9 +200,6 @@ class mwdPrinter_t : public sentencePrinter_t<zorvnmea::mwd_t>
 {
 public:
     mwdPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: wind_angle, reference, wind_speed; all "* " unless the sentence's
@@ -167,9 +208,6 @@ class mwvPrinter_t : public sentencePrinter_t<zorvnmea::mwv_t>
 {
 public:
     mwvPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: timestamp, date, time, timeofday, status, latitude, longitude, sog,
@@ -178,9 +216,6 @@ class rmcPrinter_t : public sentencePrinter_t<zorvnmea::rmc_t>
 {
 public:
     rmcPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: rot, in degrees per minute as the sentence sends it.
@@ -188,9 +223,6 @@ class rotPrinter_t : public sentencePrinter_t<zorvnmea::rot_t>
 {
 public:
     rotPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: source, source_number, speed, pitch, status.
@@ -198,9 +230,6 @@ class rpmPrinter_t : public sentencePrinter_t<zorvnmea::rpm_t>
 {
 public:
     rpmPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: heading.
@@ -208,9 +237,6 @@ class thsPrinter_t : public sentencePrinter_t<zorvnmea::ths_t>
 {
 public:
     thsPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: number, distance, relative_bearing, true_bearing, speed,
@@ -221,9 +247,6 @@ class ttmPrinter_t : public sentencePrinter_t<zorvnmea::ttm_t>
 {
 public:
     ttmPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: num_messages, message_num, sequence_num, ais_channel,
@@ -232,9 +255,6 @@ class vdmPrinter_t : public sentencePrinter_t<zorvnmea::vdm_t>
 {
 public:
     vdmPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: cog_true, cog_magnetic, sog_from_knots, sog_from_kph, mode.
@@ -242,9 +262,6 @@ class vtgPrinter_t : public sentencePrinter_t<zorvnmea::vtg_t>
 {
 public:
     vtgPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 // Fields: timestamp, date, time, timeofday, midnight, local_zone_hours,
@@ -253,9 +270,6 @@ class zdaPrinter_t : public sentencePrinter_t<zorvnmea::zda_t>
 {
 public:
     zdaPrinter_t();
-
-protected:
-    void printField(unsigned field) override;
 };
 
 } // namespace zorvnmea_reader

@@ -1,5 +1,6 @@
 #include "protocols/nmea/builder.h"
 
+#include "base/common/angleunits.h"
 #include "protocols/nmea/cnumber.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ namespace zorvnmea {
 
 namespace {
 
-constexpr double RADIANS_TO_DEGREES = 57.29577951308232;
+using zorvcommon::DegreesPerRadian;
 // Unix seconds of 10000-01-01: later times have no four-digit year.
 constexpr double LAST_TIMESTAMP = 253402300800.0;
 
@@ -147,13 +148,13 @@ void nmeaBuilder_t::value(const std::string &s, unsigned i)
 
 void nmeaBuilder_t::degrees(double radians, unsigned i)
 {
-    value(radians * RADIANS_TO_DEGREES, i);
+    value(radians * DegreesPerRadian, i);
 }
 
 void nmeaBuilder_t::angle(double radians, unsigned valueIndex, unsigned hemisphereIndex, const char *format,
                           char positive, char negative)
 {
-    const double degrees = std::fabs(radians * RADIANS_TO_DEGREES);
+    const double degrees = std::fabs(radians * DegreesPerRadian);
     // Larger angles have no text of at most 15 characters anyway; the bound
     // keeps the conversion to an integer defined.
     if (!std::isfinite(degrees) || degrees > 1e6) {

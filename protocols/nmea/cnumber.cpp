@@ -1,5 +1,7 @@
 #include "protocols/nmea/cnumber.h"
 
+#include "base/common/clocale.h"
+
 #include <cerrno>
 #include <climits>
 #include <cctype>
@@ -14,13 +16,8 @@ namespace zorvnmea::cnumber {
 
 namespace {
 
-// The "C" locale, made once for the process and never freed (it is used
-// until the library unloads).
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
+using zorvcommon::cLocale;
+using zorvcommon::cLocaleScope_t;
 
 // A NUL-terminated copy of a token, so that the C library never reads past
 // the caller's bytes.
@@ -44,20 +41,6 @@ private:
     char m_buffer[MAX_TOKEN + 1] = {};
     std::size_t m_length = 0;
     bool m_ok = false;
-};
-
-// Switches the calling thread to the "C" locale for the scope (for sscanf,
-// which has no variant taking a locale).
-class cLocaleScope_t
-{
-public:
-    cLocaleScope_t() : m_previous(uselocale(cLocale())) {}
-    ~cLocaleScope_t() { uselocale(m_previous); }
-    cLocaleScope_t(const cLocaleScope_t &) = delete;
-    cLocaleScope_t &operator=(const cLocaleScope_t &) = delete;
-
-private:
-    locale_t m_previous;
 };
 
 // Parses a bounded copy of the token. parse stores the number and answers

@@ -1,5 +1,7 @@
 #include "protocols/nmea/validator.h"
 
+#include "base/common/hexdigit.h"
+
 namespace zorvnmea {
 
 namespace {
@@ -16,17 +18,6 @@ const char *const statusTexts[] = {
 };
 
 enum status_t { UNKNOWN = 0, VALID, EMPTY, BAD_START, BAD_CHARACTER, BAD_CHECKSUM, EXTRA_CHARACTERS, BAD_END };
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 int check(const char *text, unsigned length)
 {
@@ -51,8 +42,8 @@ int check(const char *text, unsigned length)
     if (text[pos] == '*') {
         if (length - pos < 3)
             return BAD_CHECKSUM;
-        const int high = hexDigit(text[pos + 1]);
-        const int low = hexDigit(text[pos + 2]);
+        const int high = zorvcommon::hexDigitValue(text[pos + 1]);
+        const int low = zorvcommon::hexDigitValue(text[pos + 2]);
         if (high < 0 || low < 0 || ((high << 4) | low) != checksum)
             return BAD_CHECKSUM;
         pos += 3;

@@ -1,5 +1,7 @@
 #include "protocols/reader/cprint.h"
 
+#include "base/common/clocale.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -10,24 +12,8 @@ namespace zorvreader {
 
 namespace {
 
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-// Switches the calling thread to the "C" locale for the scope.
-class cLocaleScope_t
-{
-public:
-    cLocaleScope_t() : m_previous(uselocale(cLocale())) {}
-    ~cLocaleScope_t() { uselocale(m_previous); }
-    cLocaleScope_t(const cLocaleScope_t &) = delete;
-    cLocaleScope_t &operator=(const cLocaleScope_t &) = delete;
-
-private:
-    locale_t m_previous;
-};
+using zorvcommon::cLocale;
+using zorvcommon::cLocaleScope_t;
 
 // Far beyond any date a record carries, yet well inside time_t and the int
 // year of struct tm.

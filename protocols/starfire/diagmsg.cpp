@@ -1,9 +1,10 @@
 #include "protocols/starfire/diagmsg.h"
 
+#include "base/common/gpsepoch.h"
+
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 
 namespace starfire
 {
@@ -77,15 +78,7 @@ unsigned diag_msg_t::crc() const
 
 double diag_msg_t::tstamp(unsigned week, double seconds)
 {
-    // The start of the week count, converted without the process time zone.
-    static const double epoch = [] {
-        std::tm start{};
-        start.tm_year = 80;
-        start.tm_mon = 0;
-        start.tm_mday = 6;
-        return static_cast<double>(timegm(&start));
-    }();
-    return epoch + 604800.0 * week + seconds;
+    return double(zorvcommon::GpsEpochUnix) + double(zorvcommon::SecondsPerGpsWeek) * week + seconds;
 }
 
 const unsigned char *diag_msg_t::field(unsigned offset, unsigned width) const

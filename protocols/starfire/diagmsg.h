@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/common/angleunits.h"
 #include "protocols/starfire/msg.h"
 
 namespace starfire
@@ -66,7 +67,7 @@ protected:
     double read_f64(unsigned offset) const;
     const char *read_text(unsigned offset, unsigned length) const;
     // Degrees in the frame as radians.
-    static double radians(double degrees) { return degrees * 0.017453292519943295; }
+    static double radians(double degrees) { return degrees * zorvcommon::RadiansPerDegree; }
 
 private:
     const unsigned char *field(unsigned offset, unsigned width) const;

@@ -1,5 +1,7 @@
 #include "protocols/starfire/navbuilder.h"
 
+#include "base/common/angleunits.h"
+
 #include <climits>
 
 namespace starfire
@@ -87,7 +89,7 @@ void msg_nav_builder_t::buildBody()
     encode("$PNCTS,NAV");
     encode(",");
     if (set_[ELEVATION_MASK]) {
-        const double degrees = elevation_mask_ * 57.29577951308232 + 0.5;
+        const double degrees = elevation_mask_ * zorvcommon::DegreesPerRadian + 0.5;
         // Converting a negative, NaN or too large value to unsigned is undefined.
         if (degrees >= 0.0 && degrees < double(UINT_MAX) + 1.0)
             encode_unsigned(static_cast<unsigned>(degrees));

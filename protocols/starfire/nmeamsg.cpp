@@ -1,23 +1,11 @@
 #include "protocols/starfire/nmeamsg.h"
 
+#include "base/common/hexdigit.h"
+
 #include <cstring>
 
 namespace starfire
 {
-
-namespace
-{
-int hex_value(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-} // namespace
 
 int nmea_msg_t::decode(const unsigned char *buf, unsigned len)
 {
@@ -47,8 +35,8 @@ bool nmea_msg_t::checksum_valid(const unsigned char *sentence, unsigned length)
 {
     if (length < 5 || sentence[length - 5] != '*')
         return true;
-    const int high = hex_value(sentence[length - 4]);
-    const int low = hex_value(sentence[length - 3]);
+    const int high = zorvcommon::hexDigitValue(sentence[length - 4]);
+    const int low = zorvcommon::hexDigitValue(sentence[length - 3]);
     if (high < 0 || low < 0)
         return false;
     // The XOR runs from the byte after "$" up to the byte before "*".

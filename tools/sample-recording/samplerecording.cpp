@@ -1,5 +1,7 @@
 #include "tools/sample-recording/samplerecording.h"
 
+#include "base/common/degreesminutes.h"
+#include "base/common/gpsepoch.h"
 #include "decoding/receiver/testsupport/bytewriter.h"
 #include "decoding/receiver/testsupport/payloads.h"
 #include "decoding/receiver/testsupport/recordingwriter.h"
@@ -17,7 +19,7 @@ using namespace yorra_test;
 
 namespace {
 
-const double gpsEpochUnix = 315964800.0;
+const double gpsEpochUnix = zorvcommon::GpsEpochUnix;
 const unsigned leapSeconds = 18;
 const double pi = 3.14159265358979323846;
 const double earthRadius = 6378137.0;
@@ -90,9 +92,8 @@ std::string timeOfDay(double unixTime)
 // "ddmm.mmmmmmm,N" or "dddmm.mmmmmmm,E".
 std::string nmeaAngle(double degrees, int degreeDigits, char positive, char negative)
 {
-    const double value = std::fabs(degrees);
-    const int whole = static_cast<int>(value);
-    return format("%0*d%010.7f,%c", degreeDigits, whole, (value - whole) * 60.0,
+    const zorvcommon::degreesAndMinutes_t split = zorvcommon::splitDegreesMinutes(degrees);
+    return format("%0*d%010.7f,%c", degreeDigits, static_cast<int>(split.degrees), split.minutes,
                   degrees < 0 ? negative : positive);
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cmath>
+
+namespace zorvcommon
+{
+
+// The size of an angle in degrees as whole degrees and minutes, or as whole
+// degrees, whole minutes and seconds. The sign stays with the caller: every
+// notation writes it (or the hemisphere) apart from the fields.
+struct degreesAndMinutes_t {
+    double degrees;
+    double minutes;
+};
+
+struct degreesMinutesAndSeconds_t {
+    double degrees;
+    double minutes;
+    double seconds;
+};
+
+inline degreesAndMinutes_t splitDegreesMinutes(double degrees)
+{
+    const double magnitude = std::fabs(degrees);
+    const double whole = std::floor(magnitude);
+    return {whole, (magnitude - whole) * 60.0};
+}
+
+inline degreesMinutesAndSeconds_t splitDegreesMinutesSeconds(double degrees)
+{
+    const degreesAndMinutes_t split = splitDegreesMinutes(degrees);
+    const double wholeMinutes = std::floor(split.minutes);
+    return {split.degrees, wholeMinutes, (split.minutes - wholeMinutes) * 60.0};
+}
+
+// For a last field that would print as 60 at the caller's decimals (59.9996'
+// with three decimals): the text then reads one more in the field before it.
+inline void carryMinute(degreesAndMinutes_t &angle)
+{
+    angle.minutes = 0.0;
+    angle.degrees += 1.0;
+}
+
+inline void carrySecond(degreesMinutesAndSeconds_t &angle)
+{
+    angle.seconds = 0.0;
+    angle.minutes += 1.0;
+    if (angle.minutes >= 60.0) {
+        angle.minutes -= 60.0;
+        angle.degrees += 1.0;
+    }
+}
+
+// Degrees from degrees, minutes and seconds that all have the same sign.
+inline double joinDegrees(double degrees, double minutes, double seconds = 0.0)
+{
+    return degrees + minutes / 60.0 + seconds / 3600.0;
+}
+
+} // namespace zorvcommon

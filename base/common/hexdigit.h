@@ -1,0 +1,18 @@
+#pragma once
+
+namespace zorvcommon
+{
+
+// The value of one hexadecimal digit of either case, -1 for any other byte.
+constexpr int hexDigitValue(unsigned char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace zorvcommon
