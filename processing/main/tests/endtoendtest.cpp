@@ -178,6 +178,25 @@ protected:
         EXPECT_FALSE(QFile::exists(path(name + QStringLiteral(".stat"))));
     }
 
+    // A recording of that many epochs run for the PVT output in a reference
+    // mode, to its "Processing complete".
+    void runPvtInMode(const QString& input, unsigned epochs, const QString& referenceMode)
+    {
+        writeRecording(input, epochs);
+        openWindow();
+        chooseInput(input);
+        enableOutputs(QStringList{corvel::OutputTypePvt});
+        // The device's settings widget is shown once the event loop runs.
+        QCoreApplication::processEvents();
+        auto* mode = m_window->findChild<QComboBox*>(QStringLiteral("modeCombo"));
+        ASSERT_NE(mode, nullptr);
+        mode->setCurrentIndex(mode->findText(referenceMode));
+        ASSERT_GE(mode->currentIndex(), 0);
+        pressProcessData();
+        ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
+            << m_messages.join(QLatin1Char('\n')).toStdString();
+    }
+
     // Presses "Done" in the graphs window; the session ends with it.
     void finishGraphs()
     {
@@ -791,17 +810,7 @@ TEST_F(endToEndTest_t, AStaticKnownReferenceLeftAtZeroIsNamedBeforeProcessing)
     const QString warning =
         QStringLiteral("The Static Known reference is 0\u00b0, 0\u00b0 (not set): the deltas are measured from there");
     const QString input = path(QStringLiteral("run.cyrrel"));
-    writeRecording(input, 20);
-    openWindow();
-    chooseInput(input);
-    enableOutputs(QStringList{corvel::OutputTypePvt});
-    QCoreApplication::processEvents();
-    auto* mode = m_window->findChild<QComboBox*>(QStringLiteral("modeCombo"));
-    ASSERT_NE(mode, nullptr);
-    mode->setCurrentIndex(mode->findText(QStringLiteral("Static Known")));
-    pressProcessData();
-    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
-        << m_messages.join(QLatin1Char('\n')).toStdString();
+    runPvtInMode(input, 20, QStringLiteral("Static Known"));
     const qsizetype named = m_messages.indexOf(warning);
     ASSERT_GE(named, 0) << m_messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(m_messages.at(named - 1), QStringLiteral("Processing file: %1").arg(input));
@@ -828,18 +837,7 @@ TEST_F(endToEndTest_t, AStaticKnownReferenceLeftAtZeroIsNamedBeforeProcessing)
 // mean of: no deltas, and the Messages window says why.
 TEST_F(endToEndTest_t, AStaticUnknownReferenceThatCannotBeFormedSaysWhy)
 {
-    const QString input = path(QStringLiteral("short.cyrrel"));
-    writeRecording(input, 4);
-    openWindow();
-    chooseInput(input);
-    enableOutputs(QStringList{corvel::OutputTypePvt});
-    QCoreApplication::processEvents();
-    auto* mode = m_window->findChild<QComboBox*>(QStringLiteral("modeCombo"));
-    ASSERT_NE(mode, nullptr);
-    mode->setCurrentIndex(mode->findText(QStringLiteral("Static Unknown")));
-    pressProcessData();
-    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
-        << m_messages.join(QLatin1Char('\n')).toStdString();
+    runPvtInMode(path(QStringLiteral("short.cyrrel")), 4, QStringLiteral("Static Unknown"));
     const QRegularExpression said(QStringLiteral(
         "^The Static Unknown reference position could not be formed: it is the mean of the first 10 positions "
         "and the run gave only [1-9]; no deltas were written$"));
