@@ -2,6 +2,7 @@
 
 #include "decoding/framework/numberdecode.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -190,6 +191,35 @@ unsigned nmeaFormat_t::fieldCount() const
 const nmeaField_t *nmeaFormat_t::field(unsigned index) const
 {
     return index < fieldCount() ? &d->fields[index] : nullptr;
+}
+
+bool hasOnlyBareLfSentences(const char *data, std::size_t size)
+{
+    if (!data)
+        return false;
+    unsigned bareLf = 0;
+    nmeaFormat_t sentence;
+    std::string withCrLf;
+    const char *const end = data + size;
+    for (const char *line = data; line < end;) {
+        const char *lf = static_cast<const char *>(std::memchr(line, '\n', std::size_t(end - line)));
+        if (!lf)
+            break;
+        const std::size_t length = std::size_t(lf - line);
+        if (length > 0 && (line[0] == '$' || line[0] == '!')) {
+            if (line[length - 1] == '\r') {
+                if (sentence.init(line, unsigned(length + 1)))
+                    return false;
+            } else {
+                withCrLf.assign(line, length);
+                withCrLf += "\r\n";
+                if (sentence.init(withCrLf.data(), unsigned(withCrLf.size())))
+                    ++bareLf;
+            }
+        }
+        line = lf + 1;
+    }
+    return bareLf > 0;
 }
 
 } // namespace quelt

@@ -2,6 +2,7 @@
 
 #include "decoding/framework/nmeafield.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -72,5 +73,11 @@ private:
     struct private_t;
     std::unique_ptr<private_t> d;
 };
+
+// Whether the text holds NMEA sentences that end in LF without CR and that
+// init() would take with CR LF, and no sentence that init() takes as it
+// stands: a log written with Unix line ends, which the check refuses whole.
+// Only lines that end within the text count.
+bool hasOnlyBareLfSentences(const char *data, std::size_t size);
 
 } // namespace quelt

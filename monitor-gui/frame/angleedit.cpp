@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -108,6 +109,16 @@ angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidg
 
 bool angleEdit_t::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == d->lineEdit && event->type() == QEvent::FocusIn) {
+        // With a mask the line edit puts the cursor on the first digit when
+        // tabbed into, and typing then writes over the leading digits and
+        // leaves the rest of the old value behind it ("95.5" over
+        // 36.848461 reads 95.548461). The whole value is selected instead,
+        // as in a field without a mask, so that what is typed replaces it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+            QMetaObject::invokeMethod(d->lineEdit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
     if (watched == d->lineEdit && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (typed == QLatin1String("-") || typed == QLatin1String("+")) {

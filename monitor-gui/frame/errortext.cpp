@@ -1,6 +1,7 @@
 #include "monitor-gui/frame/errortext.h"
 
 #include "monitor-gui/frame/dialogpage.h"
+#include "monitor-gui/frame/longtextbox.h"
 
 #include <QIODevice>
 #include <QMessageBox>
@@ -37,6 +38,7 @@ void errorText_t::report()
     auto* box = new QMessageBox(QMessageBox::Warning,
                                 m_customTitle.isEmpty() ? defaultTitle : m_customTitle, collected,
                                 QMessageBox::NoButton, nullptr);
+    longTextBox::fitText(*box);
     auto* page = new dialogPage_t(box);
     page->setDeleteWhenFinished(true);
     page->show();

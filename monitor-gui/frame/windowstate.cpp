@@ -1,6 +1,7 @@
 #include "monitor-gui/frame/windowstate.h"
 
 #include "base/config/config.h"
+#include "monitor-gui/frame/screenfit.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +63,9 @@ bool load(QWidget& window, zorvconfig::config_t& config, const settingsKeyFuncti
         window.move(left, top);
     if (width > 0 && height > 0)
         window.resize(width, height);
+    // Saved at another screen scale, or on a screen that is gone, the
+    // geometry may lie beside or beyond the screen the window lands on.
+    screenFit::fitToScreen(window);
 
     if (!open)
         window.hide();

@@ -24,7 +24,8 @@ namespace windowState {
 // and "maximized".
 void save(const QWidget& window, zorvconfig::config_t& config, const settingsKeyFunction_t& key);
 
-// Restores what save() wrote and shows or hides the window. Returns false,
+// Restores what save() wrote, fitted to the screen the window lands on, and
+// shows or hides the window. Returns false,
 // with the window untouched, when the settings hold no "open" entry.
 bool load(QWidget& window, zorvconfig::config_t& config, const settingsKeyFunction_t& key);
 

@@ -410,6 +410,7 @@ void baseMainWindow_t::startProcessing()
     connect(d->session, &session_t::message, this, &baseMainWindow_t::message);
     connect(d->session, &session_t::showMessages, this, &baseMainWindow_t::showMessages);
     connect(d->session, &session_t::finished, this, &baseMainWindow_t::processingFinished);
+    connect(d->session, &session_t::processingChanged, this, &baseMainWindow_t::lockForm);
     d->processDataButton->setEnabled(false);
     d->session->start();
 }
@@ -423,7 +424,15 @@ void baseMainWindow_t::processingFinished()
         d->session->deleteLater();
         d->session = nullptr;
     }
+    lockForm(false);
     updateProcessDataState();
+}
+
+void baseMainWindow_t::lockForm(bool locked)
+{
+    // The menus stay usable: Quit and the Messages window during a run.
+    if (QWidget* form = centralWidget())
+        form->setEnabled(!locked);
 }
 
 void baseMainWindow_t::destroySession()
@@ -433,6 +442,7 @@ void baseMainWindow_t::destroySession()
     d->session->disconnect(this);
     delete d->session;
     d->session = nullptr;
+    lockForm(false);
 }
 
 void baseMainWindow_t::closeEvent(QCloseEvent* event)

@@ -83,6 +83,8 @@ private:
     void buildForm();
     void destroySession();
     void reportStartupProblems();
+    // Keeps the form from input while a run reads its input.
+    void lockForm(bool locked);
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -34,6 +34,11 @@ trevanDataThread_t::~trevanDataThread_t()
     wait();
 }
 
+corvel::device_t* trevanDataThread_t::device() const
+{
+    return d->device;
+}
+
 bool trevanDataThread_t::isCancelled() const
 {
     return d->cancelled;

@@ -36,6 +36,8 @@ public:
     ~trevanDataThread_t() override;
 
     bool isCancelled() const;
+    // The decoder; read it only while the thread is not running.
+    corvel::device_t* device() const;
 
     // 0 removes the bound. Set it before the thread starts.
     int maxPendingPieces() const;

@@ -1,11 +1,11 @@
 #include "processing/app/dlggraphs.h"
 
+#include "monitor-gui/frame/screenfit.h"
 #include "ui_dlggraphs.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
 
 namespace corvel {
 
@@ -26,16 +26,9 @@ dlgGraphs_t::dlgGraphs_t(QWidget* widget, QWidget* parent)
         d->ui.pageStack->addWidget(widget);
         d->ui.pageStack->setCurrentWidget(widget);
     }
-    if (const QScreen* screen = this->screen())
-        resize(fittedSize(size(), screen->availableGeometry()));
-}
-
-QSize dlgGraphs_t::fittedSize(const QSize& wanted, const QRect& available)
-{
-    // Room for the title bar and the borders the window manager adds.
-    const QSize frame(16, 48);
-    const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
-    return wanted.boundedTo(room);
+    // On a small or highly scaled screen the buttons stay on screen and the
+    // graph scrolls.
+    quelt_common_qt_gui::screenFit::fitToScreen(*this);
 }
 
 dlgGraphs_t::~dlgGraphs_t() = default;

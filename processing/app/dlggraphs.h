@@ -16,10 +16,6 @@ class dlgGraphs_t : public dialog_t
 public:
     // The widget becomes a child of the window and its current page.
     explicit dlgGraphs_t(QWidget* widget, QWidget* parent = nullptr);
-    // The window's own size where it fits into the available screen area
-    // (less room for the window frame), else as much as fits: on a small or
-    // highly scaled screen the buttons stay on screen and the graph scrolls.
-    static QSize fittedSize(const QSize& wanted, const QRect& available);
 
     ~dlgGraphs_t() override;
 

@@ -1,5 +1,6 @@
 #include "processing/app/graphsavedialog.h"
 
+#include "monitor-gui/frame/screenfit.h"
 #include "processing/gui/overwriteconfirmdialog.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,9 @@ struct graphSaveDialog_t::private_t {
         tree->setHeaderLabels({QCoreApplication::translate(context, "Filename"),
                                QCoreApplication::translate(context, "Status")});
         tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // Each column as wide as its texts: a stretched last column would be
+        // cut to the width left over instead.
+        tree->header()->setStretchLastSection(false);
         listLayout->addWidget(tree);
         layout->addWidget(listGroup);
 
@@ -72,6 +76,22 @@ struct graphSaveDialog_t::private_t {
     {
         item->pending = false;
         item->setText(1, status);
+    }
+
+    // A status with its reason ("Failed to save: No such file or
+    // directory") would be cut short at the dialog's own width: the dialog
+    // grows to show the whole of every row, as far as its screen allows.
+    void widenToRows(QDialog* form)
+    {
+        QHeaderView* header = tree->header();
+        for (int column = 0; column < tree->columnCount(); ++column)
+            tree->resizeColumnToContents(column);
+        const int around = form->width() - tree->viewport()->width();
+        const int wanted = header->length() + around;
+        if (wanted <= form->width())
+            return;
+        form->resize(wanted, form->height());
+        quelt_common_qt_gui::screenFit::fitToScreen(*form);
     }
 };
 
@@ -220,9 +240,10 @@ void graphSaveDialog_t::performNextSave()
         item_t* item = d->row(d->nextRow++);
         if (item->pending) {
             QString reason;
-            d->finishRow(item, saveImage(item->pixmap, item->path, reason)
-                                   ? QStringLiteral("Saved")
-                                   : QStringLiteral("Failed to save: %1").arg(reason));
+            const bool saved = saveImage(item->pixmap, item->path, reason);
+            d->finishRow(item, saved ? QStringLiteral("Saved") : QStringLiteral("Failed to save: %1").arg(reason));
+            if (!saved)
+                d->widenToRows(this);
         }
     }
     if (d->nextRow >= rows)

@@ -18,7 +18,10 @@ struct processingProgressDialog_t::private_t
     {
         dialog->setObjectName(QStringLiteral("processingProgressDialog"));
         dialog->resize(344, 78);
-        dialog->setModal(true);
+        // Not modal: a modal window would hold back the main window's close
+        // (and its Quit) until the run ends. The main window keeps its own
+        // form from input while a run reads.
+        dialog->setModal(false);
         dialog->setWindowTitle(
             QCoreApplication::translate("processingProgressDialog", "Processing Data"));
         auto* grid = new QGridLayout(dialog);

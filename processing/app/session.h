@@ -37,6 +37,11 @@ signals:
     void message(const QString& text);
     // Brings the Messages dialog up.
     void showMessages();
+    // The input file is being read (true) or no longer (false). The
+    // progress window of a run blocks no other window, so that the main
+    // window can still be closed; the main window keeps its form from
+    // input meanwhile instead.
+    void processingChanged(bool processing_);
 
 private:
     struct private_t;

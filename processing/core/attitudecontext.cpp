@@ -53,6 +53,11 @@ void attitudeContext_t::setStaticAverageSampleCount(unsigned int count)
     d->sampleCount = count;
 }
 
+unsigned int attitudeContext_t::averagedCount() const
+{
+    return d->averaged;
+}
+
 double attitudeContext_t::referenceHeading() const
 {
     return d->heading;

@@ -29,6 +29,8 @@ public:
     // How many headings a Static Unknown reference is the mean of.
     unsigned int staticAverageSampleCount() const;
     void setStaticAverageSampleCount(unsigned int count);
+    // How many headings the Static Unknown reference has taken so far.
+    unsigned int averagedCount() const;
 
     // Radians.
     double referenceHeading() const;

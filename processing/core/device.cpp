@@ -75,6 +75,41 @@ quelt::timeContext_t& device_t::timeContext()
     return d->timeContext;
 }
 
+namespace {
+
+// Why a reference that is the mean of the first `needed` values of a run
+// was not formed from the `given` values the run had.
+QString unformedReference(const char* what, const char* values, unsigned given, unsigned needed)
+{
+    const QString because = given == 0
+        ? QStringLiteral("the run gave no %1").arg(QLatin1String(values))
+        : QStringLiteral("it is the mean of the first %1 %2 and the run gave only %3")
+              .arg(needed)
+              .arg(QLatin1String(values))
+              .arg(given);
+    return QStringLiteral("The Static Unknown %1 could not be formed: %2; no deltas were written")
+        .arg(QLatin1String(what), because);
+}
+
+} // namespace
+
+QStringList device_t::unformedReferences() const
+{
+    QStringList texts;
+    const positionContext_t& position = d->positionContext;
+    if (position.referenceMode() == referenceStaticUnknown && !position.referencePositionValid())
+        texts << unformedReference("reference position", "positions", position.averagedCount(),
+                                   position.staticAverageSampleCount());
+    // Most recordings carry no heading at all: only a heading reference that
+    // began to form and stopped short is worth a word.
+    const attitudeContext_t& attitude = d->attitudeContext;
+    if (attitude.referenceMode() == referenceStaticUnknown && !attitude.referenceHeadingValid() &&
+        attitude.averagedCount() > 0)
+        texts << unformedReference("reference heading", "headings", attitude.averagedCount(),
+                                   attitude.staticAverageSampleCount());
+    return texts;
+}
+
 positionContext_t& device_t::positionContext()
 {
     return d->positionContext;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -67,6 +68,11 @@ public:
 
     // A time in Unix seconds rounded to the millisecond.
     static double roundEpochTime(double unixTime);
+
+    // After the run: why a Static Unknown reference could not be formed (the
+    // run gave fewer positions or headings than its mean needs), one text
+    // per reference; empty when every reference of the mode was formed.
+    QStringList unformedReferences() const;
 
 signals:
     void dataGenerated(double time, const corvel::dataValues_t& values);

@@ -94,6 +94,11 @@ void positionContext_t::setStaticAverageSampleCount(unsigned int count)
     d->sampleCount = count;
 }
 
+unsigned int positionContext_t::averagedCount() const
+{
+    return d->averaged;
+}
+
 const coordLLE_t& positionContext_t::referencePosition() const
 {
     return d->reference;

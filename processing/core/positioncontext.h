@@ -31,6 +31,8 @@ public:
     // How many positions a Static Unknown reference is the mean of.
     unsigned int staticAverageSampleCount() const;
     void setStaticAverageSampleCount(unsigned int count);
+    // How many positions the Static Unknown reference has taken so far.
+    unsigned int averagedCount() const;
 
     // WGS84 longitude, latitude (radians) and ellipsoidal height (metres).
     const zorvgeodesy::coordLLE_t& referencePosition() const;

@@ -14,6 +14,14 @@ namespace corvel {
 
 namespace {
 
+// The UTC time of a label in whole seconds; times far outside any calendar
+// give empty texts rather than an overflowing conversion.
+QDateTime labelTime(double tstamp)
+{
+    const double seconds = qBound(-1e15, std::trunc(tstamp), 1e15);
+    return QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
+}
+
 // Automatic time grid spacings in seconds: 10 and 30 minutes, 1, 2, 4, 12
 // and 24 hours; the first that needs at most 10 lines is taken.
 const double autoTimeIntervals[] = {600, 1800, 3600, 7200, 14400, 43200, 86400};
@@ -107,6 +115,9 @@ struct timeDataGraphPainter_t::private_t {
     double timeScale = 0;
     double valueScale = 0;
     QList<double> timeGrid;
+    // "hh:mm" tells apart only times a minute or more apart: a shorter span
+    // (or grid interval) would put one minute under several labels.
+    QString timeOfDayFormat = QStringLiteral("hh:mm");
     QList<double> valueGrid;
     QPen dataPen;
     double largestJoinedGap = 0;
@@ -197,6 +208,10 @@ void timeDataGraphPainter_t::init(const graphContext_t* context, const graphConf
         timeInterval = timeData->lineInterval;
     }
     d->timeGrid = d->hasTimeScale() ? makeTimeGrid(d->startTime, d->endTime, timeInterval) : QList<double>();
+    const double minuteResolution = 60.0;
+    const bool belowAMinute = d->endTime - d->startTime < minuteResolution ||
+                              (!d->timeGrid.isEmpty() && timeInterval < minuteResolution);
+    d->timeOfDayFormat = belowAMinute ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
     d->valueGrid = d->hasValueScale() ? makeValueGrid(d->bottomValue, d->topValue, d->valueLineInterval)
                                       : QList<double>();
 
@@ -292,6 +307,11 @@ double timeDataGraphPainter_t::plotY(double value) const
     return d->plotArea.top() + (d->topValue - value) * d->valueScale;
 }
 
+QString timeDataGraphPainter_t::timeOfDayLabel(double tstamp) const
+{
+    return labelTime(tstamp).toString(d->timeOfDayFormat);
+}
+
 void timeDataGraphPainter_t::drawGridLines()
 {
     QPainter* p = painter();
@@ -323,12 +343,9 @@ void timeDataGraphPainter_t::drawTimeLabels()
 void timeDataGraphPainter_t::drawTimeLabel(double tstamp, bool always, double& occupiedLeft,
                                            double& occupiedRight)
 {
-    // Whole seconds; times far outside any calendar give empty texts rather
-    // than an overflowing conversion.
-    const double seconds = qBound(-1e15, std::trunc(tstamp), 1e15);
-    const QDateTime utc = QDateTime::fromSecsSinceEpoch(qint64(seconds), Qt::UTC);
+    const QDateTime utc = labelTime(tstamp);
     const QString texts[3] = {utc.toString(QStringLiteral("yyyy")), utc.toString(QStringLiteral("MM/dd")),
-                              utc.toString(QStringLiteral("hh:mm"))};
+                              timeOfDayLabel(tstamp)};
     const double centre = plotX(tstamp);
     double lefts[3];
     double rights[3];

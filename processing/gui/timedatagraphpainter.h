@@ -33,6 +33,9 @@ public:
     // Pixel position of a time and of a value.
     double plotX(double tstamp) const;
     double plotY(double value) const;
+    // The time-of-day line of a time label (UTC): hours and minutes, with
+    // seconds when the axis or its grid spans less than a minute.
+    QString timeOfDayLabel(double tstamp) const;
 
 private:
     void clearLineInfo();

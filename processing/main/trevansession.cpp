@@ -1,6 +1,9 @@
 #include "processing/main/trevansession.h"
 
+#include "decoding/framework/nmeaformat.h"
 #include "devicelink/timeutil.h"
+#include "monitor-gui/frame/longtextbox.h"
+#include "monitor-gui/frame/screenfit.h"
 #include "processing/app/datathread.h"
 #include "processing/app/devicestore.h"
 #include "processing/app/dlggraphs.h"
@@ -8,6 +11,7 @@
 #include "processing/core/device.h"
 #include "processing/core/deviceoutputset.h"
 #include "processing/core/devicesettings.h"
+#include "processing/core/referencemode.h"
 #include "processing/gui/graphcontext.h"
 #include "processing/gui/overwriteconfirmdialog.h"
 #include "processing/main/trevandisplaygui.h"
@@ -16,12 +20,35 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace {
 
 enum sessionState_t { stateCreated = 0, stateProcessing = 1, stateProcessed = 2 };
+
+// Why a run decoded no epoch, when its input shows it; empty otherwise.
+QString noEpochReason(const QString& inputPath)
+{
+    // The head of the file tells: a log is written one way throughout.
+    const qint64 headSize = 65536;
+    QFile input(inputPath);
+    if (!input.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray head = input.read(headSize);
+    if (quelt::hasOnlyBareLfSentences(head.constData(), std::size_t(head.size())))
+        return QStringLiteral("its lines end in LF without CR; NMEA 0183 sentences end in CR LF");
+    return QString();
+}
+
+// The reference of Static Known left at its default: the run goes on, but
+// its deltas are measured from the equator at the prime meridian.
+bool staticKnownReferenceUnset(const corvel::deviceSettings_t& settings)
+{
+    if (settings.referenceMode() != corvel::referenceStaticKnown)
+        return false;
+    const corvel::devicePositionSettings_t* reference = settings.positionSettings();
+    return reference && reference->position.latitude() == 0.0 && reference->position.longitude() == 0.0;
+}
 
 } // namespace
 
@@ -149,6 +176,9 @@ void trevanSession_t::start()
 
     emit showMessages();
     emit message(QStringLiteral("Processing file: %1").arg(d->inputPath));
+    if (staticKnownReferenceUnset(*d->settings))
+        emit message(QStringLiteral("The Static Known reference is 0\u00b0, 0\u00b0 (not set): the deltas are "
+                                    "measured from there"));
 
     // An input that cannot be read makes no outputs at all: checked before
     // the overwrite question and before any output file is created.
@@ -248,7 +278,9 @@ void trevanSession_t::startProcessing()
     d->state = stateProcessing;
     d->runFailed = false;
     d->progressDialog->setPercentDone(0);
+    quelt_common_qt_gui::screenFit::centreOver(*d->progressDialog, qobject_cast<QWidget*>(parent()));
     d->progressDialog->show();
+    emit processingChanged(true);
 
     d->startTime = quelt_common_qt::systemTimestamp();
     d->dataThread->start();
@@ -267,6 +299,7 @@ void trevanSession_t::handleDataThreadFinished()
     qDebug("Elapsed processing time: %.3f s", quelt_common_qt::systemTimestamp() - d->startTime);
     if (d->progressDialog)
         d->progressDialog->hide();
+    emit processingChanged(false);
 
     // finished() comes from the worker just before it really ends; every
     // value it emitted before is already delivered (queued in order).
@@ -274,6 +307,7 @@ void trevanSession_t::handleDataThreadFinished()
     d->dataThread = nullptr;
     const bool cancelled = thread->isCancelled();
     thread->wait();
+    const QStringList unformedReferences = thread->device() ? thread->device()->unformedReferences() : QStringList();
     delete thread;
 
     if (cancelled) {
@@ -288,6 +322,8 @@ void trevanSession_t::handleDataThreadFinished()
     // the reports counted each time once: the user learns why they differ.
     if (const unsigned repeated = d->outputSet->repeatedEpochs())
         emit message(QStringLiteral("%1 epochs repeated an earlier time").arg(repeated));
+    for (const QString& text : unformedReferences)
+        emit message(text);
     if (d->runFailed) {
         endFailed(QStringLiteral("Processing failed"));
         return;
@@ -295,7 +331,11 @@ void trevanSession_t::handleDataThreadFinished()
     emit message(QStringLiteral("Processing complete"));
     if (d->outputSet->startTime() == 0) {
         // Nothing to draw: graphs over an empty time axis would only mislead.
-        emit message(QStringLiteral("No epochs were decoded from %1").arg(d->inputPath));
+        QString text = QStringLiteral("No epochs were decoded from %1").arg(d->inputPath);
+        const QString reason = noEpochReason(d->inputPath);
+        if (!reason.isEmpty())
+            text += QStringLiteral(": ") + reason;
+        emit message(text);
         end();
         return;
     }
@@ -362,7 +402,8 @@ void trevanSession_t::handleOverwriteConfirmDestroyed()
 
 void trevanSession_t::fail(const QString& text)
 {
-    QMessageBox::critical(d->displayWidget, QStringLiteral("Error"), text, QMessageBox::Ok);
+    // Several outputs may fail at once, each named by its full path.
+    quelt_common_qt_gui::longTextBox::critical(d->displayWidget, QStringLiteral("Error"), text);
     emit message(text);
     end();
 }

@@ -499,4 +499,31 @@ TEST(NmeaField, Ipv4Address)
     }
 }
 
+// A log written with Unix line ends: every sentence would pass with CR LF.
+// A log that holds one good CR LF sentence, noise or sentences that fail for
+// another reason is not one.
+TEST(NmeaFormat, TellsALogOfBareLfSentences)
+{
+    std::string gga = exampleGga; // ends in CR LF
+    std::string bareGga = gga.substr(0, gga.size() - 2) + "\n";
+    const std::string badSum = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\n";
+    const struct {
+        const char *what;
+        std::string text;
+        bool bareLf;
+    } cases[] = {
+        {"bare LF sentences", bareGga + bareGga, true},
+        {"bare LF with a cut last line", bareGga + bareGga.substr(0, 20), true},
+        {"CR LF sentences", gga + gga, false},
+        {"one CR LF sentence among bare LF ones", bareGga + gga + bareGga, false},
+        {"a wrong checksum with a bare LF", badSum, false},
+        {"noise lines", "hello\nworld\n", false},
+        {"nothing", "", false},
+        {"no line end", bareGga.substr(0, bareGga.size() - 1), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(hasOnlyBareLfSentences(c.text.data(), c.text.size()), c.bareLf) << c.what;
+    EXPECT_FALSE(hasOnlyBareLfSentences(nullptr, 10));
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 #include "testsupport/qstringprinter.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -299,5 +301,52 @@ TEST(angleEdit, valuesBeyondTheRangeStayOnTheGlobe)
         angleForm_t form(*edit);
         EXPECT_EQ(form.lineEdit->text(), c.shown) << c.degrees;
         EXPECT_EQ(form.dirCombo->currentIndex(), c.hemisphere) << c.degrees;
+    }
+}
+
+// A value typed into a field the user tabbed into, selected or emptied is
+// that value only: the mask does not keep the old digits behind it.
+TEST(angleEdit, aValueTypedIntoATabbedSelectedOrEmptiedFieldIsThatValueOnly)
+{
+    enum how_t { tabbedInto, selected, emptied };
+    const struct {
+        const char* what;
+        bool longitude;
+        latLonFormat_t format;
+        how_t how;
+        const char* keys;
+        double degrees;
+    } cases[] = {
+        {"latitude tabbed into", false, quelt_common_qt::latLonFormatDeg, tabbedInto, "95.5", 95.5},
+        {"latitude selected", false, quelt_common_qt::latLonFormatDeg, selected, "12.25", 12.25},
+        {"latitude emptied", false, quelt_common_qt::latLonFormatDeg, emptied, "95.5", 95.5},
+        {"longitude tabbed into", true, quelt_common_qt::latLonFormatDeg, tabbedInto, "174.5", 174.5},
+        {"longitude selected", true, quelt_common_qt::latLonFormatDeg, selected, "7.5", 7.5},
+        {"longitude emptied", true, quelt_common_qt::latLonFormatDeg, emptied, "7.5", 7.5},
+        {"minutes tabbed into", false, quelt_common_qt::latLonFormatDegMin, tabbedInto, "45", 45.0},
+        {"minutes emptied", false, quelt_common_qt::latLonFormatDegMin, emptied, "1230", 12.5},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<angleEdit_t> edit = makeAngleEdit(c.longitude);
+        edit->setFormat(c.format);
+        edit->setRadians(toRadians(36.848461));
+        angleForm_t form(*edit);
+        switch (c.how) {
+        case tabbedInto: {
+            QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(form.lineEdit, &focusIn);
+            QCoreApplication::processEvents();
+            break;
+        }
+        case selected:
+            form.lineEdit->selectAll();
+            break;
+        case emptied:
+            form.lineEdit->selectAll();
+            QTest::keyClick(form.lineEdit, Qt::Key_Backspace);
+            break;
+        }
+        QTest::keyClicks(form.lineEdit, QString::fromLatin1(c.keys));
+        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9) << c.what << ": " << form.lineEdit->text().toStdString();
     }
 }

@@ -1,6 +1,7 @@
 #include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/dialogpage.h"
 #include "monitor-gui/frame/errortext.h"
+#include "monitor-gui/frame/longtextbox.h"
 #include "monitor-gui/frame/scrollbartreewidget.h"
 #include "monitor-gui/frame/splitter.h"
 #include "monitor-gui/frame/usbdriveselectdialog.h"
@@ -14,11 +15,16 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::usbDrive_t;
@@ -361,3 +367,43 @@ TEST(usbDriveSelectDialog, selectButtonHandsOverTheCurrentDrive)
     EXPECT_EQ(selected.at(0).at(0).value<usbDrive_t>().devicePath(), QString("/dev/sdc1"));
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }
+
+// An error box that lists several failures, each with a long file name: the
+// names wrap inside the box (or it scrolls), nothing runs off its edge.
+TEST(longTextBox, longFileNamesWrapInsideTheBox)
+{
+    const QString folder = QStringLiteral("/home/surveyor/projects/harbour-survey-2024/receiver-logs/"
+                                          "day-017-static-occupation-of-the-control-mark");
+    QStringList failures;
+    for (const char* name : {"run.csv", "run_qaqc.csv", "run_sat.csv", "run_sat_qaqc.csv", "run.stat"})
+        failures << QStringLiteral("Failed to open %1/%2: Permission denied").arg(folder, QLatin1String(name));
+    const QString text = failures.join(QLatin1Char('\n'));
+
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+    longTextBox::fitText(box);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    if (const char* dir = std::getenv("QUELT_TEST_IMAGE_DIR"))
+        box.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/long-error-box.png"));
+
+    EXPECT_EQ(box.text(), text);
+    auto* area = box.findChild<QTextEdit*>(QStringLiteral("longText"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(area->toPlainText(), text);
+    const QRect available = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().width(), available.width());
+    EXPECT_LE(box.frameGeometry().height(), available.height());
+    // The lines wrap within the area: nothing to scroll sideways, and every
+    // line ends inside the box.
+    EXPECT_LE(area->document()->size().width(), area->viewport()->width() + 1);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_LE(area->geometry().right(), box.width());
+
+    // A short text keeps the box's own label.
+    QMessageBox shortBox(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("No outputs defined"),
+                         QMessageBox::Ok);
+    longTextBox::fitText(shortBox);
+    EXPECT_EQ(shortBox.findChild<QTextEdit*>(QStringLiteral("longText")), nullptr);
+}
+

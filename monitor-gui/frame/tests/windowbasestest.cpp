@@ -1,10 +1,13 @@
 #include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/pardixdialog.h"
 #include "monitor-gui/frame/pardixmainwindow.h"
+#include "monitor-gui/frame/screenfit.h"
 
 #include "base/config/config.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -209,6 +212,62 @@ TEST(windowSettings, loadShowsMaximizedAndIgnoresEmptySizes)
     // Only one of left and top below 1 is still a position.
     EXPECT_EQ(window.normalGeometry().topLeft(), QPoint(30, 0));
     EXPECT_EQ(window.normalGeometry().size(), QSize(320, 240));
+}
+
+// Positions are those of the frame's top left, sizes those of the contents.
+TEST(screenFit, movesAndShrinksIntoTheAvailableArea)
+{
+    const QSize frame(16, 48);
+    const struct {
+        const char* what;
+        QRect wanted;
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        {"fits", QRect(100, 80, 400, 300), QRect(0, 0, 1600, 1000), QRect(100, 80, 400, 300)},
+        {"right of the screen", QRect(2000, 80, 400, 300), QRect(0, 0, 1600, 1000), QRect(1184, 80, 400, 300)},
+        {"below the screen", QRect(100, 1500, 400, 300), QRect(0, 0, 1600, 1000), QRect(100, 652, 400, 300)},
+        {"left of and above the screen", QRect(-500, -90, 400, 300), QRect(0, 0, 1600, 1000),
+         QRect(0, 0, 400, 300)},
+        {"larger and beside", QRect(1700, 1200, 3000, 2000), QRect(0, 0, 914, 571), QRect(0, 0, 898, 523)},
+        {"graphs window at 1.75", QRect(0, 0, 1250, 935), QRect(0, 0, 914, 571), QRect(0, 0, 898, 523)},
+        {"second screen", QRect(1500, 40, 400, 300), QRect(1600, 0, 1280, 1024), QRect(1600, 40, 400, 300)},
+        {"panel at the top", QRect(0, 0, 1250, 935), QRect(100, 50, 1920, 700), QRect(100, 50, 1250, 652)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quelt_common_qt_gui::screenFit::fitted(c.wanted, frame, c.available), c.expected) << c.what;
+}
+
+// A geometry saved at another screen scale: larger than the screen and
+// beside it. The window comes back whole on the screen, main window and
+// dialog alike.
+TEST(windowSettings, restoredGeometryLargerThanAndBesideTheScreenIsFitted)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    zorvconfig::config_t config;
+    for (const std::string prefix : {"", "mw_messages_"}) {
+        config.set(prefix + "open", true);
+        config.set(prefix + "left", available.right() + 300);
+        config.set(prefix + "top", available.top() + 40);
+        config.set(prefix + "width", available.width() * 2);
+        config.set(prefix + "height", available.height() * 2);
+        config.set(prefix + "maximized", false);
+    }
+    const auto expectOnScreen = [&available](const QWidget& window, const char* what) {
+        EXPECT_TRUE(window.isVisible()) << what;
+        const QRect outer(window.pos(), window.size() + quelt_common_qt_gui::screenFit::frameAllowance(window));
+        EXPECT_TRUE(available.contains(outer)) << what << ": " << outer.x() << "," << outer.y() << " "
+                                                << outer.width() << "x" << outer.height();
+    };
+
+    pardixMainWindow_t window;
+    window.loadSettings(config);
+    expectOnScreen(window, "main window");
+
+    countingDialog_t dialog;
+    dialog.setTitle("Messages");
+    dialog.loadSettings(config, -1);
+    expectOnScreen(dialog, "dialog");
 }
 
 TEST(windowSignals, showAndHideReportVisibility)

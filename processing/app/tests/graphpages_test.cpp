@@ -8,6 +8,7 @@
 #include "processing/gui/overwriteconfirmdialog.h"
 #include "processing/gui/timedatagraphconfigwidget.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -19,12 +20,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include "testsupport/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -280,6 +285,30 @@ TEST_F(graphSaveDialogTest, EachRowEndsWithItsOwnStatus)
     EXPECT_FALSE(QFile::exists(path("late.png")));
     // The later row of one path wins.
     EXPECT_EQ(QImage(path("same.png")).pixelColor(0, 0), QColor(Qt::green));
+}
+
+// A failure's whole reason can be read: the dialog, 448 pixels wide at
+// first, grows to show the whole status (within its screen).
+TEST_F(graphSaveDialogTest, AFailureReasonIsReadableAtTheDefaultWidth)
+{
+    dialog.addGraph(path("no/such/folder/sample_Horizontal_Error.plot.png"), filledPixmap(Qt::red));
+    dialog.addGraph(path("sample_Vertical_Error.plot.png"), filledPixmap(Qt::red));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.size(), QSize(448, 328));
+    dialog.startSave();
+    waitUntilDone();
+    QCoreApplication::processEvents();
+    if (const char* folder = std::getenv("QUELT_TEST_IMAGE_DIR"))
+        dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/graph-save-failure.png"));
+
+    const QString status = tree()->topLevelItem(0)->text(1);
+    ASSERT_EQ(status, QStringLiteral("Failed to save: No such file or directory"));
+    QHeaderView* header = tree()->header();
+    EXPECT_GE(header->sectionSize(1), QFontMetrics(tree()->font()).horizontalAdvance(status));
+    EXPECT_LE(header->sectionViewportPosition(1) + header->sectionSize(1), tree()->viewport()->width())
+        << "the status runs out of view";
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
 }
 
 // A disk that fills up while an image is written, and a format the writer

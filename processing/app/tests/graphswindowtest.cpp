@@ -1,3 +1,4 @@
+#include "monitor-gui/frame/screenfit.h"
 #include "processing/app/dlggraphs.h"
 #include "processing/app/tests/testhelpers.h"
 
@@ -20,7 +21,10 @@ TEST(graphsWindowTest, ShowsItsWidgetAsTheCurrentPage)
     dlgGraphs_t window(widget);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Graphs"));
     EXPECT_FALSE(window.isModal());
-    EXPECT_EQ(window.size(), dlgGraphs_t::fittedSize(QSize(1250, 935), window.screen()->availableGeometry()));
+    namespace screenFit = quelt_common_qt_gui::screenFit;
+    EXPECT_EQ(window.size(), screenFit::fitted(QRect(window.pos(), QSize(1250, 935)), screenFit::frameAllowance(window),
+                                               window.screen()->availableGeometry())
+                                 .size());
     auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("pageStack"));
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->currentWidget(), widget);
@@ -41,7 +45,10 @@ TEST(graphsWindowTest, KeepsItsSizeWhereItFitsElseFitsTheScreen)
         {QRect(100, 50, 1920, 700), QSize(1250, 652)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(dlgGraphs_t::fittedSize(QSize(1250, 935), c.available), c.expected)
+        EXPECT_EQ(quelt_common_qt_gui::screenFit::fitted(QRect(c.available.topLeft(), QSize(1250, 935)), QSize(16, 48),
+                                                         c.available)
+                      .size(),
+                  c.expected)
             << c.available.width() << "x" << c.available.height();
 }
 

@@ -1,6 +1,7 @@
 #include "base/config/config.h"
 #include "processing/app/basemainwindow.h"
 #include "processing/app/context.h"
+#include "processing/app/dlgmessages.h"
 #include "processing/app/session.h"
 #include "processing/app/tests/testhelpers.h"
 #include "processing/core/devicesettings.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -300,7 +303,7 @@ TEST_F(mainWindowTest_t, SavedSettingsAreLoadedBehindTheBusyNotice)
     {
         QFile file(settingsFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("mw_open='true'\nmw_left='120'\nmw_top='90'\nmw_width='900'\nmw_height='500'\n"
+        file.write("mw_open='true'\nmw_left='120'\nmw_top='90'\nmw_width='700'\nmw_height='400'\n"
                    "mw_maximized='false'\nmw_messages_open='true'\n");
     }
     makeWindow(false);
@@ -311,7 +314,7 @@ TEST_F(mainWindowTest_t, SavedSettingsAreLoadedBehindTheBusyNotice)
         texts << args.first().toString();
     EXPECT_EQ(texts, (QStringList{"Loading Settings...", "Loading the Main Window...",
                                   "Loading the Main Window Dialogs..."}));
-    EXPECT_EQ(m_window->size(), QSize(900, 500));
+    EXPECT_EQ(m_window->size(), QSize(700, 400));
     EXPECT_FALSE(m_window->configOpInProgress());
 }
 
@@ -342,3 +345,47 @@ TEST_F(mainWindowTest_t, FolderProblemsOfTheContextAreShownAsMessages)
     m_window->closeAll();
     EXPECT_EQ(title, QStringLiteral("Error Saving Settings"));
 }
+
+// Geometry saved at one screen scale and restored at another: larger than
+// the screen and beside it. The main window's "Process Data" and the
+// Messages window's "Clear" come back on the screen.
+TEST_F(mainWindowTest_t, WindowsRestoredLargerThanAndBesideTheScreenComeBackOnIt)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QDir().mkpath(m_dir.path() + QStringLiteral("/userdata"));
+    {
+        zorvconfig::config_t config("");
+        for (const std::string prefix : {"mw_", "mw_messages_"}) {
+            config.set(prefix + "open", true);
+            config.set(prefix + "left", available.right() + 400);
+            config.set(prefix + "top", available.bottom() + 100);
+            config.set(prefix + "width", available.width() * 2);
+            config.set(prefix + "height", available.height() * 2);
+            config.set(prefix + "maximized", false);
+        }
+        ASSERT_TRUE(config.write(settingsFile().toStdString()));
+    }
+    makeWindow();
+    QCoreApplication::processEvents();
+
+    const auto onScreen = [&available](const QWidget* widget) {
+        return available.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    };
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(onScreen(processData()));
+    dlgMessages_t* messages = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<dlgMessages_t*>(widget))
+            messages = dialog;
+    }
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->isVisible());
+    QPushButton* clear = nullptr;
+    for (QPushButton* button : messages->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Clear"))
+            clear = button;
+    }
+    ASSERT_NE(clear, nullptr);
+    EXPECT_TRUE(onScreen(clear));
+}
+

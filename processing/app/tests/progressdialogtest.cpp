@@ -20,7 +20,8 @@ TEST(progressDialogTest, ShowsThePercentageCutOnTheBarAndWithTwoDecimals)
     auto* label = dialog.findChild<QLabel*>(QStringLiteral("percentLabel"));
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(dialog.isModal());
+    // Not modal: the main window stays closable while a run reads.
+    EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Processing Data"));
 
     const struct {

@@ -40,12 +40,12 @@ void scopedEnv_t::unset(const char* name)
     qunsetenv(name);
 }
 
-void answerNextMessageBox(int button, QString* text, QString* title)
+void answerNextMessageBox(int button, QString* text, QString* title, std::function<void(QMessageBox*)> seen)
 {
     // Polls until the box runs its own event loop, then answers it.
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, button, text, title]() {
+    QObject::connect(timer, &QTimer::timeout, [timer, button, text, title, seen]() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -53,6 +53,8 @@ void answerNextMessageBox(int button, QString* text, QString* title)
             *text = box->text();
         if (title)
             *title = box->windowTitle();
+        if (seen)
+            seen(box);
         box->button(QMessageBox::StandardButton(button))->click();
         timer->stop();
         timer->deleteLater();

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+class QMessageBox;
+
 namespace corvel_test {
 
 // Sets environment variables for the life of the object and then puts back
@@ -33,7 +35,9 @@ private:
 };
 
 // Answers the next modal message box with the button and hands back its
-// text; call before the code that opens the box.
-void answerNextMessageBox(int button, QString* text = nullptr, QString* title = nullptr);
+// text; call before the code that opens the box. `seen` runs on the box
+// before it is answered.
+void answerNextMessageBox(int button, QString* text = nullptr, QString* title = nullptr,
+                          std::function<void(QMessageBox*)> seen = {});
 
 } // namespace corvel_test

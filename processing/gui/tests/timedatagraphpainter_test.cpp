@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -175,6 +176,62 @@ TEST(TimeDataGraphPainter, GridLabelsSuppressAStartLabelTheyOverlap)
     };
     EXPECT_GT(inkLeftOfFirstGridLabel(true), 0);
     EXPECT_EQ(inkLeftOfFirstGridLabel(false), 0);
+}
+
+// Hours and minutes tell apart times a minute or more apart. A run a few
+// seconds long (or a grid finer than a minute) is labelled with seconds, so
+// that its two ends do not both read "20:41".
+TEST(TimeDataGraphPainter, TimeLabelsShowSecondsBelowAMinute)
+{
+    const double start = 1700080870; // 2023-11-15 20:41:10 UTC
+    const struct {
+        const char* what;
+        double span;
+        bool automatic;
+        double lineInterval;
+        const char* startLabel;
+        const char* endLabel;
+    } cases[] = {
+        {"a few seconds", 5, true, 0, "20:41:10", "20:41:15"},
+        {"just under a minute", 59, true, 0, "20:41:10", "20:42:09"},
+        {"a minute", 60, true, 0, "20:41", "20:42"},
+        {"an hour", 3600, true, 0, "20:41", "21:41"},
+        {"an hour with a grid every 30 s", 3600, false, 30, "20:41:10", "21:41:10"},
+        {"an hour with a grid every minute", 3600, false, 60, "20:41", "21:41"},
+    };
+    for (const auto& c : cases) {
+        const graphContext_t context = runContext(start, start + c.span);
+        timeDataGraphConfig_t config = timeDataConfig(0, 10, 2);
+        config.autoLineInterval = c.automatic;
+        config.lineInterval = c.lineInterval;
+        timeDataGraphPainter_t painter;
+        painter.init(&context, config);
+        EXPECT_EQ(painter.timeOfDayLabel(painter.startTime()), QLatin1String(c.startLabel)) << c.what;
+        EXPECT_EQ(painter.timeOfDayLabel(painter.endTime()), QLatin1String(c.endLabel)) << c.what;
+    }
+
+    // The seconds are drawn: the labels at the end of the short run are
+    // wider than those of a minute's run.
+    const auto endLabelWidth = [start](double span, const char* imageName) {
+        const graphContext_t context = runContext(start, start + span);
+        timeDataGraphPainter_t painter;
+        painter.init(&context, timeDataConfig(0, 10, 2));
+        const QImage image = painter.image();
+        if (const char* dir = std::getenv("QUELT_TEST_IMAGE_DIR"))
+            image.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(imageName));
+        int inkLeft = image.width();
+        int inkRight = -1;
+        for (int y = 730; y < 800; ++y) {
+            for (int x = 1000; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+            }
+        }
+        return inkRight - inkLeft + 1;
+    };
+    EXPECT_GT(endLabelWidth(5, "time-axis-5s.png"), endLabelWidth(60, "time-axis-60s.png") + 5);
 }
 
 // A 96-second axis over 960 pixels and a 0 to 10 axis over 640 pixels: 10

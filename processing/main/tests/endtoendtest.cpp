@@ -14,10 +14,12 @@
 #include "tools/sample-recording/samplerecording.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
@@ -25,6 +27,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
 #include <QSet>
 #include <QTest>
 #include <QTemporaryDir>
@@ -171,6 +176,25 @@ protected:
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
         EXPECT_TRUE(raw.readAll().endsWith("\r\n"));
         EXPECT_FALSE(QFile::exists(path(name + QStringLiteral(".stat"))));
+    }
+
+    // A recording of that many epochs run for the PVT output in a reference
+    // mode, to its "Processing complete".
+    void runPvtInMode(const QString& input, unsigned epochs, const QString& referenceMode)
+    {
+        writeRecording(input, epochs);
+        openWindow();
+        chooseInput(input);
+        enableOutputs(QStringList{corvel::OutputTypePvt});
+        // The device's settings widget is shown once the event loop runs.
+        QCoreApplication::processEvents();
+        auto* mode = m_window->findChild<QComboBox*>(QStringLiteral("modeCombo"));
+        ASSERT_NE(mode, nullptr);
+        mode->setCurrentIndex(mode->findText(referenceMode));
+        ASSERT_GE(mode->currentIndex(), 0);
+        pressProcessData();
+        ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
+            << m_messages.join(QLatin1Char('\n')).toStdString();
     }
 
     // Presses "Done" in the graphs window; the session ends with it.
@@ -701,3 +725,169 @@ TEST_F(endToEndTest_t, ANameThatIsNotUtf8IsRefusedAndCreatesNothing)
     }
     EXPECT_EQ(names, std::vector<std::string>{"run\xff.cyrrel"});
 }
+
+namespace {
+
+// Counts the times a window is blocked by a modal one: a blocked window
+// gets no close from the window manager.
+class blockCounter_t : public QObject
+{
+public:
+    int blocks = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            ++blocks;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// Closing the main window while a run reads its input asks at once, over the
+// main window; yes cancels the run as Cancel does (no report) and closes.
+// The progress window stands centred over the main window and blocks it not.
+TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
+{
+    const QString input = path(QStringLiteral("long.cyrrel"));
+    writeRecording(input, 20000);
+    openWindow();
+    blockCounter_t blocks;
+    ASSERT_NE(m_window->windowHandle(), nullptr);
+    m_window->windowHandle()->installEventFilter(&blocks);
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
+    pressProcessData();
+
+    corvel::processingProgressDialog_t* progress = waitForProgress();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(dataThreadRuns());
+    EXPECT_EQ(blocks.blocks, 0);
+    EXPECT_FALSE(m_window->centralWidget()->isEnabled());
+    const QRect over = m_window->frameGeometry();
+    const QRect shown = progress->frameGeometry();
+    const QRect screen = progress->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(shown));
+    if (screen.contains(over)) {
+        EXPECT_NEAR(shown.center().x(), over.center().x(), 30);
+        EXPECT_NEAR(shown.center().y(), over.center().y(), 30);
+    }
+
+    QAction* quit = nullptr;
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("&Quit"))
+            quit = action;
+    }
+    ASSERT_NE(quit, nullptr);
+    QString question;
+    bool runningWhenAsked = false;
+    QWidget* askedOver = nullptr;
+    QWidget* const window = m_window.data();
+    corvel_test::answerNextMessageBox(QMessageBox::Yes, &question, nullptr,
+                                      [&runningWhenAsked, &askedOver](QMessageBox* box) {
+                                          runningWhenAsked = dataThreadRuns();
+                                          askedOver = box->parentWidget();
+                                      });
+    quit->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(question, QStringLiteral("Are you sure you want to close Trevan?"));
+    EXPECT_TRUE(runningWhenAsked);
+    EXPECT_EQ(askedOver, window);
+    EXPECT_TRUE(m_window.isNull());
+    EXPECT_FALSE(dataThreadRuns());
+    EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
+    EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
+    expectWholeFilesOfAnUnfinishedRun(QStringLiteral("long"), 20000);
+}
+
+// The reference of Static Known left at 0, 0: the run goes ahead as before,
+// but the Messages window says so before processing. A reference that is set
+// gets no such word.
+TEST_F(endToEndTest_t, AStaticKnownReferenceLeftAtZeroIsNamedBeforeProcessing)
+{
+    const QString warning =
+        QStringLiteral("The Static Known reference is 0\u00b0, 0\u00b0 (not set): the deltas are measured from there");
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    runPvtInMode(input, 20, QStringLiteral("Static Known"));
+    const qsizetype named = m_messages.indexOf(warning);
+    ASSERT_GE(named, 0) << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_messages.at(named - 1), QStringLiteral("Processing file: %1").arg(input));
+    EXPECT_LT(named, m_messages.indexOf(QStringLiteral("Processing complete")));
+    finishGraphs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The sample's own station: no word.
+    m_messages.clear();
+    m_window->findChild<quelt_common_qt_gui::angleEdit_t*>(QStringLiteral("latitudeEdit"))
+        ->setRadians(-36.848461 * M_PI / 180.0);
+    m_window->findChild<quelt_common_qt_gui::angleEdit_t*>(QStringLiteral("longitudeEdit"))
+        ->setRadians(174.763336 * M_PI / 180.0);
+    pressProcessData();
+    if (corvel::overwriteConfirmDialog_t* dialog = waitForOverwriteQuestion())
+        dialog->accept();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(m_messages.contains(warning));
+    finishGraphs();
+}
+
+// Static Unknown on a run shorter than the positions its reference is the
+// mean of: no deltas, and the Messages window says why.
+TEST_F(endToEndTest_t, AStaticUnknownReferenceThatCannotBeFormedSaysWhy)
+{
+    runPvtInMode(path(QStringLiteral("short.cyrrel")), 4, QStringLiteral("Static Unknown"));
+    const QRegularExpression said(QStringLiteral(
+        "^The Static Unknown reference position could not be formed: it is the mean of the first 10 positions "
+        "and the run gave only [1-9]; no deltas were written$"));
+    EXPECT_EQ(m_messages.filter(said).size(), 1) << m_messages.join(QLatin1Char('\n')).toStdString();
+    finishGraphs();
+}
+
+// An NMEA log written with Unix line ends: the sentence check refuses every
+// sentence (they end in LF, not CR LF), and the message says so. The same
+// log with CR LF decodes.
+TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
+{
+    std::string crLf = quelt_test::withChecksum("$GPZDA,010203.00,07,09,2018,00,00");
+    for (const char* second : {"03", "04", "05"})
+        crLf += quelt_test::withChecksum(std::string("$GPGGA,0102") + second +
+                                         ".00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,");
+    QByteArray bareLf = QByteArray::fromStdString(crLf);
+    bareLf.replace("\r\n", "\n");
+    ASSERT_FALSE(bareLf.contains('\r'));
+
+    openWindow();
+    const QString input = path(QStringLiteral("linux.log"));
+    {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bareLf);
+    }
+    chooseInput(input);
+    chooseCyrrel();
+    enableOutputs(QStringList{corvel::OutputTypePvt});
+    pressProcessData();
+    EXPECT_TRUE(waitForMessage(QStringLiteral("No epochs were decoded from %1: its lines end in LF without CR; "
+                                              "NMEA 0183 sentences end in CR LF")
+                                   .arg(input)))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Decoded as before once the lines end in CR LF.
+    m_messages.clear();
+    const QString fixed = path(QStringLiteral("crlf.log"));
+    {
+        QFile file(fixed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(crLf.data(), qint64(crLf.size()));
+    }
+    chooseInput(fixed);
+    pressProcessData();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")));
+    EXPECT_TRUE(m_messages.filter(QStringLiteral("No epochs were decoded")).isEmpty())
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    finishGraphs();
+}
+
