@@ -16,13 +16,60 @@ QString sharedDataDir()
     return QFileInfo(dir).isDir() ? QDir(dir).absolutePath() : QString();
 }
 
-QString sharedDataFile(const QString &relativePath)
+namespace {
+
+sharedDataLookup_t absent(const QString &what)
 {
-    const QString dir = sharedDataDir();
-    if (dir.isEmpty())
-        return QString();
-    const QString path = dir + QLatin1Char('/') + relativePath;
-    return QFileInfo(path).isFile() ? path : QString();
+    sharedDataLookup_t lookup;
+    lookup.verdict = sharedDataLookup_t::folderAbsent;
+    lookup.message =
+        QStringLiteral("the shared data folder is absent; skipping the real-data test of %1").arg(what);
+    return lookup;
+}
+
+sharedDataLookup_t missing(const QString &what, const QString &dataDir)
+{
+    sharedDataLookup_t lookup;
+    lookup.verdict = sharedDataLookup_t::fileMissing;
+    lookup.message = QStringLiteral("the shared data file %1 is missing from %2").arg(what, dataDir);
+    return lookup;
+}
+
+} // namespace
+
+sharedDataLookup_t lookUpSharedFile(const QString &dataDir, const QString &relativePath)
+{
+    if (dataDir.isEmpty())
+        return absent(relativePath);
+    const QString path = dataDir + QLatin1Char('/') + relativePath;
+    if (!QFileInfo(path).isFile())
+        return missing(relativePath, dataDir);
+    return {sharedDataLookup_t::found, {path}, QString()};
+}
+
+sharedDataLookup_t lookUpSharedFile(const QString &relativePath)
+{
+    return lookUpSharedFile(sharedDataDir(), relativePath);
+}
+
+sharedDataLookup_t lookUpSharedFiles(const QString &dataDir, const QString &folder, const QString &nameFilter)
+{
+    const QString what = folder + QLatin1Char('/') + nameFilter;
+    if (dataDir.isEmpty())
+        return absent(what);
+    const QDir dir(dataDir + QLatin1Char('/') + folder);
+    const QStringList names = dir.entryList({nameFilter}, QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        return missing(what, dataDir);
+    sharedDataLookup_t lookup{sharedDataLookup_t::found, {}, QString()};
+    for (const QString &name : names)
+        lookup.paths.append(dir.filePath(name));
+    return lookup;
+}
+
+sharedDataLookup_t lookUpSharedFiles(const QString &folder, const QString &nameFilter)
+{
+    return lookUpSharedFiles(sharedDataDir(), folder, nameFilter);
 }
 
 QList<reportedPosition_t> reportedPositions(const QString &chkPath)

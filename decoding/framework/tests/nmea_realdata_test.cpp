@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cctype>
 #include <iostream>
@@ -110,17 +110,13 @@ unsigned timeFieldOf(nmeaMsgType_t type)
 
 TEST(NmeaRealData, EverySentenceOfTheRecordings)
 {
-    const QString dir = quelt_test::sharedDataDir();
-    if (dir.isEmpty())
-        GTEST_SKIP() << "shared data folder is absent; skipping the real-data test";
-    const QStringList logs = QDir(dir + "/nmea").entryList({"*.log"}, QDir::Files, QDir::Name);
-    if (logs.isEmpty())
-        GTEST_SKIP() << "no NMEA recordings under " << qPrintable(dir) << "/nmea";
+    QUELT_REQUIRE_SHARED_FILES(logs, "nmea", "*.log");
 
-    for (const QString &name : logs) {
+    for (const QString &log : logs) {
+        const QString name = QFileInfo(log).fileName();
         SCOPED_TRACE(name.toStdString());
         int lfOnly = 0;
-        const std::vector<std::string> lines = recordedLines(dir + "/nmea/" + name, lfOnly);
+        const std::vector<std::string> lines = recordedLines(log, lfOnly);
         ASSERT_FALSE(lines.empty());
         if (lfOnly > 0)
             std::cout << "note: " << name.toStdString() << ": " << lfOnly

@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace quelt;
 
@@ -249,6 +253,95 @@ TEST(NtripRealData, SourceTableOfARealCaster)
     EXPECT_EQ(found[ntripRecordStream], 4);
     EXPECT_EQ(streamsRead, 4);
     EXPECT_EQ(found[ntripRecordEndOfTable], 1);
+}
+
+// A caster session that asked for a stream instead of the table (LF line
+// ends as stored; HTTP sent its header with CR LF, so the header lines get
+// their CR back): the client's request, the caster's "ICY 200 OK" and blank
+// line, then RTCM 2 correction data. The other project's report (.chk) reads
+// only RTCM 2 messages from it, so no line of the session is a table record:
+// the header is stepped over line by line, and the correction data, which
+// holds no LF at all, is dropped in pieces without any of its messages being
+// taken for a record, its tail waiting for more.
+TEST(NtripRealData, CasterSessionWithCorrectionData)
+{
+    QUELT_REQUIRE_SHARED_FILE(path, "ntrip/naujoks-ntrip.log");
+    QUELT_REQUIRE_SHARED_FILE(checkPath, "ntrip/naujoks-ntrip.log.chk");
+    QFile log(path);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    std::string session;
+    std::vector<std::string> header;
+    std::string corrections;
+    bool inHeader = true;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        if (line.startsWith('#'))
+            continue;
+        if (!inHeader) {
+            corrections += line.toStdString(); // the LF behind it is the log's own
+            continue;
+        }
+        // The caster's reply ends the header with a blank line.
+        inHeader = !(line.isEmpty() && !header.empty() && header.back() == "ICY 200 OK\r\n");
+        header.push_back(line.toStdString() + "\r\n");
+    }
+    for (const std::string &line : header)
+        session += line;
+    session += corrections;
+    ASSERT_EQ(header.size(), 8u);
+    // RTCM 2 goes as six data bits per byte with the two top bits 01, so
+    // it can hold neither an LF nor any record's prefix.
+    ASSERT_GT(corrections.size(), 1024u);
+    for (const char c : corrections)
+        ASSERT_EQ(static_cast<unsigned char>(c) & 0xC0, 0x40);
+
+    QFile check(checkPath);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    unsigned reported = 0, reportedBytes = 0;
+    for (const QByteArray &line : check.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject report = QJsonDocument::fromJson(line).object();
+        EXPECT_EQ(report.value("class").toString(), QStringLiteral("RTCM2")) << line.left(60).constData();
+        ++reported;
+        // Two header words and "length" data words of five bytes each.
+        reportedBytes += 5 * (2 + unsigned(report.value("length").toInt()));
+    }
+    EXPECT_EQ(reported, 11u);
+
+    // Offered as a stream reader would: never more than one byte beyond the
+    // longest line worth waiting for.
+    constexpr unsigned offer = 513;
+    std::vector<std::string> lines;
+    std::vector<ntripRecordType_t> types;
+    unsigned dropped = 0, waiting = 0;
+    for (size_t pos = 0; pos < session.size();) {
+        const unsigned available = unsigned(std::min<size_t>(offer, session.size() - pos));
+        unsigned length = available;
+        const ntripRecordType_t type = decodeNtripRecordType(session.data() + pos, length);
+        if (length == 0) {
+            EXPECT_EQ(type, ntripRecordNone);
+            waiting = available;
+            break;
+        }
+        if (session[pos + length - 1] == '\n') {
+            lines.push_back(session.substr(pos, length));
+            types.push_back(type);
+        } else {
+            EXPECT_EQ(type, ntripRecordNone);
+            EXPECT_EQ(length, available);
+            dropped += length;
+        }
+        pos += length;
+    }
+    EXPECT_EQ(lines, header);
+    const std::vector<ntripRecordType_t> headerTypes = {ntripRecordNone, ntripRecordNone, ntripRecordNone,
+                                                        ntripRecordNone, ntripRecordNone, ntripRecordOther,
+                                                        ntripRecordNone, ntripRecordOther};
+    EXPECT_EQ(types, headerTypes); // only the blank lines are known, as header lines
+    EXPECT_EQ(dropped + waiting, corrections.size());
+    EXPECT_GT(waiting, 0u);
+    // Every message the report found lies in what was dropped or waits.
+    EXPECT_GE(dropped + waiting, reportedBytes);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "widgets/stripchartcurvedata.h"
 
 #include <QGroupBox>
+#include <QList>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -261,21 +263,40 @@ TEST_F(forecastGraphTest_t, EmptyTitleHidesTheBox)
     EXPECT_FALSE(boxes[2].isHidden());
 }
 
-// The curve goes before the chart and leaves it through destroyed(); run
-// under AddressSanitizer to see nothing is deleted twice.
+// The widget owns its curve, chart and ruler, and each goes with it exactly
+// once, the curve first: the chart deletes the curves it still holds, so the
+// curve, made before it, has left it through destroyed() by then. Run under
+// AddressSanitizer to see nothing is deleted twice.
 TEST(ForecastGraphWidget, DiesCleanly)
 {
-    {
-        forecastGraphWidget_t widget;
-        widget.addPoint(Now, 1.0);
-        widget.addPoint(Now + 1, 2.0, Qt::red);
-    }
-    {
-        auto box = std::make_unique<QGroupBox>();
-        forecastGraph_t graph(box.get());
-        graph.addPoint(Now, 3.0);
-        box.reset();
-    }
+    auto widget = std::make_unique<forecastGraphWidget_t>();
+    widget->addPoint(Now, 1.0);
+    widget->addPoint(Now + 1, 2.0, Qt::red);
+    const QList<QPointer<QObject>> parts = {widget->curve(), widget->stripChart(), widget->ruler()};
+    QList<QObject*> gone;
+    for (QObject* part : parts)
+        QObject::connect(part, &QObject::destroyed, [&gone](QObject* object) { gone.append(object); });
+    const QList<QObject*> expected = {parts[0], parts[1], parts[2]};
+    widget.reset();
+    EXPECT_EQ(gone, expected);
+    for (const QPointer<QObject>& part : parts)
+        EXPECT_TRUE(part.isNull());
+}
+
+// The box is the caller's and may go first: the graph's widget goes with it,
+// and the graph, deleted afterwards, touches neither.
+TEST(ForecastGraph, BoxMayGoBeforeTheGraph)
+{
+    auto box = std::make_unique<QGroupBox>();
+    auto graph = std::make_unique<forecastGraph_t>(box.get());
+    graph->addPoint(Now, 3.0);
+    const QPointer<forecastGraphWidget_t> widget = graph->graphWidget();
+    const QPointer<QObject> curve = widget->curve();
+    EXPECT_EQ(widget->parent(), box.get());
+    box.reset();
+    EXPECT_TRUE(widget.isNull());
+    EXPECT_TRUE(curve.isNull());
+    graph.reset();
 }
 
 } // namespace

@@ -9,10 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <clocale>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -252,14 +250,10 @@ TEST(NmeaPrinters, RateOfTurnOfTheAutopilotLog)
 
 TEST(NmeaPrinters, EveryLogThroughEveryField)
 {
-    const std::string dir = quelt_test::sharedDataDir().toStdString() + "/nmea";
-    if (!std::filesystem::is_directory(dir))
-        GTEST_SKIP() << "the shared data folder with the NMEA logs is absent; skipping";
+    QUELT_REQUIRE_SHARED_FILES(nmeaLogs, "nmea", "*.log");
     std::vector<std::string> logs;
-    for (const auto &entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".log")
-            logs.push_back(entry.path().string());
-    std::sort(logs.begin(), logs.end());
+    for (const QString &log : nmeaLogs)
+        logs.push_back(log.toStdString());
 
     zorvreader::typeTable_t table;
     addEveryPrinter(table);

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -45,17 +44,14 @@ std::vector<std::string> readLines(const std::string &path)
     return lines;
 }
 
-std::vector<std::string> logsIn(const std::string &folder)
+// The paths of logs found by the shared data helper, then those of `more`.
+std::vector<std::string> logPaths(const QStringList &logs, const QStringList &more = {})
 {
-    std::vector<std::string> logs;
-    const std::string dir = quelt_test::sharedDataDir().toStdString() + "/" + folder;
-    if (!std::filesystem::is_directory(dir))
-        return logs;
-    for (const auto &entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".log")
-            logs.push_back(entry.path().string());
-    std::sort(logs.begin(), logs.end());
-    return logs;
+    std::vector<std::string> paths;
+    for (const QStringList *list : {&logs, &more})
+        for (const QString &log : *list)
+            paths.push_back(log.toStdString());
+    return paths;
 }
 
 // The status the framing rules give a line, worked out on substrings.
@@ -141,11 +137,9 @@ void readCheckFile(const std::string &path, decoder_t &decoder, SentenceFn onSen
 
 TEST(NmeaRealData, EveryLineFramedAndClassified)
 {
-    std::vector<std::string> logs = logsIn("nmea");
-    const std::vector<std::string> ais = logsIn("ais");
-    logs.insert(logs.end(), ais.begin(), ais.end());
-    if (logs.empty())
-        GTEST_SKIP() << "the shared data folder with the NMEA and AIS logs is absent; skipping";
+    QUELT_REQUIRE_SHARED_FILES(nmeaLogs, "nmea", "*.log");
+    QUELT_REQUIRE_SHARED_FILES(aisLogs, "ais", "*.log");
+    const std::vector<std::string> logs = logPaths(nmeaLogs, aisLogs);
 
     validator_t validator;
     decoder_t decoder;
@@ -172,11 +166,9 @@ TEST(NmeaRealData, EveryLineFramedAndClassified)
 
 TEST(NmeaRealData, PositionsMatchTheReports)
 {
-    std::vector<std::string> logs = logsIn("nmea");
-    const std::vector<std::string> ais = logsIn("ais");
-    logs.insert(logs.end(), ais.begin(), ais.end());
-    if (logs.empty())
-        GTEST_SKIP() << "the shared data folder with the NMEA and AIS logs is absent; skipping";
+    QUELT_REQUIRE_SHARED_FILES(nmeaLogs, "nmea", "*.log");
+    QUELT_REQUIRE_SHARED_FILES(aisLogs, "ais", "*.log");
+    const std::vector<std::string> logs = logPaths(nmeaLogs, aisLogs);
 
     unsigned compared = 0;
     for (const std::string &log : logs) {
@@ -402,9 +394,8 @@ unsigned countGsvGroups(const std::vector<std::string> &sentences)
 
 TEST(NmeaRealData, GsvGroupsMatchAnIndependentCount)
 {
-    const std::vector<std::string> logs = logsIn("nmea");
-    if (logs.empty())
-        GTEST_SKIP() << "the shared data folder with the NMEA logs is absent; skipping";
+    QUELT_REQUIRE_SHARED_FILES(nmeaLogs, "nmea", "*.log");
+    const std::vector<std::string> logs = logPaths(nmeaLogs);
     unsigned total = 0;
     for (const std::string &log : logs) {
         validator_t validator;

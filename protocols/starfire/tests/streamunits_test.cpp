@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 
 #include <cctype>
@@ -275,15 +274,11 @@ bool checksumRight(const std::string &line)
 
 TEST(StarfireStream, RealNmeaLogs)
 {
-    const QString dir = quelt_test::sharedDataDir();
-    if (dir.isEmpty() || !QDir(dir + "/nmea").exists())
-        GTEST_SKIP() << "shared data folder with nmea/ is absent; skipping the real-data test";
-    const QStringList logs = QDir(dir + "/nmea").entryList({"*.log"}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(logs.isEmpty());
+    QUELT_REQUIRE_SHARED_FILES(logs, "nmea", "*.log");
     size_t total = 0;
-    for (const QString &name : logs) {
-        SCOPED_TRACE(name.toStdString());
-        QFile file(dir + "/nmea/" + name);
+    for (const QString &log : logs) {
+        SCOPED_TRACE(log.toStdString());
+        QFile file(log);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         // The logs were stored with LF line ends; the receivers send CR LF, so
         // every line gets its CR back (a CR already there is kept once).
