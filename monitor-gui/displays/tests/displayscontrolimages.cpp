@@ -24,6 +24,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <vector>
 
 namespace quelt_display_test {
 
@@ -193,33 +194,52 @@ QImage renderCompassRose(float heading)
     return grabShown(display);
 }
 
-// Every kind of marker once (GPS also unused), with the mask ring and the
-// corrections service's legend entry.
-QImage renderSatellitePlot()
+struct skySatellite_t {
+    double azimuth; // degrees
+    double elevation;
+    const char* id;
+    bool used;
+    int constellation;
+};
+
+// The satellites on a sky plot of the given size, with the mask ring and
+// the corrections service's legend entry.
+QImage renderSkyPlot(QSize size, const std::vector<skySatellite_t>& satellites)
 {
     pinnedLook_t pinned;
     quelt_common_qt_gui::satellitePlotWidget_t display;
     display.customizeLegend(0);
-    display.resize(300, 400);
+    display.resize(size);
     display.setCorrectionsServiceName(QStringLiteral("PLV"));
     display.setElevMask(10);
     display.show(); // draws the grid at once; markers come after it
     const double deg = M_PI / 180.0;
-    const struct {
-        double azimuth;
-        double elevation;
-        const char* id;
-        bool used;
-        int constellation;
-    } satellites[] = {
-        {40, 60, "G05", true, 0},   {300, 25, "G12", false, 0}, {120, 45, "R07", true, 1},
-        {200, 70, "E11", true, 2},  {250, 40, "C21", false, 3}, {150, 15, "S133", false, 4},
-        {80, 30, "PLV", true, 5},   {20, 5, "X1", false, 9},
-    };
-    for (const auto& s : satellites)
+    for (const skySatellite_t& s : satellites)
         display.drawSatellite(s.azimuth * deg, s.elevation * deg, QString::fromLatin1(s.id), s.used,
                               s.constellation);
     return grabShown(display);
+}
+
+// Every kind of marker once (GPS also unused).
+QImage renderSatellitePlot()
+{
+    return renderSkyPlot(QSize(300, 400), {
+        {40, 60, "G05", true, 0},  {300, 25, "G12", false, 0}, {120, 45, "R07", true, 1},
+        {200, 70, "E11", true, 2}, {250, 40, "C21", false, 3}, {150, 15, "S133", false, 4},
+        {80, 30, "PLV", true, 5},  {20, 5, "X1", false, 9},
+    });
+}
+
+// Twelve satellites of five systems and a corrections service, as a user
+// sees them at the given size: the legend's texts stay in their columns.
+QImage renderTwelveSatellites(QSize size)
+{
+    return renderSkyPlot(size, {
+        {40, 60, "G05", true, 0},    {300, 25, "G12", false, 0}, {170, 35, "G24", true, 0},
+        {120, 45, "R07", true, 1},   {330, 55, "R15", true, 1},  {200, 70, "E11", true, 2},
+        {60, 20, "E30", false, 2},   {250, 40, "C21", false, 3}, {100, 75, "C36", true, 3},
+        {150, 15, "S133", false, 4}, {230, 12, "S138", true, 4}, {80, 30, "PLV", true, 5},
+    });
 }
 
 // Rulers widen to their labels while they paint: draw once, let the layout
@@ -357,6 +377,8 @@ const std::vector<quelt_test::controlImage_t>& displayControlImages()
         {"compass-rose-north", [] { return renderCompassRose(0.0f); }},
         {"compass-rose-east", [] { return renderCompassRose(float(M_PI / 2)); }},
         {"satellite-plot", renderSatellitePlot},
+        {"sky-plot-600x450", [] { return renderTwelveSatellites(QSize(600, 450)); }},
+        {"sky-plot-320x380", [] { return renderTwelveSatellites(QSize(320, 380)); }},
         {"qc-precision", renderQcPrecision},
         {"qc-unit-variance", renderQcUnitVariance},
         {"qc-raim", renderQcRaim},
