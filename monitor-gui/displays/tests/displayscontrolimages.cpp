@@ -5,6 +5,7 @@
 #include "devicelink/testsupport/testdeviceinfo.h"
 #include "monitor-gui/displays/compassrosewidget.h"
 #include "monitor-gui/displays/forecastgraph.h"
+#include "monitor-gui/displays/headingstatuswidget.h"
 #include "monitor-gui/displays/legenditem.h"
 #include "monitor-gui/displays/scatterplotitem.h"
 #include "monitor-gui/displays/satelliteplotwidget.h"
@@ -187,7 +188,7 @@ QImage renderCompassRose(float heading)
 {
     pinnedLook_t pinned;
     quelt_common_qt_gui::compassRoseWidget_t display;
-    // Large enough for the degree numbers to stand apart.
+    // Every degree number shows, fitted to the rose.
     display.resize(440, 400);
     display.show();
     display.setHeading(heading);
@@ -240,6 +241,19 @@ QImage renderTwelveSatellites(QSize size)
         {60, 20, "E30", false, 2},   {250, 40, "C21", false, 3}, {100, 75, "C36", true, 3},
         {150, 15, "S133", false, 4}, {230, 12, "S138", true, 4}, {80, 30, "PLV", true, 5},
     });
+}
+
+// A heading of 237 degrees under the large heading label: the rose is
+// smaller than the display, its degree numbers with it.
+QImage renderHeadingStatus(QSize size)
+{
+    pinnedLook_t pinned;
+    quelt_common_qt_gui::compassRoseStatusWidget_t widget;
+    widget.resize(size);
+    widget.show();
+    widget.setHeading(float(237.0 * M_PI / 180.0));
+    QCoreApplication::sendPostedEvents();
+    return grabShown(widget);
 }
 
 // Rulers widen to their labels while they paint: draw once, let the layout
@@ -379,6 +393,7 @@ const std::vector<quelt_test::controlImage_t>& displayControlImages()
         {"satellite-plot", renderSatellitePlot},
         {"sky-plot-600x450", [] { return renderTwelveSatellites(QSize(600, 450)); }},
         {"sky-plot-320x380", [] { return renderTwelveSatellites(QSize(320, 380)); }},
+        {"heading-status-600x450", [] { return renderHeadingStatus(QSize(600, 450)); }},
         {"qc-precision", renderQcPrecision},
         {"qc-unit-variance", renderQcUnitVariance},
         {"qc-raim", renderQcRaim},
