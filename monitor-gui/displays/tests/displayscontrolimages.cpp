@@ -9,6 +9,7 @@
 #include "monitor-gui/displays/legenditem.h"
 #include "monitor-gui/displays/scatterplotitem.h"
 #include "monitor-gui/displays/satelliteplotwidget.h"
+#include "monitor-gui/displays/scatterplotwidget.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 #include "monitor-gui/displays/windinfowidget.h"
 #include "monitor-gui/frame/guisettings.h"
@@ -73,11 +74,12 @@ QImage grabScene(QGraphicsScene& scene)
     return grabShown(view);
 }
 
-QImage renderGridWithRingLabels()
+// The rings labelled beside them on the east axis, without data over them.
+QImage renderGridWithRingLabels(QSize size)
 {
     pinnedLook_t pinned;
     probeGraphWidget_t display;
-    display.resize(480, 360);
+    display.resize(size);
     display.setRange(4);
     display.setGraphLabelType(quelt_common_qt_gui::graphLabelTypeHorizontal);
     return grabShown(display);
@@ -256,6 +258,29 @@ QImage renderHeadingStatus(QSize size)
     return grabShown(widget);
 }
 
+// Three hundred positions scattered around the centre within a range of
+// 4 m, the rings labelled beside them on the east axis.
+QImage renderScatterPlot(QSize size)
+{
+    pinnedLook_t pinned;
+    quelt_common_qt_gui::scatterPlotWidget_t display;
+    display.resize(size);
+    display.setRange(4);
+    display.setGraphLabelType(quelt_common_qt_gui::graphLabelTypeHorizontal);
+    display.show(); // draws the grid at once; positions come after it
+    // A fixed pseudo-random sequence, the same on every platform.
+    unsigned state = 4711;
+    auto uniform = [&state] {
+        state = state * 1103515245u + 12345u;
+        return double((state >> 16) & 0x7fff) / 0x7fff;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const double radius = 0.45 * std::sqrt(-2.0 * std::log(1e-6 + uniform()));
+        display.addPosition(radius, 2.0 * M_PI * uniform());
+    }
+    return grabShown(display);
+}
+
 // Rulers widen to their labels while they paint: draw once, let the layout
 // follow, then take the picture.
 QImage grabSettled(QWidget& widget)
@@ -381,7 +406,8 @@ QImage renderWindRose()
 const std::vector<quelt_test::controlImage_t>& displayControlImages()
 {
     static const std::vector<quelt_test::controlImage_t> images = {
-        {"polar-grid", renderGridWithRingLabels},
+        {"polar-grid", [] { return renderGridWithRingLabels(QSize(480, 360)); }},
+        {"polar-grid-320x380", [] { return renderGridWithRingLabels(QSize(320, 380)); }},
         {"error-ellipses", renderTwoEllipses},
         {"legend-items", renderLegendItems},
         {"scatter-dots", renderScatterDots},
@@ -394,6 +420,8 @@ const std::vector<quelt_test::controlImage_t>& displayControlImages()
         {"sky-plot-600x450", [] { return renderTwelveSatellites(QSize(600, 450)); }},
         {"sky-plot-320x380", [] { return renderTwelveSatellites(QSize(320, 380)); }},
         {"heading-status-600x450", [] { return renderHeadingStatus(QSize(600, 450)); }},
+        {"scatter-plot-600x450", [] { return renderScatterPlot(QSize(600, 450)); }},
+        {"scatter-plot-320x380", [] { return renderScatterPlot(QSize(320, 380)); }},
         {"qc-precision", renderQcPrecision},
         {"qc-unit-variance", renderQcUnitVariance},
         {"qc-raim", renderQcRaim},
