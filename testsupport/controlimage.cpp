@@ -2,22 +2,56 @@
 
 #include <QColor>
 #include <QDir>
+#include <QSet>
 
 #include <cstdio>
+#include <optional>
 
 namespace quelt_test {
 
 namespace {
 
-// A pixel differs when one of its channels is further off than this; small
-// differences come from font rasterisers of other versions.
-const int ChannelTolerance = 48;
-// Share of differing pixels that still passes.
-const double PixelTolerance = 0.002;
+bool closeColours(const QColor& a, const QColor& b, int channelTolerance)
+{
+    const int delta = qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+    return delta <= channelTolerance;
+}
+
+// Whether the image has a pixel of about the colour within the shift of (x, y).
+bool hasNear(const QImage& image, int x, int y, const QColor& colour, const imageTolerance_t& tolerance)
+{
+    for (int dy = -tolerance.shift; dy <= tolerance.shift; ++dy)
+        for (int dx = -tolerance.shift; dx <= tolerance.shift; ++dx)
+            if (image.valid(x + dx, y + dy) &&
+                closeColours(image.pixelColor(x + dx, y + dy), colour, tolerance.channel))
+                return true;
+    return false;
+}
+
+// A colour of the image that the other image has nowhere, if any.
+std::optional<QColor> colourMissingFrom(const QImage& image, const QImage& other, int channelTolerance)
+{
+    auto colours = [](const QImage& picture) {
+        QSet<QRgb> found;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                found.insert(picture.pixel(x, y) | 0xff000000u);
+        return found;
+    };
+    const QSet<QRgb> others = colours(other);
+    for (QRgb colour : colours(image)) {
+        bool found = others.contains(colour);
+        for (auto it = others.begin(); !found && it != others.end(); ++it)
+            found = closeColours(QColor(colour), QColor(*it), channelTolerance);
+        if (!found)
+            return QColor(colour);
+    }
+    return std::nullopt;
+}
 
 // The differing pixels of two images of the same size, painted red on a
 // faded copy of the expected image.
-int compareImages(const QImage& expected, const QImage& actual, QImage& diff)
+int compareImages(const QImage& expected, const QImage& actual, const imageTolerance_t& tolerance, QImage& diff)
 {
     diff = expected.convertToFormat(QImage::Format_RGB32);
     int differing = 0;
@@ -25,9 +59,10 @@ int compareImages(const QImage& expected, const QImage& actual, QImage& diff)
         for (int x = 0; x < expected.width(); ++x) {
             const QColor e = expected.pixelColor(x, y);
             const QColor a = actual.pixelColor(x, y);
-            const int delta =
-                qMax(qAbs(e.red() - a.red()), qMax(qAbs(e.green() - a.green()), qAbs(e.blue() - a.blue())));
-            if (delta > ChannelTolerance) {
+            const bool same = closeColours(e, a, tolerance.channel) ||
+                              (tolerance.shift > 0 && hasNear(expected, x, y, a, tolerance) &&
+                               hasNear(actual, x, y, e, tolerance));
+            if (!same) {
                 ++differing;
                 diff.setPixelColor(x, y, Qt::red);
             } else {
@@ -49,7 +84,8 @@ std::string controlImageName(const ::testing::TestParamInfo<controlImage_t>& inf
     return name;
 }
 
-::testing::AssertionResult matchesControlImage(const controlImage_t& control, const QString& controlDir)
+::testing::AssertionResult matchesControlImage(const controlImage_t& control, const QString& controlDir,
+                                               const imageTolerance_t& tolerance)
 {
     const QString controlPath = controlDir + '/' + control.name + ".png";
     const QImage expected(controlPath);
@@ -61,10 +97,18 @@ std::string controlImageName(const ::testing::TestParamInfo<controlImage_t>& inf
                << control.name << ": size " << actual.width() << "x" << actual.height() << " instead of "
                << expected.width() << "x" << expected.height();
 
+    QString colourFault;
+    if (tolerance.sameColours) {
+        if (const std::optional<QColor> colour = colourMissingFrom(actual, expected, tolerance.channel))
+            colourFault = QStringLiteral("; the drawing's colour %1 is not in the control image").arg(colour->name());
+        else if (const std::optional<QColor> colour = colourMissingFrom(expected, actual, tolerance.channel))
+            colourFault = QStringLiteral("; the control image's colour %1 is not in the drawing").arg(colour->name());
+    }
+
     QImage diff;
-    const int differing = compareImages(expected, actual, diff);
+    const int differing = compareImages(expected, actual, tolerance, diff);
     const double share = double(differing) / (expected.width() * expected.height());
-    if (share > PixelTolerance) {
+    if (share > tolerance.pixelShare || !colourFault.isEmpty()) {
         // Keep both for a look; the control image itself stays as it is.
         const QString keep = QStringLiteral(QUELT_CONTROL_ACTUAL_DIR "/");
         QDir().mkpath(keep);
@@ -72,7 +116,7 @@ std::string controlImageName(const ::testing::TestParamInfo<controlImage_t>& inf
         diff.save(keep + control.name + "-diff.png");
         return ::testing::AssertionFailure()
                << control.name << ": " << differing << " pixels differ from " << qPrintable(controlPath)
-               << "; actual and diff images kept in " << qPrintable(keep);
+               << qPrintable(colourFault) << "; actual and diff images kept in " << qPrintable(keep);
     }
     return ::testing::AssertionSuccess();
 }

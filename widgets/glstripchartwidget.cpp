@@ -109,7 +109,11 @@ void glStripChartWidget_t::initializeGL()
         return; // no fixed-function pipeline: the chart stays blank
     m_gl = functions;
     m_gl->glEnable(GL_BLEND);
-    m_gl->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Colours blend by their alpha, but the framebuffer's alpha stays as
+    // cleared (opaque): the widget is composed with the window behind it, and
+    // a translucent pixel there would show in other colours than the faded
+    // line drawn.
+    m_gl->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 void glStripChartWidget_t::releaseContext()
@@ -153,8 +157,9 @@ void glStripChartWidget_t::paintGL()
         // Read at every paint, so that a colour set after the first show
         // shows from the next repaint on.
         const QColor background = m_model->backgroundColor();
+        // Opaque whatever the colour's alpha, for the composition as above.
         m_gl->glClearColor(GLfloat(background.redF()), GLfloat(background.greenF()), GLfloat(background.blueF()),
-                           GLfloat(background.alphaF()));
+                           1.0f);
         m_gl->glClear(GL_COLOR_BUFFER_BIT);
         // The projection is set again: Qt may have drawn with its own in
         // between (a grab into another framebuffer, for example).

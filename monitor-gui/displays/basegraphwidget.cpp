@@ -4,6 +4,8 @@
 #include "monitor-gui/frame/guisettings.h"
 #include "devicelink/units.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
@@ -13,6 +15,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStackedLayout>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <array>
@@ -26,6 +29,11 @@ namespace {
 const int SpokeCount = 8;
 const int RingCount = 4;
 const int RedrawIntervalMs = 200;
+// Ring labels shrink down to this size to fit between their rings.
+const double SmallestRingLabelPointSize = 6.0;
+const double RingLabelShrinkFactor = 0.9;
+// Least room between a ring label's text and the next ring.
+const double RingLabelGap = 1.0;
 
 // A truncated scene coordinate as a pixel; a NaN or a value beyond the int
 // range (from a corrupt position) would be undefined as a plain cast.
@@ -64,6 +72,11 @@ struct baseGraphWidget_t::private_t
     bool redrawRequested = false;
     double ringRadius = 1.0;
     double graphRadius = 4.0;
+    QFont ringLabelFont; // the font the ring labels were made with
+
+    void fitBesideRings() const;
+    static void setRingLabelLayout(QGraphicsTextItem* label, const QFont& font, bool wrapped);
+    bool fitsBesideRing(const QGraphicsTextItem* label, int ring) const;
 
     QGraphicsEllipseItem* outerRing() const { return rings[RingCount - 1]; }
 };
@@ -109,6 +122,7 @@ baseGraphWidget_t::baseGraphWidget_t(QWidget* parent, bool defaultGrid)
         label->setZValue(1);
         d->rings[std::size_t(k)] = ring;
         d->ringLabels[std::size_t(k)] = label;
+        d->ringLabelFont = label->font();
     }
     // The outer ring's disc lies behind everything else of the graph.
     d->outerRing()->setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
@@ -429,11 +443,73 @@ void baseGraphWidget_t::updateRange()
         }
         label->setPlainText(quelt_common_qt::distanceString((i + 1) * d->range / 4.0, unit, 2));
         label->show();
-        if (d->labelType == graphLabelTypeHorizontal)
+        if (d->labelType == graphLabelTypeHorizontal) {
             label->setPos((i + 1) * r, 0);
-        else
+        } else {
+            label->setFont(d->ringLabelFont);
+            label->setTextWidth(-1);
             label->setPos(0, -(i + 1) * r - label->sceneBoundingRect().height());
+        }
     }
+    if (d->labelType == graphLabelTypeHorizontal)
+        d->fitBesideRings();
+}
+
+// A horizontal label starts at its ring and must end before the next one,
+// which curves inwards below the axis. The labels share the largest font,
+// down to a floor, at which every one fits; failing that they put the unit
+// under the number. A label that does not fit even so is hidden rather than
+// run into the next ring or label.
+void baseGraphWidget_t::private_t::fitBesideRings() const
+{
+    const int labelled = RingCount - 1;
+    QFont font = ringLabelFont;
+    // A font given in pixels has no point size of its own.
+    const double largest = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    for (bool wrapped : {false, true}) {
+        for (double size = largest;; size *= RingLabelShrinkFactor) {
+            const bool atFloor = size <= SmallestRingLabelPointSize;
+            font.setPointSizeF(atFloor ? SmallestRingLabelPointSize : size);
+            bool allFit = true;
+            for (int i = 0; i < labelled; ++i) {
+                QGraphicsTextItem* label = ringLabels[std::size_t(i)];
+                setRingLabelLayout(label, font, wrapped);
+                allFit = allFit && fitsBesideRing(label, i + 1);
+            }
+            if (allFit)
+                return;
+            if (atFloor)
+                break;
+        }
+    }
+    // Left at the smallest wrapped layout.
+    for (int i = 0; i < labelled; ++i) {
+        QGraphicsTextItem* label = ringLabels[std::size_t(i)];
+        if (!fitsBesideRing(label, i + 1))
+            label->hide();
+    }
+}
+
+void baseGraphWidget_t::private_t::setRingLabelLayout(QGraphicsTextItem* label, const QFont& font, bool wrapped)
+{
+    label->setFont(font);
+    label->setTextWidth(-1);
+    if (!wrapped)
+        return;
+    // As wide as the widest word, so that each word takes a line of its own.
+    const QFontMetricsF metrics(font);
+    double widest = 0.0;
+    for (const QString& word : label->toPlainText().split(QLatin1Char(' ')))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    label->setTextWidth(widest + 2.0 * label->document()->documentMargin() + 1.0);
+}
+
+bool baseGraphWidget_t::private_t::fitsBesideRing(const QGraphicsTextItem* label, int ring) const
+{
+    // The text's far corner (right, below the axis) as the ring sees it.
+    const double margin = label->document()->documentMargin();
+    const QPointF corner = label->mapToParent(label->boundingRect().bottomRight() - QPointF(margin, margin));
+    return std::hypot(corner.x(), corner.y()) < (ring + 1) * ringRadius - RingLabelGap;
 }
 
 double baseGraphWidget_t::item2SceneX(double x)

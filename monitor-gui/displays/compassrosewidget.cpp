@@ -6,15 +6,18 @@
 #include "monitor-gui/displays/gradients.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPen>
+#include <QTextDocument>
 #include <QTransform>
 #include <QVector>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -35,6 +38,15 @@ const double StarWaist = 0.15;
 const int SecondToneLightness = 125;
 const int CardinalPointSize = 20;
 const int DegreePointSize = 10;
+// Below this the numbers are hard to read at a glance: fewer numbers read
+// better than smaller ones.
+const double SmallestDegreePointSize = 7.0;
+const double DegreeShrinkFactor = 0.9;
+// Bearings between the numbers shown, tried in this order: every ten
+// degrees, every other number, every third (30, 60, 120, ...).
+const int DegreeLabelSpacings[] = {10, 20, 30};
+// Least gap between the texts of neighbouring labels.
+const double LabelGap = 2.0;
 
 const double DiscZ = 0;
 const double InnerDiscZ = 1;
@@ -96,6 +108,7 @@ struct compassRoseWidget_t::private_t
     std::array<QGraphicsTextItem*, 4> cardinalLabels{};
     QVector<QGraphicsTextItem*> degreeLabels;
     QVector<int> labelDegrees; // the bearing of each degree label
+    QFont degreeFont;          // at the size in use
     QGraphicsPolygonItem* needle = nullptr;
     // Cardinal first and second tone, then intercardinal first and second.
     std::array<QGraphicsPolygonItem*, 4> star{};
@@ -168,6 +181,7 @@ compassRoseWidget_t::compassRoseWidget_t(QWidget* parent)
         d->degreeLabels.append(label);
         d->labelDegrees.append(bearing);
     }
+    d->degreeFont = degreeFont;
 }
 
 compassRoseWidget_t::~compassRoseWidget_t()
@@ -302,6 +316,7 @@ void compassRoseWidget_t::drawGrid()
 
     drawDegreeMarkers();
     setHeading(d->heading);
+    fitDegreeLabels();
 }
 
 void compassRoseWidget_t::drawRose()
@@ -334,6 +349,82 @@ void compassRoseWidget_t::drawNeedle()
     d->needle->setPolygon(QPolygonF(
         {QPointF(0, -length), QPointF(NeedleHalfWidth, 0), QPointF(0, length / 4.0), QPointF(-NeedleHalfWidth, 0)}));
     d->needle->setTransform(d->centreTransform);
+}
+
+namespace {
+
+// The box that a label's glyphs cover (not the line's full height, which
+// leaves room for descenders that digits and capitals do not have), widened
+// by half the gap, as the scene shows it.
+QPolygonF inkOutline(const QGraphicsTextItem* label)
+{
+    const QFontMetricsF metrics(label->font());
+    const double margin = label->document()->documentMargin();
+    const double halfGap = LabelGap / 2.0;
+    const QRectF ink = metrics.tightBoundingRect(label->toPlainText())
+                           .translated(margin, margin + metrics.ascent())
+                           .adjusted(-halfGap, -halfGap, halfGap, halfGap);
+    return label->sceneTransform().map(QPolygonF(ink));
+}
+
+} // namespace
+
+bool compassRoseWidget_t::labelsOverlap() const
+{
+    // Every shown label by bearing; the card turns as a whole, so overlaps do
+    // not depend on the heading.
+    std::vector<std::pair<int, const QGraphicsTextItem*>> shown;
+    for (std::size_t k = 0; k < d->cardinalLabels.size(); ++k)
+        shown.emplace_back(int(k) * 90, d->cardinalLabels[k]);
+    for (int i = 0; i < d->degreeLabels.size(); ++i)
+        if (d->degreeLabels[i]->isVisible())
+            shown.emplace_back(d->labelDegrees[i], d->degreeLabels[i]);
+    std::sort(shown.begin(), shown.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QPolygonF> outlines;
+    outlines.reserve(shown.size());
+    for (const auto& entry : shown)
+        outlines.push_back(inkOutline(entry.second));
+    // A large letter may reach past its nearest neighbour: look a few ahead.
+    const std::size_t count = outlines.size();
+    const std::size_t reach = std::min<std::size_t>(3, count - 1);
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t step = 1; step <= reach; ++step)
+            if (outlines[i].intersects(outlines[(i + step) % count]))
+                return true;
+    return false;
+}
+
+void compassRoseWidget_t::fitDegreeLabels()
+{
+    // The degree numbers scale with the rose: the largest size, down to a
+    // floor, at which no number touches its neighbours or the letters; when
+    // even the floor is too large, fewer numbers are shown.
+    for (int spacing : DegreeLabelSpacings) {
+        for (int i = 0; i < d->degreeLabels.size(); ++i)
+            d->degreeLabels[i]->setVisible(d->labelDegrees[i] % spacing == 0);
+        for (double size = DegreePointSize;; size *= DegreeShrinkFactor) {
+            const bool atFloor = size <= SmallestDegreePointSize;
+            setDegreeLabelSize(atFloor ? SmallestDegreePointSize : size);
+            if (!labelsOverlap())
+                return;
+            if (atFloor)
+                break;
+        }
+    }
+    for (QGraphicsTextItem* label : d->degreeLabels)
+        label->hide();
+}
+
+void compassRoseWidget_t::setDegreeLabelSize(double pointSize)
+{
+    if (d->degreeFont.pointSizeF() == pointSize)
+        return;
+    d->degreeFont.setPointSizeF(pointSize);
+    for (QGraphicsTextItem* label : d->degreeLabels)
+        label->setFont(d->degreeFont);
+    // The labels' sizes changed: centre them on their bearings again.
+    placeLabels();
 }
 
 void compassRoseWidget_t::drawDegreeMarkers()

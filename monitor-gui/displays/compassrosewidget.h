@@ -46,6 +46,10 @@ private:
     void drawNeedle();
     void drawDegreeMarkers();
     void placeLabels();
+    // Sizes and thins out the degree numbers so that no two labels touch.
+    void fitDegreeLabels();
+    void setDegreeLabelSize(double pointSize);
+    bool labelsOverlap() const;
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -9,6 +9,7 @@
 #include <QPen>
 
 #include <cmath>
+#include <limits>
 
 namespace quelt_common_qt_gui {
 
@@ -29,16 +30,15 @@ QPen markerPen(const QColor& color, int width)
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
 }
 
-// The size at which the longest constellation name fits the item, so that
-// every entry of a legend shares one text size.
-double fitTextSize(QFont font)
+// The largest size, from the start size down to the floor, at which the text
+// fits the width and the entry's height.
+double fitTextSize(QFont font, const QString& text, double width)
 {
-    const QString longest = quelt_common_qt::toString(quelt_common_qt::constellationGlonass, false);
     double size = StartTextSize;
     for (;;) {
         font.setPointSizeF(size);
         const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(longest) <= ItemWidth && metrics.height() <= ItemHeight)
+        if (metrics.horizontalAdvance(text) <= width && metrics.height() <= ItemHeight)
             return size;
         size *= 0.9;
         if (size <= SmallestTextSize)
@@ -59,6 +59,18 @@ struct legendItem_t::private_t
     double y = 0.0;
     QString text;
     double textSize = 0.0;
+    // The horizontal extent the text may use besides the entry's own width,
+    // when the owner gave one.
+    double textLeft = -std::numeric_limits<double>::infinity();
+    double textRight = std::numeric_limits<double>::infinity();
+
+    // The part of the text row below the marker that lies within the bounds.
+    QRectF textArea() const
+    {
+        const double left = qMax(x, textLeft);
+        const double right = qMax(left, qMin(x + ItemWidth, textRight));
+        return QRectF(left, y + MarkerSize, right - left, TextHeight);
+    }
 };
 
 legendItem_t::legendItem_t(QWidget* parent)
@@ -112,6 +124,16 @@ void legendItem_t::setBrushColor(QColor color)
 void legendItem_t::setText(QString text)
 {
     d->text = text;
+    update();
+}
+
+void legendItem_t::setTextBounds(double left, double right)
+{
+    if (d->textLeft == left && d->textRight == right)
+        return;
+    d->textLeft = left;
+    d->textRight = right;
+    d->textSize = 0.0; // fitted again for the new width
     update();
 }
 
@@ -169,12 +191,25 @@ void legendItem_t::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     painter->setPen(markerPen(d->textColor, 2));
     painter->setBrush(QBrush(d->textColor));
     QFont font = painter->font();
-    if (d->textSize <= 0.0)
-        d->textSize = fitTextSize(font);
+    const QRectF area = d->textArea();
+    if (d->textSize <= 0.0) {
+        // Every entry of a legend shares the size at which the longest
+        // constellation name fits; longer texts are elided.
+        const QString longest = quelt_common_qt::toString(quelt_common_qt::constellationGlonass, false);
+        d->textSize = fitTextSize(font, longest, area.width());
+    }
     font.setPointSizeF(d->textSize);
     painter->setFont(font);
-    const QString shown = QFontMetricsF(font).elidedText(d->text, Qt::ElideRight, ItemWidth);
-    painter->drawText(QRectF(d->x, d->y + MarkerSize, ItemWidth, TextHeight), Qt::AlignCenter, shown);
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(d->text, Qt::ElideRight, area.width());
+    // Centred under the marker as far as the area allows.
+    const double shownWidth = qMin(metrics.horizontalAdvance(shown), area.width());
+    QRectF textRect(d->x + ItemWidth / 2.0 - shownWidth / 2.0, area.top(), shownWidth, TextHeight);
+    if (textRect.right() > area.right())
+        textRect.moveRight(area.right());
+    if (textRect.left() < area.left())
+        textRect.moveLeft(area.left());
+    painter->drawText(textRect, Qt::AlignCenter, shown);
 
     painter->restore();
 }

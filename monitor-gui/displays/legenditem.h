@@ -36,6 +36,12 @@ public:
     // stays. A call through a QGraphicsItem pointer moves the item instead.
     void setPos(float x, float y);
 
+    // The horizontal extent (in the item's coordinates) that the text must
+    // keep within besides the entry's own 75 pixels, such as the entry's
+    // column in a legend: the text is fitted to the part of the entry inside
+    // it and stays centred under the marker as far as that part allows.
+    void setTextBounds(double left, double right);
+
     // The text size in points, fitted on the first paint and kept; 0 before.
     double fittedTextSize() const;
 

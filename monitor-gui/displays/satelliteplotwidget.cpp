@@ -359,6 +359,10 @@ void satellitePlotWidget_t::drawLegend()
                 break;
             entry->setPos(columnWidth * float(column) + firstCentre,
                           float(row * LegendRowHeight + d->legendRect.top()));
+            // The entry's drawing lies right of the column's centre; its text
+            // must still stay within the column (and the widget).
+            const double columnLeft = d->legendRect.left() + double(columnWidth) * column;
+            entry->setTextBounds(columnLeft, columnLeft + double(columnWidth));
         }
     }
     scene()->update(d->legendRect);

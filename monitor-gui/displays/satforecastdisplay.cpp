@@ -245,6 +245,9 @@ void satForecastDisplay_t::setAlmMgrGps(quelt_common_qt::almMgrGps_t* store)
         connect(store, &quelt_common_qt::almMgrGps_t::cleared, this, &satForecastDisplay_t::updateGpsAlmInfo);
         connect(store, &quelt_common_qt::almMgrGps_t::almanacUpdated, this, &satForecastDisplay_t::updateGpsAlmInfo);
     }
+    // A store that already holds almanacs shows them now, not at its next
+    // change.
+    updateGpsAlmInfo();
 }
 
 void satForecastDisplay_t::setAlmMgrGlonass(quelt_common_qt::almMgrGlonass_t* store)
@@ -258,6 +261,7 @@ void satForecastDisplay_t::setAlmMgrGlonass(quelt_common_qt::almMgrGlonass_t* st
         connect(store, &quelt_common_qt::almMgrGlonass_t::almanacUpdated, this,
                 &satForecastDisplay_t::updateGlonassAlmInfo);
     }
+    updateGlonassAlmInfo();
 }
 
 const quelt_common_qt::qualitySettings_t& satForecastDisplay_t::qualitySettings() const

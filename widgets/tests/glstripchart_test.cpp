@@ -4,6 +4,7 @@
 #include "widgets/stripchartbackend.h"
 #include "widgets/stripchartcurve.h"
 #include "widgets/stripchartcurvedata.h"
+#include "widgets/tests/widgetscontrolimages.h"
 
 #include <QMouseEvent>
 #include <QOffscreenSurface>
@@ -17,10 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <string>
 
 using namespace zorvcommon_qt_gui;
 
@@ -254,6 +257,25 @@ TEST(GlStripChart, LongStepsAreFadedToAQuarterOfTheAlphaWhereverTheyLie)
         EXPECT_NEAR(qGreen(inkOfColumn(image, int(gapMiddle * 2))), 255 - 200 / 4, 4);
         EXPECT_NEAR(qGreen(inkOfColumn(image, int(nextMiddle * 2))), 255 - 200, 4);
     }
+}
+
+// The whole chart as the window shows it, over the data of the QPainter back
+// end's control image: the same colours, faded gap lines included, with the
+// lines allowed to lie a few pixels off.
+TEST(GlStripChart, LooksLikeThePainterBackEndOverTheSameData)
+{
+    SKIP_WITHOUT_GL();
+    const auto& controls = zorvcommon_qt_gui_test::controlImages();
+    const auto gap = std::find_if(controls.begin(), controls.end(), [](const quelt_test::controlImage_t& control) {
+        return std::string(control.name) == "stripchart-gap";
+    });
+    ASSERT_NE(gap, controls.end());
+    quelt_test::imageTolerance_t tolerance;
+    // Lines of 1 pixel against the QPainter's 2, at rounded rather than
+    // truncated coordinates: a few pixels off, but never in other colours.
+    tolerance.shift = 3;
+    tolerance.sameColours = true;
+    EXPECT_TRUE(quelt_test::matchesControlImage(*gap, zorvcommon_qt_gui_test::controlImageDir(), tolerance));
 }
 
 TEST(GlStripChart, BackgroundSetAfterTheFirstShowIsPainted)

@@ -96,6 +96,48 @@ QImage renderStripChart()
     return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Ten minutes of two noisy curves at 1 Hz on a white chart of 600 by 450,
+// both with a gap of 20 s whose line is drawn faded. The OpenGL back end
+// draws the same data into the same picture (glstripchart_test.cpp).
+QImage renderStripChartGap()
+{
+    using zorvcommon_qt_gui::stripChart_t;
+    using zorvcommon_qt_gui::stripChartCurve_t;
+    stripChart_t chart;
+    chart.setBackgroundColor(Qt::white);
+    chart.resize(600, 450);
+    const double start = 1700000000;
+    chart.timeBounds(start, start + 600);
+
+    auto* blue = new stripChartCurve_t;
+    blue->color(QColor(0, 0, 200));
+    auto* green = new stripChartCurve_t;
+    green->color(QColor(0, 140, 0));
+    chart.addCurve(blue);
+    chart.addCurve(green);
+
+    // A fixed pseudo-random sequence, the same on every platform.
+    unsigned state = 12345;
+    auto noise = [&state] {
+        state = state * 1103515245u + 12345u;
+        return double((state >> 16) & 0x7fff) / 0x7fff - 0.5;
+    };
+    std::deque<stripChartCurve_t::point_t> bluePoints;
+    std::deque<stripChartCurve_t::point_t> greenPoints;
+    for (int s = 0; s <= 600; ++s) {
+        if (s > 290 && s < 310)
+            continue; // twenty seconds without data
+        const double t = start + s;
+        bluePoints.emplace_back(t, 2.0 + 1.5 * std::sin(s / 70.0) + 0.6 * noise());
+        greenPoints.emplace_back(t, -1.5 + std::cos(s / 110.0) + 0.6 * noise());
+    }
+    blue->addPoints(bluePoints);
+    green->addPoints(greenPoints);
+
+    chart.show();
+    return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 const std::vector<quelt_test::controlImage_t>& controlImages()
@@ -104,6 +146,7 @@ const std::vector<quelt_test::controlImage_t>& controlImages()
         {"ruler-horizontal", renderHorizontalRuler},
         {"ruler-vertical", renderVerticalRuler},
         {"stripchart-two-curves", renderStripChart},
+        {"stripchart-gap", renderStripChartGap},
     };
     return images;
 }

@@ -7,12 +7,14 @@
 #include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
@@ -163,7 +165,8 @@ TEST(BaseGraphWidget, RingLabelsShowQuarterRangesInTheUsersUnit)
         SCOPED_TRACE(i);
         QGraphicsTextItem* label = labelOf(rings[i]);
         ASSERT_NE(label, nullptr);
-        EXPECT_TRUE(label->isVisible());
+        // Whether the text fits beside its ring at this size is the concern
+        // of HorizontalRingLabelsSitBesideTheirRings.
         EXPECT_EQ(label->toPlainText(), metres[i]);
         // Right of the centre, its top left corner on the ring.
         EXPECT_EQ(label->scenePos(), QPointF(250 + 30 * (i + 1), 150));
@@ -178,6 +181,76 @@ TEST(BaseGraphWidget, RingLabelsShowQuarterRangesInTheUsersUnit)
     display.setRange(0);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(labelOf(rings[i])->toPlainText(), QStringLiteral("0.00 ft"));
+}
+
+// The box of a label's text (without the document's margin) in the scene.
+QRectF textBox(const QGraphicsTextItem* label)
+{
+    const double margin = label->document()->documentMargin();
+    return label->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
+}
+
+// Each horizontal label lies between its ring and the next, clear of the
+// other labels and the direction letters, at the sizes the displays are
+// used, in either unit and for short and long distances.
+TEST(BaseGraphWidget, HorizontalRingLabelsSitBesideTheirRings)
+{
+    const QSize sizes[] = {{600, 450}, {480, 360}, {320, 380}, {500, 300}, {200, 200}};
+    const struct {
+        double range;
+        quelt_common_qt::distanceUnit_t unit;
+    } labellings[] = {{4, quelt_common_qt::distanceUnitMeter},
+                      {1000, quelt_common_qt::distanceUnitMeter},
+                      {100, quelt_common_qt::distanceUnitUsSurveyFoot}};
+    for (const QSize& size : sizes) {
+        for (const auto& labelling : labellings) {
+            SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", range "
+                                            << labelling.range << ", unit " << int(labelling.unit));
+            settingsRestorer_t restore;
+            guiSettings_t::get()->setDistanceUnit(labelling.unit);
+            probeGraphWidget_t display;
+            display.resize(size);
+            display.setRange(labelling.range);
+            display.setGraphLabelType(graphLabelTypeHorizontal);
+            display.show(); // drawn at once
+
+            const QPointF centre = display.graphRect().center();
+            const double r = display.ringRadius();
+            const QList<QGraphicsEllipseItem*> rings = gridRings(display.scene());
+            std::vector<QRectF> texts;
+            double sharedSize = 0.0; // the labels look alike
+            for (QGraphicsLineItem* spoke : gridSpokes(display.scene())) {
+                const QGraphicsTextItem* letters = labelOf(spoke);
+                const double margin = letters->document()->documentMargin();
+                texts.push_back(letters->mapRectToScene(
+                    letters->boundingRect().adjusted(margin, margin, -margin, -margin)));
+            }
+            for (int k = 1; k <= 3; ++k) {
+                SCOPED_TRACE(k);
+                const QGraphicsTextItem* label = labelOf(rings[k - 1]);
+                // Every distance finds room at the size the displays are
+                // mostly used, short ones at the smaller sizes too; long
+                // ones may be left out there rather than overlap.
+                if (size == QSize(600, 450) || (size.height() >= 360 && labelling.range <= 4)) {
+                    EXPECT_TRUE(label->isVisible());
+                }
+                if (!label->isVisible())
+                    continue;
+                EXPECT_GE(label->font().pointSizeF(), 6.0);
+                if (sharedSize == 0.0)
+                    sharedSize = label->font().pointSizeF();
+                EXPECT_EQ(label->font().pointSizeF(), sharedSize);
+                const QRectF box = textBox(label);
+                EXPECT_GT(box.left() - centre.x(), k * r) << "right of its ring";
+                // Every corner inside the next ring.
+                for (const QPointF& corner : {box.topRight(), box.bottomRight()})
+                    EXPECT_LT(std::hypot(corner.x() - centre.x(), corner.y() - centre.y()), (k + 1) * r);
+                for (const QRectF& other : texts)
+                    EXPECT_FALSE(box.intersects(other)) << label->toPlainText().toStdString();
+                texts.push_back(box);
+            }
+        }
+    }
 }
 
 TEST(BaseGraphWidget, VerticalRingLabelsStandOnTheNorthAxis)

@@ -3,11 +3,13 @@
 
 #include "monitor-gui/displays/gradients.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -188,6 +190,9 @@ TEST_F(CompassRoseWidget, DrawsAMarkerForEveryDegree)
 
 TEST_F(CompassRoseWidget, LabelsTheCardinalsAndEveryTenDegrees)
 {
+    // Large enough for every number at its full size.
+    display->resize(540, 500);
+    waitForRedraw();
     const roseItems_t rose = items();
     EXPECT_EQ(rose.labels.size(), 36u);
     for (const char* text : {"N", "E", "S", "W"}) {
@@ -204,8 +209,86 @@ TEST_F(CompassRoseWidget, LabelsTheCardinalsAndEveryTenDegrees)
             continue;
         }
         ASSERT_NE(label, nullptr) << bearing;
+        EXPECT_TRUE(label->isVisible()) << bearing;
         EXPECT_EQ(label->font().pointSize(), 10);
         EXPECT_FALSE(label->font().bold());
+    }
+}
+
+// The box that a label's glyphs cover as the scene shows it.
+QPolygonF inkOutline(const QGraphicsTextItem* label)
+{
+    const QFontMetricsF metrics(label->font());
+    const double margin = label->document()->documentMargin();
+    const QRectF ink = metrics.tightBoundingRect(label->toPlainText()).translated(margin, margin + metrics.ascent());
+    return label->sceneTransform().map(QPolygonF(ink));
+}
+
+// Smaller roses get smaller numbers, then fewer, but no two labels ever
+// touch, whatever the heading.
+TEST(CompassRoseLabels, NoNumberTouchesAnotherOrALetterAtAnySize)
+{
+    enum numbers_t { AllAtFullSize, AllSmaller, Fewer, FewerOrNone };
+    const struct {
+        QSize size;
+        numbers_t numbers;
+    } cases[] = {
+        {{700, 700}, AllAtFullSize}, {{540, 500}, AllAtFullSize}, {{440, 400}, AllSmaller},
+        {{400, 300}, Fewer},         {{600, 360}, Fewer},         {{260, 240}, Fewer},
+        {{500, 200}, Fewer},         {{150, 150}, FewerOrNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
+        settingsRestorer_t restore;
+        probeCompassWidget_t display;
+        display.resize(c.size);
+        display.show(); // drawn at once
+        for (float heading : {0.0f, float(237.0 * M_PI / 180.0)}) {
+            display.setHeading(heading);
+            std::vector<QGraphicsTextItem*> shown;
+            std::vector<int> bearings;
+            double numberSize = 0.0;
+            for (const auto& [text, label] : roseItems_t(display.scene()).labels) {
+                if (!label->isVisible())
+                    continue;
+                shown.push_back(label);
+                if (text.size() == 1) {
+                    EXPECT_EQ(label->font().pointSizeF(), 20.0) << "letters keep their size";
+                    continue;
+                }
+                bearings.push_back(text.chopped(1).toInt());
+                numberSize = label->font().pointSizeF();
+                EXPECT_GE(numberSize, 7.0) << text.toStdString();
+            }
+            switch (c.numbers) {
+            case AllAtFullSize:
+                EXPECT_EQ(bearings.size(), 32u);
+                EXPECT_EQ(numberSize, 10.0);
+                break;
+            case AllSmaller:
+                EXPECT_EQ(bearings.size(), 32u);
+                EXPECT_LT(numberSize, 10.0);
+                break;
+            case Fewer:
+                EXPECT_GE(bearings.size(), 8u);
+                EXPECT_LT(bearings.size(), 32u);
+                break;
+            case FewerOrNone:
+                EXPECT_LT(bearings.size(), 32u);
+                break;
+            }
+            // Those left are evenly spaced.
+            if (!bearings.empty() && bearings.size() < 32u) {
+                const int spacing = *std::min_element(bearings.begin(), bearings.end());
+                for (int bearing : bearings)
+                    EXPECT_EQ(bearing % spacing, 0) << bearing;
+            }
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                for (std::size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(inkOutline(shown[i]).intersects(inkOutline(shown[j])))
+                        << shown[i]->toPlainText().toStdString() << " and "
+                        << shown[j]->toPlainText().toStdString();
+        }
     }
 }
 

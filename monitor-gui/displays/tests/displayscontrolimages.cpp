@@ -5,9 +5,11 @@
 #include "devicelink/testsupport/testdeviceinfo.h"
 #include "monitor-gui/displays/compassrosewidget.h"
 #include "monitor-gui/displays/forecastgraph.h"
+#include "monitor-gui/displays/headingstatuswidget.h"
 #include "monitor-gui/displays/legenditem.h"
 #include "monitor-gui/displays/scatterplotitem.h"
 #include "monitor-gui/displays/satelliteplotwidget.h"
+#include "monitor-gui/displays/scatterplotwidget.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 #include "monitor-gui/displays/windinfowidget.h"
 #include "monitor-gui/frame/guisettings.h"
@@ -24,6 +26,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <vector>
 
 namespace quelt_display_test {
 
@@ -71,11 +74,12 @@ QImage grabScene(QGraphicsScene& scene)
     return grabShown(view);
 }
 
-QImage renderGridWithRingLabels()
+// The rings labelled beside them on the east axis, without data over them.
+QImage renderGridWithRingLabels(QSize size)
 {
     pinnedLook_t pinned;
     probeGraphWidget_t display;
-    display.resize(480, 360);
+    display.resize(size);
     display.setRange(4);
     display.setGraphLabelType(quelt_common_qt_gui::graphLabelTypeHorizontal);
     return grabShown(display);
@@ -186,39 +190,94 @@ QImage renderCompassRose(float heading)
 {
     pinnedLook_t pinned;
     quelt_common_qt_gui::compassRoseWidget_t display;
-    // Large enough for the degree numbers to stand apart.
+    // Every degree number shows, fitted to the rose.
     display.resize(440, 400);
     display.show();
     display.setHeading(heading);
     return grabShown(display);
 }
 
-// Every kind of marker once (GPS also unused), with the mask ring and the
-// corrections service's legend entry.
-QImage renderSatellitePlot()
+struct skySatellite_t {
+    double azimuth; // degrees
+    double elevation;
+    const char* id;
+    bool used;
+    int constellation;
+};
+
+// The satellites on a sky plot of the given size, with the mask ring and
+// the corrections service's legend entry.
+QImage renderSkyPlot(QSize size, const std::vector<skySatellite_t>& satellites)
 {
     pinnedLook_t pinned;
     quelt_common_qt_gui::satellitePlotWidget_t display;
     display.customizeLegend(0);
-    display.resize(300, 400);
+    display.resize(size);
     display.setCorrectionsServiceName(QStringLiteral("PLV"));
     display.setElevMask(10);
     display.show(); // draws the grid at once; markers come after it
     const double deg = M_PI / 180.0;
-    const struct {
-        double azimuth;
-        double elevation;
-        const char* id;
-        bool used;
-        int constellation;
-    } satellites[] = {
-        {40, 60, "G05", true, 0},   {300, 25, "G12", false, 0}, {120, 45, "R07", true, 1},
-        {200, 70, "E11", true, 2},  {250, 40, "C21", false, 3}, {150, 15, "S133", false, 4},
-        {80, 30, "PLV", true, 5},   {20, 5, "X1", false, 9},
-    };
-    for (const auto& s : satellites)
+    for (const skySatellite_t& s : satellites)
         display.drawSatellite(s.azimuth * deg, s.elevation * deg, QString::fromLatin1(s.id), s.used,
                               s.constellation);
+    return grabShown(display);
+}
+
+// Every kind of marker once (GPS also unused).
+QImage renderSatellitePlot()
+{
+    return renderSkyPlot(QSize(300, 400), {
+        {40, 60, "G05", true, 0},  {300, 25, "G12", false, 0}, {120, 45, "R07", true, 1},
+        {200, 70, "E11", true, 2}, {250, 40, "C21", false, 3}, {150, 15, "S133", false, 4},
+        {80, 30, "PLV", true, 5},  {20, 5, "X1", false, 9},
+    });
+}
+
+// Twelve satellites of five systems and a corrections service, as a user
+// sees them at the given size: the legend's texts stay in their columns.
+QImage renderTwelveSatellites(QSize size)
+{
+    return renderSkyPlot(size, {
+        {40, 60, "G05", true, 0},    {300, 25, "G12", false, 0}, {170, 35, "G24", true, 0},
+        {120, 45, "R07", true, 1},   {330, 55, "R15", true, 1},  {200, 70, "E11", true, 2},
+        {60, 20, "E30", false, 2},   {250, 40, "C21", false, 3}, {100, 75, "C36", true, 3},
+        {150, 15, "S133", false, 4}, {230, 12, "S138", true, 4}, {80, 30, "PLV", true, 5},
+    });
+}
+
+// A heading of 237 degrees under the large heading label: the rose is
+// smaller than the display, its degree numbers with it.
+QImage renderHeadingStatus(QSize size)
+{
+    pinnedLook_t pinned;
+    quelt_common_qt_gui::compassRoseStatusWidget_t widget;
+    widget.resize(size);
+    widget.show();
+    widget.setHeading(float(237.0 * M_PI / 180.0));
+    QCoreApplication::sendPostedEvents();
+    return grabShown(widget);
+}
+
+// Three hundred positions scattered around the centre within a range of
+// 4 m, the rings labelled beside them on the east axis.
+QImage renderScatterPlot(QSize size)
+{
+    pinnedLook_t pinned;
+    quelt_common_qt_gui::scatterPlotWidget_t display;
+    display.resize(size);
+    display.setRange(4);
+    display.setGraphLabelType(quelt_common_qt_gui::graphLabelTypeHorizontal);
+    display.show(); // draws the grid at once; positions come after it
+    // A fixed pseudo-random sequence, the same on every platform.
+    unsigned state = 4711;
+    auto uniform = [&state] {
+        state = state * 1103515245u + 12345u;
+        return double((state >> 16) & 0x7fff) / 0x7fff;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const double radius = 0.45 * std::sqrt(-2.0 * std::log(1e-6 + uniform()));
+        display.addPosition(radius, 2.0 * M_PI * uniform());
+    }
     return grabShown(display);
 }
 
@@ -347,7 +406,8 @@ QImage renderWindRose()
 const std::vector<quelt_test::controlImage_t>& displayControlImages()
 {
     static const std::vector<quelt_test::controlImage_t> images = {
-        {"polar-grid", renderGridWithRingLabels},
+        {"polar-grid", [] { return renderGridWithRingLabels(QSize(480, 360)); }},
+        {"polar-grid-320x380", [] { return renderGridWithRingLabels(QSize(320, 380)); }},
         {"error-ellipses", renderTwoEllipses},
         {"legend-items", renderLegendItems},
         {"scatter-dots", renderScatterDots},
@@ -357,6 +417,11 @@ const std::vector<quelt_test::controlImage_t>& displayControlImages()
         {"compass-rose-north", [] { return renderCompassRose(0.0f); }},
         {"compass-rose-east", [] { return renderCompassRose(float(M_PI / 2)); }},
         {"satellite-plot", renderSatellitePlot},
+        {"sky-plot-600x450", [] { return renderTwelveSatellites(QSize(600, 450)); }},
+        {"sky-plot-320x380", [] { return renderTwelveSatellites(QSize(320, 380)); }},
+        {"heading-status-600x450", [] { return renderHeadingStatus(QSize(600, 450)); }},
+        {"scatter-plot-600x450", [] { return renderScatterPlot(QSize(600, 450)); }},
+        {"scatter-plot-320x380", [] { return renderScatterPlot(QSize(320, 380)); }},
         {"qc-precision", renderQcPrecision},
         {"qc-unit-variance", renderQcUnitVariance},
         {"qc-raim", renderQcRaim},

@@ -176,6 +176,37 @@ TEST(LegendItem, TheTextSizeIsFittedOnceToTheLongestConstellationName)
     EXPECT_DOUBLE_EQ(textOf(later)->font.pointSizeF(), size);
 }
 
+// A column that ends inside the entry: the text is fitted to the part of
+// the entry within the column and moves left only as far as it must.
+TEST(LegendItem, TextBoundsKeepTheTextInsideItsColumn)
+{
+    const struct {
+        const char* text;
+        bool centredUnderTheMarker;
+    } cases[] = {{"GPS", true}, {"BeiDou", false}, {"A correction service with a long name", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        legendItem_t item(QString::fromLatin1(c.text), TextColour, OuterColour, InnerColour, false);
+        item.setPos(125, 40); // the drawing spans 100 to 175, the marker's centre 137.5
+        item.setTextBounds(80, 155);
+        const std::vector<paintCall_t> calls = paintCalls(item);
+        const paintCall_t* text = textOf(calls);
+        ASSERT_NE(text, nullptr);
+        EXPECT_GE(text->rect.left(), 100.0);
+        EXPECT_LE(text->rect.right(), 155.0);
+        EXPECT_EQ(item.boundingRect(), QRectF(100, 40, 75, 30)) << "the entry keeps its size";
+        if (c.centredUnderTheMarker)
+            EXPECT_NEAR(text->rect.center().x(), 137.5, 1.0);
+    }
+    // The size is fitted again for a new column.
+    legendItem_t item(QStringLiteral("GPS"), TextColour, OuterColour, InnerColour, false);
+    paintCalls(item);
+    const double wide = item.fittedTextSize();
+    item.setTextBounds(0, 40);
+    paintCalls(item);
+    EXPECT_LT(item.fittedTextSize(), wide);
+}
+
 TEST(LegendItem, AnyTextFitsAtTheSmallestSize)
 {
     // A font so wide that nothing fits stops at 6 points.

@@ -44,9 +44,12 @@ public:
     }
     void drawEllipse(const QRectF& rect) override { record(paintCall_t::Ellipse, rect); }
     void drawEllipse(const QRect& rect) override { record(paintCall_t::Ellipse, QRectF(rect)); }
-    void drawTextItem(const QPointF&, const QTextItem& item) override
+    void drawTextItem(const QPointF& baseline, const QTextItem& item) override
     {
-        calls.push_back({paintCall_t::Text, QRectF(), item.text(), m_pen, m_brush, m_font, QPolygonF()});
+        // The box the text's glyphs take, from its baseline.
+        const QRectF box(baseline.x(), baseline.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        calls.push_back(
+            {paintCall_t::Text, m_transform.mapRect(box), item.text(), m_pen, m_brush, m_font, QPolygonF()});
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override

@@ -20,7 +20,7 @@ namespace quelt_display_test {
 struct paintCall_t {
     enum kind_t { Rect, Ellipse, Text, Polygon };
     kind_t kind;
-    QRectF rect; // shapes only
+    QRectF rect; // shapes, and the box of a text's glyphs
     QString text; // text only
     QPen pen;
     QBrush brush;

@@ -169,6 +169,35 @@ TEST(SatellitePlotLegend, TheLegendTakesTheRowsItNeedsBelowThePlot)
     }
 }
 
+// Whatever the width, every entry shows its whole text inside the widget,
+// clear of the texts beside it.
+TEST(SatellitePlotLegend, EveryTextFitsItsColumn)
+{
+    const QSize sizes[] = {{600, 450}, {320, 380}, {300, 400}, {700, 400}, {160, 400}};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        probeSatellitePlot_t plot;
+        plot.customizeLegend(0);
+        plot.resize(size);
+        plot.setCorrectionsServiceName(QStringLiteral("PLV"));
+        plot.drawGrid();
+        std::vector<QRectF> boxes;
+        for (legendItem_t* entry : legendEntries(plot.scene())) {
+            const std::vector<paintCall_t> calls = paintCalls(*entry);
+            const paintCall_t* text = textOf(calls);
+            ASSERT_NE(text, nullptr);
+            SCOPED_TRACE(text->text.toStdString());
+            EXPECT_FALSE(text->text.endsWith(QChar(0x2026)));
+            EXPECT_GE(text->rect.left(), 0.0);
+            EXPECT_LE(text->rect.right(), size.width());
+            for (const QRectF& other : boxes)
+                EXPECT_FALSE(text->rect.intersects(other));
+            boxes.push_back(text->rect);
+        }
+        EXPECT_EQ(boxes.size(), 9u);
+    }
+}
+
 TEST_F(SatellitePlot, EntriesFillTheLegendRowByRowInIndexOrder)
 {
     const char* const texts[] = {"Unknown", "GPS", "GLONASS", "Galileo", "Used", "Unused", "SBAS", "BeiDou"};

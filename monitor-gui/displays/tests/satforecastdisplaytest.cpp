@@ -292,8 +292,9 @@ TEST_F(satForecastDisplayTest_t, AlmanacLabelsFollowTheStoresAndTheOffset)
     display.setAlmMgrGlonass(&glonass);
     EXPECT_EQ(display.almMgrGps(), &gps);
     EXPECT_EQ(display.almMgrGlonass(), &glonass);
-    // Setting a store does not fill its labels.
-    EXPECT_EQ(label("gpsCountLabel"), QStringLiteral("--"));
+    // Empty stores show their count at once and no times.
+    EXPECT_EQ(label("gpsCountLabel"), QStringLiteral("0"));
+    EXPECT_EQ(label("gpsOldestLabel"), QStringLiteral("--"));
 
     quelt_common_qt::almanacGps_t alm;
     alm.prn = 1;
@@ -336,6 +337,44 @@ TEST_F(satForecastDisplayTest_t, AlmanacLabelsFollowTheStoresAndTheOffset)
     display.setAlmMgrGlonass(nullptr);
     guiSettings_t::get()->setUtcOffset(0);
     for (const char* name : {"gpsCountLabel", "gpsOldestLabel", "glonassCountLabel", "glonassNewestLabel"})
+        EXPECT_EQ(label(name), QStringLiteral("--")) << name;
+}
+
+// Stores filled before they are attached show their state at once, without
+// waiting for their next change; detaching shows "--" at once.
+TEST_F(satForecastDisplayTest_t, AttachingFilledStoresShowsThemAtOnce)
+{
+    quelt_common_qt::almMgrGps_t gps;
+    quelt_common_qt::almanacGps_t alm;
+    alm.gpsWeek = 1638;
+    alm.gpsWeekSec = 61215;
+    for (quint8 prn = 1; prn <= 3; ++prn) {
+        alm.prn = prn;
+        gps.update(alm);
+        alm.gpsWeekSec += 86400;
+    }
+    quelt_common_qt::almMgrGlonass_t glonass;
+    quelt_common_qt::almanacGlonass_t record;
+    record.slot = 4;
+    record.available = true;
+    record.fourYearPeriod = 6;
+    record.dayNumber = 520;
+    glonass.update(record);
+    ASSERT_EQ(glonass.num(), 1u);
+
+    display.setAlmMgrGps(&gps);
+    display.setAlmMgrGlonass(&glonass);
+    EXPECT_EQ(label("gpsCountLabel"), QStringLiteral("3"));
+    EXPECT_EQ(label("gpsOldestLabel"), QStringLiteral("05/29/2011 17:00:00"));
+    EXPECT_EQ(label("gpsNewestLabel"), QStringLiteral("05/31/2011 17:00:00"));
+    EXPECT_EQ(label("glonassCountLabel"), QStringLiteral("1"));
+    EXPECT_NE(label("glonassOldestLabel"), QStringLiteral("--"));
+    EXPECT_EQ(label("glonassNewestLabel"), label("glonassOldestLabel"));
+
+    display.setAlmMgrGps(nullptr);
+    display.setAlmMgrGlonass(nullptr);
+    for (const char* name : {"gpsOldestLabel", "gpsNewestLabel", "gpsCountLabel", "glonassOldestLabel",
+                             "glonassNewestLabel", "glonassCountLabel"})
         EXPECT_EQ(label(name), QStringLiteral("--")) << name;
 }
 
