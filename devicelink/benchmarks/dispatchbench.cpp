@@ -3,9 +3,9 @@
 // frames go through the real decode loop and dispatch over an in-memory
 // connection; building the frames is not timed. Reports frames per second,
 // CPU time per frame and the peak resident memory of the process.
-#include "devicelink/datamsgs.h"
-#include "devicelink/fbmsgs.h"
-#include "devicelink/remotedevice.h"
+#include "devicelink/messages/datamsgs.h"
+#include "devicelink/messages/fbmsgs.h"
+#include "devicelink/model/remotedevice.h"
 #include "devicelink/testsupport/memorymsgconnection.h"
 #include "devicelink/testsupport/testcontroller.h"
 

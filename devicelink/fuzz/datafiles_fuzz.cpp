@@ -2,9 +2,9 @@
 // data files: the correction satellite definitions (SATDEFS), a per-PRN
 // almanac file and the server list. Whatever they accept must hold what the
 // lookups expect.
-#include "devicelink/almmgr.h"
-#include "devicelink/corrsat.h"
-#include "devicelink/plvipserver.h"
+#include "devicelink/satellites/almmgr.h"
+#include "devicelink/satellites/corrsat.h"
+#include "devicelink/settings/plvipserver.h"
 #include "testsupport/fuzzscratchfile.h"
 
 #include <cstddef>

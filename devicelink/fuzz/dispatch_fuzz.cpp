@@ -3,8 +3,8 @@
 // client was first initialised and given two serial ports with a "yorra"
 // and a "kestal" device and a network port with a "lunder" device, so that
 // frames reach ports, devices, satellites, targets and the QC store.
-#include "devicelink/datamsgs.h"
-#include "devicelink/fbmsgs.h"
+#include "devicelink/messages/datamsgs.h"
+#include "devicelink/messages/fbmsgs.h"
 #include "devicelink/testsupport/memorymsgconnection.h"
 #include "devicelink/testsupport/testcontroller.h"
 

@@ -2,11 +2,11 @@
 // its wire reader, from one arbitrary contents block framed correctly. The
 // decoder must report what does not fit, never read past the contents and
 // never throw; each message read is encoded again.
-#include "devicelink/cmdmsgs.h"
-#include "devicelink/datamsgs.h"
-#include "devicelink/fbmsgs.h"
-#include "devicelink/tests/msgframes.h"
-#include "devicelink/windcfg.h"
+#include "devicelink/messages/cmdmsgs.h"
+#include "devicelink/messages/datamsgs.h"
+#include "devicelink/messages/fbmsgs.h"
+#include "devicelink/testsupport/msgframes.h"
+#include "devicelink/settings/windcfg.h"
 
 #include <QByteArray>
 #include <algorithm>

@@ -2,10 +2,10 @@
 // does: init, drop what it reports, and read every accepted frame's contents
 // as a message of every wire type, or as the composite records (servers,
 // coordinate system ids, almanacs) that the frame's type picks.
-#include "devicelink/almanac.h"
-#include "devicelink/coordsysid.h"
-#include "devicelink/msgdecoder.h"
-#include "devicelink/plvipserver.h"
+#include "devicelink/satellites/almanac.h"
+#include "devicelink/settings/coordsysid.h"
+#include "devicelink/messages/msgdecoder.h"
+#include "devicelink/settings/plvipserver.h"
 
 #include <cstddef>
 #include <cstdint>

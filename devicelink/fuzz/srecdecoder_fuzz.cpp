@@ -1,6 +1,6 @@
 // Feeds an arbitrary file to the S-record reader and reads every record up
 // to the end or the first fault, as a firmware upload does.
-#include "devicelink/srecdecoder.h"
+#include "devicelink/helpers/srecdecoder.h"
 
 #include <QFile>
 #include <QTemporaryFile>

@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the YUMA almanac reader and puts whatever it finds
 // into a GPS almanac store, as an import of a user's file would.
-#include "devicelink/almmgr.h"
-#include "devicelink/yuma.h"
+#include "devicelink/satellites/almmgr.h"
+#include "devicelink/satellites/yuma.h"
 
 #include <QByteArray>
 #include <QTextStream>

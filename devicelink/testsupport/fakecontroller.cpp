@@ -1,12 +1,12 @@
 #include "devicelink/testsupport/fakecontroller.h"
 
-#include "devicelink/datamsgs.h"
-#include "devicelink/fbmsgs.h"
-#include "devicelink/msgencoder.h"
-#include "devicelink/remotecontroller.h"
-#include "devicelink/remotedevice.h"
-#include "devicelink/remotenetport.h"
-#include "devicelink/remoteserialport.h"
+#include "devicelink/messages/datamsgs.h"
+#include "devicelink/messages/fbmsgs.h"
+#include "devicelink/messages/msgencoder.h"
+#include "devicelink/model/remotecontroller.h"
+#include "devicelink/model/remotedevice.h"
+#include "devicelink/model/remotenetport.h"
+#include "devicelink/model/remoteserialport.h"
 
 #include <QDeadlineTimer>
 #include <QHostAddress>

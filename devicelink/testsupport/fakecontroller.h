@@ -1,8 +1,8 @@
 #pragma once
 
-#include "devicelink/msg.h"
-#include "devicelink/msgdecoder.h"
-#include "devicelink/plvipserver.h"
+#include "devicelink/messages/msg.h"
+#include "devicelink/messages/msgdecoder.h"
+#include "devicelink/settings/plvipserver.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/msgconnection.h"
+#include "devicelink/messages/msgconnection.h"
 
 #include <QByteArray>
 

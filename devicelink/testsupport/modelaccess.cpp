@@ -1,11 +1,11 @@
 #include "devicelink/testsupport/modelaccess.h"
 
-#include "devicelink/remotecorrsat.h"
-#include "devicelink/remotedevice.h"
-#include "devicelink/remotenavsat.h"
-#include "devicelink/remotenetport.h"
-#include "devicelink/remotepositiontarget.h"
-#include "devicelink/remoteserialport.h"
+#include "devicelink/model/remotecorrsat.h"
+#include "devicelink/model/remotedevice.h"
+#include "devicelink/model/remotenavsat.h"
+#include "devicelink/model/remotenetport.h"
+#include "devicelink/model/remotepositiontarget.h"
+#include "devicelink/model/remoteserialport.h"
 
 using namespace quelt_common_qt;
 

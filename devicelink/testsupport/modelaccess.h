@@ -1,9 +1,9 @@
 #pragma once
 
-#include "devicelink/datarecords.h"
-#include "devicelink/msgenums.h"
-#include "devicelink/netportcfg.h"
-#include "devicelink/serialportcfg.h"
+#include "devicelink/settings/datarecords.h"
+#include "devicelink/messages/msgenums.h"
+#include "devicelink/settings/netportcfg.h"
+#include "devicelink/settings/serialportcfg.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "devicelink/testsupport/testcontroller.h"
 
-#include "devicelink/msgencoder.h"
-#include "devicelink/remotenetport.h"
-#include "devicelink/remoteserialport.h"
+#include "devicelink/messages/msgencoder.h"
+#include "devicelink/model/remotenetport.h"
+#include "devicelink/model/remoteserialport.h"
 #include "devicelink/testsupport/modelaccess.h"
 
 using namespace quelt_common_qt;

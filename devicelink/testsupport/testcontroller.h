@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/remotecontroller.h"
+#include "devicelink/model/remotecontroller.h"
 
 #include <QByteArray>
 #include <QList>

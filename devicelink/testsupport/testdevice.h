@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicelink/deviceinfo.h"
-#include "devicelink/remotedevice.h"
+#include "devicelink/model/deviceinfo.h"
+#include "devicelink/model/remotedevice.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/deviceinfo.h"
+#include "devicelink/model/deviceinfo.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -3,10 +3,10 @@
 // description and the capability flags.
 #include "devicelink/testsupport/testdeviceplugin.h"
 
-#include "devicelink/deviceinfo.h"
-#include "devicelink/qcsettings.h"
-#include "devicelink/remotedevice.h"
-#include "devicelink/remotedevicefactory.h"
+#include "devicelink/model/deviceinfo.h"
+#include "devicelink/model/qcsettings.h"
+#include "devicelink/model/remotedevice.h"
+#include "devicelink/model/remotedevicefactory.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "devicelink/coordsysid.h"
-#include "devicelink/msg.h"
-#include "devicelink/msgdecoder.h"
-#include "devicelink/msgencoder.h"
-#include "devicelink/msgfields.h"
+#include "devicelink/settings/coordsysid.h"
+#include "devicelink/messages/msg.h"
+#include "devicelink/messages/msgdecoder.h"
+#include "devicelink/messages/msgencoder.h"
+#include "devicelink/messages/msgfields.h"
 
 #include <QList>
 #include <string>

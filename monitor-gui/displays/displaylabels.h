@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/alarminfo.h"
+#include "devicelink/messages/alarminfo.h"
 
 #include <QList>
 #include <QString>

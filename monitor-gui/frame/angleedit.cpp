@@ -1,7 +1,7 @@
 #include "monitor-gui/frame/angleedit.h"
 
 #include "base/common/degreesminutes.h"
-#include "devicelink/constants.h"
+#include "devicelink/helpers/constants.h"
 #include "monitor-gui/frame/entryhelpers.h"
 
 #include <QComboBox>

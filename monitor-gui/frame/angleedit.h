@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/latlontext.h"
+#include "devicelink/helpers/latlontext.h"
 
 #include <QChar>
 #include <QString>

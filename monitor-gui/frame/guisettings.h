@@ -1,8 +1,8 @@
 #pragma once
 
 #include "monitor-gui/frame/alertsoundsettings.h"
-#include "devicelink/latlontext.h"
-#include "devicelink/units.h"
+#include "devicelink/helpers/latlontext.h"
+#include "devicelink/helpers/units.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/units.h"
+#include "devicelink/helpers/units.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "monitor-gui/frame/usbdriveselectdialog.h"
 
 #include "monitor-gui/frame/scrollbartreewidget.h"
-#include "devicelink/units.h"
+#include "devicelink/helpers/units.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

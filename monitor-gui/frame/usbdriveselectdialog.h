@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/usbdrive.h"
+#include "devicelink/helpers/usbdrive.h"
 
 #include <QDialog>
 

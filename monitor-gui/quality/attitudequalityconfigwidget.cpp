@@ -1,7 +1,7 @@
 #include "monitor-gui/quality/attitudequalityconfigwidget.h"
 
 #include "base/common/angleunits.h"
-#include "devicelink/qualitysettings.h"
+#include "devicelink/model/qualitysettings.h"
 #include "monitor-gui/quality/thresholdrow.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "monitor-gui/quality/generalqualityconfigwidget.h"
 
-#include "devicelink/deviceinfo.h"
-#include "devicelink/qualitysettings.h"
+#include "devicelink/model/deviceinfo.h"
+#include "devicelink/model/qualitysettings.h"
 #include "monitor-gui/quality/thresholdrow.h"
 
 #include <QComboBox>

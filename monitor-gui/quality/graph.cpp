@@ -1,6 +1,6 @@
 #include "monitor-gui/quality/graph.h"
 
-#include "devicelink/quality.h"
+#include "devicelink/model/quality.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/graphwidget.h"
 #include "monitor-gui/quality/qualitygraph.h"

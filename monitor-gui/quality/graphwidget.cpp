@@ -1,7 +1,7 @@
 #include "monitor-gui/quality/graphwidget.h"
 
 #include "monitor-gui/frame/guisettings.h"
-#include "widgets/stripchart.h"
+#include "widgets/stripchart/stripchart.h"
 
 #include <QHBoxLayout>
 

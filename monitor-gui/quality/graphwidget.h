@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/stripchartcurve.h"
+#include "widgets/stripchart/stripchartcurve.h"
 
 #include <QColor>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "monitor-gui/quality/qcgraph.h"
 
-#include "devicelink/remotedevice.h"
+#include "devicelink/model/remotedevice.h"
 #include "monitor-gui/quality/qcgraphwidget.h"
 
 namespace quelt_common_qt_gui {

@@ -2,8 +2,8 @@
 
 #include "monitor-gui/frame/guisettings.h"
 #include "widgets/ruler.h"
-#include "widgets/stripchart.h"
-#include "widgets/stripchartcurve.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartcurve.h"
 
 #include <QGridLayout>
 

@@ -1,6 +1,6 @@
 #include "monitor-gui/quality/qcqualityindicator.h"
 
-#include "devicelink/constants.h"
+#include "devicelink/helpers/constants.h"
 #include "monitor-gui/quality/widgetquality.h"
 
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 #include "monitor-gui/quality/qcraimgraph.h"
 
-#include "devicelink/qcdatastore.h"
-#include "devicelink/timeutil.h"
+#include "devicelink/model/qcdatastore.h"
+#include "devicelink/helpers/timeutil.h"
 #include "monitor-gui/frame/dialogpage.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qcraiminfodialog.h"
 #include "widgets/ruler.h"
-#include "widgets/stripchart.h"
-#include "widgets/stripchartcurve.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartcurve.h"
 
 #include <QLabel>
 

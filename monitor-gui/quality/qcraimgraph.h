@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/datahistory.h"
+#include "devicelink/model/datahistory.h"
 #include "monitor-gui/quality/qcgraph.h"
 #include "monitor-gui/quality/qcgraphwidget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/datahistory.h"
+#include "devicelink/model/datahistory.h"
 
 #include <QDialog>
 #include <QPair>

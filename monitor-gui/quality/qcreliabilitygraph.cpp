@@ -1,8 +1,8 @@
 #include "monitor-gui/quality/qcreliabilitygraph.h"
 
-#include "devicelink/qcdatastore.h"
-#include "devicelink/timeutil.h"
-#include "widgets/stripchartcurve.h"
+#include "devicelink/model/qcdatastore.h"
+#include "devicelink/helpers/timeutil.h"
+#include "widgets/stripchart/stripchartcurve.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "monitor-gui/quality/qcsettingswidget.h"
 
-#include "devicelink/constants.h"
-#include "devicelink/qcsettings.h"
+#include "devicelink/helpers/constants.h"
+#include "devicelink/model/qcsettings.h"
 #include "monitor-gui/quality/thresholdrow.h"
 
 #include <QComboBox>

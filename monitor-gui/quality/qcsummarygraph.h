@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/qcdatastore.h"
+#include "devicelink/model/qcdatastore.h"
 #include "monitor-gui/quality/qcgraph.h"
 
 namespace quelt_common_qt_gui {

@@ -1,11 +1,11 @@
 #include "monitor-gui/quality/qcunitvariancegraph.h"
 
-#include "devicelink/qcrecords.h"
+#include "devicelink/model/qcrecords.h"
 #include "monitor-gui/frame/stylemanager.h"
 #include "monitor-gui/quality/qcgraphlegendform.h"
 #include "monitor-gui/quality/qualitycolor.h"
-#include "widgets/stripchart.h"
-#include "widgets/stripchartcurve.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartcurve.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "monitor-gui/quality/qualitygraphs.h"
 
 #include "base/common/angleunits.h"
-#include "devicelink/qualitysettings.h"
-#include "devicelink/remotedevice.h"
+#include "devicelink/model/qualitysettings.h"
+#include "devicelink/model/remotedevice.h"
 
 namespace quelt_common_qt_gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicelink/datahistory.h"
-#include "devicelink/msgenums.h"
+#include "devicelink/model/datahistory.h"
+#include "devicelink/messages/msgenums.h"
 #include "monitor-gui/quality/qualitygraph.h"
 
 #include <QtGlobal>

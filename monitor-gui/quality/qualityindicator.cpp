@@ -1,6 +1,6 @@
 #include "monitor-gui/quality/qualityindicator.h"
 
-#include "devicelink/timeutil.h"
+#include "devicelink/helpers/timeutil.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/widgetquality.h"
 

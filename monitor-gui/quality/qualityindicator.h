@@ -1,8 +1,8 @@
 #pragma once
 
-#include "devicelink/constants.h"
-#include "devicelink/dataitem.h"
-#include "devicelink/quality.h"
+#include "devicelink/helpers/constants.h"
+#include "devicelink/model/dataitem.h"
+#include "devicelink/model/quality.h"
 #include "monitor-gui/quality/indicator.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/quality.h"
+#include "devicelink/model/quality.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "monitor-gui/quality/qualitypanels.h"
 
-#include "devicelink/constants.h"
+#include "devicelink/helpers/constants.h"
 #include "monitor-gui/quality/valueindicators.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "monitor-gui/quality/valueindicators.h"
 
 #include "base/common/angleunits.h"
-#include "devicelink/constants.h"
-#include "devicelink/deviceinfo.h"
-#include "devicelink/qualitysettings.h"
-#include "devicelink/remotedevice.h"
-#include "devicelink/timeutil.h"
+#include "devicelink/helpers/constants.h"
+#include "devicelink/model/deviceinfo.h"
+#include "devicelink/model/qualitysettings.h"
+#include "devicelink/model/remotedevice.h"
+#include "devicelink/helpers/timeutil.h"
 
 #include <cmath>
 

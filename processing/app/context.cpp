@@ -1,8 +1,8 @@
 #include "processing/app/context.h"
 
 #include "base/qt/folders.h"
-#include "devicelink/corrsat.h"
-#include "devicelink/paths.h"
+#include "devicelink/satellites/corrsat.h"
+#include "devicelink/helpers/paths.h"
 #include "processing/gui/devicepositionsettingswidget.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/procapptype.h"
+#include "devicelink/helpers/procapptype.h"
 
 #include <QObject>
 #include <QString>

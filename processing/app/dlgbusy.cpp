@@ -1,6 +1,6 @@
 #include "processing/app/dlgbusy.h"
 
-#include "devicelink/timeutil.h"
+#include "devicelink/helpers/timeutil.h"
 #include "ui_dlgbusy.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "processing/app/graphdisplaygui.h"
 
-#include "devicelink/paths.h"
+#include "devicelink/helpers/paths.h"
 #include "processing/core/deviceoutput.h"
 #include "processing/core/graphconfig.h"
 #include "processing/gui/graphconfigdialog.h"

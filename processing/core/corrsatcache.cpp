@@ -1,7 +1,7 @@
 #include "processing/core/corrsatcache.h"
 
-#include "devicelink/satgeometry.h"
-#include "devicelink/timeutil.h"
+#include "devicelink/satellites/satgeometry.h"
+#include "devicelink/helpers/timeutil.h"
 #include "processing/core/averages.h"
 
 namespace corvel {

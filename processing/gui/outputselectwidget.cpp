@@ -1,6 +1,6 @@
 #include "processing/gui/outputselectwidget.h"
 
-#include "devicelink/constants.h"
+#include "devicelink/helpers/constants.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

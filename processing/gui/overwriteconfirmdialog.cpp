@@ -1,6 +1,6 @@
 #include "processing/gui/overwriteconfirmdialog.h"
 
-#include "devicelink/constants.h"
+#include "devicelink/helpers/constants.h"
 #include "processing/gui/formsetup.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 // Trevan: post-processes a receiver's recorded data file.
 
-#include "devicelink/procapptype.h"
+#include "devicelink/helpers/procapptype.h"
 #include "processing/app/context.h"
 #include "processing/app/singleapplication.h"
 #include "processing/main/trevanmainwindow.h"

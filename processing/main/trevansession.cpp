@@ -1,7 +1,7 @@
 #include "processing/main/trevansession.h"
 
 #include "decoding/framework/nmeaformat.h"
-#include "devicelink/timeutil.h"
+#include "devicelink/helpers/timeutil.h"
 #include "monitor-gui/frame/longtextbox.h"
 #include "monitor-gui/frame/screenfit.h"
 #include "processing/app/datathread.h"

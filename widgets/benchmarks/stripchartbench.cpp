@@ -4,11 +4,11 @@
 // repaint of one curve against its points and segments. The back end is the
 // process's choice: run with ZORVCOMMON_QT_STRIPCHART_TYPE=gl and
 // QT_QPA_PLATFORM=xcb under xvfb-run for the OpenGL one.
-#include "widgets/stripchart.h"
-#include "widgets/stripchartbackend.h"
-#include "widgets/stripchartcurve.h"
-#include "widgets/stripchartcurvedata.h"
-#include "widgets/stripchartimpl.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartbackend.h"
+#include "widgets/stripchart/stripchartcurve.h"
+#include "widgets/stripchart/stripchartcurvedata.h"
+#include "widgets/stripchart/stripchartimpl.h"
 
 #include <QApplication>
 #include <QCoreApplication>

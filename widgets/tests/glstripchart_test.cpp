@@ -1,9 +1,9 @@
-#include "widgets/glcurverenderer.h"
-#include "widgets/glstripchartwidget.h"
-#include "widgets/stripchart.h"
-#include "widgets/stripchartbackend.h"
-#include "widgets/stripchartcurve.h"
-#include "widgets/stripchartcurvedata.h"
+#include "widgets/stripchart/glcurverenderer.h"
+#include "widgets/stripchart/glstripchartwidget.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartbackend.h"
+#include "widgets/stripchart/stripchartcurve.h"
+#include "widgets/stripchart/stripchartcurvedata.h"
 #include "widgets/tests/widgetscontrolimages.h"
 
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
 #include "testsupport/qstringprinter.h"
 
-#include "widgets/simplestripchartwidget.h"
-#include "widgets/stripchart.h"
-#include "widgets/stripchartcurve.h"
-#include "widgets/stripchartimpl.h"
+#include "widgets/stripchart/simplestripchartwidget.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartcurve.h"
+#include "widgets/stripchart/stripchartimpl.h"
 
 #include <QCoreApplication>
 #include <QPainter>

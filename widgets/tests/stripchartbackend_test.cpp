@@ -1,5 +1,5 @@
 #include "testsupport/qstringprinter.h"
-#include "widgets/stripchartbackend.h"
+#include "widgets/stripchart/stripchartbackend.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 #include "testsupport/qstringprinter.h"
-#include "widgets/stripchartcurve.h"
+#include "widgets/stripchart/stripchartcurve.h"
 
-#include "widgets/simplecurverenderer.h"
-#include "widgets/stripchartcurvedata.h"
+#include "widgets/stripchart/simplecurverenderer.h"
+#include "widgets/stripchart/stripchartcurvedata.h"
 #include "widgets/tests/stripchartrecordingrenderer.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #include "testsupport/qstringprinter.h"
-#include "widgets/stripchart.h"
+#include "widgets/stripchart/stripchart.h"
 
-#include "widgets/stripchartbackend.h"
-#include "widgets/stripchartcurve.h"
-#include "widgets/stripchartimpl.h"
+#include "widgets/stripchart/stripchartbackend.h"
+#include "widgets/stripchart/stripchartcurve.h"
+#include "widgets/stripchart/stripchartimpl.h"
 
 #include <QLayout>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/stripchartbackend.h"
-#include "widgets/stripchartcurverenderer.h"
+#include "widgets/stripchart/stripchartbackend.h"
+#include "widgets/stripchart/stripchartcurverenderer.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "widgets/tests/widgetscontrolimages.h"
 
 #include "widgets/ruler.h"
-#include "widgets/stripchart.h"
-#include "widgets/stripchartcurve.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartcurve.h"
 
 #include <QFont>
 #include <QStyle>

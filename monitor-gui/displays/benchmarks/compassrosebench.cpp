@@ -2,7 +2,7 @@
 // degree markers and places 36 labels, with and without painting the result;
 // a redraw after a resize rebuilds the markers. The share of one core that
 // a heading update takes at 10 Hz is reported as "load_10Hz".
-#include "monitor-gui/displays/compassrosewidget.h"
+#include "monitor-gui/displays/polar/compassrosewidget.h"
 
 #include <QCoreApplication>
 

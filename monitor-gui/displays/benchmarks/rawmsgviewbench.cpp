@@ -2,11 +2,11 @@
 // shown window whose log is full at a maximum of 999 lines, so that every
 // message also trims the oldest. Pending events (layout and painting) are
 // handled every 64 messages, as the event loop would between bursts.
-#include "devicelink/rawmsg.h"
+#include "devicelink/messages/rawmsg.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
-#include "monitor-gui/displays/rawmsgviewconfig.h"
-#include "monitor-gui/displays/rawmsgviewwidget.h"
+#include "monitor-gui/displays/messages/rawmsgviewconfig.h"
+#include "monitor-gui/displays/messages/rawmsgviewwidget.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/fbmsgs.h"
-#include "devicelink/remotecontroller.h"
-#include "devicelink/remotedevice.h"
+#include "devicelink/messages/fbmsgs.h"
+#include "devicelink/model/remotecontroller.h"
+#include "devicelink/model/remotedevice.h"
 #include "devicelink/testsupport/fakecontroller.h"
-#include "monitor-gui/displays/alarmswidget.h"
+#include "monitor-gui/displays/messages/alarmswidget.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 
-#include "monitor-gui/displays/gradients.h"
+#include "monitor-gui/displays/polar/gradients.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsEllipseItem>

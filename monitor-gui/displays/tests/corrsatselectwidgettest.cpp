@@ -1,7 +1,7 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/corrsat.h"
-#include "monitor-gui/displays/corrsatselectwidget.h"
+#include "devicelink/satellites/corrsat.h"
+#include "monitor-gui/displays/device/corrsatselectwidget.h"
 
 #include <QComboBox>
 #include <QFile>

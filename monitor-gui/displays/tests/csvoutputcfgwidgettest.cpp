@@ -1,7 +1,7 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/logcfg.h"
-#include "monitor-gui/displays/csvoutputcfgwidget.h"
+#include "devicelink/settings/logcfg.h"
+#include "monitor-gui/displays/messages/csvoutputcfgwidget.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "monitor-gui/displays/tests/devicedisplaytestsupport.h"
 
-#include "devicelink/remoteserialport.h"
+#include "devicelink/model/remoteserialport.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
 
 #include <string>

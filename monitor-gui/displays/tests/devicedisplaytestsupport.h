@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicelink/coordconverter.h"
-#include "devicelink/deviceinfo.h"
+#include "devicelink/model/coordconverter.h"
+#include "devicelink/model/deviceinfo.h"
 #include "devicelink/testsupport/testcontroller.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "monitor-gui/quality/qcconfigwidgetbase.h"

@@ -1,9 +1,9 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/remotecontroller.h"
-#include "devicelink/remotedevice.h"
+#include "devicelink/model/remotecontroller.h"
+#include "devicelink/model/remotedevice.h"
 #include "devicelink/testsupport/fakecontroller.h"
-#include "monitor-gui/displays/deviceselectwidget.h"
+#include "monitor-gui/displays/device/deviceselectwidget.h"
 
 #include <QComboBox>
 #include <QLayout>

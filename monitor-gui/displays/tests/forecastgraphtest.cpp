@@ -1,15 +1,15 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/qualitysettings.h"
-#include "devicelink/satforecaster.h"
-#include "monitor-gui/displays/forecastergraph.h"
-#include "monitor-gui/displays/forecastgraph.h"
-#include "monitor-gui/displays/forecastgraphwidget.h"
+#include "devicelink/model/qualitysettings.h"
+#include "devicelink/satellites/satforecaster.h"
+#include "monitor-gui/displays/satellites/forecastergraph.h"
+#include "monitor-gui/displays/satellites/forecastgraph.h"
+#include "monitor-gui/displays/satellites/forecastgraphwidget.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qualitycolor.h"
 #include "widgets/ruler.h"
-#include "widgets/stripchart.h"
-#include "widgets/stripchartcurvedata.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartcurvedata.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,17 +1,17 @@
 #include "testsupport/qstringprinter.h"
 #include "testsupport/testdata.h"
 
-#include "devicelink/almmgr.h"
-#include "devicelink/qualitysettings.h"
-#include "devicelink/satforecaster.h"
-#include "devicelink/timeutil.h"
-#include "monitor-gui/displays/forecastergraph.h"
-#include "monitor-gui/displays/forecastgraph.h"
-#include "monitor-gui/displays/forecastgraphwidget.h"
+#include "devicelink/satellites/almmgr.h"
+#include "devicelink/model/qualitysettings.h"
+#include "devicelink/satellites/satforecaster.h"
+#include "devicelink/helpers/timeutil.h"
+#include "monitor-gui/displays/satellites/forecastergraph.h"
+#include "monitor-gui/displays/satellites/forecastgraph.h"
+#include "monitor-gui/displays/satellites/forecastgraphwidget.h"
 #include "monitor-gui/displays/tests/yumatestalmanac.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qualitycolor.h"
-#include "widgets/stripchartcurvedata.h"
+#include "widgets/stripchart/stripchartcurvedata.h"
 
 #include <QGroupBox>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "monitor-gui/displays/basegraphwidget.h"
-#include "monitor-gui/displays/compassrosewidget.h"
-#include "monitor-gui/displays/errorellipsewidget.h"
-#include "monitor-gui/displays/positioncomparisonwidget.h"
-#include "monitor-gui/displays/scatterplotitem.h"
-#include "monitor-gui/displays/scatterplotwidget.h"
-#include "monitor-gui/displays/tapedisplaywidget.h"
-#include "monitor-gui/displays/satelliteplotwidget.h"
+#include "monitor-gui/displays/polar/basegraphwidget.h"
+#include "monitor-gui/displays/polar/compassrosewidget.h"
+#include "monitor-gui/displays/polar/errorellipsewidget.h"
+#include "monitor-gui/displays/polar/positioncomparisonwidget.h"
+#include "monitor-gui/displays/polar/scatterplotitem.h"
+#include "monitor-gui/displays/polar/scatterplotwidget.h"
+#include "monitor-gui/displays/polar/tapedisplaywidget.h"
+#include "monitor-gui/displays/satellites/satelliteplotwidget.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>

@@ -1,9 +1,9 @@
 #include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 
-#include "monitor-gui/displays/compassrosewidget.h"
-#include "monitor-gui/displays/headingstatuswidget.h"
-#include "monitor-gui/displays/tapedisplaywidget.h"
+#include "monitor-gui/displays/polar/compassrosewidget.h"
+#include "monitor-gui/displays/polar/headingstatuswidget.h"
+#include "monitor-gui/displays/polar/tapedisplaywidget.h"
 #include "monitor-gui/frame/guisettings.h"
 
 #include <QFontMetricsF>

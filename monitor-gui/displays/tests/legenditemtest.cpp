@@ -1,7 +1,7 @@
 #include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/recordingpaintdevice.h"
 
-#include "monitor-gui/displays/legenditem.h"
+#include "monitor-gui/displays/polar/legenditem.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>

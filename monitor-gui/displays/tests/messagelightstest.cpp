@@ -1,6 +1,6 @@
 #include "testsupport/qstringprinter.h"
 
-#include "monitor-gui/displays/messagelights.h"
+#include "monitor-gui/displays/device/messagelights.h"
 #include "monitor-gui/quality/tests/qualitytestsupport.h"
 
 #include <QBitArray>

@@ -1,8 +1,8 @@
 #include "testsupport/qstringprinter.h"
 
 #include "base/config/config.h"
-#include "monitor-gui/displays/pardixdevicegui.h"
-#include "monitor-gui/displays/pardixdevicewidget.h"
+#include "monitor-gui/displays/device/pardixdevicegui.h"
+#include "monitor-gui/displays/device/pardixdevicewidget.h"
 #include "monitor-gui/displays/tests/devicedisplaytestsupport.h"
 #include "monitor-gui/frame/pardixdialog.h"
 #include "monitor-gui/frame/pardixpage.h"

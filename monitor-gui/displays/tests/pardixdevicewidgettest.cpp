@@ -1,10 +1,10 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/constants.h"
-#include "devicelink/latlontext.h"
-#include "devicelink/timeutil.h"
-#include "devicelink/units.h"
-#include "monitor-gui/displays/pardixdevicewidget.h"
+#include "devicelink/helpers/constants.h"
+#include "devicelink/helpers/latlontext.h"
+#include "devicelink/helpers/timeutil.h"
+#include "devicelink/helpers/units.h"
+#include "monitor-gui/displays/device/pardixdevicewidget.h"
 #include "monitor-gui/displays/tests/devicedisplaytestsupport.h"
 #include "monitor-gui/frame/guisettings.h"
 

@@ -1,9 +1,9 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/plvipserver.h"
-#include "devicelink/remotecontroller.h"
+#include "devicelink/settings/plvipserver.h"
+#include "devicelink/model/remotecontroller.h"
 #include "devicelink/testsupport/fakecontroller.h"
-#include "monitor-gui/displays/plvipui.h"
+#include "monitor-gui/displays/device/plvipui.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicelink/rawmsg.h"
+#include "devicelink/messages/rawmsg.h"
 
 #include <initializer_list>
 

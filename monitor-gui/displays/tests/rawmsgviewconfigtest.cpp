@@ -1,12 +1,12 @@
 #include "testsupport/qstringprinter.h"
 
 #include "base/config/config.h"
-#include "devicelink/constants.h"
-#include "monitor-gui/displays/rawmsgsetconfigwidget.h"
-#include "monitor-gui/displays/rawmsgviewconfig.h"
+#include "devicelink/helpers/constants.h"
+#include "monitor-gui/displays/messages/rawmsgsetconfigwidget.h"
+#include "monitor-gui/displays/messages/rawmsgviewconfig.h"
 #include "monitor-gui/displays/tests/rawmsgtestsupport.h"
-#include "monitor-gui/displays/rawmsgviewconfigdialog.h"
-#include "monitor-gui/displays/rawmsgviewconfigwidget.h"
+#include "monitor-gui/displays/messages/rawmsgviewconfigdialog.h"
+#include "monitor-gui/displays/messages/rawmsgviewconfigwidget.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,12 +1,12 @@
 #include "monitor-gui/quality/tests/qualitytestsupport.h"
 
-#include "devicelink/cmdmsgs.h"
-#include "devicelink/fbmsgs.h"
-#include "devicelink/remotecontroller.h"
+#include "devicelink/messages/cmdmsgs.h"
+#include "devicelink/messages/fbmsgs.h"
+#include "devicelink/model/remotecontroller.h"
 #include "devicelink/testsupport/fakecontroller.h"
-#include "monitor-gui/displays/rawmsgviewconfig.h"
+#include "monitor-gui/displays/messages/rawmsgviewconfig.h"
 #include "monitor-gui/displays/tests/rawmsgtestsupport.h"
-#include "monitor-gui/displays/rawmsgviewwidget.h"
+#include "monitor-gui/displays/messages/rawmsgviewwidget.h"
 #include "testsupport/testdata.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 
-#include "monitor-gui/displays/satelliteitem.h"
+#include "monitor-gui/displays/satellites/satelliteitem.h"
 #include "decoding/framework/gsvmsg.h"
 #include "decoding/framework/nmeaformat.h"
 #include "testsupport/testdata.h"

@@ -2,8 +2,8 @@
 #include "monitor-gui/displays/tests/graphprobe.h"
 #include "monitor-gui/displays/tests/recordingpaintdevice.h"
 
-#include "monitor-gui/displays/legenditem.h"
-#include "monitor-gui/displays/satelliteitem.h"
+#include "monitor-gui/displays/polar/legenditem.h"
+#include "monitor-gui/displays/satellites/satelliteitem.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

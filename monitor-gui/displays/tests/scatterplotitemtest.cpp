@@ -1,8 +1,8 @@
 #include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/recordingpaintdevice.h"
 
-#include "monitor-gui/displays/gradients.h"
-#include "monitor-gui/displays/scatterplotitem.h"
+#include "monitor-gui/displays/polar/gradients.h"
+#include "monitor-gui/displays/polar/scatterplotitem.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "testsupport/qstringprinter.h"
 
-#include "monitor-gui/displays/signalcell.h"
+#include "monitor-gui/displays/satellites/signalcell.h"
 
 #include <QLayout>
 #include <QProgressBar>

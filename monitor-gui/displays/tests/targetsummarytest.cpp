@@ -1,14 +1,14 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/constants.h"
-#include "devicelink/datamsgs.h"
-#include "devicelink/latlontext.h"
-#include "devicelink/remotecontroller.h"
-#include "devicelink/remotedevice.h"
+#include "devicelink/helpers/constants.h"
+#include "devicelink/messages/datamsgs.h"
+#include "devicelink/helpers/latlontext.h"
+#include "devicelink/model/remotecontroller.h"
+#include "devicelink/model/remotedevice.h"
 #include "devicelink/testsupport/fakecontroller.h"
-#include "devicelink/units.h"
-#include "monitor-gui/displays/targetpositionsummarywidget.h"
-#include "monitor-gui/displays/targetstatussummarywidget.h"
+#include "devicelink/helpers/units.h"
+#include "monitor-gui/displays/messages/targetpositionsummarywidget.h"
+#include "monitor-gui/displays/messages/targetstatussummarywidget.h"
 #include "monitor-gui/frame/guisettings.h"
 
 #include <QTreeWidget>

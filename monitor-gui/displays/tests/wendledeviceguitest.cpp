@@ -2,7 +2,7 @@
 
 #include "base/config/config.h"
 #include "monitor-gui/displays/tests/devicedisplaytestsupport.h"
-#include "monitor-gui/displays/wendledevicegui.h"
+#include "monitor-gui/displays/device/wendledevicegui.h"
 #include "monitor-gui/quality/devicegraphset.h"
 #include "monitor-gui/quality/generalqualityconfigwidget.h"
 #include "monitor-gui/quality/qcgraphsview.h"

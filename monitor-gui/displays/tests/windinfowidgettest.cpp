@@ -1,7 +1,7 @@
 #include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/tests/windtestfixture.h"
-#include "monitor-gui/displays/windinfowidget.h"
+#include "monitor-gui/displays/wind/windinfowidget.h"
 #include "testsupport/messagelog.h"
 
 #include <QGraphicsEllipseItem>

@@ -1,11 +1,11 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/remotecontroller.h"
-#include "devicelink/remotedevice.h"
+#include "devicelink/model/remotecontroller.h"
+#include "devicelink/model/remotedevice.h"
 #include "devicelink/testsupport/fakecontroller.h"
-#include "devicelink/windcfg.h"
-#include "monitor-gui/displays/deviceselectwidget.h"
-#include "monitor-gui/displays/windstatusconfigwidget.h"
+#include "devicelink/settings/windcfg.h"
+#include "monitor-gui/displays/device/deviceselectwidget.h"
+#include "monitor-gui/displays/wind/windstatusconfigwidget.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 #include "devicelink/testsupport/testdevice.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
 #include "monitor-gui/displays/tests/windtestfixture.h"
-#include "monitor-gui/displays/windstatuswidget.h"
+#include "monitor-gui/displays/wind/windstatuswidget.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "testsupport/messagelog.h"
 

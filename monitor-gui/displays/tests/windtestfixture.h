@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicelink/remotecontroller.h"
-#include "devicelink/remotedevice.h"
+#include "devicelink/model/remotecontroller.h"
+#include "devicelink/model/remotedevice.h"
 #include "devicelink/testsupport/fakecontroller.h"
 #include "monitor-gui/frame/guisettings.h"
 

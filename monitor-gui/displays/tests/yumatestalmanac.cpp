@@ -1,7 +1,7 @@
 #include "monitor-gui/displays/tests/yumatestalmanac.h"
 
-#include "devicelink/almmgr.h"
-#include "devicelink/yuma.h"
+#include "devicelink/satellites/almmgr.h"
+#include "devicelink/satellites/yuma.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -4,7 +4,7 @@
 // attitude panel, one new item of each quantity, painted. The steady state
 // also runs with the graphs alone and the panels alone, to tell the points'
 // cost from the indicators' restyling.
-#include "devicelink/msgenums.h"
+#include "devicelink/messages/msgenums.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
 #include "monitor-gui/frame/alertsoundsettings.h"

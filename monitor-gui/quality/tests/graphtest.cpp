@@ -5,10 +5,10 @@
 #include "monitor-gui/quality/graph.h"
 #include "monitor-gui/quality/graphwidget.h"
 #include "monitor-gui/quality/qualitygraphs.h"
-#include "widgets/stripchart.h"
-#include "widgets/stripchartcurve.h"
-#include "widgets/stripchartcurvedata.h"
-#include "widgets/stripchartimpl.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartcurve.h"
+#include "widgets/stripchart/stripchartcurvedata.h"
+#include "widgets/stripchart/stripchartimpl.h"
 
 #include <QGroupBox>
 #include <QPointer>

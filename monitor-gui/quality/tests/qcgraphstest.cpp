@@ -1,7 +1,7 @@
 #include "testsupport/messagelog.h"
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/qcdatastore.h"
+#include "devicelink/model/qcdatastore.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/frame/stylemanager.h"
 #include "monitor-gui/quality/qcgraphsview.h"
@@ -12,9 +12,9 @@
 #include "monitor-gui/quality/qualitycolor.h"
 #include "monitor-gui/quality/tests/qualitytestsupport.h"
 #include "widgets/ruler.h"
-#include "widgets/stripchart.h"
-#include "widgets/stripchartcurve.h"
-#include "widgets/stripchartcurvedata.h"
+#include "widgets/stripchart/stripchart.h"
+#include "widgets/stripchart/stripchartcurve.h"
+#include "widgets/stripchart/stripchartcurvedata.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "monitor-gui/quality/tests/qualitytestsupport.h"
 
-#include "devicelink/qcdatastore.h"
-#include "devicelink/qcsettings.h"
+#include "devicelink/model/qcdatastore.h"
+#include "devicelink/model/qcsettings.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
 #include "monitor-gui/quality/qcpanelbase.h"
 #include "monitor-gui/quality/qcqualityindicator.h"

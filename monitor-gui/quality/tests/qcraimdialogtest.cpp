@@ -1,6 +1,6 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/qcrecords.h"
+#include "devicelink/model/qcrecords.h"
 #include "monitor-gui/frame/dialogpage.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qcraimgraph.h"

@@ -1,7 +1,7 @@
 #include "monitor-gui/quality/qcsettingsdialog.h"
 #include "monitor-gui/quality/qcsettingswidget.h"
 
-#include "devicelink/qcsettings.h"
+#include "devicelink/model/qcsettings.h"
 #include "testsupport/qstringprinter.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "monitor-gui/quality/tests/qualitytestsupport.h"
 
-#include "devicelink/qualitysettings.h"
+#include "devicelink/model/qualitysettings.h"
 #include "monitor-gui/quality/qualitygraphs.h"
 
 #include <gtest/gtest.h>

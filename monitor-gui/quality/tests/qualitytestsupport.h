@@ -2,8 +2,8 @@
 
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/deviceinfo.h"
-#include "devicelink/quality.h"
+#include "devicelink/model/deviceinfo.h"
+#include "devicelink/model/quality.h"
 #include "devicelink/testsupport/modelaccess.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "monitor-gui/frame/soundplayer.h"

@@ -1,6 +1,6 @@
 #include "processing/app/context.h"
 
-#include "devicelink/corrsat.h"
+#include "devicelink/satellites/corrsat.h"
 #include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/app/tests/testhelpers.h"
 

@@ -8,7 +8,7 @@
 #include "processing/core/scatterplotconfig.h"
 #include "processing/gui/graphcontext.h"
 
-#include "devicelink/paths.h"
+#include "devicelink/helpers/paths.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
