@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The default sample (an hour of epochs), as the build makes it for Trevan.
 const qint64 DefaultSampleBytes = 3850414;
@@ -54,7 +55,8 @@ TEST(sampleRecording, programWritesThePinnedSample)
     ASSERT_EQ(program.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_EQ(program.readAllStandardOutput().trimmed(),
-              QFile::encodeName(path) + ": 3600 epochs (3597 with a position), 12 damaged frames, 3850414 bytes");
+              QFile::encodeName(path) +
+                  ": 3600 epochs (3597 with a position), 12 damaged frames, 3850414 bytes");
 
     const QByteArray bytes = fileBytes(path);
     EXPECT_EQ(bytes.size(), DefaultSampleBytes);
