@@ -56,7 +56,7 @@ endfunction()
 # leaks are looked for, except those Qt and the platform libraries make by
 # design (the suppression file), and any report, UBSan's too, fails the test.
 set(QUELT_SANITIZER_ENVIRONMENT
-  "ASAN_OPTIONS=detect_leaks=1"
+  "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testsupport/lsan-suppressions.txt:print_suppressions=0"
   "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
 
