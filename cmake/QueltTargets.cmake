@@ -52,12 +52,20 @@ function(quelt_add_plugin name)
   endif()
 endfunction()
 
+# What the sanitizer build's runtimes do in a test (other builds ignore it):
+# leaks are looked for, except those Qt and the platform libraries make by
+# design (the suppression file), and any report, UBSan's too, fails the test.
+set(QUELT_SANITIZER_ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testsupport/lsan-suppressions.txt:print_suppressions=0"
+  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+
 # The environment every test runs in.
 set(QUELT_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "TZ=${QUELT_TEST_TZ}"
   "QUELT_SHARED_DATA_DIR=${QUELT_SHARED_DATA_DIR}"
-  "ASAN_OPTIONS=detect_leaks=0")
+  ${QUELT_SANITIZER_ENVIRONMENT})
 
 function(quelt_add_test name)
   if(NOT BUILD_TESTING)

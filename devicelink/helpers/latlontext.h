@@ -5,7 +5,9 @@
 
 namespace quelt_common_qt {
 
-enum latLonFormat_t {
+// Fixed underlying type: a stored format may hold any int; the functions
+// below treat a value outside the list as unknown or as the default.
+enum latLonFormat_t : int {
     latLonFormatDeg = 0,       // decimal degrees
     latLonFormatDegMin = 1,    // degrees and decimal minutes
     latLonFormatDegMinSec = 2, // degrees, minutes and seconds

@@ -6,12 +6,14 @@
 
 namespace quelt_common_qt {
 
-enum distanceUnit_t {
+// Fixed underlying type: a unit read from a corrupt setting or a message
+// may hold any int, and the helpers below map such values to the base unit.
+enum distanceUnit_t : int {
     distanceUnitMeter = 0,
     distanceUnitUsSurveyFoot = 1,
 };
 
-enum speedUnit_t {
+enum speedUnit_t : int {
     speedUnitKnot = 0,
     speedUnitMps = 1,
     speedUnitKph = 2,

@@ -167,7 +167,7 @@ void remoteController_t::handleFeedback(msgDecoder_t &dec)
         read_t<fbDataReceivedMsg_t> r(dec);
         if (!r.ok || !dev)
             break;
-        QBitArray bits(int(fbDataReceivedMsg_t::BitCount));
+        QBitArray bits(static_cast<qsizetype>(fbDataReceivedMsg_t::BitCount));
         for (unsigned i = 0; i < fbDataReceivedMsg_t::BitCount; ++i)
             bits.setBit(int(i), r.msg.messageReceived(i));
         dev->updateFbReceived(bits);

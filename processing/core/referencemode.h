@@ -7,7 +7,9 @@
 namespace corvel {
 
 // What the offsets of a run are measured against.
-enum referenceMode_t {
+// Fixed underlying type, so that referenceModeNone and any stored value out
+// of range are defined values of the enumeration.
+enum referenceMode_t : int {
     referenceStaticKnown = 0,   // the reference position and heading of the settings
     referenceStaticUnknown = 1, // the mean of the run's first positions and headings
     referenceDynamic = 2        // no reference, no offsets

@@ -19,14 +19,28 @@ using zorvcommon::cLocaleScope_t;
 // year of struct tm.
 constexpr double LARGEST_TIME = 1e15;
 
+// Null: the standard stream.
+std::FILE *valueStream = nullptr;
+std::FILE *messageStream = nullptr;
+
 } // namespace
+
+void setValueStream(std::FILE *stream)
+{
+    valueStream = stream;
+}
+
+void setMessageStream(std::FILE *stream)
+{
+    messageStream = stream;
+}
 
 int printValue(const char *format, ...)
 {
     const cLocaleScope_t scope;
     va_list args;
     va_start(args, format);
-    const int length = std::vprintf(format, args);
+    const int length = std::vfprintf(valueStream ? valueStream : stdout, format, args);
     va_end(args);
     return length;
 }
@@ -36,7 +50,7 @@ int printMessage(const char *format, ...)
     const cLocaleScope_t scope;
     va_list args;
     va_start(args, format);
-    const int length = std::vfprintf(stderr, format, args);
+    const int length = std::vfprintf(messageStream ? messageStream : stderr, format, args);
     va_end(args);
     return length;
 }

@@ -151,15 +151,23 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
                       nmeaAngle(longitude, 3, 'E', 'W').c_str(), height - c.geoidSeparation,
                       c.geoidSeparation));
         const unsigned failed = satellites()[index % satellites().size()].number;
-        w.nmea(format("GPGBS,%s,%.3f,%.3f,%.3f,%u,0.0012,%.3f,%.3f", tod.c_str(),
-                      0.010 + 0.002 * uniform(random_), 0.009 + 0.002 * uniform(random_),
-                      0.020 + 0.004 * uniform(random_), failed <= 32 ? failed : failed + 27,
-                      0.15 * gaussian(random_), 0.03 + 0.01 * uniform(random_)));
+        // The random numbers are drawn one statement each: the arguments of
+        // one call are evaluated in an order each compiler chooses, and the
+        // sample must be the same bytes whoever builds it.
+        const double latitudeError = 0.010 + 0.002 * uniform(random_);
+        const double longitudeError = 0.009 + 0.002 * uniform(random_);
+        const double heightError = 0.020 + 0.004 * uniform(random_);
+        const double bias = 0.15 * gaussian(random_);
+        const double biasDeviation = 0.03 + 0.01 * uniform(random_);
+        w.nmea(format("GPGBS,%s,%.3f,%.3f,%.3f,%u,0.0012,%.3f,%.3f", tod.c_str(), latitudeError,
+                      longitudeError, heightError, failed <= 32 ? failed : failed + 27, bias,
+                      biasDeviation));
         w.nmea(format("PNCTGST,%s,%.3f,0.012,0.008,35.0,0.010,0.009,0.020,%u", tod.c_str(),
                       1.0 + 0.05 * gaussian(random_), index % 50 == 0 ? 0u : 1u));
+        const double noncentrality = 2.5 + uniform(random_);
+        const double mde = 0.35 + 0.05 * uniform(random_);
         w.nmea(format("PNCTMDE,%s,%u,%u,%.2f,%.3f,%.3f,%.3f,%.3f", tod.c_str(),
-                      satellites()[(index + 3) % 10].number, index % 3, 2.5 + uniform(random_),
-                      0.35 + 0.05 * uniform(random_), 0.12, 0.11, 0.28));
+                      satellites()[(index + 3) % 10].number, index % 3, noncentrality, mde, 0.12, 0.11, 0.28));
     } else {
         w.nmea(format("GPGGA,%s,,,,,0,00,99.9,,M,,M,,", tod.c_str()));
     }
@@ -282,12 +290,15 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
     }
 
     const double towSeconds = gps.towMs / 1000.0;
+    // One statement per random number, as for the sentences above.
+    double voltages[6];
+    const double voltageBases[6] = {1.10, 1.05, 0.98, 1.20, 1.12, 1.08};
+    for (int i = 0; i < 6; ++i)
+        voltages[i] = voltageBases[i] + 0.01 * uniform(random_);
     w.textFrame("A2DA", format("%.3f,1.61,1.58,1.55,1.49,2.02,1.98,1.21,%.3f,%.3f,%.3f,%.3f,%.5f,"
                                "1.502,3.297,1.201,%.3f,%.3f,1.44,1.47,EXT",
-                               towSeconds, 1.10 + 0.01 * uniform(random_), 1.05 + 0.01 * uniform(random_),
-                               0.98 + 0.01 * uniform(random_), 1.20 + 0.01 * uniform(random_),
-                               0.1540 + 0.0004 * std::sin(index / 600.0),
-                               1.12 + 0.01 * uniform(random_), 1.08 + 0.01 * uniform(random_)));
+                               towSeconds, voltages[0], voltages[1], voltages[2], voltages[3],
+                               0.1540 + 0.0004 * std::sin(index / 600.0), voltages[4], voltages[5]));
 
     ++summary.epochs;
     if (fix)
@@ -329,7 +340,9 @@ std::string sampleRecording_t::damagedFrame(unsigned index, double epochTime, sa
     case 3: { // line noise without frame starts
         std::string noise;
         for (int i = 0; i < 64; ++i) {
-            char byte = static_cast<char>(uniform(random_) * 256);
+            // uniform() is below 1, so the product fits an unsigned char; a
+            // double above 127 converted to char straight would be undefined.
+            char byte = static_cast<char>(static_cast<unsigned char>(uniform(random_) * 256));
             if (byte == '[' || byte == '$')
                 byte = '~';
             noise += byte;

@@ -24,7 +24,10 @@ QImage renderRuler(ruler_t& ruler, QSize size)
     QFont pinned(QStringLiteral("DejaVu Sans"));
     pinned.setPointSize(8);
     ruler.setFont(pinned);
-    ruler.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // setStyle does not take the style over: the widget owns it as a child.
+    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    style->setParent(&ruler);
+    ruler.setStyle(style);
     QPalette palette = ruler.style()->standardPalette();
     ruler.setPalette(palette);
     ruler.resize(size);

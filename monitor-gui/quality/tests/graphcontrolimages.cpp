@@ -36,7 +36,10 @@ QImage renderHdopGraph()
     }
 
     quelt_common_qt_gui::graph_t graph;
-    graph.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // setStyle does not take the style over: the widget owns it as a child.
+    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    style->setParent(&graph);
+    graph.setStyle(style);
     graph.setPalette(graph.style()->standardPalette());
     graph.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     graph.resize(324, 156);
@@ -54,7 +57,10 @@ QImage renderHdopGraph()
 QImage renderTimeSliceBar()
 {
     quelt_common_qt_gui::timeSliceHistory_t bar;
-    bar.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // setStyle does not take the style over: the widget owns it as a child.
+    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    style->setParent(&bar);
+    bar.setStyle(style);
     QPalette palette = bar.style()->standardPalette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);

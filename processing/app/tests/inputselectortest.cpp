@@ -32,15 +32,18 @@ struct selector_t
 };
 
 // Answers the next file dialog: picks the file, or cancels with an empty name.
-// The answer is repeated until the dialog has gone.
-void answerNextFileDialog(const QString& file)
+// The answer is repeated until the dialog has gone. The caller keeps the
+// answering timer until the dialog is over: no event loop runs afterwards
+// that could delete it later.
+std::unique_ptr<QTimer> answerNextFileDialog(const QString& file)
 {
     struct state_t
     {
         QPointer<QFileDialog> dialog;
         bool seen = false;
     };
-    auto* timer = new QTimer;
+    auto answering = std::make_unique<QTimer>();
+    QTimer* timer = answering.get();
     timer->setInterval(20);
     auto state = std::make_shared<state_t>();
     QObject::connect(timer, &QTimer::timeout, [timer, file, state]() {
@@ -53,7 +56,6 @@ void answerNextFileDialog(const QString& file)
         // Only the dialog first seen is answered, until it has gone.
         if (!state->dialog || !state->dialog->isVisible()) {
             timer->stop();
-            timer->deleteLater();
             return;
         }
         if (file.isEmpty()) {
@@ -69,6 +71,7 @@ void answerNextFileDialog(const QString& file)
         }
     });
     timer->start();
+    return answering;
 }
 
 } // namespace
@@ -147,12 +150,12 @@ TEST(inputSelectorTest, BrowseSetsThePathAndTheCurrentFolderUnlessCancelled)
     auto* browse = s.widget.findChild<QPushButton*>(QStringLiteral("browseButton"));
     ASSERT_NE(browse, nullptr);
 
-    answerNextFileDialog(QString());
+    std::unique_ptr<QTimer> answering = answerNextFileDialog(QString());
     browse->click();
     EXPECT_TRUE(s.widget.inputPath().isEmpty());
     EXPECT_EQ(QDir::currentPath(), startFolder);
 
-    answerNextFileDialog(file);
+    answering = answerNextFileDialog(file);
     browse->click();
     EXPECT_EQ(QFileInfo(s.widget.inputPath()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
     EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(dir.path()).canonicalPath());

@@ -1,6 +1,7 @@
 // Parses arbitrary specifiers against a small type table and prints a record
 // through whatever they requested. Inputs with a "?" piece would end the
 // process (that is how the lists are asked for) and are skipped.
+#include "protocols/reader/cprint.h"
 #include "protocols/reader/fieldprinter.h"
 #include "protocols/reader/reader.h"
 #include "protocols/reader/typetable.h"
@@ -41,11 +42,15 @@ bool asksForAList(const std::string &specifier)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        // Messages go to the standard error; keep the replay's output short.
-        return std::freopen("/dev/null", "w", stderr) != nullptr && std::freopen("/dev/null", "w", stdout) != nullptr;
+    // The printers' values and messages go nowhere, which keeps the replay's
+    // output short; the standard error stays open for the sanitizers' reports.
+    static std::FILE *const nowhere = [] {
+        std::FILE *stream = std::fopen("/dev/null", "w");
+        zorvreader::setValueStream(stream);
+        zorvreader::setMessageStream(stream);
+        return stream;
     }();
-    (void)quiet;
+    (void)nowhere;
     zorvreader::typeTable_t table;
     table.addType("a", 1, new twoFieldPrinter_t);
     table.addType("b", 2, new twoFieldPrinter_t);

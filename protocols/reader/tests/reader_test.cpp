@@ -327,6 +327,51 @@ TEST(ReaderOutput, NumbersIgnoreTheProcessLocale)
     EXPECT_EQ(out, "1.50 ");
 }
 
+// The contents of a stream the test wrote into, from its start.
+std::string streamText(std::FILE *stream)
+{
+    std::fflush(stream);
+    std::rewind(stream);
+    std::string text;
+    for (int c; (c = std::fgetc(stream)) != EOF;)
+        text += static_cast<char>(c);
+    return text;
+}
+
+// A program (the fuzz target) gives the printers streams of its own, so that
+// silencing them leaves the standard error to others; null gives the
+// standard streams back.
+TEST_F(ReaderTest, OutputGoesToTheGivenStreams)
+{
+    std::FILE *values = std::tmpfile();
+    std::FILE *messages = std::tmpfile();
+    ASSERT_TRUE(values && messages);
+    setValueStream(values);
+    setMessageStream(messages);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(reader.parse_type_fields("none"));
+    EXPECT_TRUE(reader.parse_type_fields("middle=base_b"));
+    const record_t record{7, 1};
+    reader.print_fields(MIDDLE, &record);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const std::string standardOutput = ::testing::internal::GetCapturedStdout();
+    const std::string standardError = ::testing::internal::GetCapturedStderr();
+    setValueStream(nullptr);
+    setMessageStream(nullptr);
+
+    EXPECT_EQ(standardOutput, "");
+    EXPECT_EQ(standardError, "");
+    EXPECT_EQ(streamText(values), "b7 \n");
+    EXPECT_EQ(streamText(messages), "tool:  Unable to find type (none)\n");
+    std::fclose(values);
+    std::fclose(messages);
+
+    // Back on the standard output.
+    EXPECT_EQ(printed(MIDDLE, {8, 1}), "b8 \n");
+}
+
 using ReaderDeathTest = ReaderTest;
 
 TEST_F(ReaderDeathTest, QuestionMarksListAndExit)
