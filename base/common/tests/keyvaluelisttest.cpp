@@ -251,7 +251,7 @@ TEST(KeyValueListDeathTest, ProgrammerErrorsStopTheProgram)
             keyValueList_t list(record, sizeof record);
             list.decode<unsigned short>(3); // key 0 must come first
         },
-        "static_cast<int> \\(key_\\) == m_d->lastKey");
+        "key_\\) == m_d->lastKey");
 
     keyListEncoder_t keys;
     EXPECT_DEATH(keys.addKey(maxKeyListKey + 1), "key <= maxKeyListKey");
