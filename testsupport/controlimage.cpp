@@ -7,18 +7,21 @@
 #include <cstdio>
 #include <optional>
 
-namespace quelt_test {
-
-namespace {
-
-bool closeColours(const QColor& a, const QColor& b, int channelTolerance)
+namespace quelt_test
 {
-    const int delta = qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+
+namespace
+{
+
+bool closeColours(const QColor &a, const QColor &b, int channelTolerance)
+{
+    const int delta =
+        qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
     return delta <= channelTolerance;
 }
 
 // Whether the image has a pixel of about the colour within the shift of (x, y).
-bool hasNear(const QImage& image, int x, int y, const QColor& colour, const imageTolerance_t& tolerance)
+bool hasNear(const QImage &image, int x, int y, const QColor &colour, const imageTolerance_t &tolerance)
 {
     for (int dy = -tolerance.shift; dy <= tolerance.shift; ++dy)
         for (int dx = -tolerance.shift; dx <= tolerance.shift; ++dx)
@@ -29,9 +32,9 @@ bool hasNear(const QImage& image, int x, int y, const QColor& colour, const imag
 }
 
 // A colour of the image that the other image has nowhere, if any.
-std::optional<QColor> colourMissingFrom(const QImage& image, const QImage& other, int channelTolerance)
+std::optional<QColor> colourMissingFrom(const QImage &image, const QImage &other, int channelTolerance)
 {
-    auto colours = [](const QImage& picture) {
+    auto colours = [](const QImage &picture) {
         QSet<QRgb> found;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
@@ -51,7 +54,8 @@ std::optional<QColor> colourMissingFrom(const QImage& image, const QImage& other
 
 // The differing pixels of two images of the same size, painted red on a
 // faded copy of the expected image.
-int compareImages(const QImage& expected, const QImage& actual, const imageTolerance_t& tolerance, QImage& diff)
+int compareImages(const QImage &expected, const QImage &actual, const imageTolerance_t &tolerance,
+                  QImage &diff)
 {
     diff = expected.convertToFormat(QImage::Format_RGB32);
     int differing = 0;
@@ -75,17 +79,17 @@ int compareImages(const QImage& expected, const QImage& actual, const imageToler
 
 } // namespace
 
-std::string controlImageName(const ::testing::TestParamInfo<controlImage_t>& info)
+std::string controlImageName(const ::testing::TestParamInfo<controlImage_t> &info)
 {
     std::string name = info.param.name;
-    for (char& c : name)
+    for (char &c : name)
         if (c == '-')
             c = '_';
     return name;
 }
 
-::testing::AssertionResult matchesControlImage(const controlImage_t& control, const QString& controlDir,
-                                               const imageTolerance_t& tolerance)
+::testing::AssertionResult matchesControlImage(const controlImage_t &control, const QString &controlDir,
+                                               const imageTolerance_t &tolerance)
 {
     const QString controlPath = controlDir + '/' + control.name + ".png";
     const QImage expected(controlPath);
@@ -100,9 +104,11 @@ std::string controlImageName(const ::testing::TestParamInfo<controlImage_t>& inf
     QString colourFault;
     if (tolerance.sameColours) {
         if (const std::optional<QColor> colour = colourMissingFrom(actual, expected, tolerance.channel))
-            colourFault = QStringLiteral("; the drawing's colour %1 is not in the control image").arg(colour->name());
+            colourFault =
+                QStringLiteral("; the drawing's colour %1 is not in the control image").arg(colour->name());
         else if (const std::optional<QColor> colour = colourMissingFrom(expected, actual, tolerance.channel))
-            colourFault = QStringLiteral("; the control image's colour %1 is not in the drawing").arg(colour->name());
+            colourFault =
+                QStringLiteral("; the control image's colour %1 is not in the drawing").arg(colour->name());
     }
 
     QImage diff;
@@ -121,10 +127,10 @@ std::string controlImageName(const ::testing::TestParamInfo<controlImage_t>& inf
     return ::testing::AssertionSuccess();
 }
 
-int writeControlImages(const std::vector<controlImage_t>& controls, const QString& controlDir)
+int writeControlImages(const std::vector<controlImage_t> &controls, const QString &controlDir)
 {
     int failures = 0;
-    for (const controlImage_t& control : controls) {
+    for (const controlImage_t &control : controls) {
         const QString path = controlDir + '/' + control.name + ".png";
         if (control.render().save(path, "PNG")) {
             std::printf("wrote %s\n", qPrintable(path));

@@ -2,7 +2,8 @@
 
 #include <csignal>
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 fileSizeLimit_t::fileSizeLimit_t(rlim_t bytes)
 {

@@ -6,7 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 // Fuzz targets of readers that take a file name: the input bytes go to one
 // file per process and tag, rewritten for every input. Empty when the file

@@ -1,6 +1,7 @@
 #include "testsupport/messagelog.h"
 
-namespace {
+namespace
+{
 
 std::vector<messageLog_t::message_t> recorded;
 QtMessageHandler previousHandler = nullptr;

@@ -6,7 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 QString sharedDataDir()
 {
@@ -16,7 +17,8 @@ QString sharedDataDir()
     return QFileInfo(dir).isDir() ? QDir(dir).absolutePath() : QString();
 }
 
-namespace {
+namespace
+{
 
 sharedDataLookup_t absent(const QString &what)
 {

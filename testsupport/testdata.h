@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 // The folder of real-device recordings shared beside the repository, or an
 // empty string when it is absent (tests then skip with a message).

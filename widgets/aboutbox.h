@@ -6,7 +6,8 @@
 
 class QWidget;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // An application's About box: a compiled-in HTML template filled with the
 // application object's name, version and organisation and the caller's
@@ -14,13 +15,13 @@ namespace zorvcommon_qt_gui {
 class aboutBox_t
 {
 public:
-    explicit aboutBox_t(QWidget* parent = nullptr);
+    explicit aboutBox_t(QWidget *parent = nullptr);
     ~aboutBox_t();
-    aboutBox_t(const aboutBox_t&) = delete;
-    aboutBox_t& operator=(const aboutBox_t&) = delete;
+    aboutBox_t(const aboutBox_t &) = delete;
+    aboutBox_t &operator=(const aboutBox_t &) = delete;
 
-    void copyrightYears(const QString& years);
-    void addText(const QString& text);
+    void copyrightYears(const QString &years);
+    void addText(const QString &text);
     // Modal: returns when the box is closed.
     void showAboutBox();
 
@@ -30,7 +31,7 @@ private:
     QString aboutText();
     QString title() const;
     // Where the template is read from; only the tests move it.
-    void useTemplate(const QString& path);
+    void useTemplate(const QString &path);
 
     struct private_t;
     std::unique_ptr<private_t> d;

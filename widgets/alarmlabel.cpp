@@ -8,15 +8,17 @@
 
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const int FlashMilliseconds = 500;
 
-QTimer*& flashTimer()
+QTimer *&flashTimer()
 {
-    static QTimer* timer = nullptr;
+    static QTimer *timer = nullptr;
     return timer;
 }
 
@@ -26,21 +28,20 @@ QTimer*& flashTimer()
 // blocks.
 void createFlashTimer()
 {
-    QTimer*& timer = flashTimer();
+    QTimer *&timer = flashTimer();
     if (timer)
         return;
     timer = new QTimer; // kept until the process ends
     timer->setInterval(FlashMilliseconds);
     const double now = zorvcommon::gettimestamp();
     const int toNextSecond = int(std::lround((std::ceil(now) - now) * 1000.0));
-    QTimer* shared = timer;
+    QTimer *shared = timer;
     QTimer::singleShot(toNextSecond, shared, [shared] { shared->start(FlashMilliseconds); });
 }
 
 } // namespace
 
-struct alarmLabel_t::private_t
-{
+struct alarmLabel_t::private_t {
     bool alarmRaised = false;
     bool flashShown = false;
     QColor flashForeground;
@@ -48,9 +49,7 @@ struct alarmLabel_t::private_t
     QMetaObject::Connection flashing;
 };
 
-alarmLabel_t::alarmLabel_t(QWidget* parent)
-    : QLabel(parent)
-    , d(std::make_unique<private_t>())
+alarmLabel_t::alarmLabel_t(QWidget *parent) : QLabel(parent), d(std::make_unique<private_t>())
 {
     const QPalette palette = QApplication::palette();
     d->flashForeground = palette.color(QPalette::HighlightedText);
@@ -61,17 +60,17 @@ alarmLabel_t::alarmLabel_t(QWidget* parent)
 
 alarmLabel_t::~alarmLabel_t() = default;
 
-QTimer* alarmLabel_t::sharedFlashTimer()
+QTimer *alarmLabel_t::sharedFlashTimer()
 {
     return flashTimer();
 }
 
-void alarmLabel_t::flashFgColor(const QColor& color)
+void alarmLabel_t::flashFgColor(const QColor &color)
 {
     d->flashForeground = color;
 }
 
-void alarmLabel_t::flashBgColor(const QColor& color)
+void alarmLabel_t::flashBgColor(const QColor &color)
 {
     d->flashBackground = color;
 }
@@ -95,10 +94,11 @@ void alarmLabel_t::flash()
         clearFlash();
         return;
     }
-    setStyleSheet(QString::asprintf("border-radius: 3px;color: rgb(%u,%u,%u);background-color: rgb(%u,%u,%u);",
-                                    unsigned(d->flashForeground.red()), unsigned(d->flashForeground.green()),
-                                    unsigned(d->flashForeground.blue()), unsigned(d->flashBackground.red()),
-                                    unsigned(d->flashBackground.green()), unsigned(d->flashBackground.blue())));
+    setStyleSheet(
+        QString::asprintf("border-radius: 3px;color: rgb(%u,%u,%u);background-color: rgb(%u,%u,%u);",
+                          unsigned(d->flashForeground.red()), unsigned(d->flashForeground.green()),
+                          unsigned(d->flashForeground.blue()), unsigned(d->flashBackground.red()),
+                          unsigned(d->flashBackground.green()), unsigned(d->flashBackground.blue())));
     d->flashShown = true;
 }
 

@@ -1,36 +1,37 @@
 #include "widgets/alerttimer.h"
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const int BlinkMilliseconds = 500;
 
-alertTimer_t*& sharedInstance()
+alertTimer_t *&sharedInstance()
 {
-    static alertTimer_t* timer = nullptr;
+    static alertTimer_t *timer = nullptr;
     return timer;
 }
 
 } // namespace
 
-alertTimer_t::alertTimer_t()
-    : m_timer(this)
+alertTimer_t::alertTimer_t() : m_timer(this)
 {
     connect(&m_timer, &QTimer::timeout, this, &alertTimer_t::alertTimeout);
     m_timer.start(BlinkMilliseconds);
 }
 
-alertTimer_t* alertTimer_t::instance()
+alertTimer_t *alertTimer_t::instance()
 {
-    alertTimer_t*& timer = sharedInstance();
+    alertTimer_t *&timer = sharedInstance();
     // Lives until the process ends: lamps anywhere may still be connected.
     if (!timer)
         timer = new alertTimer_t;
     return timer;
 }
 
-alertTimer_t* alertTimer_t::existingInstance()
+alertTimer_t *alertTimer_t::existingInstance()
 {
     return sharedInstance();
 }
@@ -40,7 +41,7 @@ bool alertTimer_t::phase() const
     return m_phase;
 }
 
-QTimer* alertTimer_t::timer()
+QTimer *alertTimer_t::timer()
 {
     return &m_timer;
 }

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // The one blink timer of all indicator lamps: every 500 ms it turns the blink
 // phase over and tells the blinking lamps to repaint, so that they are lit
@@ -14,13 +15,13 @@ class alertTimer_t : public QObject
     Q_OBJECT
 
 public:
-    static alertTimer_t* instance();
+    static alertTimer_t *instance();
     // Null while no lamp has needed the timer yet.
-    static alertTimer_t* existingInstance();
+    static alertTimer_t *existingInstance();
 
     // True in the lit half of the blink.
     bool phase() const;
-    QTimer* timer();
+    QTimer *timer();
 
 public slots:
     void alertTimeout();

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-baseWaterfallModel_t::baseWaterfallModel_t(QObject* parent) : QObject(parent) {}
+baseWaterfallModel_t::baseWaterfallModel_t(QObject *parent) : QObject(parent) {}
 
 baseWaterfallModel_t::~baseWaterfallModel_t() = default;
 

@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // The window of item numbers that a waterfall can show: the items numbered
 // from begin() up to, but not including, end(). Derived models keep the
@@ -29,7 +30,7 @@ signals:
     void modelReset();
 
 protected:
-    explicit baseWaterfallModel_t(QObject* parent = nullptr);
+    explicit baseWaterfallModel_t(QObject *parent = nullptr);
 
     // The items first ... first + count - 1.
     void reset(int first, int count);

@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class baseWaterfallModel_t;
 
@@ -12,8 +13,7 @@ class baseWaterfallRenderer_t : public QObject
     Q_OBJECT
 
 public:
-    struct lineInfo_t
-    {
+    struct lineInfo_t {
         unsigned int pixels;  // pixels across the line
         double begBound;      // value at the line's first pixel
         double endBound;      // value at the line's far end
@@ -26,14 +26,15 @@ public:
     // `line`, which holds `info.pixels` entries already filled with the
     // background; entry 0 is the left end of a row or the top end of a
     // column. A value x lies at pixel (x - begBound) * pixelsPerUnit.
-    virtual void render(const lineInfo_t& info, unsigned int* line, baseWaterfallModel_t* model, int item) = 0;
+    virtual void render(const lineInfo_t &info, unsigned int *line, baseWaterfallModel_t *model,
+                        int item) = 0;
 
 signals:
     // The colouring changed: the views render every line again.
     void rendererChanged();
 
 protected:
-    explicit baseWaterfallRenderer_t(QObject* parent = nullptr);
+    explicit baseWaterfallRenderer_t(QObject *parent = nullptr);
 };
 
 } // namespace zorvcommon_qt_gui

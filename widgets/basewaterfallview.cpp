@@ -18,9 +18,11 @@
 #include <limits>
 #include <vector>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const int NoItem = INT_MIN;
 
@@ -33,8 +35,7 @@ long long wrapped(long long x, long long n)
 
 } // namespace
 
-struct baseWaterfallView_t::private_t
-{
+struct baseWaterfallView_t::private_t {
     Qt::Orientation orientation = Qt::Vertical;
     // Pixels per item along the scroll direction.
     const int thickness = 1;
@@ -64,7 +65,7 @@ struct baseWaterfallView_t::private_t
     int ringAlong() const { return lines * thickness; }
 };
 
-baseWaterfallView_t::baseWaterfallView_t(QWidget* parent) : QWidget(parent), d(std::make_unique<private_t>())
+baseWaterfallView_t::baseWaterfallView_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     handleSizeChange();
@@ -72,17 +73,17 @@ baseWaterfallView_t::baseWaterfallView_t(QWidget* parent) : QWidget(parent), d(s
 
 baseWaterfallView_t::~baseWaterfallView_t() = default;
 
-baseWaterfallModel_t* baseWaterfallView_t::model() const
+baseWaterfallModel_t *baseWaterfallView_t::model() const
 {
     return d->model;
 }
 
-baseWaterfallRenderer_t* baseWaterfallView_t::renderer() const
+baseWaterfallRenderer_t *baseWaterfallView_t::renderer() const
 {
     return d->renderer;
 }
 
-const Qt::Orientation& baseWaterfallView_t::orientation() const
+const Qt::Orientation &baseWaterfallView_t::orientation() const
 {
     return d->orientation;
 }
@@ -146,7 +147,7 @@ void baseWaterfallView_t::position(int item)
     signalPointedItemChanged();
 }
 
-bool baseWaterfallView_t::mapToItem(const QPoint& point, int& item, double& value) const
+bool baseWaterfallView_t::mapToItem(const QPoint &point, int &item, double &value) const
 {
     item = NoItem;
     if (!rect().contains(point))
@@ -166,7 +167,7 @@ bool baseWaterfallView_t::mapToItem(const QPoint& point, int& item, double& valu
     return true;
 }
 
-void baseWaterfallView_t::_model(baseWaterfallModel_t* model)
+void baseWaterfallView_t::_model(baseWaterfallModel_t *model)
 {
     if (d->model)
         disconnect(d->model, nullptr, this, nullptr);
@@ -180,7 +181,7 @@ void baseWaterfallView_t::_model(baseWaterfallModel_t* model)
     signalPointedItemChanged();
 }
 
-void baseWaterfallView_t::_renderer(baseWaterfallRenderer_t* renderer)
+void baseWaterfallView_t::_renderer(baseWaterfallRenderer_t *renderer)
 {
     if (d->renderer)
         disconnect(d->renderer, nullptr, this, nullptr);
@@ -198,20 +199,20 @@ void baseWaterfallView_t::signalPointedItemChanged()
     emit pointedItemChanged(item, value);
 }
 
-void baseWaterfallView_t::mouseMoveEvent(QMouseEvent* event)
+void baseWaterfallView_t::mouseMoveEvent(QMouseEvent *event)
 {
     d->pointer = event->position().toPoint();
     signalPointedItemChanged();
     QWidget::mouseMoveEvent(event);
 }
 
-void baseWaterfallView_t::enterEvent(QEnterEvent* event)
+void baseWaterfallView_t::enterEvent(QEnterEvent *event)
 {
     setMouseTracking(true);
     QWidget::enterEvent(event);
 }
 
-void baseWaterfallView_t::leaveEvent(QEvent* event)
+void baseWaterfallView_t::leaveEvent(QEvent *event)
 {
     setMouseTracking(false);
     d->pointer = QPoint(-1, -1);
@@ -219,7 +220,7 @@ void baseWaterfallView_t::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
-void baseWaterfallView_t::paintEvent(QPaintEvent* event)
+void baseWaterfallView_t::paintEvent(QPaintEvent *event)
 {
     if (d->ring.isNull())
         return;
@@ -249,7 +250,7 @@ void baseWaterfallView_t::paintEvent(QPaintEvent* event)
     }
 }
 
-void baseWaterfallView_t::resizeEvent(QResizeEvent* event)
+void baseWaterfallView_t::resizeEvent(QResizeEvent *event)
 {
     handleSizeChange();
     QWidget::resizeEvent(event);
@@ -330,7 +331,7 @@ void baseWaterfallView_t::handleSizeChange()
     }
     d->lineBuffer.assign(std::size_t(std::max(d->across, 0)), 0u);
     if (d->across > 0) {
-        uchar* bits = reinterpret_cast<uchar*>(d->lineBuffer.data());
+        uchar *bits = reinterpret_cast<uchar *>(d->lineBuffer.data());
         d->lineImage = d->vertical() ? QImage(bits, d->across, 1, d->across * 4, QImage::Format_RGB32)
                                      : QImage(bits, 1, d->across, 4, QImage::Format_RGB32);
     } else {

@@ -6,7 +6,8 @@
 
 class QEnterEvent;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class baseWaterfallModel_t;
 class baseWaterfallRenderer_t;
@@ -23,10 +24,10 @@ class baseWaterfallView_t : public QWidget
 public:
     ~baseWaterfallView_t() override;
 
-    virtual baseWaterfallModel_t* model() const;
-    virtual baseWaterfallRenderer_t* renderer() const;
+    virtual baseWaterfallModel_t *model() const;
+    virtual baseWaterfallRenderer_t *renderer() const;
 
-    const Qt::Orientation& orientation() const;
+    const Qt::Orientation &orientation() const;
     void orientation(Qt::Orientation orientation);
 
     double begBound() const;
@@ -38,7 +39,7 @@ public:
     // The item and the value across the line under a widget point; false
     // (and the item -2147483648) outside the widget. The item may lie
     // outside the model's items.
-    bool mapToItem(const QPoint& point, int& item, double& value) const;
+    bool mapToItem(const QPoint &point, int &item, double &value) const;
 
     QSize minimumSizeHint() const override;
 
@@ -54,17 +55,17 @@ signals:
     void pointedItemChanged(int item_, double value_);
 
 protected:
-    explicit baseWaterfallView_t(QWidget* parent = nullptr);
+    explicit baseWaterfallView_t(QWidget *parent = nullptr);
 
-    void _model(baseWaterfallModel_t* model);
-    void _renderer(baseWaterfallRenderer_t* renderer);
+    void _model(baseWaterfallModel_t *model);
+    void _renderer(baseWaterfallRenderer_t *renderer);
     void signalPointedItemChanged();
 
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void addItem();

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 colorer_t::colorer_t() = default;
 colorer_t::~colorer_t() = default;
 
-void colorer_t::setPalette(const palette_t& palette)
+void colorer_t::setPalette(const palette_t &palette)
 {
     table_ = palette.colorTable();
 }
@@ -20,13 +21,13 @@ bool colorer_t::isInitialized() const
     return !table_.empty() && _isInitialized();
 }
 
-const std::vector<unsigned int>& colorer_t::colorTable() const
+const std::vector<unsigned int> &colorer_t::colorTable() const
 {
     return table_;
 }
 
 cycleColorer_t::cycleColorer_t() = default;
-cycleColorer_t::cycleColorer_t(const cycleColorer_t& other) = default;
+cycleColorer_t::cycleColorer_t(const cycleColorer_t &other) = default;
 cycleColorer_t::~cycleColorer_t() = default;
 
 void cycleColorer_t::setInterval(float interval)
@@ -41,7 +42,7 @@ float cycleColorer_t::interval() const
 
 unsigned int cycleColorer_t::color(float value) const
 {
-    const std::vector<unsigned int>& table = colorTable();
+    const std::vector<unsigned int> &table = colorTable();
     if (table.empty())
         return 0;
     const float steps = std::fabs(value / interval_);
@@ -60,7 +61,7 @@ bool cycleColorer_t::_isInitialized() const
 }
 
 rangeColorer_t::rangeColorer_t() = default;
-rangeColorer_t::rangeColorer_t(const rangeColorer_t& other) = default;
+rangeColorer_t::rangeColorer_t(const rangeColorer_t &other) = default;
 rangeColorer_t::~rangeColorer_t() = default;
 
 void rangeColorer_t::setRangeValues(float minimum, float maximum)
@@ -89,7 +90,7 @@ float rangeColorer_t::scale() const
 
 unsigned int rangeColorer_t::color(float value) const
 {
-    const std::vector<unsigned int>& table = colorTable();
+    const std::vector<unsigned int> &table = colorTable();
     if (table.empty())
         return 0;
     const float position = (value - minimum_) * scale_;

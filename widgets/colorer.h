@@ -2,7 +2,8 @@
 
 #include <vector>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class palette_t;
 
@@ -15,17 +16,17 @@ public:
     virtual ~colorer_t();
 
     // Copies the palette's table in use for its default depth.
-    void setPalette(const palette_t& palette);
+    void setPalette(const palette_t &palette);
     bool isInitialized() const;
 
     virtual unsigned int color(float value) const = 0;
 
 protected:
     colorer_t();
-    colorer_t(const colorer_t&) = default;
-    colorer_t& operator=(const colorer_t&) = default;
+    colorer_t(const colorer_t &) = default;
+    colorer_t &operator=(const colorer_t &) = default;
 
-    const std::vector<unsigned int>& colorTable() const;
+    const std::vector<unsigned int> &colorTable() const;
 
 private:
     // Whether the mapper's own parameters are usable.
@@ -40,7 +41,7 @@ class cycleColorer_t : public colorer_t
 {
 public:
     cycleColorer_t();
-    cycleColorer_t(const cycleColorer_t& other);
+    cycleColorer_t(const cycleColorer_t &other);
     ~cycleColorer_t() override;
 
     void setInterval(float interval);
@@ -61,7 +62,7 @@ class rangeColorer_t : public colorer_t
 {
 public:
     rangeColorer_t();
-    rangeColorer_t(const rangeColorer_t& other);
+    rangeColorer_t(const rangeColorer_t &other);
     ~rangeColorer_t() override;
 
     // The scale is computed here from the table size at this moment, so the

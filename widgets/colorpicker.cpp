@@ -4,16 +4,16 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace zorvcommon_qt_gui {
-
-struct colorPicker_t::private_t
+namespace zorvcommon_qt_gui
 {
+
+struct colorPicker_t::private_t {
     QColor color; // invalid until the constructor sets the first one
 };
 
-colorPicker_t::colorPicker_t(QWidget* parent) : colorPicker_t(QColor(Qt::red), parent) {}
+colorPicker_t::colorPicker_t(QWidget *parent) : colorPicker_t(QColor(Qt::red), parent) {}
 
-colorPicker_t::colorPicker_t(const QColor& color, QWidget* parent)
+colorPicker_t::colorPicker_t(const QColor &color, QWidget *parent)
     : QToolButton(parent), d(std::make_unique<private_t>())
 {
     selectedColor(color);
@@ -22,7 +22,7 @@ colorPicker_t::colorPicker_t(const QColor& color, QWidget* parent)
 
 colorPicker_t::~colorPicker_t() = default;
 
-void colorPicker_t::selectedColor(const QColor& color)
+void colorPicker_t::selectedColor(const QColor &color)
 {
     if (color == d->color)
         return;

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // A tool button that shows the selected colour as its icon; a click opens
 // the standard colour dialog to pick another one.
@@ -15,13 +16,13 @@ class colorPicker_t : public QToolButton
 
 public:
     // Starts with red.
-    explicit colorPicker_t(QWidget* parent = nullptr);
+    explicit colorPicker_t(QWidget *parent = nullptr);
     // An invalid colour shows no icon until a colour is chosen.
-    explicit colorPicker_t(const QColor& color, QWidget* parent = nullptr);
+    explicit colorPicker_t(const QColor &color, QWidget *parent = nullptr);
     ~colorPicker_t() override;
 
     // Setting the colour already selected changes nothing and emits nothing.
-    void selectedColor(const QColor& color);
+    void selectedColor(const QColor &color);
     QColor selectedColor() const;
 
 signals:

@@ -3,30 +3,31 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-const QString& coordFormatSelector_t::degreesLabel()
+const QString &coordFormatSelector_t::degreesLabel()
 {
     static const QString label = QStringLiteral("DD\u00b0");
     return label;
 }
 
-const QString& coordFormatSelector_t::degreesMinutesLabel()
+const QString &coordFormatSelector_t::degreesMinutesLabel()
 {
     static const QString label = QStringLiteral("DD\u00b0MM'");
     return label;
 }
 
-const QString& coordFormatSelector_t::degreesMinutesSecondsLabel()
+const QString &coordFormatSelector_t::degreesMinutesSecondsLabel()
 {
     static const QString label = QStringLiteral("DD\u00b0MM'SS\"");
     return label;
 }
 
-coordFormatSelector_t::coordFormatSelector_t(QWidget* parent)
+coordFormatSelector_t::coordFormatSelector_t(QWidget *parent)
     : QWidget(parent), comboBox_(new QComboBox(this))
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(comboBox_);

@@ -6,7 +6,8 @@
 
 class QComboBox;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // One combo box choosing a coordinate format; a form can let one selector
 // drive several latitude/longitude editors.
@@ -15,13 +16,13 @@ class coordFormatSelector_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit coordFormatSelector_t(QWidget* parent = nullptr);
+    explicit coordFormatSelector_t(QWidget *parent = nullptr);
 
-    static const QString& degreesLabel();
-    static const QString& degreesMinutesLabel();
-    static const QString& degreesMinutesSecondsLabel();
+    static const QString &degreesLabel();
+    static const QString &degreesMinutesLabel();
+    static const QString &degreesMinutesSecondsLabel();
 
-    QComboBox* comboBox() const { return comboBox_; }
+    QComboBox *comboBox() const { return comboBox_; }
 
 public slots:
     // Does nothing when `format` is already chosen, which ends the loop of
@@ -35,7 +36,7 @@ private slots:
     void handleCurrentIndexChanged(int index);
 
 private:
-    QComboBox* comboBox_;
+    QComboBox *comboBox_;
 };
 
 } // namespace zorvcommon_qt_gui

@@ -9,9 +9,11 @@
 #include <cfloat>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // A tiny bin size or a huge bin count would ask for more memory than any
 // display could use (a screen has a few thousand columns); values beyond the
@@ -29,8 +31,7 @@ int clampedInt(double value, double low, double high)
 
 } // namespace
 
-struct histogram_t::private_t
-{
+struct histogram_t::private_t {
     float binSize = 0;
     unsigned int numBins = 100;
     float minimum = 0;
@@ -48,7 +49,7 @@ struct histogram_t::private_t
     std::vector<unsigned int> counts;
 };
 
-histogram_t::histogram_t(QWidget* parent) : QWidget(parent), d(std::make_unique<private_t>()) {}
+histogram_t::histogram_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>()) {}
 
 histogram_t::~histogram_t() = default;
 
@@ -82,7 +83,7 @@ void histogram_t::numBins(unsigned int count)
     update();
 }
 
-void histogram_t::addData(unsigned int count, const float* values)
+void histogram_t::addData(unsigned int count, const float *values)
 {
     if (count == 0 || !values)
         return;
@@ -146,13 +147,13 @@ void histogram_t::regen()
         if (!(sample >= d->minimum && sample <= d->maximum))
             continue;
         const int index = clampedInt(double((sample - d->minimum) * perBin), 0, lastBin);
-        unsigned int& bin = d->counts[std::size_t(index)];
+        unsigned int &bin = d->counts[std::size_t(index)];
         ++bin;
         d->largestCount = std::max(d->largestCount, bin);
     }
 }
 
-void histogram_t::paintEvent(QPaintEvent* event)
+void histogram_t::paintEvent(QPaintEvent *event)
 {
     if (d->samples.empty())
         return;

@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // Collects float samples and draws their distribution over a value range as
 // one vertical bar per pixel column, scaled so that the fullest bin reaches
@@ -17,7 +18,7 @@ class histogram_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit histogram_t(QWidget* parent = nullptr);
+    explicit histogram_t(QWidget *parent = nullptr);
     ~histogram_t() override;
 
     // A maximum not above the minimum is a programming error and ends the
@@ -27,7 +28,7 @@ public:
     // numBins() exclude each other: the last call decides.
     void binSize(double size);
     void numBins(unsigned int count);
-    void addData(unsigned int count, const float* values);
+    void addData(unsigned int count, const float *values);
     void clear();
 
     // The bin counts of the latest regeneration (counting them first when a
@@ -42,7 +43,7 @@ public slots:
     void clearHighlight();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void regen();

@@ -4,23 +4,19 @@
 
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
-
-struct imageFrame_t::private_t
+namespace zorvcommon_qt_gui
 {
+
+struct imageFrame_t::private_t {
     QPixmap source;
     QPixmap scaled;
 };
 
-imageFrame_t::imageFrame_t(QWidget* parent)
-    : QFrame(parent)
-    , d(std::make_unique<private_t>())
-{
-}
+imageFrame_t::imageFrame_t(QWidget *parent) : QFrame(parent), d(std::make_unique<private_t>()) {}
 
 imageFrame_t::~imageFrame_t() = default;
 
-void imageFrame_t::setPixmap(const QPixmap& pixmap)
+void imageFrame_t::setPixmap(const QPixmap &pixmap)
 {
     d->source = pixmap;
     d->scaled = QPixmap();
@@ -28,7 +24,7 @@ void imageFrame_t::setPixmap(const QPixmap& pixmap)
     update();
 }
 
-const QPixmap* imageFrame_t::pixmap() const
+const QPixmap *imageFrame_t::pixmap() const
 {
     return &d->source;
 }
@@ -48,11 +44,11 @@ void imageFrame_t::scalePixmap()
     if (d->source.isNull())
         return;
     const int frame = 2 * frameWidth();
-    d->scaled = d->source.scaled(width() - frame, height() - frame, Qt::KeepAspectRatio,
-                                 Qt::FastTransformation);
+    d->scaled =
+        d->source.scaled(width() - frame, height() - frame, Qt::KeepAspectRatio, Qt::FastTransformation);
 }
 
-void imageFrame_t::paintEvent(QPaintEvent* event)
+void imageFrame_t::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     if (d->scaled.isNull())
@@ -61,7 +57,7 @@ void imageFrame_t::paintEvent(QPaintEvent* event)
     painter.drawPixmap((width() - d->scaled.width()) / 2, (height() - d->scaled.height()) / 2, d->scaled);
 }
 
-void imageFrame_t::resizeEvent(QResizeEvent* event)
+void imageFrame_t::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     scalePixmap();

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // A frame that shows a picture scaled to fit inside it, keeping its aspect
 // ratio, centred.
@@ -14,19 +15,19 @@ class imageFrame_t : public QFrame
     Q_OBJECT
 
 public:
-    explicit imageFrame_t(QWidget* parent = nullptr);
+    explicit imageFrame_t(QWidget *parent = nullptr);
     ~imageFrame_t() override;
 
-    void setPixmap(const QPixmap& pixmap);
-    const QPixmap* pixmap() const;
+    void setPixmap(const QPixmap &pixmap);
+    const QPixmap *pixmap() const;
 
     // The height that shows the whole picture at this width; -1 (no
     // preference) without a picture.
     int heightForWidth(int width) const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void scalePixmap();

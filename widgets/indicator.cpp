@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-namespace zorvcommon_qt_gui {
-
-struct indicator_t::private_t
+namespace zorvcommon_qt_gui
 {
+
+struct indicator_t::private_t {
     bool on = true;
     bool alertWhenOn = false;
     bool hideWhenOff = false;
@@ -18,11 +18,7 @@ struct indicator_t::private_t
     QMetaObject::Connection blink;
 };
 
-indicator_t::indicator_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
-{
-}
+indicator_t::indicator_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>()) {}
 
 indicator_t::~indicator_t() = default;
 
@@ -31,8 +27,8 @@ void indicator_t::followBlinkTimer()
     const bool blinking = d->on && d->alertWhenOn;
     // One connection at most, so every tick repaints the lamp once.
     if (blinking && !d->blink)
-        d->blink = connect(alertTimer_t::instance(), &alertTimer_t::alert, this,
-                           qOverload<>(&QWidget::update));
+        d->blink =
+            connect(alertTimer_t::instance(), &alertTimer_t::alert, this, qOverload<>(&QWidget::update));
     else if (!blinking && d->blink)
         disconnect(d->blink);
 }
@@ -75,7 +71,7 @@ QSize indicator_t::minimumSizeHint() const
     return QSize(10, 10);
 }
 
-void indicator_t::paintEvent(QPaintEvent*)
+void indicator_t::paintEvent(QPaintEvent *)
 {
     if (!d->on && d->hideWhenOff)
         return;

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // A round status lamp: lit in a chosen colour, off in the window colour (or
 // not drawn at all), optionally blinking while on. All blinking lamps of the
@@ -15,7 +16,7 @@ class indicator_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit indicator_t(QWidget* parent = nullptr);
+    explicit indicator_t(QWidget *parent = nullptr);
     ~indicator_t() override;
 
     void alertWhenOn(bool alert);
@@ -28,7 +29,7 @@ public slots:
     void setOn(bool on);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void followBlinkTimer();

@@ -10,15 +10,16 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 struct latLonEditor_t::private_t {
     latLonMode_t mode;
     zorvcommon::latLonParser_t parser;
     zorvcommon::latLonPrinter_t printer;
-    QLineEdit* lineEdit = nullptr;
-    QComboBox* hemisphere = nullptr;
-    coordFormatSelector_t* selector = nullptr;
+    QLineEdit *lineEdit = nullptr;
+    QComboBox *hemisphere = nullptr;
+    coordFormatSelector_t *selector = nullptr;
     // Owned here rather than by the line edit, so that it can be replaced.
     std::unique_ptr<latLonValidator_t> validator;
     // The editor starts with a text that parses.
@@ -28,10 +29,9 @@ struct latLonEditor_t::private_t {
     explicit private_t(latLonMode_t axis) : mode(axis) {}
 };
 
-latLonEditor_t::latLonEditor_t(latLonMode_t mode, QWidget* parent)
-    : QWidget(parent), d(new private_t(mode))
+latLonEditor_t::latLonEditor_t(latLonMode_t mode, QWidget *parent) : QWidget(parent), d(new private_t(mode))
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     d->lineEdit = new QLineEdit(this);
     d->hemisphere = new QComboBox(this);
     d->selector = new coordFormatSelector_t(this);
@@ -58,8 +58,7 @@ latLonEditor_t::latLonEditor_t(latLonMode_t mode, QWidget* parent)
     setValue(0.0);
 
     connect(d->lineEdit, &QLineEdit::textChanged, this, &latLonEditor_t::handleValueChanged);
-    connect(d->hemisphere, &QComboBox::currentIndexChanged, this,
-            &latLonEditor_t::handleValueChanged);
+    connect(d->hemisphere, &QComboBox::currentIndexChanged, this, &latLonEditor_t::handleValueChanged);
     connect(d->selector, &coordFormatSelector_t::selectionChanged, this,
             &latLonEditor_t::setCoordinateFormat);
 }
@@ -95,8 +94,8 @@ void latLonEditor_t::initialize()
 
 void latLonEditor_t::setValue(double radians)
 {
-    const std::string printed = d->mode == LATITUDE ? d->printer.printLatitude(radians)
-                                                    : d->printer.printLongitude(radians);
+    const std::string printed =
+        d->mode == LATITUDE ? d->printer.printLatitude(radians) : d->printer.printLongitude(radians);
     // An angle outside the axis' range prints as nothing: keep what is shown.
     if (printed.empty())
         return;
@@ -107,10 +106,9 @@ void latLonEditor_t::setValue(double radians)
     d->lineEdit->setText(text.left(text.size() - 1));
 }
 
-bool latLonEditor_t::value(double& radians) const
+bool latLonEditor_t::value(double &radians) const
 {
-    const std::string text =
-        (d->lineEdit->text() + d->hemisphere->currentText()).toLatin1().toStdString();
+    const std::string text = (d->lineEdit->text() + d->hemisphere->currentText()).toLatin1().toStdString();
     const int used = d->mode == LATITUDE ? d->parser.parseLatitude(text, radians)
                                          : d->parser.parseLongitude(text, radians);
     return used != -1;
@@ -154,7 +152,7 @@ void latLonEditor_t::showFormatSelector(bool show)
     d->selector->setVisible(show);
 }
 
-void latLonEditor_t::connectFormatSelector(coordFormatSelector_t* selector, bool bidirectional)
+void latLonEditor_t::connectFormatSelector(coordFormatSelector_t *selector, bool bidirectional)
 {
     connect(selector, &coordFormatSelector_t::selectionChanged, d->selector,
             &coordFormatSelector_t::changeSelection, Qt::UniqueConnection);
@@ -165,8 +163,8 @@ void latLonEditor_t::connectFormatSelector(coordFormatSelector_t* selector, bool
         disconnect(d->selector, nullptr, selector, nullptr);
 }
 
-latitudeEditor_t::latitudeEditor_t(QWidget* parent) : latLonEditor_t(LATITUDE, parent) {}
+latitudeEditor_t::latitudeEditor_t(QWidget *parent) : latLonEditor_t(LATITUDE, parent) {}
 
-longitudeEditor_t::longitudeEditor_t(QWidget* parent) : latLonEditor_t(LONGITUDE, parent) {}
+longitudeEditor_t::longitudeEditor_t(QWidget *parent) : latLonEditor_t(LONGITUDE, parent) {}
 
 } // namespace zorvcommon_qt_gui

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class coordFormatSelector_t;
 
@@ -24,12 +25,12 @@ public:
     ~latLonEditor_t() override;
 
     // False, with `radians` untouched, while the text does not parse.
-    bool value(double& radians) const;
+    bool value(double &radians) const;
     coordFormat_t selectedFormat() const;
 
     // Lets `selector` drive this editor's format; when bidirectional, a
     // change of this editor's format also moves `selector`.
-    void connectFormatSelector(coordFormatSelector_t* selector, bool bidirectional);
+    void connectFormatSelector(coordFormatSelector_t *selector, bool bidirectional);
 
     // Applies the current format to printer, own selector, validator and mask.
     void initialize();
@@ -45,7 +46,7 @@ signals:
     void valueValidityChanged(bool valid);
 
 protected:
-    latLonEditor_t(latLonMode_t mode, QWidget* parent);
+    latLonEditor_t(latLonMode_t mode, QWidget *parent);
 
 private slots:
     void handleValueChanged();
@@ -61,7 +62,7 @@ class latitudeEditor_t : public latLonEditor_t
     Q_OBJECT
 
 public:
-    explicit latitudeEditor_t(QWidget* parent = nullptr);
+    explicit latitudeEditor_t(QWidget *parent = nullptr);
 };
 
 class longitudeEditor_t : public latLonEditor_t
@@ -69,7 +70,7 @@ class longitudeEditor_t : public latLonEditor_t
     Q_OBJECT
 
 public:
-    explicit longitudeEditor_t(QWidget* parent = nullptr);
+    explicit longitudeEditor_t(QWidget *parent = nullptr);
 };
 
 } // namespace zorvcommon_qt_gui

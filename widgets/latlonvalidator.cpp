@@ -2,9 +2,11 @@
 
 #include <QRegularExpression>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const QChar degreeSign(0x00b0);
 
@@ -14,7 +16,7 @@ unsigned degreeDigits(latLonEditor_t::latLonMode_t mode)
 }
 
 // A field that cannot be read counts as 0.
-double field(const QString& text, int from, int length)
+double field(const QString &text, int from, int length)
 {
     bool ok = false;
     const double number = text.mid(from, length).toDouble(&ok);
@@ -23,18 +25,15 @@ double field(const QString& text, int from, int length)
 
 } // namespace
 
-latLonValidator_t::latLonValidator_t(latLonEditor_t::latLonMode_t mode,
-                                     latLonEditor_t::coordFormat_t format, QObject* parent)
-    : QRegularExpressionValidator(QRegularExpression(pattern(mode, format)), parent),
-      format_(format),
-      degreeWidth_(int(degreeDigits(mode))),
-      highest_(mode == latLonEditor_t::LATITUDE ? 90.0 : 180.0),
+latLonValidator_t::latLonValidator_t(latLonEditor_t::latLonMode_t mode, latLonEditor_t::coordFormat_t format,
+                                     QObject *parent)
+    : QRegularExpressionValidator(QRegularExpression(pattern(mode, format)), parent), format_(format),
+      degreeWidth_(int(degreeDigits(mode))), highest_(mode == latLonEditor_t::LATITUDE ? 90.0 : 180.0),
       ceiling_(mode == latLonEditor_t::LATITUDE ? 100.0 : 200.0)
 {
 }
 
-QString latLonValidator_t::inputMask(latLonEditor_t::latLonMode_t mode,
-                                     latLonEditor_t::coordFormat_t format)
+QString latLonValidator_t::inputMask(latLonEditor_t::latLonMode_t mode, latLonEditor_t::coordFormat_t format)
 {
     const QString degrees(int(degreeDigits(mode)), QLatin1Char('9'));
     switch (format) {
@@ -48,8 +47,7 @@ QString latLonValidator_t::inputMask(latLonEditor_t::latLonMode_t mode,
     return degrees + degreeSign + QStringLiteral(" 99' 99.9999\"");
 }
 
-QString latLonValidator_t::pattern(latLonEditor_t::latLonMode_t mode,
-                                   latLonEditor_t::coordFormat_t format)
+QString latLonValidator_t::pattern(latLonEditor_t::latLonMode_t mode, latLonEditor_t::coordFormat_t format)
 {
     // The "." stays unescaped, as in the mask: any character may stand there.
     return inputMask(mode, format).replace(QLatin1Char('9'), QStringLiteral("\\d"));
@@ -68,7 +66,7 @@ unsigned latLonValidator_t::decimals(latLonEditor_t::coordFormat_t format)
     return 4;
 }
 
-QValidator::State latLonValidator_t::validate(QString& input, int& pos) const
+QValidator::State latLonValidator_t::validate(QString &input, int &pos) const
 {
     if (QRegularExpressionValidator::validate(input, pos) == Invalid)
         return Invalid;

@@ -4,7 +4,8 @@
 
 #include <QRegularExpressionValidator>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // Rates the text of a latitude or longitude editor in one format: the
 // pattern of the format first, then the ranges of the fields and of the
@@ -15,9 +16,9 @@ class latLonValidator_t : public QRegularExpressionValidator
 
 public:
     latLonValidator_t(latLonEditor_t::latLonMode_t mode, latLonEditor_t::coordFormat_t format,
-                      QObject* parent = nullptr);
+                      QObject *parent = nullptr);
 
-    State validate(QString& input, int& pos) const override;
+    State validate(QString &input, int &pos) const override;
 
     latLonEditor_t::coordFormat_t format() const { return format_; }
 
@@ -38,7 +39,7 @@ class latValidator_t : public latLonValidator_t
     Q_OBJECT
 
 public:
-    explicit latValidator_t(latLonEditor_t::coordFormat_t format, QObject* parent = nullptr)
+    explicit latValidator_t(latLonEditor_t::coordFormat_t format, QObject *parent = nullptr)
         : latLonValidator_t(latLonEditor_t::LATITUDE, format, parent)
     {
     }
@@ -49,7 +50,7 @@ class lonValidator_t : public latLonValidator_t
     Q_OBJECT
 
 public:
-    explicit lonValidator_t(latLonEditor_t::coordFormat_t format, QObject* parent = nullptr)
+    explicit lonValidator_t(latLonEditor_t::coordFormat_t format, QObject *parent = nullptr)
         : latLonValidator_t(latLonEditor_t::LONGITUDE, format, parent)
     {
     }

@@ -6,19 +6,20 @@
 #include <QItemSelectionModel>
 #include <QStringListModel>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 struct multiPathSelectDialog_t::private_t {
     Ui_multiPathSelectDialog form;
     QDir currentDirectory;
     QStringList nameFilters;
-    QStringListModel* candidates = nullptr;
-    QStringListModel* selected = nullptr;
+    QStringListModel *candidates = nullptr;
+    QStringListModel *selected = nullptr;
     QString fileDialogCaption;
     QDir::Filters filters;
 };
 
-multiPathSelectDialog_t::multiPathSelectDialog_t(const QStringList& nameFilters, QWidget* parent)
+multiPathSelectDialog_t::multiPathSelectDialog_t(const QStringList &nameFilters, QWidget *parent)
     : QDialog(parent), d(new private_t)
 {
     d->nameFilters = nameFilters;
@@ -33,17 +34,16 @@ multiPathSelectDialog_t::multiPathSelectDialog_t(const QStringList& nameFilters,
     connect(d->form.addButton, &QPushButton::clicked, this, &multiPathSelectDialog_t::addClicked);
     connect(d->form.addAllButton, &QPushButton::clicked, this, &multiPathSelectDialog_t::addAllClicked);
     connect(d->form.deleteButton, &QPushButton::clicked, this, &multiPathSelectDialog_t::deleteClicked);
-    connect(d->form.deleteAllButton, &QPushButton::clicked, this,
-            &multiPathSelectDialog_t::deleteAllClicked);
+    connect(d->form.deleteAllButton, &QPushButton::clicked, this, &multiPathSelectDialog_t::deleteAllClicked);
     // Choosing a visited directory in the combo box lists it again.
     connect(d->form.directoryComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             handleDirectoryChange(d->form.directoryComboBox->itemText(index));
     });
-    connect(d->form.candidatesListView->selectionModel(), &QItemSelectionModel::selectionChanged,
-            this, &multiPathSelectDialog_t::updateButtons);
-    connect(d->form.selectedListView->selectionModel(), &QItemSelectionModel::selectionChanged,
-            this, &multiPathSelectDialog_t::updateButtons);
+    connect(d->form.candidatesListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &multiPathSelectDialog_t::updateButtons);
+    connect(d->form.selectedListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &multiPathSelectDialog_t::updateButtons);
     updateButtons();
 }
 
@@ -59,7 +59,7 @@ QStringList multiPathSelectDialog_t::selected()
     return d->selected->stringList();
 }
 
-void multiPathSelectDialog_t::setSelected(const QStringList& paths)
+void multiPathSelectDialog_t::setSelected(const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
@@ -72,17 +72,17 @@ unsigned int multiPathSelectDialog_t::numSelected() const
     return unsigned(d->selected->rowCount());
 }
 
-void multiPathSelectDialog_t::setDirectory(const QString& directory)
+void multiPathSelectDialog_t::setDirectory(const QString &directory)
 {
     handleDirectoryChange(directory);
 }
 
-const QString& multiPathSelectDialog_t::fileDialogCaption() const
+const QString &multiPathSelectDialog_t::fileDialogCaption() const
 {
     return d->fileDialogCaption;
 }
 
-void multiPathSelectDialog_t::setFileDialogCaption(const QString& caption)
+void multiPathSelectDialog_t::setFileDialogCaption(const QString &caption)
 {
     d->fileDialogCaption = caption;
 }
@@ -97,7 +97,7 @@ void multiPathSelectDialog_t::setFdFilters(QFlags<QDir::Filter> filters)
     d->filters = filters;
 }
 
-Ui_multiPathSelectDialog* multiPathSelectDialog_t::ui()
+Ui_multiPathSelectDialog *multiPathSelectDialog_t::ui()
 {
     return &d->form;
 }
@@ -105,8 +105,7 @@ Ui_multiPathSelectDialog* multiPathSelectDialog_t::ui()
 void multiPathSelectDialog_t::browseClicked()
 {
     const QString directory = QFileDialog::getExistingDirectory(
-        this, d->fileDialogCaption, d->form.directoryComboBox->currentText(),
-        QFileDialog::ShowDirsOnly);
+        this, d->fileDialogCaption, d->form.directoryComboBox->currentText(), QFileDialog::ShowDirsOnly);
     if (!directory.isEmpty())
         handleDirectoryChange(directory);
 }
@@ -115,7 +114,7 @@ void multiPathSelectDialog_t::addClicked()
 {
     QStringList paths;
     const QString base = d->currentDirectory.absolutePath() + QLatin1Char('/');
-    for (const QModelIndex& index : d->form.candidatesListView->selectionModel()->selectedIndexes())
+    for (const QModelIndex &index : d->form.candidatesListView->selectionModel()->selectedIndexes())
         paths << base + index.data().toString();
     addToSelection(paths);
 }
@@ -124,12 +123,12 @@ void multiPathSelectDialog_t::addAllClicked()
 {
     QStringList paths;
     const QString base = d->currentDirectory.absolutePath() + QLatin1Char('/');
-    for (const QString& candidate : d->candidates->stringList())
+    for (const QString &candidate : d->candidates->stringList())
         paths << base + candidate;
     addToSelection(paths);
 }
 
-void multiPathSelectDialog_t::addToSelection(const QStringList& paths)
+void multiPathSelectDialog_t::addToSelection(const QStringList &paths)
 {
     QStringList all = d->selected->stringList() + paths;
     all.removeDuplicates();
@@ -140,7 +139,7 @@ void multiPathSelectDialog_t::addToSelection(const QStringList& paths)
 
 void multiPathSelectDialog_t::deleteClicked()
 {
-    QItemSelectionModel* selection = d->form.selectedListView->selectionModel();
+    QItemSelectionModel *selection = d->form.selectedListView->selectionModel();
     while (selection->hasSelection()) {
         const QModelIndexList indexes = selection->selectedIndexes();
         if (indexes.isEmpty())
@@ -160,7 +159,7 @@ void multiPathSelectDialog_t::handleDirectoryChange(QString directory)
 {
     if (directory.isEmpty())
         return;
-    QComboBox* combo = d->form.directoryComboBox;
+    QComboBox *combo = d->form.directoryComboBox;
     int index = combo->findText(directory, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) {
         combo->addItem(directory);
@@ -190,7 +189,7 @@ void multiPathSelectDialog_t::updateButtons()
     d->form.deleteAllButton->setEnabled(d->selected->rowCount() > 0);
 }
 
-mfsDialog_t::mfsDialog_t(const QStringList& nameFilters, QWidget* parent)
+mfsDialog_t::mfsDialog_t(const QStringList &nameFilters, QWidget *parent)
     : multiPathSelectDialog_t(nameFilters, parent)
 {
     setWindowTitle(tr("Select Files"));
@@ -203,7 +202,7 @@ mfsDialog_t::mfsDialog_t(const QStringList& nameFilters, QWidget* parent)
 
 mfsDialog_t::~mfsDialog_t() = default;
 
-mdsDialog_t::mdsDialog_t(const QStringList& nameFilters, QWidget* parent)
+mdsDialog_t::mdsDialog_t(const QStringList &nameFilters, QWidget *parent)
     : multiPathSelectDialog_t(nameFilters, parent)
 {
     setWindowTitle(tr("Select Directories"));

@@ -8,7 +8,8 @@
 
 class Ui_multiPathSelectDialog;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // A modal dialog that collects paths from one or more directories into one
 // sorted list: pick a directory, move some or all of its entries into the
@@ -19,23 +20,23 @@ class multiPathSelectDialog_t : public QDialog
     Q_OBJECT
 
 public:
-    multiPathSelectDialog_t(const QStringList& nameFilters, QWidget* parent);
+    multiPathSelectDialog_t(const QStringList &nameFilters, QWidget *parent);
     ~multiPathSelectDialog_t() override = 0;
 
     QStringList selected();
     // Shown as given until the next addition sorts it; an empty list
     // changes nothing.
-    void setSelected(const QStringList& paths);
+    void setSelected(const QStringList &paths);
     unsigned int numSelected() const;
     // An empty text changes nothing.
-    void setDirectory(const QString& directory);
+    void setDirectory(const QString &directory);
 
 protected:
-    const QString& fileDialogCaption() const;
-    void setFileDialogCaption(const QString& caption);
+    const QString &fileDialogCaption() const;
+    void setFileDialogCaption(const QString &caption);
     QFlags<QDir::Filter> fdFilters();
     void setFdFilters(QFlags<QDir::Filter> filters);
-    Ui_multiPathSelectDialog* ui();
+    Ui_multiPathSelectDialog *ui();
 
     // Lists the starting directory; called by the variants once their
     // filters are set.
@@ -52,7 +53,7 @@ private slots:
 
 private:
     void listCandidates();
-    void addToSelection(const QStringList& paths);
+    void addToSelection(const QStringList &paths);
 
     struct private_t;
     std::unique_ptr<private_t> d;
@@ -64,7 +65,7 @@ class mfsDialog_t : public multiPathSelectDialog_t
     Q_OBJECT
 
 public:
-    explicit mfsDialog_t(const QStringList& nameFilters, QWidget* parent = nullptr);
+    explicit mfsDialog_t(const QStringList &nameFilters, QWidget *parent = nullptr);
     ~mfsDialog_t() override;
 };
 
@@ -74,7 +75,7 @@ class mdsDialog_t : public multiPathSelectDialog_t
     Q_OBJECT
 
 public:
-    explicit mdsDialog_t(const QStringList& nameFilters, QWidget* parent = nullptr);
+    explicit mdsDialog_t(const QStringList &nameFilters, QWidget *parent = nullptr);
     ~mdsDialog_t() override;
 };
 

@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const int SlideMilliseconds = 200;
 // Placing waits this long after the last layout request or resize, so that
@@ -19,22 +21,19 @@ const int PlacementMilliseconds = 20;
 
 } // namespace
 
-struct notifierWidget_t::private_t
-{
-    QWidget* mainWidget = nullptr;
-    QWidget* area = nullptr;
+struct notifierWidget_t::private_t {
+    QWidget *mainWidget = nullptr;
+    QWidget *area = nullptr;
     bool animated = false;
-    QVBoxLayout* areaLayout = nullptr;
-    QStackedLayout* promptStack = nullptr;
+    QVBoxLayout *areaLayout = nullptr;
+    QStackedLayout *promptStack = nullptr;
     QPropertyAnimation slide;
     QTimer placementTimer;
 };
 
-notifierWidget_t::notifierWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+notifierWidget_t::notifierWidget_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -65,7 +64,7 @@ notifierWidget_t::~notifierWidget_t()
     d->slide.setTargetObject(nullptr);
 }
 
-void notifierWidget_t::setMainWidget(QWidget* widget)
+void notifierWidget_t::setMainWidget(QWidget *widget)
 {
     if (!widget) {
         qWarning("notifierWidget_t::%s: Called with null widget",
@@ -83,7 +82,7 @@ void notifierWidget_t::setMainWidget(QWidget* widget)
     setUpdatesEnabled(true);
 }
 
-QWidget* notifierWidget_t::mainWidget()
+QWidget *notifierWidget_t::mainWidget()
 {
     return d->mainWidget;
 }
@@ -103,14 +102,14 @@ void notifierWidget_t::finishSlide()
     d->slide.setCurrentTime(SlideMilliseconds);
 }
 
-QWidget* notifierWidget_t::makePanel(QWidget* widget, int lineWidth, int margin)
+QWidget *notifierWidget_t::makePanel(QWidget *widget, int lineWidth, int margin)
 {
-    auto* panel = new QFrame(d->area);
+    auto *panel = new QFrame(d->area);
     panel->setAutoFillBackground(true);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     if (lineWidth > 0)
         panel->setLineWidth(lineWidth);
-    auto* layout = new QVBoxLayout(panel);
+    auto *layout = new QVBoxLayout(panel);
     layout->setSpacing(0);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(widget);
@@ -119,7 +118,7 @@ QWidget* notifierWidget_t::makePanel(QWidget* widget, int lineWidth, int margin)
     return panel;
 }
 
-void notifierWidget_t::showNotification(QWidget* widget)
+void notifierWidget_t::showNotification(QWidget *widget)
 {
     if (!widget) {
         qWarning("notifierWidget_t::%s: Called with null widget",
@@ -129,7 +128,7 @@ void notifierWidget_t::showNotification(QWidget* widget)
     setUpdatesEnabled(false);
     finishSlide();
 
-    QWidget* panel = makePanel(widget, 0, 0);
+    QWidget *panel = makePanel(widget, 0, 0);
     d->areaLayout->insertWidget(0, panel);
     panel->show();
     widget->show();
@@ -146,7 +145,7 @@ void notifierWidget_t::showNotification(QWidget* widget)
     }
 }
 
-void notifierWidget_t::showPrompt(QWidget* widget)
+void notifierWidget_t::showPrompt(QWidget *widget)
 {
     if (!widget) {
         qWarning("notifierWidget_t::%s: Called with null widget",
@@ -156,21 +155,21 @@ void notifierWidget_t::showPrompt(QWidget* widget)
     setUpdatesEnabled(false);
     finishSlide();
 
-    QWidget* panel = makePanel(widget, 2, 2);
+    QWidget *panel = makePanel(widget, 2, 2);
     d->promptStack->addWidget(panel);
     d->promptStack->setCurrentWidget(panel);
     panel->show();
     widget->show();
 }
 
-void notifierWidget_t::dismissNotification(QWidget* widget)
+void notifierWidget_t::dismissNotification(QWidget *widget)
 {
     if (!widget) {
         qWarning("notifierWidget_t::%s: Called with null widget",
                  "zorvcommon_qt_gui::notifierWidget_t::dismissNotification");
         return;
     }
-    QWidget* panel = widget->parentWidget();
+    QWidget *panel = widget->parentWidget();
     if (!panel || panel->parentWidget() != d->area)
         return;
 
@@ -186,12 +185,12 @@ void notifierWidget_t::dismissNotification(QWidget* widget)
     panel->deleteLater();
 }
 
-void notifierWidget_t::dismissPrompt(QWidget* widget)
+void notifierWidget_t::dismissPrompt(QWidget *widget)
 {
     dismissNotification(widget);
 }
 
-bool notifierWidget_t::event(QEvent* event)
+bool notifierWidget_t::event(QEvent *event)
 {
     if (event->type() == QEvent::Resize)
         finishSlide();

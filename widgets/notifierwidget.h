@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // Wraps an application's main widget and lays an area over its bottom edge in
 // which notifications (any widgets, newest on top, optionally sliding in) and
@@ -16,24 +17,24 @@ class notifierWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit notifierWidget_t(QWidget* parent = nullptr);
+    explicit notifierWidget_t(QWidget *parent = nullptr);
     ~notifierWidget_t() override;
 
     // The notifier owns the main widget; a replaced one is deleted later.
-    void setMainWidget(QWidget* widget);
-    QWidget* mainWidget();
+    void setMainWidget(QWidget *widget);
+    QWidget *mainWidget();
 
     bool isAnimated();
 
 public slots:
     void setAnimated(bool animated);
-    void showNotification(QWidget* widget);
-    void dismissNotification(QWidget* widget);
-    void showPrompt(QWidget* widget);
-    void dismissPrompt(QWidget* widget);
+    void showNotification(QWidget *widget);
+    void dismissNotification(QWidget *widget);
+    void showPrompt(QWidget *widget);
+    void dismissPrompt(QWidget *widget);
 
 protected:
-    bool event(QEvent* event) override;
+    bool event(QEvent *event) override;
 
 private slots:
     void updateNotificationArea();
@@ -41,7 +42,7 @@ private slots:
 
 private:
     void finishSlide();
-    QWidget* makePanel(QWidget* widget, int lineWidth, int margin);
+    QWidget *makePanel(QWidget *widget, int lineWidth, int margin);
 
     struct private_t;
     std::unique_ptr<private_t> d;

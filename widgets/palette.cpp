@@ -13,13 +13,15 @@
 #include <cstdint>
 #include <optional>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
-const char* const StandardPaletteHint = "resource/ZORVcommon-qt";
+const char *const StandardPaletteHint = "resource/ZORVcommon-qt";
 
-const std::vector<unsigned int>* tableOrNull(const std::optional<std::vector<unsigned int>>& table)
+const std::vector<unsigned int> *tableOrNull(const std::optional<std::vector<unsigned int>> &table)
 {
     return table ? &*table : nullptr;
 }
@@ -27,7 +29,7 @@ const std::vector<unsigned int>* tableOrNull(const std::optional<std::vector<uns
 palette_t::colorDepth_t screenDepth()
 {
     // Without a screen (or a GUI application) assume a true-colour display.
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
                                 ? QGuiApplication::primaryScreen()
                                 : nullptr;
     if (!screen)
@@ -37,19 +39,19 @@ palette_t::colorDepth_t screenDepth()
 
 // From the last "." to the end, lower-cased byte by byte so that the locale
 // plays no part; empty without a ".".
-std::string suffixOf(const std::string& path)
+std::string suffixOf(const std::string &path)
 {
     const std::string::size_type dot = path.rfind('.');
     if (dot == std::string::npos)
         return std::string();
     std::string suffix = path.substr(dot);
-    for (char& c : suffix)
+    for (char &c : suffix)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     return suffix;
 }
 
-bool isXmlSuffix(const std::string& suffix)
+bool isXmlSuffix(const std::string &suffix)
 {
     return suffix == ".xml" || suffix == ".wp";
 }
@@ -60,33 +62,33 @@ unsigned int opaque(unsigned int red, unsigned int green, unsigned int blue)
 }
 
 // A colour attribute: its low 8 bits; missing or not a number counts as 0.
-unsigned int colorComponent(const QDomElement& element, const QString& name)
+unsigned int colorComponent(const QDomElement &element, const QString &name)
 {
     bool ok = false;
     const qlonglong value = element.attribute(name).toLongLong(&ok);
     return ok ? unsigned(quint64(value) & 0xFFu) : 0u;
 }
 
-unsigned int elementColor(const QDomElement& element)
+unsigned int elementColor(const QDomElement &element)
 {
     return opaque(colorComponent(element, QStringLiteral("r")), colorComponent(element, QStringLiteral("g")),
                   colorComponent(element, QStringLiteral("b")));
 }
 
-palette_t::colorDepth_t elementDepth(const QDomElement& element)
+palette_t::colorDepth_t elementDepth(const QDomElement &element)
 {
     bool ok = false;
     const int depth = element.attribute(QStringLiteral("depth")).toInt(&ok);
     return ok && depth == 24 ? palette_t::depth24Bit : palette_t::depth8Bit;
 }
 
-void writeDepth(QXmlStreamWriter& xml, int depth)
+void writeDepth(QXmlStreamWriter &xml, int depth)
 {
-    xml.writeAttribute(QStringLiteral("depth"), depth == palette_t::depth24Bit ? QStringLiteral("24")
-                                                                               : QStringLiteral("8"));
+    xml.writeAttribute(QStringLiteral("depth"),
+                       depth == palette_t::depth24Bit ? QStringLiteral("24") : QStringLiteral("8"));
 }
 
-void writeColor(QXmlStreamWriter& xml, unsigned int color)
+void writeColor(QXmlStreamWriter &xml, unsigned int color)
 {
     xml.writeAttribute(QStringLiteral("r"), QString::number((color >> 16) & 0xFFu));
     xml.writeAttribute(QStringLiteral("g"), QString::number((color >> 8) & 0xFFu));
@@ -97,7 +99,7 @@ void writeColor(QXmlStreamWriter& xml, unsigned int color)
 // much faster than the depth and recurses by it, so a hostile file of deeply
 // nested elements would hang or crash it: such files are refused after a
 // linear scan. Malformed documents are left to the DOM parser's report.
-bool isNestedTooDeeply(const QByteArray& bytes, int& line, int& column)
+bool isNestedTooDeeply(const QByteArray &bytes, int &line, int &column)
 {
     const int MaxDepth = 32;
     QXmlStreamReader reader(bytes);
@@ -123,9 +125,9 @@ bool isNestedTooDeeply(const QByteArray& bytes, int& line, int& column)
 class numberReader_t
 {
 public:
-    explicit numberReader_t(const QByteArray& bytes) : bytes_(bytes) {}
+    explicit numberReader_t(const QByteArray &bytes) : bytes_(bytes) {}
 
-    bool next(unsigned int& value)
+    bool next(unsigned int &value)
     {
         while (pos_ < bytes_.size() && isSpace(bytes_[pos_]))
             ++pos_;
@@ -159,18 +161,17 @@ private:
     static bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-    const QByteArray& bytes_;
+    const QByteArray &bytes_;
     qsizetype pos_ = 0;
 };
 
 } // namespace
 
-struct palette_t::private_t
-{
+struct palette_t::private_t {
     colorDepth_t defaultDepth = depth24Bit;
     // A depth without a table is distinct from one with an empty table.
     std::optional<std::vector<unsigned int>> tables[2];
-    const std::vector<unsigned int>* tableInUse[2] = {nullptr, nullptr};
+    const std::vector<unsigned int> *tableInUse[2] = {nullptr, nullptr};
     std::map<std::string, unsigned int> keyed[2];
 
     void updateTablesInUse()
@@ -182,8 +183,8 @@ struct palette_t::private_t
         }
     }
 
-    bool loadXml(palette_t& palette, const std::string& path);
-    bool loadNumberList(palette_t& palette, const std::string& path);
+    bool loadXml(palette_t &palette, const std::string &path);
+    bool loadNumberList(palette_t &palette, const std::string &path);
 };
 
 palette_t::palette_t() : palette_t(screenDepth()) {}
@@ -211,18 +212,18 @@ void palette_t::clear()
 
 std::vector<unsigned int> palette_t::colorTable() const
 {
-    const std::vector<unsigned int>* table = d->tableInUse[d->defaultDepth];
+    const std::vector<unsigned int> *table = d->tableInUse[d->defaultDepth];
     return table ? *table : std::vector<unsigned int>();
 }
 
-std::vector<unsigned int> palette_t::colorTable(const colorDepth_t& depth) const
+std::vector<unsigned int> palette_t::colorTable(const colorDepth_t &depth) const
 {
     if (depth != depth8Bit && depth != depth24Bit)
         return std::vector<unsigned int>();
     return d->tables[depth] ? *d->tables[depth] : std::vector<unsigned int>();
 }
 
-void palette_t::setColorTable(const std::vector<unsigned int>& table, const colorDepth_t& depth)
+void palette_t::setColorTable(const std::vector<unsigned int> &table, const colorDepth_t &depth)
 {
     if (depth != depth8Bit && depth != depth24Bit)
         return;
@@ -231,7 +232,7 @@ void palette_t::setColorTable(const std::vector<unsigned int>& table, const colo
     d->updateTablesInUse();
 }
 
-bool palette_t::keyedColor(const std::string& key, unsigned int& color) const
+bool palette_t::keyedColor(const std::string &key, unsigned int &color) const
 {
     for (int depth = d->defaultDepth; depth >= depth8Bit; --depth) {
         const auto found = d->keyed[depth].find(key);
@@ -243,21 +244,21 @@ bool palette_t::keyedColor(const std::string& key, unsigned int& color) const
     return false;
 }
 
-std::map<std::string, unsigned int> palette_t::keyedColor(const colorDepth_t& depth) const
+std::map<std::string, unsigned int> palette_t::keyedColor(const colorDepth_t &depth) const
 {
     if (depth != depth8Bit && depth != depth24Bit)
         return std::map<std::string, unsigned int>();
     return d->keyed[depth];
 }
 
-void palette_t::setKeyedColor(const std::string& key, unsigned int color, const colorDepth_t& depth)
+void palette_t::setKeyedColor(const std::string &key, unsigned int color, const colorDepth_t &depth)
 {
     if (depth != depth8Bit && depth != depth24Bit)
         return;
     d->keyed[depth][key] = color;
 }
 
-bool palette_t::load(const std::string& path)
+bool palette_t::load(const std::string &path)
 {
     clear();
     const std::string suffix = suffixOf(path);
@@ -268,7 +269,7 @@ bool palette_t::load(const std::string& path)
     return false;
 }
 
-bool palette_t::load(const standardPalette_t& palette)
+bool palette_t::load(const standardPalette_t &palette)
 {
     const std::string name = standardPaletteFileName(palette);
     if (name.empty()) {
@@ -281,17 +282,23 @@ bool palette_t::load(const standardPalette_t& palette)
 std::string palette_t::standardPaletteFileName(standardPalette_t palette)
 {
     switch (palette) {
-    case bathy: return "bathy.wp";
-    case imagery: return "imagery.wp";
-    case intensity: return "intensity.wp";
-    case sidescan: return "sidescan.wp";
-    case subbottom: return "subbottom.wp";
-    case watercolumn: return "watercolumn.wp";
+    case bathy:
+        return "bathy.wp";
+    case imagery:
+        return "imagery.wp";
+    case intensity:
+        return "intensity.wp";
+    case sidescan:
+        return "sidescan.wp";
+    case subbottom:
+        return "subbottom.wp";
+    case watercolumn:
+        return "watercolumn.wp";
     }
     return std::string();
 }
 
-bool palette_t::private_t::loadXml(palette_t& palette, const std::string& path)
+bool palette_t::private_t::loadXml(palette_t &palette, const std::string &path)
 {
     QFile file(QFile::decodeName(path.c_str()));
     if (!file.open(QIODevice::ReadOnly))
@@ -322,7 +329,8 @@ bool palette_t::private_t::loadXml(palette_t& palette, const std::string& path)
     for (QDomElement table = firstTable; !table.isNull(); table = table.nextSiblingElement(colorTableTag)) {
         const colorDepth_t depth = elementDepth(table);
         std::vector<unsigned int> colors;
-        for (QDomElement entry = table.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        for (QDomElement entry = table.firstChildElement(); !entry.isNull();
+             entry = entry.nextSiblingElement()) {
             if (entry.tagName() != QLatin1String("color"))
                 return false;
             colors.push_back(elementColor(entry));
@@ -330,9 +338,11 @@ bool palette_t::private_t::loadXml(palette_t& palette, const std::string& path)
         palette.setColorTable(colors, depth);
     }
 
-    for (QDomElement table = firstKeyedTable; !table.isNull(); table = table.nextSiblingElement(keyedTableTag)) {
+    for (QDomElement table = firstKeyedTable; !table.isNull();
+         table = table.nextSiblingElement(keyedTableTag)) {
         const colorDepth_t depth = elementDepth(table);
-        for (QDomElement entry = table.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        for (QDomElement entry = table.firstChildElement(); !entry.isNull();
+             entry = entry.nextSiblingElement()) {
             if (entry.tagName() != QLatin1String("keyedColor"))
                 return false;
             const std::string key = entry.attribute(QStringLiteral("key")).toStdString();
@@ -344,7 +354,7 @@ bool palette_t::private_t::loadXml(palette_t& palette, const std::string& path)
     return true;
 }
 
-bool palette_t::private_t::loadNumberList(palette_t& palette, const std::string& path)
+bool palette_t::private_t::loadNumberList(palette_t &palette, const std::string &path)
 {
     QFile file(QFile::decodeName(path.c_str()));
     if (!file.open(QIODevice::ReadOnly))
@@ -365,7 +375,7 @@ bool palette_t::private_t::loadNumberList(palette_t& palette, const std::string&
     return true;
 }
 
-bool palette_t::save(const std::string& path) const
+bool palette_t::save(const std::string &path) const
 {
     if (!isXmlSuffix(suffixOf(path)))
         return false;
@@ -405,12 +415,12 @@ bool palette_t::save(const std::string& path) const
     for (int depth = depth8Bit; depth <= depth24Bit; ++depth) {
         // An empty key would make the whole file unreadable; it can never
         // come from a file either.
-        const auto& keyed = d->keyed[depth];
+        const auto &keyed = d->keyed[depth];
         if (keyed.empty() || (keyed.size() == 1 && keyed.begin()->first.empty()))
             continue;
         xml.writeStartElement(QStringLiteral("keyedColorTable"));
         writeDepth(xml, depth);
-        for (const auto& [key, color] : keyed) {
+        for (const auto &[key, color] : keyed) {
             if (key.empty())
                 continue;
             xml.writeEmptyElement(QStringLiteral("keyedColor"));

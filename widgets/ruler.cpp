@@ -12,23 +12,23 @@
 #include <climits>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
-
-struct ruler_t::tick_t
+namespace zorvcommon_qt_gui
 {
-    int kind; // 1 major, 0 minor
+
+struct ruler_t::tick_t {
+    int kind;     // 1 major, 0 minor
     int position; // pixels along the axis from the stored start's end
     std::string label;
 };
 
-struct ruler_t::fit_t
-{
+struct ruler_t::fit_t {
     double first = 0;
     double last = 0;
     std::vector<tick_t> ticks;
 };
 
-namespace {
+namespace
+{
 
 const int MajorTick = 1;
 const int MinorTick = 0;
@@ -44,8 +44,7 @@ const double MaxTicks = 1e6;
 
 } // namespace
 
-struct ruler_t::private_t
-{
+struct ruler_t::private_t {
     location_t location = Below;
     Qt::Orientation textOrientation = Qt::Horizontal;
     unsigned tickLength = 8;
@@ -81,9 +80,7 @@ struct ruler_t::private_t
     double layoutStep = 1.0;
 };
 
-ruler_t::ruler_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+ruler_t::ruler_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     tickLength(8);
     axisLocation(Below);
@@ -119,7 +116,7 @@ void ruler_t::updateScale()
     d->pixelsPerUnit = d->span == 0 ? 1.0 : d->length / d->span;
 }
 
-void ruler_t::axisLocation(const location_t& location)
+void ruler_t::axisLocation(const location_t &location)
 {
     d->location = location;
     if (isVertical()) {
@@ -139,7 +136,7 @@ ruler_t::location_t ruler_t::axisLocation() const
     return d->location;
 }
 
-void ruler_t::textOrientation(const Qt::Orientation& orientation)
+void ruler_t::textOrientation(const Qt::Orientation &orientation)
 {
     if (d->textOrientation == orientation)
         return;
@@ -281,7 +278,7 @@ void ruler_t::applyDrawingRange(double storedStart, double storedEnd)
         range(storedStart, storedEnd);
 }
 
-void ruler_t::tickTable(const std::vector<tickEntry_t>& table, double base)
+void ruler_t::tickTable(const std::vector<tickEntry_t> &table, double base)
 {
     d->table = table;
     d->base = base;
@@ -333,7 +330,7 @@ std::string ruler_t::textFromValue(double value) const
     return text;
 }
 
-void ruler_t::calculateFit(double step, fit_t& fit)
+void ruler_t::calculateFit(double step, fit_t &fit)
 {
     fit.ticks.clear();
     double direction = 1.0;
@@ -362,7 +359,7 @@ void ruler_t::calculateFit(double step, fit_t& fit)
     }
 }
 
-int ruler_t::labelExtent(const std::string& label, bool alongAxis) const
+int ruler_t::labelExtent(const std::string &label, bool alongAxis) const
 {
     const QRect box =
         fontMetrics().boundingRect(QRect(0, 0, 0, 0), Qt::AlignCenter, QString::fromStdString(label));
@@ -375,7 +372,7 @@ bool ruler_t::labelFit(double step)
     fit_t fit;
     calculateFit(step, fit);
     long long previousRight = -2147483647LL;
-    for (const tick_t& tick : fit.ticks) {
+    for (const tick_t &tick : fit.ticks) {
         const int extent = labelExtent(tick.label, true);
         const long long left = (long long)tick.position - extent / 2;
         if (left < previousRight)
@@ -456,19 +453,19 @@ void ruler_t::calculateTickPlacement()
     if (!withLabels)
         calculateFit(majorStep, d->majorFit);
 
-    for (const tick_t& tick : d->majorFit.ticks)
+    for (const tick_t &tick : d->majorFit.ticks)
         d->ticks.push_back({MajorTick, tick.position, withLabels ? tick.label : std::string()});
     const unsigned divisions = d->table[chosenRow].minorDivisions;
     if (d->showMinorTicks && divisions > 0) {
         calculateFit(majorStep / divisions, d->minorFit);
-        for (const tick_t& tick : d->minorFit.ticks)
+        for (const tick_t &tick : d->minorFit.ticks)
             d->ticks.push_back({MinorTick, tick.position, std::string()});
     }
     std::stable_sort(d->ticks.begin(), d->ticks.end(),
-                     [](const tick_t& a, const tick_t& b) { return a.position < b.position; });
+                     [](const tick_t &a, const tick_t &b) { return a.position < b.position; });
 }
 
-void ruler_t::paintEvent(QPaintEvent*)
+void ruler_t::paintEvent(QPaintEvent *)
 {
     if (d->ticks.empty())
         calculateTickPlacement();
@@ -479,7 +476,7 @@ void ruler_t::paintEvent(QPaintEvent*)
 
     int depth = 0;
     if (d->showText) {
-        for (const tick_t& tick : d->ticks)
+        for (const tick_t &tick : d->ticks)
             if (tick.kind == MajorTick && !tick.label.empty())
                 depth = std::max(depth, labelExtent(tick.label, false));
     }
@@ -548,7 +545,7 @@ void ruler_t::paintEvent(QPaintEvent*)
     const int spacing = int(d->spacing);
     const int length = int(d->length);
     const QFontMetrics metrics = fontMetrics();
-    for (const tick_t& tick : d->ticks) {
+    for (const tick_t &tick : d->ticks) {
         const int p = tick.position;
         const int L = tick.kind == MajorTick ? tickLength : int(d->minorTickLength);
         if (L != 0) {
@@ -610,13 +607,13 @@ void ruler_t::paintEvent(QPaintEvent*)
     }
 }
 
-int ruler_t::axisCoordinate(const QMouseEvent* event) const
+int ruler_t::axisCoordinate(const QMouseEvent *event) const
 {
     const QPoint point = event->position().toPoint();
     return isVertical() ? point.y() : point.x();
 }
 
-void ruler_t::mousePressEvent(QMouseEvent* event)
+void ruler_t::mousePressEvent(QMouseEvent *event)
 {
     if (!d->interactive)
         return QWidget::mousePressEvent(event);
@@ -624,14 +621,14 @@ void ruler_t::mousePressEvent(QMouseEvent* event)
     d->pressPosition = axisCoordinate(event);
 }
 
-void ruler_t::mouseMoveEvent(QMouseEvent* event)
+void ruler_t::mouseMoveEvent(QMouseEvent *event)
 {
     if (!d->interactive || !d->dragging)
         return QWidget::mouseMoveEvent(event);
     highlightRange(pixelToValue(d->pressPosition), pixelToValue(axisCoordinate(event)));
 }
 
-void ruler_t::mouseReleaseEvent(QMouseEvent* event)
+void ruler_t::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!d->interactive || !d->dragging)
         return QWidget::mouseReleaseEvent(event);
@@ -649,7 +646,7 @@ void ruler_t::mouseReleaseEvent(QMouseEvent* event)
     d->dragging = false;
 }
 
-void ruler_t::mouseDoubleClickEvent(QMouseEvent* event)
+void ruler_t::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (!d->interactive)
         return QWidget::mouseDoubleClickEvent(event);
@@ -658,7 +655,7 @@ void ruler_t::mouseDoubleClickEvent(QMouseEvent* event)
     applyDrawingRange(centre - span, centre + span);
 }
 
-void ruler_t::resizeEvent(QResizeEvent* event)
+void ruler_t::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int newLength = isVertical() ? height() : width();

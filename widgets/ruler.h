@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // The axis beside a plot: a value range with major and minor ticks and number
 // labels, optionally an indicator arrow and a highlighted sub-range; an
@@ -24,18 +25,17 @@ public:
 
     // One candidate major step: its mantissa and its number of minor
     // divisions.
-    struct tickEntry_t
-    {
+    struct tickEntry_t {
         double mantissa;
         unsigned minorDivisions;
     };
 
-    explicit ruler_t(QWidget* parent = nullptr);
+    explicit ruler_t(QWidget *parent = nullptr);
     ~ruler_t() override;
 
-    void axisLocation(const location_t& location);
+    void axisLocation(const location_t &location);
     location_t axisLocation() const;
-    void textOrientation(const Qt::Orientation& orientation);
+    void textOrientation(const Qt::Orientation &orientation);
     void showMinorTicks(bool show);
     void showText(bool show);
     void spacing(unsigned pixels);
@@ -56,7 +56,7 @@ public:
 
     // Replaces the candidate steps (mantissas smallest first) and the base of
     // their powers; takes effect at the next layout of the ticks.
-    void tickTable(const std::vector<tickEntry_t>& table, double base);
+    void tickTable(const std::vector<tickEntry_t> &table, double base);
 
     QSize minimumSizeHint() const override;
 
@@ -80,27 +80,27 @@ protected:
     int valueToPixel(double value);
     void calculateTickPlacement();
 
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct tick_t;
     struct fit_t;
     struct private_t;
 
-    void calculateFit(double step, fit_t& fit);
+    void calculateFit(double step, fit_t &fit);
     bool labelFit(double step);
-    int labelExtent(const std::string& label, bool alongAxis) const;
+    int labelExtent(const std::string &label, bool alongAxis) const;
     bool isVertical() const;
     void updateScale();
     void invalidateTicks();
     // Hands a range given in drawing order to range(), in the caller's order.
     void applyDrawingRange(double storedStart, double storedEnd);
-    int axisCoordinate(const QMouseEvent* event) const;
+    int axisCoordinate(const QMouseEvent *event) const;
 
     std::unique_ptr<private_t> d;
 };

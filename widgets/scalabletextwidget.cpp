@@ -4,24 +4,24 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace zorvcommon_qt_gui {
-
-struct scalableTextWidget_t::private_t
+namespace zorvcommon_qt_gui
 {
+
+struct scalableTextWidget_t::private_t {
     QString text;
 };
 
-namespace {
-
-struct measure_t
+namespace
 {
+
+struct measure_t {
     int width;
     int height;
 
-    bool operator==(const measure_t& other) const { return width == other.width && height == other.height; }
+    bool operator==(const measure_t &other) const { return width == other.width && height == other.height; }
 };
 
-measure_t measure(const QFont& font, const QString& text)
+measure_t measure(const QFont &font, const QString &text)
 {
     const QFontMetrics metrics(font);
     return {metrics.horizontalAdvance(text), metrics.height()};
@@ -29,9 +29,8 @@ measure_t measure(const QFont& font, const QString& text)
 
 } // namespace
 
-scalableTextWidget_t::scalableTextWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+scalableTextWidget_t::scalableTextWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
 }
 
@@ -79,14 +78,14 @@ void scalableTextWidget_t::fitFont()
     setFont(fitted);
 }
 
-void scalableTextWidget_t::paintEvent(QPaintEvent*)
+void scalableTextWidget_t::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(font());
     painter.drawText(QRect(QPoint(0, 0), size()), Qt::AlignCenter, d->text);
 }
 
-void scalableTextWidget_t::resizeEvent(QResizeEvent* event)
+void scalableTextWidget_t::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     fitFont();

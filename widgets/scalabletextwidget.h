@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // Shows one text centred, in the largest point size at which it still fits
 // the widget.
@@ -14,15 +15,15 @@ class scalableTextWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit scalableTextWidget_t(QWidget* parent = nullptr);
+    explicit scalableTextWidget_t(QWidget *parent = nullptr);
     ~scalableTextWidget_t() override;
 
 public slots:
     void setText(QString text);
 
 protected slots:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitFont();

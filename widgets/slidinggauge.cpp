@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
-
-struct slidingGauge_t::private_t
+namespace zorvcommon_qt_gui
 {
+
+struct slidingGauge_t::private_t {
     double minimum = 0;
     double maximum = 1.0;
     double referencePoint = 0;
@@ -21,7 +21,8 @@ struct slidingGauge_t::private_t
     QColor lineColor = Qt::red;
 };
 
-namespace {
+namespace
+{
 
 // Nearest integer, halves away from zero. Values far off the gauge are held
 // at a distance that still draws off the widget, never overflows.
@@ -44,11 +45,7 @@ QRect spanningRect(QPoint a, QPoint b)
 
 } // namespace
 
-slidingGauge_t::slidingGauge_t(QWidget* parent)
-    : QFrame(parent)
-    , d(std::make_unique<private_t>())
-{
-}
+slidingGauge_t::slidingGauge_t(QWidget *parent) : QFrame(parent), d(std::make_unique<private_t>()) {}
 
 slidingGauge_t::~slidingGauge_t() = default;
 
@@ -125,7 +122,7 @@ void slidingGauge_t::setFeedback(double value)
     update();
 }
 
-void slidingGauge_t::setOrientation(const Qt::Orientation& orientation)
+void slidingGauge_t::setOrientation(const Qt::Orientation &orientation)
 {
     if (orientation == d->orientation)
         return;
@@ -133,7 +130,7 @@ void slidingGauge_t::setOrientation(const Qt::Orientation& orientation)
     update();
 }
 
-void slidingGauge_t::setFillColor(const QColor& color)
+void slidingGauge_t::setFillColor(const QColor &color)
 {
     if (color == d->fillColor)
         return;
@@ -141,7 +138,7 @@ void slidingGauge_t::setFillColor(const QColor& color)
     update();
 }
 
-void slidingGauge_t::setLineColor(const QColor& color)
+void slidingGauge_t::setLineColor(const QColor &color)
 {
     if (color == d->lineColor)
         return;
@@ -157,7 +154,7 @@ void slidingGauge_t::showValue(bool show)
     update();
 }
 
-void slidingGauge_t::paintEvent(QPaintEvent* event)
+void slidingGauge_t::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
 

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // A bar gauge: the feedback as a bar growing from the reference point, the
 // setpoint as a line across the gauge, and the feedback's number in the
@@ -16,7 +17,7 @@ class slidingGauge_t : public QFrame
     Q_OBJECT
 
 public:
-    explicit slidingGauge_t(QWidget* parent = nullptr);
+    explicit slidingGauge_t(QWidget *parent = nullptr);
     ~slidingGauge_t() override;
 
     double minimum() const;
@@ -27,9 +28,9 @@ public:
     double feedback() const;
     Qt::Orientation orientation() const;
 
-    void setOrientation(const Qt::Orientation& orientation);
-    void setFillColor(const QColor& color);
-    void setLineColor(const QColor& color);
+    void setOrientation(const Qt::Orientation &orientation);
+    void setFillColor(const QColor &color);
+    void setLineColor(const QColor &color);
     void showValue(bool show);
 
 public slots:
@@ -41,7 +42,7 @@ public slots:
     void setFeedback(double value);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     struct private_t;

@@ -12,13 +12,15 @@
 
 #include <array>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 using item_t = spFbUiWrapperItem_t;
 
-namespace {
+namespace
+{
 
-void requireHandles(const indicator_t* indicator, const QWidget* widget, int id, const char* operation)
+void requireHandles(const indicator_t *indicator, const QWidget *widget, int id, const char *operation)
 {
     if (!indicator || !widget)
         qFatal("spFbUiWrapper_t::%s: Cannot add id (%d) with null handle", operation, id);
@@ -26,9 +28,8 @@ void requireHandles(const indicator_t* indicator, const QWidget* widget, int id,
 
 } // namespace
 
-struct spFbUiWrapper_t::private_t
-{
-    std::map<int, item_t*> items;
+struct spFbUiWrapper_t::private_t {
+    std::map<int, item_t *> items;
     // One mapper per supported widget type (index type - 1), widget to id.
     std::array<QSignalMapper, 6> mappers;
     QColor matchColor;
@@ -36,18 +37,19 @@ struct spFbUiWrapper_t::private_t
     QColor inFlightColor;
     bool useColor = true;
 
-    QSignalMapper& mapper(item_t::supportedWidget_t type) { return mappers[type - 1]; }
+    QSignalMapper &mapper(item_t::supportedWidget_t type) { return mappers[type - 1]; }
 };
 
-spFbUiWrapper_t::spFbUiWrapper_t()
-    : d(std::make_unique<private_t>())
+spFbUiWrapper_t::spFbUiWrapper_t() : d(std::make_unique<private_t>())
 {
     // The handler first, so valueChanged(id) reports the stored new value.
     using handler_t = void (spFbUiWrapper_t::*)(int);
     const std::array<handler_t, 6> handlers = {
+        // clang-format off
         &spFbUiWrapper_t::handleCheckBoxChanged,       &spFbUiWrapper_t::handleComboBoxChanged,
         &spFbUiWrapper_t::handleDoubleSpinBoxChanged,  &spFbUiWrapper_t::handleLineEditChanged,
         &spFbUiWrapper_t::handleSpinBoxChanged,        &spFbUiWrapper_t::handleSliderChanged,
+        // clang-format on
     };
     for (size_t i = 0; i < handlers.size(); ++i) {
         connect(&d->mappers[i], &QSignalMapper::mappedInt, this, handlers[i]);
@@ -57,12 +59,12 @@ spFbUiWrapper_t::spFbUiWrapper_t()
 
 spFbUiWrapper_t::~spFbUiWrapper_t()
 {
-    for (auto& entry : d->items)
+    for (auto &entry : d->items)
         delete entry.second;
     d->items.clear();
 }
 
-item_t* spFbUiWrapper_t::findItem(int id, const char* operation) const
+item_t *spFbUiWrapper_t::findItem(int id, const char *operation) const
 {
     const auto found = d->items.find(id);
     if (found == d->items.end())
@@ -70,87 +72,89 @@ item_t* spFbUiWrapper_t::findItem(int id, const char* operation) const
     return found->second;
 }
 
-void spFbUiWrapper_t::addCheckBoxWrapper(bool setpoint, bool feedback, indicator_t* indicator, int id,
-                                         QCheckBox* widget)
+void spFbUiWrapper_t::addCheckBoxWrapper(bool setpoint, bool feedback, indicator_t *indicator, int id,
+                                         QCheckBox *widget)
 {
     requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addCheckBoxWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
-void spFbUiWrapper_t::addComboBoxWrapper(int setpoint, int feedback, indicator_t* indicator, int id,
-                                         QComboBox* widget)
+void spFbUiWrapper_t::addComboBoxWrapper(int setpoint, int feedback, indicator_t *indicator, int id,
+                                         QComboBox *widget)
 {
     requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addComboBoxWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
-void spFbUiWrapper_t::addDoubleSpinBoxWrapper(double setpoint, double feedback, indicator_t* indicator, int id,
-                                              QDoubleSpinBox* widget)
+void spFbUiWrapper_t::addDoubleSpinBoxWrapper(double setpoint, double feedback, indicator_t *indicator,
+                                              int id, QDoubleSpinBox *widget)
 {
     requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addDoubleSpinBoxWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
-void spFbUiWrapper_t::addLineEditWrapper(QString setpoint, QString feedback, indicator_t* indicator, int id,
-                                         QLineEdit* widget)
+void spFbUiWrapper_t::addLineEditWrapper(QString setpoint, QString feedback, indicator_t *indicator, int id,
+                                         QLineEdit *widget)
 {
     requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addLineEditWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
-void spFbUiWrapper_t::addSpinBoxWrapper(int setpoint, int feedback, indicator_t* indicator, int id,
-                                        QSpinBox* widget)
+void spFbUiWrapper_t::addSpinBoxWrapper(int setpoint, int feedback, indicator_t *indicator, int id,
+                                        QSpinBox *widget)
 {
     requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addSpinBoxWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
-void spFbUiWrapper_t::addSliderWrapper(int setpoint, int feedback, indicator_t* indicator, int id,
-                                       QAbstractSlider* widget)
+void spFbUiWrapper_t::addSliderWrapper(int setpoint, int feedback, indicator_t *indicator, int id,
+                                       QAbstractSlider *widget)
 {
     requireHandles(indicator, widget, id, "zorvcommon_qt_gui::spFbUiWrapper_t::addSliderWrapper");
     addWrapper(QVariant(setpoint), QVariant(feedback), indicator, id, widget);
 }
 
-void spFbUiWrapper_t::addWrapper(const QVariant& setpoint, const QVariant& feedback, indicator_t* indicator,
-                                 int id, QWidget* widget)
+void spFbUiWrapper_t::addWrapper(const QVariant &setpoint, const QVariant &feedback, indicator_t *indicator,
+                                 int id, QWidget *widget)
 {
     if (d->items.count(id))
         qFatal("spFbUiWrapper_t::%s: id (%d) is already a ui element",
                "zorvcommon_qt_gui::spFbUiWrapper_t::addWrapper", id);
 
-    auto* item = new item_t(setpoint, feedback, indicator, widget);
+    auto *item = new item_t(setpoint, feedback, indicator, widget);
     d->items[id] = item;
 
     const item_t::supportedWidget_t type = item->widgetEnumType();
     if (type == item_t::Unsupported)
-        qFatal("spFbUiWrapper_t::%s: Unsupported widget type", "zorvcommon_qt_gui::spFbUiWrapper_t::addWrapper");
+        qFatal("spFbUiWrapper_t::%s: Unsupported widget type",
+               "zorvcommon_qt_gui::spFbUiWrapper_t::addWrapper");
 
-    QSignalMapper* mapper = &d->mapper(type);
+    QSignalMapper *mapper = &d->mapper(type);
     mapper->setMapping(widget, id);
     // Unique: a widget bound, removed and bound again reports each change
     // once.
     const auto map = qOverload<>(&QSignalMapper::map);
     switch (type) {
     case item_t::CheckBox:
-        connect(static_cast<QCheckBox*>(widget), &QCheckBox::stateChanged, mapper, map, Qt::UniqueConnection);
+        connect(static_cast<QCheckBox *>(widget), &QCheckBox::stateChanged, mapper, map,
+                Qt::UniqueConnection);
         break;
     case item_t::ComboBox:
-        connect(static_cast<QComboBox*>(widget), &QComboBox::currentIndexChanged, mapper, map,
+        connect(static_cast<QComboBox *>(widget), &QComboBox::currentIndexChanged, mapper, map,
                 Qt::UniqueConnection);
         break;
     case item_t::DoubleSpinBox:
-        connect(static_cast<QDoubleSpinBox*>(widget), &QDoubleSpinBox::valueChanged, mapper, map,
+        connect(static_cast<QDoubleSpinBox *>(widget), &QDoubleSpinBox::valueChanged, mapper, map,
                 Qt::UniqueConnection);
         break;
     case item_t::LineEdit:
-        connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, mapper, map, Qt::UniqueConnection);
+        connect(static_cast<QLineEdit *>(widget), &QLineEdit::textChanged, mapper, map, Qt::UniqueConnection);
         break;
     case item_t::SpinBox:
-        connect(static_cast<QSpinBox*>(widget), &QSpinBox::valueChanged, mapper, map, Qt::UniqueConnection);
+        connect(static_cast<QSpinBox *>(widget), &QSpinBox::valueChanged, mapper, map, Qt::UniqueConnection);
         break;
     case item_t::Slider:
-        connect(static_cast<QAbstractSlider*>(widget), &QAbstractSlider::valueChanged, mapper, map,
+        connect(static_cast<QAbstractSlider *>(widget), &QAbstractSlider::valueChanged, mapper, map,
                 Qt::UniqueConnection);
         break;
     case item_t::Unsupported:
@@ -160,7 +164,7 @@ void spFbUiWrapper_t::addWrapper(const QVariant& setpoint, const QVariant& feedb
 
 void spFbUiWrapper_t::removeWrapper(int id)
 {
-    item_t* item = findItem(id, "zorvcommon_qt_gui::spFbUiWrapper_t::removeWrapper");
+    item_t *item = findItem(id, "zorvcommon_qt_gui::spFbUiWrapper_t::removeWrapper");
     const item_t::supportedWidget_t type = item->widgetEnumType();
     if (type != item_t::Unsupported && item->widget())
         d->mapper(type).removeMappings(item->widget());
@@ -185,37 +189,37 @@ bool spFbUiWrapper_t::spFbMatch(int id) const
 
 bool spFbUiWrapper_t::allSpFbMatch()
 {
-    for (const auto& entry : d->items)
+    for (const auto &entry : d->items)
         if (!entry.second->spFbMatch())
             return false;
     return true;
 }
 
-spFbUiWrapperItem_t& spFbUiWrapper_t::lookupWrapperItem(int id)
+spFbUiWrapperItem_t &spFbUiWrapper_t::lookupWrapperItem(int id)
 {
     return *findItem(id, "zorvcommon_qt_gui::spFbUiWrapper_t::lookupWrapperItem");
 }
 
-const spFbUiWrapperItem_t& spFbUiWrapper_t::lookupWrapperItem(int id) const
+const spFbUiWrapperItem_t &spFbUiWrapper_t::lookupWrapperItem(int id) const
 {
     return *findItem(id, "zorvcommon_qt_gui::spFbUiWrapper_t::lookupWrapperItem");
 }
 
-const std::map<int, spFbUiWrapperItem_t*>& spFbUiWrapper_t::wrappers() const
+const std::map<int, spFbUiWrapperItem_t *> &spFbUiWrapper_t::wrappers() const
 {
     return d->items;
 }
 
 void spFbUiWrapper_t::updateFeedback(unsigned int id, QVariant value)
 {
-    item_t& item = lookupWrapperItem(int(id));
+    item_t &item = lookupWrapperItem(int(id));
     if (item.spFbMatch())
         item.setSetpointAndWidgetValue(value);
     item.setFeedbackValue(value);
     item.updateIndicator();
 }
 
-void spFbUiWrapper_t::runHandler(item_t::supportedWidget_t type, int id, const char* operation)
+void spFbUiWrapper_t::runHandler(item_t::supportedWidget_t type, int id, const char *operation)
 {
     switch (type) {
     case item_t::CheckBox:
@@ -238,19 +242,20 @@ void spFbUiWrapper_t::runHandler(item_t::supportedWidget_t type, int id, const c
 
 void spFbUiWrapper_t::initGui()
 {
-    for (const auto& entry : d->items)
-        runHandler(entry.second->widgetEnumType(), entry.first, "zorvcommon_qt_gui::spFbUiWrapper_t::initGui");
+    for (const auto &entry : d->items)
+        runHandler(entry.second->widgetEnumType(), entry.first,
+                   "zorvcommon_qt_gui::spFbUiWrapper_t::initGui");
 }
 
 void spFbUiWrapper_t::resetGui()
 {
-    for (const auto& entry : d->items)
+    for (const auto &entry : d->items)
         entry.second->reset();
 }
 
 void spFbUiWrapper_t::handleChanged(item_t::supportedWidget_t type, int id)
 {
-    QWidget* widget = qobject_cast<QWidget*>(d->mapper(type).mapping(id));
+    QWidget *widget = qobject_cast<QWidget *>(d->mapper(type).mapping(id));
     const auto found = d->items.find(id);
     if (!widget || found == d->items.end())
         return;
@@ -258,22 +263,22 @@ void spFbUiWrapper_t::handleChanged(item_t::supportedWidget_t type, int id)
     QVariant value;
     switch (type) {
     case item_t::CheckBox:
-        value = static_cast<QCheckBox*>(widget)->isChecked();
+        value = static_cast<QCheckBox *>(widget)->isChecked();
         break;
     case item_t::ComboBox:
-        value = static_cast<QComboBox*>(widget)->currentIndex();
+        value = static_cast<QComboBox *>(widget)->currentIndex();
         break;
     case item_t::DoubleSpinBox:
-        value = static_cast<QDoubleSpinBox*>(widget)->value();
+        value = static_cast<QDoubleSpinBox *>(widget)->value();
         break;
     case item_t::LineEdit:
-        value = static_cast<QLineEdit*>(widget)->text();
+        value = static_cast<QLineEdit *>(widget)->text();
         break;
     case item_t::SpinBox:
-        value = static_cast<QSpinBox*>(widget)->value();
+        value = static_cast<QSpinBox *>(widget)->value();
         break;
     case item_t::Slider:
-        value = static_cast<QAbstractSlider*>(widget)->value();
+        value = static_cast<QAbstractSlider *>(widget)->value();
         break;
     case item_t::Unsupported:
         return;
@@ -319,20 +324,21 @@ void spFbUiWrapper_t::setInFlight(int id)
 
 void spFbUiWrapper_t::setChangedItemsInFlight()
 {
-    for (const auto& entry : d->items)
+    for (const auto &entry : d->items)
         if (!entry.second->spFbMatch())
             entry.second->setInFlight();
 }
 
 void spFbUiWrapper_t::setAllItemsInFlight()
 {
-    for (const auto& entry : d->items)
+    for (const auto &entry : d->items)
         entry.second->setInFlight();
 }
 
-namespace {
-const char* const GetConditionColor = "zorvcommon_qt_gui::spFbUiWrapper_t::getConditionColor";
-const char* const SetConditionColor = "zorvcommon_qt_gui::spFbUiWrapper_t::setConditionColor";
+namespace
+{
+const char *const GetConditionColor = "zorvcommon_qt_gui::spFbUiWrapper_t::getConditionColor";
+const char *const SetConditionColor = "zorvcommon_qt_gui::spFbUiWrapper_t::setConditionColor";
 } // namespace
 
 QColor spFbUiWrapper_t::matchColor(int id) const
@@ -383,21 +389,21 @@ QColor spFbUiWrapper_t::inFlightColor() const
 void spFbUiWrapper_t::setMatchColor(QColor color)
 {
     d->matchColor = color;
-    for (const auto& entry : d->items)
+    for (const auto &entry : d->items)
         entry.second->setMatchColor(color);
 }
 
 void spFbUiWrapper_t::setMismatchColor(QColor color)
 {
     d->mismatchColor = color;
-    for (const auto& entry : d->items)
+    for (const auto &entry : d->items)
         entry.second->setMismatchColor(color);
 }
 
 void spFbUiWrapper_t::setInFlightColor(QColor color)
 {
     d->inFlightColor = color;
-    for (const auto& entry : d->items)
+    for (const auto &entry : d->items)
         entry.second->setInFlightColor(color);
 }
 
@@ -409,7 +415,7 @@ bool spFbUiWrapper_t::useColor() const
 void spFbUiWrapper_t::setUseColor(bool use)
 {
     d->useColor = use;
-    for (const auto& entry : d->items)
+    for (const auto &entry : d->items)
         entry.second->setUseColor(use);
 }
 

@@ -18,7 +18,8 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class indicator_t;
 
@@ -40,13 +41,15 @@ public:
     ~spFbUiWrapper_t() override;
 
     // The first two arguments are the setpoint and the feedback.
-    void addCheckBoxWrapper(bool setpoint, bool feedback, indicator_t* indicator, int id, QCheckBox* widget);
-    void addComboBoxWrapper(int setpoint, int feedback, indicator_t* indicator, int id, QComboBox* widget);
-    void addDoubleSpinBoxWrapper(double setpoint, double feedback, indicator_t* indicator, int id,
-                                 QDoubleSpinBox* widget);
-    void addLineEditWrapper(QString setpoint, QString feedback, indicator_t* indicator, int id, QLineEdit* widget);
-    void addSpinBoxWrapper(int setpoint, int feedback, indicator_t* indicator, int id, QSpinBox* widget);
-    void addSliderWrapper(int setpoint, int feedback, indicator_t* indicator, int id, QAbstractSlider* widget);
+    void addCheckBoxWrapper(bool setpoint, bool feedback, indicator_t *indicator, int id, QCheckBox *widget);
+    void addComboBoxWrapper(int setpoint, int feedback, indicator_t *indicator, int id, QComboBox *widget);
+    void addDoubleSpinBoxWrapper(double setpoint, double feedback, indicator_t *indicator, int id,
+                                 QDoubleSpinBox *widget);
+    void addLineEditWrapper(QString setpoint, QString feedback, indicator_t *indicator, int id,
+                            QLineEdit *widget);
+    void addSpinBoxWrapper(int setpoint, int feedback, indicator_t *indicator, int id, QSpinBox *widget);
+    void addSliderWrapper(int setpoint, int feedback, indicator_t *indicator, int id,
+                          QAbstractSlider *widget);
     // The widget and the lamp stay as they are.
     void removeWrapper(int id);
 
@@ -54,9 +57,9 @@ public:
     QVariant setpointValue(int id) const;
     bool spFbMatch(int id) const;
     bool allSpFbMatch();
-    spFbUiWrapperItem_t& lookupWrapperItem(int id);
-    const spFbUiWrapperItem_t& lookupWrapperItem(int id) const;
-    const std::map<int, spFbUiWrapperItem_t*>& wrappers() const;
+    spFbUiWrapperItem_t &lookupWrapperItem(int id);
+    const spFbUiWrapperItem_t &lookupWrapperItem(int id) const;
+    const std::map<int, spFbUiWrapperItem_t *> &wrappers() const;
 
     // A widget without a pending change of the user follows the device.
     void updateFeedback(unsigned int id, QVariant value);
@@ -99,11 +102,11 @@ private slots:
     void handleSliderChanged(int id);
 
 private:
-    void addWrapper(const QVariant& setpoint, const QVariant& feedback, indicator_t* indicator, int id,
-                    QWidget* widget);
-    spFbUiWrapperItem_t* findItem(int id, const char* operation) const;
+    void addWrapper(const QVariant &setpoint, const QVariant &feedback, indicator_t *indicator, int id,
+                    QWidget *widget);
+    spFbUiWrapperItem_t *findItem(int id, const char *operation) const;
     void handleChanged(spFbUiWrapperItem_t::supportedWidget_t type, int id);
-    void runHandler(spFbUiWrapperItem_t::supportedWidget_t type, int id, const char* operation);
+    void runHandler(spFbUiWrapperItem_t::supportedWidget_t type, int id, const char *operation);
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -15,17 +15,18 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // Double spin boxes round what they show; values this close are equal.
 const double DoubleTolerance = 1e-6;
 
 } // namespace
 
-struct spFbUiWrapperItem_t::private_t
-{
+struct spFbUiWrapperItem_t::private_t {
     QVariant setpoint;
     QVariant feedback;
     // Guarded: a form may delete its widgets before the binding.
@@ -39,8 +40,8 @@ struct spFbUiWrapperItem_t::private_t
     bool useColor = true;
 };
 
-spFbUiWrapperItem_t::spFbUiWrapperItem_t(const QVariant& setpoint, const QVariant& feedback,
-                                         indicator_t* indicator, QWidget* widget)
+spFbUiWrapperItem_t::spFbUiWrapperItem_t(const QVariant &setpoint, const QVariant &feedback,
+                                         indicator_t *indicator, QWidget *widget)
     : d(std::make_unique<private_t>())
 {
     d->setpoint = setpoint;
@@ -51,12 +52,12 @@ spFbUiWrapperItem_t::spFbUiWrapperItem_t(const QVariant& setpoint, const QVarian
     d->neutralColor = QGuiApplication::palette().color(QPalette::Highlight);
 }
 
-spFbUiWrapperItem_t::spFbUiWrapperItem_t(const spFbUiWrapperItem_t& other)
+spFbUiWrapperItem_t::spFbUiWrapperItem_t(const spFbUiWrapperItem_t &other)
     : d(std::make_unique<private_t>(*other.d))
 {
 }
 
-spFbUiWrapperItem_t& spFbUiWrapperItem_t::operator=(const spFbUiWrapperItem_t& other)
+spFbUiWrapperItem_t &spFbUiWrapperItem_t::operator=(const spFbUiWrapperItem_t &other)
 {
     if (this != &other)
         *d = *other.d;
@@ -65,12 +66,12 @@ spFbUiWrapperItem_t& spFbUiWrapperItem_t::operator=(const spFbUiWrapperItem_t& o
 
 spFbUiWrapperItem_t::~spFbUiWrapperItem_t() = default;
 
-std::string spFbUiWrapperItem_t::widgetType(const QWidget* widget)
+std::string spFbUiWrapperItem_t::widgetType(const QWidget *widget)
 {
     return widget ? std::string(widget->metaObject()->className()) : std::string();
 }
 
-spFbUiWrapperItem_t::supportedWidget_t spFbUiWrapperItem_t::widgetEnumType(const QWidget* widget)
+spFbUiWrapperItem_t::supportedWidget_t spFbUiWrapperItem_t::widgetEnumType(const QWidget *widget)
 {
     const std::string name = widgetType(widget);
     if (name == "QCheckBox")
@@ -88,16 +89,17 @@ spFbUiWrapperItem_t::supportedWidget_t spFbUiWrapperItem_t::widgetEnumType(const
     return Unsupported;
 }
 
-const std::vector<std::string>& spFbUiWrapperItem_t::supportedWidgets()
+const std::vector<std::string> &spFbUiWrapperItem_t::supportedWidgets()
 {
-    static const std::vector<std::string> names = {"QCheckBox", "QComboBox", "QDoubleSpinBox", "QLineEdit",
-                                                   "QSpinBox",  "QAbstractSlider", "QSlider", "QDial"};
+    static const std::vector<std::string> names = {"QCheckBox", "QComboBox", "QDoubleSpinBox",
+                                                   "QLineEdit", "QSpinBox",  "QAbstractSlider",
+                                                   "QSlider",   "QDial"};
     return names;
 }
 
-bool spFbUiWrapperItem_t::isWidgetSupported(const QWidget* widget)
+bool spFbUiWrapperItem_t::isWidgetSupported(const QWidget *widget)
 {
-    const std::vector<std::string>& names = supportedWidgets();
+    const std::vector<std::string> &names = supportedWidgets();
     return std::find(names.begin(), names.end(), widgetType(widget)) != names.end();
 }
 
@@ -106,57 +108,57 @@ spFbUiWrapperItem_t::supportedWidget_t spFbUiWrapperItem_t::widgetEnumType()
     return d->type;
 }
 
-QWidget* spFbUiWrapperItem_t::widget() const
+QWidget *spFbUiWrapperItem_t::widget() const
 {
     return d->widget;
 }
 
-const QVariant& spFbUiWrapperItem_t::setpointValue() const
+const QVariant &spFbUiWrapperItem_t::setpointValue() const
 {
     return d->setpoint;
 }
 
-void spFbUiWrapperItem_t::writeToWidget(const QVariant& value)
+void spFbUiWrapperItem_t::writeToWidget(const QVariant &value)
 {
-    QWidget* widget = d->widget;
+    QWidget *widget = d->widget;
     if (!widget)
         return;
     switch (d->type) {
     case CheckBox:
-        static_cast<QCheckBox*>(widget)->setChecked(value.toBool());
+        static_cast<QCheckBox *>(widget)->setChecked(value.toBool());
         break;
     case ComboBox:
-        static_cast<QComboBox*>(widget)->setCurrentIndex(value.toInt());
+        static_cast<QComboBox *>(widget)->setCurrentIndex(value.toInt());
         break;
     case DoubleSpinBox:
-        static_cast<QDoubleSpinBox*>(widget)->setValue(value.toDouble());
+        static_cast<QDoubleSpinBox *>(widget)->setValue(value.toDouble());
         break;
     case LineEdit:
-        static_cast<QLineEdit*>(widget)->setText(value.toString());
+        static_cast<QLineEdit *>(widget)->setText(value.toString());
         break;
     case SpinBox:
-        static_cast<QSpinBox*>(widget)->setValue(value.toInt());
+        static_cast<QSpinBox *>(widget)->setValue(value.toInt());
         break;
     case Slider:
-        static_cast<QAbstractSlider*>(widget)->setValue(value.toInt());
+        static_cast<QAbstractSlider *>(widget)->setValue(value.toInt());
         break;
     case Unsupported:
         break;
     }
 }
 
-void spFbUiWrapperItem_t::setSetpointAndWidgetValue(const QVariant& value)
+void spFbUiWrapperItem_t::setSetpointAndWidgetValue(const QVariant &value)
 {
     d->setpoint = value;
     writeToWidget(value);
 }
 
-const QVariant& spFbUiWrapperItem_t::feedbackValue() const
+const QVariant &spFbUiWrapperItem_t::feedbackValue() const
 {
     return d->feedback;
 }
 
-void spFbUiWrapperItem_t::setFeedbackValue(const QVariant& value)
+void spFbUiWrapperItem_t::setFeedbackValue(const QVariant &value)
 {
     d->feedback = value;
 }

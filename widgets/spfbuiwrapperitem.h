@@ -9,7 +9,8 @@
 
 class QWidget;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class indicator_t;
 
@@ -32,26 +33,26 @@ public:
     };
 
     // Neither the lamp nor the widget is owned.
-    spFbUiWrapperItem_t(const QVariant& setpoint, const QVariant& feedback, indicator_t* indicator,
-                        QWidget* widget);
-    spFbUiWrapperItem_t(const spFbUiWrapperItem_t& other);
-    spFbUiWrapperItem_t& operator=(const spFbUiWrapperItem_t& other);
+    spFbUiWrapperItem_t(const QVariant &setpoint, const QVariant &feedback, indicator_t *indicator,
+                        QWidget *widget);
+    spFbUiWrapperItem_t(const spFbUiWrapperItem_t &other);
+    spFbUiWrapperItem_t &operator=(const spFbUiWrapperItem_t &other);
     ~spFbUiWrapperItem_t();
 
-    static std::string widgetType(const QWidget* widget);
-    static supportedWidget_t widgetEnumType(const QWidget* widget);
-    static const std::vector<std::string>& supportedWidgets();
-    static bool isWidgetSupported(const QWidget* widget);
+    static std::string widgetType(const QWidget *widget);
+    static supportedWidget_t widgetEnumType(const QWidget *widget);
+    static const std::vector<std::string> &supportedWidgets();
+    static bool isWidgetSupported(const QWidget *widget);
 
     supportedWidget_t widgetEnumType();
     // Null once the widget is gone.
-    QWidget* widget() const;
+    QWidget *widget() const;
 
-    const QVariant& setpointValue() const;
+    const QVariant &setpointValue() const;
     // Also shows the value in the widget, converted to the widget's kind.
-    void setSetpointAndWidgetValue(const QVariant& value);
-    const QVariant& feedbackValue() const;
-    void setFeedbackValue(const QVariant& value);
+    void setSetpointAndWidgetValue(const QVariant &value);
+    const QVariant &feedbackValue() const;
+    void setFeedbackValue(const QVariant &value);
     bool spFbMatch() const;
     // Shows the feedback in the widget again; the setpoint stays.
     void reset();
@@ -69,7 +70,7 @@ public:
     void setUseColor(bool use);
 
 private:
-    void writeToWidget(const QVariant& value);
+    void writeToWidget(const QVariant &value);
 
     struct private_t;
     std::unique_ptr<private_t> d;

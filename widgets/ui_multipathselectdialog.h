@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -15,23 +15,23 @@
 class Ui_multiPathSelectDialog
 {
 public:
-    QVBoxLayout* verticalLayout = nullptr;
-    QHBoxLayout* directoryLayout = nullptr;
-    QLabel* label = nullptr;
-    QComboBox* directoryComboBox = nullptr;
-    QPushButton* browseButton = nullptr;
-    QLabel* candidateLabel = nullptr;
-    QListView* candidatesListView = nullptr;
-    QHBoxLayout* buttonLayout = nullptr;
-    QPushButton* addButton = nullptr;
-    QPushButton* addAllButton = nullptr;
-    QPushButton* deleteButton = nullptr;
-    QPushButton* deleteAllButton = nullptr;
-    QLabel* selectedLabel = nullptr;
-    QListView* selectedListView = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
+    QVBoxLayout *verticalLayout = nullptr;
+    QHBoxLayout *directoryLayout = nullptr;
+    QLabel *label = nullptr;
+    QComboBox *directoryComboBox = nullptr;
+    QPushButton *browseButton = nullptr;
+    QLabel *candidateLabel = nullptr;
+    QListView *candidatesListView = nullptr;
+    QHBoxLayout *buttonLayout = nullptr;
+    QPushButton *addButton = nullptr;
+    QPushButton *addAllButton = nullptr;
+    QPushButton *deleteButton = nullptr;
+    QPushButton *deleteAllButton = nullptr;
+    QLabel *selectedLabel = nullptr;
+    QListView *selectedListView = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 
-    void setupUi(QDialog* dialog)
+    void setupUi(QDialog *dialog)
     {
         if (dialog->objectName().isEmpty())
             dialog->setObjectName("multiPathSelectDialog");
@@ -64,7 +64,7 @@ public:
         addAllButton = newButton(dialog, "addAllButton");
         deleteButton = newButton(dialog, "deleteButton");
         deleteAllButton = newButton(dialog, "deleteAllButton");
-        for (QPushButton* button : {addButton, addAllButton, deleteButton, deleteAllButton})
+        for (QPushButton *button : {addButton, addAllButton, deleteButton, deleteAllButton})
             buttonLayout->addWidget(button);
         verticalLayout->addLayout(buttonLayout);
 
@@ -88,7 +88,7 @@ public:
         QMetaObject::connectSlotsByName(dialog);
     }
 
-    void retranslateUi(QDialog* dialog)
+    void retranslateUi(QDialog *dialog)
     {
         dialog->setWindowTitle(tr("N/A"));
         label->setText(tr("Directory"));
@@ -102,23 +102,20 @@ public:
     }
 
 private:
-    static QString tr(const char* text)
-    {
-        return QCoreApplication::translate("multiPathSelectDialog", text);
-    }
+    static QString tr(const char *text) { return QCoreApplication::translate("multiPathSelectDialog", text); }
 
-    static QListView* newListView(QDialog* dialog, const char* name)
+    static QListView *newListView(QDialog *dialog, const char *name)
     {
-        auto* view = new QListView(dialog);
+        auto *view = new QListView(dialog);
         view->setObjectName(name);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         return view;
     }
 
-    static QPushButton* newButton(QDialog* dialog, const char* name)
+    static QPushButton *newButton(QDialog *dialog, const char *name)
     {
-        auto* button = new QPushButton(dialog);
+        auto *button = new QPushButton(dialog);
         button->setObjectName(name);
         return button;
     }

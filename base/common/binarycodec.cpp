@@ -104,7 +104,8 @@ void encoder_t::encodeBlock(unsigned pos, const void *data, unsigned len)
 unsigned encoder_t::encodeString(unsigned pos, const std::string &value, bool bigEndian)
 {
     const std::uint64_t width = std::uint64_t(value.size()) + 2;
-    const unsigned reported = static_cast<unsigned>(std::min<std::uint64_t>(width, std::numeric_limits<unsigned>::max()));
+    const unsigned reported =
+        static_cast<unsigned>(std::min<std::uint64_t>(width, std::numeric_limits<unsigned>::max()));
     if (value.size() > byteorder::maxStringLength) {
         // A cut length field would make the rest of the record unreadable.
         m_valid = false;

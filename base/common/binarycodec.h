@@ -125,7 +125,8 @@ template <typename T> unsigned decoder_t::read(unsigned pos, T &out, bool bigEnd
     } else {
         if (!holds(pos, sizeof(T)))
             return 0;
-        out = bigEndian ? byteorder::readBigEndian<T>(m_data + pos) : byteorder::readLittleEndian<T>(m_data + pos);
+        out = bigEndian ? byteorder::readBigEndian<T>(m_data + pos)
+                        : byteorder::readLittleEndian<T>(m_data + pos);
         return sizeof(T);
     }
 }

@@ -16,9 +16,10 @@ namespace byteorder
 
 template <typename T> struct wireType {
     static_assert(std::is_arithmetic_v<T>, "only numbers have a fixed wire form");
-    using type = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                 std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                 std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+    using type = std::conditional_t<
+        sizeof(T) == 1, std::uint8_t,
+        std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                           std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
 };
 
 template <typename T> inline typename wireType<T>::type toBits(T value)

@@ -40,13 +40,9 @@ struct ioBuffer_t::private_t {
     }
 };
 
-ioBuffer_t::ioBuffer_t() : ioBuffer_t(defaultCapacity)
-{
-}
+ioBuffer_t::ioBuffer_t() : ioBuffer_t(defaultCapacity) {}
 
-ioBuffer_t::ioBuffer_t(unsigned capacity) : m_d(std::make_unique<private_t>(capacity))
-{
-}
+ioBuffer_t::ioBuffer_t(unsigned capacity) : m_d(std::make_unique<private_t>(capacity)) {}
 
 ioBuffer_t::ioBuffer_t(const ioBuffer_t &other) : m_d(std::make_unique<private_t>(other.m_d->m_capacity))
 {

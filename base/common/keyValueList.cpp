@@ -26,18 +26,14 @@ struct keyList_t::private_t {
     unsigned size = 0;
 };
 
-keyList_t::keyList_t() : m_d(std::make_unique<private_t>())
-{
-}
+keyList_t::keyList_t() : m_d(std::make_unique<private_t>()) {}
 
 keyList_t::keyList_t(const unsigned char *data, unsigned size) : keyList_t()
 {
     init(data, size);
 }
 
-keyList_t::keyList_t(const keyList_t &other) : m_d(std::make_unique<private_t>(*other.m_d))
-{
-}
+keyList_t::keyList_t(const keyList_t &other) : m_d(std::make_unique<private_t>(*other.m_d)) {}
 
 keyList_t &keyList_t::operator=(const keyList_t &other)
 {
@@ -103,11 +99,10 @@ struct keyListEncoder_t::private_t {
     bool built = false;
 };
 
-keyListEncoder_t::keyListEncoder_t() : m_d(std::make_unique<private_t>())
-{
-}
+keyListEncoder_t::keyListEncoder_t() : m_d(std::make_unique<private_t>()) {}
 
-keyListEncoder_t::keyListEncoder_t(const keyListEncoder_t &other) : m_d(std::make_unique<private_t>(*other.m_d))
+keyListEncoder_t::keyListEncoder_t(const keyListEncoder_t &other)
+    : m_d(std::make_unique<private_t>(*other.m_d))
 {
 }
 
@@ -182,9 +177,7 @@ struct keyValueListEncoder_t::private_t {
     unsigned recordBitmapSize = 0;
 };
 
-keyValueListEncoder_t::keyValueListEncoder_t() : m_d(std::make_unique<private_t>())
-{
-}
+keyValueListEncoder_t::keyValueListEncoder_t() : m_d(std::make_unique<private_t>()) {}
 
 keyValueListEncoder_t::~keyValueListEncoder_t() = default;
 
@@ -268,9 +261,7 @@ struct keyValueList_t::private_t {
     bool error = false;
 };
 
-keyValueList_t::keyValueList_t() : m_d(std::make_unique<private_t>())
-{
-}
+keyValueList_t::keyValueList_t() : m_d(std::make_unique<private_t>()) {}
 
 keyValueList_t::keyValueList_t(const unsigned char *data, unsigned size) : keyValueList_t()
 {
@@ -311,7 +302,7 @@ template <typename T> T keyValueList_t::decode(unsigned key_)
     if (next >= 0 && static_cast<unsigned>(next) == key_)
         m_d->lastKey = next;
     else
-        assert(static_cast<int> (key_) == m_d->lastKey);
+        assert(static_cast<int>(key_) == m_d->lastKey);
 
     T value{};
     const unsigned taken = m_d->values.decode(m_d->offset, value);
@@ -338,8 +329,8 @@ keyList_t keyValueList_t::keyList() const
     return m_d->keys;
 }
 
-#define ZORVCOMMON_KEYVALUE_INSTANTIATE(T)                                                                             \
-    template void keyValueListEncoder_t::add<T>(unsigned, T);                                                          \
+#define ZORVCOMMON_KEYVALUE_INSTANTIATE(T)                                                                   \
+    template void keyValueListEncoder_t::add<T>(unsigned, T);                                                \
     template T keyValueList_t::decode<T>(unsigned);
 ZORVCOMMON_KEYVALUE_TYPES(ZORVCOMMON_KEYVALUE_INSTANTIATE)
 #undef ZORVCOMMON_KEYVALUE_INSTANTIATE

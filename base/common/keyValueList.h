@@ -140,23 +140,23 @@ private:
     std::unique_ptr<private_t> m_d;
 };
 
-#define ZORVCOMMON_KEYVALUE_TYPES(X)                                                                                   \
-    X(signed char)                                                                                                     \
-    X(unsigned char)                                                                                                   \
-    X(short)                                                                                                           \
-    X(unsigned short)                                                                                                  \
-    X(int)                                                                                                             \
-    X(unsigned int)                                                                                                    \
-    X(long long)                                                                                                       \
-    X(unsigned long long)                                                                                              \
-    X(long)                                                                                                            \
-    X(unsigned long)                                                                                                   \
-    X(float)                                                                                                           \
-    X(double)                                                                                                          \
+#define ZORVCOMMON_KEYVALUE_TYPES(X)                                                                         \
+    X(signed char)                                                                                           \
+    X(unsigned char)                                                                                         \
+    X(short)                                                                                                 \
+    X(unsigned short)                                                                                        \
+    X(int)                                                                                                   \
+    X(unsigned int)                                                                                          \
+    X(long long)                                                                                             \
+    X(unsigned long long)                                                                                    \
+    X(long)                                                                                                  \
+    X(unsigned long)                                                                                         \
+    X(float)                                                                                                 \
+    X(double)                                                                                                \
     X(std::string)
 
-#define ZORVCOMMON_KEYVALUE_EXTERN(T)                                                                                  \
-    extern template void keyValueListEncoder_t::add<T>(unsigned, T);                                                   \
+#define ZORVCOMMON_KEYVALUE_EXTERN(T)                                                                        \
+    extern template void keyValueListEncoder_t::add<T>(unsigned, T);                                         \
     extern template T keyValueList_t::decode<T>(unsigned);
 ZORVCOMMON_KEYVALUE_TYPES(ZORVCOMMON_KEYVALUE_EXTERN)
 #undef ZORVCOMMON_KEYVALUE_EXTERN

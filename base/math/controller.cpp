@@ -30,9 +30,7 @@ struct controller_t::private_t {
     }
 };
 
-controller_t::controller_t() : m_d(std::make_unique<private_t>())
-{
-}
+controller_t::controller_t() : m_d(std::make_unique<private_t>()) {}
 
 controller_t::~controller_t() = default;
 
@@ -113,9 +111,7 @@ struct pidController_t::private_t {
     lowPassFilter_t derivativeFilter{0};
 };
 
-pidController_t::pidController_t() : m_d(std::make_unique<private_t>())
-{
-}
+pidController_t::pidController_t() : m_d(std::make_unique<private_t>()) {}
 
 pidController_t::~pidController_t() = default;
 
@@ -206,9 +202,7 @@ struct accumulatingPDController_t::private_t {
     lowPassFilter_t derivativeFilter{0};
 };
 
-accumulatingPDController_t::accumulatingPDController_t() : m_d(std::make_unique<private_t>())
-{
-}
+accumulatingPDController_t::accumulatingPDController_t() : m_d(std::make_unique<private_t>()) {}
 
 accumulatingPDController_t::~accumulatingPDController_t() = default;
 

@@ -32,9 +32,7 @@ struct filter_t::private_t {
     double time = 0;
 };
 
-filter_t::filter_t() : m_d(std::make_unique<private_t>())
-{
-}
+filter_t::filter_t() : m_d(std::make_unique<private_t>()) {}
 
 filter_t::~filter_t() = default;
 
@@ -88,9 +86,7 @@ void filter_t::_init(double, double)
     setValid(true);
 }
 
-void filter_t::_reset()
-{
-}
+void filter_t::_reset() {}
 
 lowPassFilter_t::lowPassFilter_t(double rc) : m_rc(rc)
 {

@@ -14,9 +14,7 @@ struct interpQueueBase_t::private_t {
     mutable std::size_t cursor = 0;
 };
 
-interpQueueBase_t::interpQueueBase_t() : m_d(std::make_unique<private_t>())
-{
-}
+interpQueueBase_t::interpQueueBase_t() : m_d(std::make_unique<private_t>()) {}
 
 interpQueueBase_t::~interpQueueBase_t() = default;
 

@@ -80,9 +80,7 @@ unsigned encoder_t::writeBytes(const QByteArray &value, unsigned pos, bool bigEn
 
 decoder_t::decoder_t() = default;
 
-decoder_t::decoder_t(const QByteArray &data) : m_data(data)
-{
-}
+decoder_t::decoder_t(const QByteArray &data) : m_data(data) {}
 
 decoder_t::~decoder_t() = default;
 

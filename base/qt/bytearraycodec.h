@@ -33,8 +33,14 @@ public:
     template <typename T> unsigned encode(const T &value) { return write(value, size(), true, true); }
     template <typename T> unsigned encodeLE(const T &value) { return write(value, size(), false, true); }
     // Overwrites at `pos`; the whole value must lie inside the current size.
-    template <typename T> unsigned reencode(const T &value, unsigned pos) { return write(value, pos, true, false); }
-    template <typename T> unsigned reencodeLE(const T &value, unsigned pos) { return write(value, pos, false, false); }
+    template <typename T> unsigned reencode(const T &value, unsigned pos)
+    {
+        return write(value, pos, true, false);
+    }
+    template <typename T> unsigned reencodeLE(const T &value, unsigned pos)
+    {
+        return write(value, pos, false, false);
+    }
 
     unsigned encodeBlock(const void *data, unsigned len);
     unsigned reencodeBlock(const void *data, unsigned len, unsigned pos);
@@ -111,7 +117,8 @@ template <typename T> bool decoder_t::read(T &out, bool bigEndian)
         if (m_data.size() - m_pos < qsizetype(sizeof(T)))
             return false;
         const auto *in = reinterpret_cast<const unsigned char *>(m_data.constData() + m_pos);
-        out = bigEndian ? zorvcommon::byteorder::readBigEndian<T>(in) : zorvcommon::byteorder::readLittleEndian<T>(in);
+        out = bigEndian ? zorvcommon::byteorder::readBigEndian<T>(in)
+                        : zorvcommon::byteorder::readLittleEndian<T>(in);
         m_pos += sizeof(T);
         return true;
     }

@@ -138,7 +138,8 @@ bool nmeaField_t::decodeDegreesMinutes(unsigned degreeDigits, double &radians) c
         return false;
     unsigned degrees = 0;
     double minutes = 0.0;
-    if (!isDigitField(text().substr(0, degreeDigits), false) || !isDigitField(text().substr(degreeDigits), true) ||
+    if (!isDigitField(text().substr(0, degreeDigits), false) ||
+        !isDigitField(text().substr(degreeDigits), true) ||
         !quelt::decode(text().substr(0, degreeDigits), degrees, 10) ||
         !quelt::decode(text().substr(degreeDigits), minutes))
         return false;
@@ -203,8 +204,8 @@ bool nmeaField_t::decodeDDMMYY(date_t &date, unsigned pivot) const
     unsigned month = 0;
     unsigned year = 0;
     const std::string_view digits = text();
-    if (!isDigitField(digits, false) || !quelt::decode(digits.substr(0, 2), day, 10) || !quelt::decode(digits.substr(2, 2), month, 10) ||
-        !quelt::decode(digits.substr(4, 2), year, 10))
+    if (!isDigitField(digits, false) || !quelt::decode(digits.substr(0, 2), day, 10) ||
+        !quelt::decode(digits.substr(2, 2), month, 10) || !quelt::decode(digits.substr(4, 2), year, 10))
         return false;
     date = {twoDigitYearToAD(year, pivot), month, day};
     return true;

@@ -23,8 +23,7 @@ bool isBlank(char c)
 // leading white space is skipped, a "+" sign is taken, and integers in radix
 // 16 may carry a "0x" or "0X" prefix. As before, nothing may follow the
 // number, not even white space.
-struct numberText_t
-{
+struct numberText_t {
     const char *first;
     const char *last;
     bool negative = false;
@@ -73,13 +72,12 @@ template <typename T> bool decodeInteger(std::string_view text, T &value, int ra
         return true;
     }
     using signed_t = std::make_signed_t<T>;
-    const unsigned long long largest =
-        static_cast<unsigned long long>(std::numeric_limits<signed_t>::max());
+    const unsigned long long largest = static_cast<unsigned long long>(std::numeric_limits<signed_t>::max());
     if (number.negative) {
         if (magnitude > largest + 1)
             return false;
         value = magnitude == largest + 1 ? std::numeric_limits<T>::min()
-                                          : static_cast<T>(-static_cast<long long>(magnitude));
+                                         : static_cast<T>(-static_cast<long long>(magnitude));
     } else {
         if (magnitude > largest)
             return false;

@@ -55,7 +55,10 @@ void build_ant_info_t::build_contents()
 }
 
 #if QUELT_RECEIVER_MODEL_BREVON_ONLY
-build_ant_list_t::build_ant_list_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_ANTLIST, false, client) {}
+build_ant_list_t::build_ant_list_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_ANTLIST, false, client)
+{
+}
 
 void build_ant_list_t::build_contents()
 {

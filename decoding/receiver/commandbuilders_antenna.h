@@ -54,18 +54,39 @@ public:
 
 #if QUELT_RECEIVER_MODEL_BREVON_ONLY
     // Brevon has one antenna: four positions.
-    void set_state(bool state) { store(first_.state, state, 0); }
-    void set_height(double height) { store(first_.height, height, 1); }
-    void set_slant_range(double range) { store(first_.slantRange, range, 2); }
-    void set_radius(double radius) { store(first_.radius, radius, 3); }
+    void set_state(bool state)
+    {
+        store(first_.state, state, 0);
+    }
+    void set_height(double height)
+    {
+        store(first_.height, height, 1);
+    }
+    void set_slant_range(double range)
+    {
+        store(first_.slantRange, range, 2);
+    }
+    void set_radius(double radius)
+    {
+        store(first_.radius, radius, 3);
+    }
 #else
-    void set_state(bool second, bool state) { store(antenna(second).state, state, fieldOf(second, 0)); }
-    void set_height(bool second, double height) { store(antenna(second).height, height, fieldOf(second, 1)); }
+    void set_state(bool second, bool state)
+    {
+        store(antenna(second).state, state, fieldOf(second, 0));
+    }
+    void set_height(bool second, double height)
+    {
+        store(antenna(second).height, height, fieldOf(second, 1));
+    }
     void set_slant_range(bool second, double range)
     {
         store(antenna(second).slantRange, range, fieldOf(second, 2));
     }
-    void set_radius(bool second, double radius) { store(antenna(second).radius, radius, fieldOf(second, 3)); }
+    void set_radius(bool second, double radius)
+    {
+        store(antenna(second).radius, radius, fieldOf(second, 3));
+    }
 #endif
     using build_marked_fields_t::set_query;
 
@@ -79,8 +100,14 @@ private:
         double slantRange = 0;
         double radius = 0;
     };
-    antenna_t &antenna(bool second) { return second ? second_ : first_; }
-    static unsigned fieldOf(bool second, unsigned field) { return (second ? 4 : 0) + field; }
+    antenna_t &antenna(bool second)
+    {
+        return second ? second_ : first_;
+    }
+    static unsigned fieldOf(bool second, unsigned field)
+    {
+        return (second ? 4 : 0) + field;
+    }
 
     antenna_t first_;
     antenna_t second_;
@@ -95,9 +122,18 @@ public:
 
 #if QUELT_RECEIVER_MODEL_BREVON_ONLY
     // Brevon has one antenna: three positions.
-    void set_name(const std::string &name) { store(first_.name, name, 0); }
-    void set_serial(const std::string &serial) { store(first_.serial, serial, 1); }
-    void set_setup_id(unsigned id) { store(first_.setupId, id, 2); }
+    void set_name(const std::string &name)
+    {
+        store(first_.name, name, 0);
+    }
+    void set_serial(const std::string &serial)
+    {
+        store(first_.serial, serial, 1);
+    }
+    void set_setup_id(unsigned id)
+    {
+        store(first_.setupId, id, 2);
+    }
 #else
     void set_name(bool second, const std::string &name)
     {
@@ -107,7 +143,10 @@ public:
     {
         store(antenna(second).serial, serial, fieldOf(second, 1));
     }
-    void set_setup_id(bool second, unsigned id) { store(antenna(second).setupId, id, fieldOf(second, 2)); }
+    void set_setup_id(bool second, unsigned id)
+    {
+        store(antenna(second).setupId, id, fieldOf(second, 2));
+    }
 #endif
     using build_marked_fields_t::set_query;
 
@@ -120,8 +159,14 @@ private:
         std::string serial;
         unsigned setupId = 0;
     };
-    antenna_t &antenna(bool second) { return second ? second_ : first_; }
-    static unsigned fieldOf(bool second, unsigned field) { return (second ? 3 : 0) + field; }
+    antenna_t &antenna(bool second)
+    {
+        return second ? second_ : first_;
+    }
+    static unsigned fieldOf(bool second, unsigned field)
+    {
+        return (second ? 3 : 0) + field;
+    }
 
     antenna_t first_;
     antenna_t second_;

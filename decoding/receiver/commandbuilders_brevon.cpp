@@ -55,7 +55,9 @@ const std::string build_logfile_t::cmd_pause("PAUSE");
 const std::string build_logfile_t::cmd_resume("RESUME");
 const std::string build_logfile_t::cmd_force_start("FORCESTART");
 
-build_logfile_t::build_logfile_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_LOGFILE, false, client) {}
+build_logfile_t::build_logfile_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_LOGFILE, false, client)
+{
+}
 
 void build_logfile_t::build_contents()
 {
@@ -123,7 +125,10 @@ void build_set_position_t::build_contents()
 
 // SETTIME
 
-build_set_time_t::build_set_time_t(msg_builder_client_t *client) : msg_builder_t(MSG_ID_SETTIME, false, client) {}
+build_set_time_t::build_set_time_t(msg_builder_client_t *client)
+    : msg_builder_t(MSG_ID_SETTIME, false, client)
+{
+}
 
 void build_set_time_t::build_contents()
 {

@@ -32,7 +32,10 @@ public:
     void set_mode(const std::string &mode) { store(mode_, mode, 0); }
     void set_quality(const std::string &quality) { store(quality_, quality, 1); }
 #if QUELT_RECEIVER_MODEL_YORRA_FAMILY
-    void set_scaling(const std::string &scaling) { store(scaling_, scaling, 2); }
+    void set_scaling(const std::string &scaling)
+    {
+        store(scaling_, scaling, 2);
+    }
 #endif
     using build_marked_fields_t::set_query;
 

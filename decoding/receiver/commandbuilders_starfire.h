@@ -97,7 +97,10 @@ public:
     }
     void set_off() { store(on_, false, 0); }
 #if !QUELT_RECEIVER_MODEL_BREVON_ONLY
-    void set_mode(const std::string &mode) { store(mode_, mode, 1); }
+    void set_mode(const std::string &mode)
+    {
+        store(mode_, mode, 1);
+    }
 #endif
     using build_marked_fields_t::set_query;
 

@@ -69,7 +69,10 @@ public:
     void set_list();
     void set_save(const std::string &name);
 #else
-    void set_query() { setOperation(nullptr, std::string()); }
+    void set_query()
+    {
+        setOperation(nullptr, std::string());
+    }
     void set_list_all();
     void set_list_name();
     void set_num_cmds();

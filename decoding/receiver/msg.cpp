@@ -137,7 +137,8 @@ unsigned msg_t::decodeText(unsigned len, msg_id_t id, const std::string &name, m
     // MAX_TEXT_FRAME_LEN - 2 so that the frame with its LF fits the bound.
     const unsigned crSearchEnd = std::min(len, MAX_TEXT_FRAME_LEN - 1);
     const void *cr = std::memchr(p + body_offset_, '\r', crSearchEnd - body_offset_);
-    const unsigned lineEnd = cr ? static_cast<unsigned>(static_cast<const unsigned char *>(cr) - p) : crSearchEnd;
+    const unsigned lineEnd =
+        cr ? static_cast<unsigned>(static_cast<const unsigned char *>(cr) - p) : crSearchEnd;
 
     // A frame lies on one line. An LF after the first character of its body
     // means that the frame's CR was lost and the line went on with the next

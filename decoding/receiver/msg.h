@@ -114,15 +114,33 @@ public:
     // frame (0: no limit). Damaged frames are reported to the client, if any.
     unsigned decode(const unsigned char *p, unsigned len, unsigned maxBinaryLen, msg_client_t *client);
 
-    msg_id_t msg_id() const { return id_; }
-    bool valid() const { return id_ != MSG_ID_NONE; }
+    msg_id_t msg_id() const
+    {
+        return id_;
+    }
+    bool valid() const
+    {
+        return id_ != MSG_ID_NONE;
+    }
 
     // The frame's first byte ("[") and its size.
-    const unsigned char *data() const { return data_; }
-    unsigned size() const { return size_; }
+    const unsigned char *data() const
+    {
+        return data_;
+    }
+    unsigned size() const
+    {
+        return size_;
+    }
     // The body: text fields, or the binary block starting with its length.
-    const unsigned char *body() const { return data_ + body_offset_; }
-    unsigned body_len() const { return body_len_; }
+    const unsigned char *body() const
+    {
+        return data_ + body_offset_;
+    }
+    unsigned body_len() const
+    {
+        return body_len_;
+    }
 
     // Reads the CRC trailer ("*" and four hexadecimal digits before CR LF).
     bool msg_crc(unsigned short &crc) const;

@@ -84,9 +84,15 @@ public:
     static bool add_nav_sbas_geofence_broadcast(std::uint8_t status) { return status & 0x04; }
     static bool add_nav_rapid_recovery(std::uint8_t status) { return status & 0x10; }
 #if QUELT_RECEIVER_MODEL_BREVON_ONLY
-    static bool add_nav_autotrac_disengage(std::uint8_t status) { return status & 0x08; }
+    static bool add_nav_autotrac_disengage(std::uint8_t status)
+    {
+        return status & 0x08;
+    }
 #else
-    static bool add_nav_starfire_ambiguities(std::uint8_t status) { return status & 0x20; }
+    static bool add_nav_starfire_ambiguities(std::uint8_t status)
+    {
+        return status & 0x20;
+    }
 #endif
 
     // A signed 24-bit little-endian integer.

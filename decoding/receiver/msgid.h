@@ -15,7 +15,7 @@ namespace yorra
 // Lunder lacks the modems and the leap-second report (43 to 45) and numbers
 // the messages after them three lower.
 #if QUELT_RECEIVER_MODEL_LUNDER_ONLY
-#define QUELT_ID_AFTER_MODEMS(id) ((id) - 3)
+#define QUELT_ID_AFTER_MODEMS(id) ((id)-3)
 #else
 #define QUELT_ID_AFTER_MODEMS(id) (id)
 #endif

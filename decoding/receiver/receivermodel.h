@@ -39,4 +39,5 @@
 
 // Yorra and kestal: the full catalogue, with the modems and the leap-second
 // report that lunder and brevon lack.
-#define QUELT_RECEIVER_MODEL_YORRA_FAMILY (!QUELT_RECEIVER_MODEL_LUNDER_ONLY && !QUELT_RECEIVER_MODEL_BREVON_ONLY)
+#define QUELT_RECEIVER_MODEL_YORRA_FAMILY                                                                    \
+    (!QUELT_RECEIVER_MODEL_LUNDER_ONLY && !QUELT_RECEIVER_MODEL_BREVON_ONLY)

@@ -50,10 +50,22 @@ class msg_ant_height_t : public ascii_msg_t
 public:
 #if QUELT_RECEIVER_MODEL_BREVON_ONLY
     // Brevon has one antenna: fields 0 to 3.
-    bool get_state(bool &state) const { return get_on_off(0, state); }
-    bool get_height(double &height) const { return get_field(1, height); }
-    bool get_slant_range(double &range) const { return get_field(2, range); }
-    bool get_radius(double &radius) const { return get_field(3, radius); }
+    bool get_state(bool &state) const
+    {
+        return get_on_off(0, state);
+    }
+    bool get_height(double &height) const
+    {
+        return get_field(1, height);
+    }
+    bool get_slant_range(double &range) const
+    {
+        return get_field(2, range);
+    }
+    bool get_radius(double &radius) const
+    {
+        return get_field(3, radius);
+    }
 };
 #else
     // Fields 0 to 3 describe the first antenna, 4 to 7 the second.
@@ -63,7 +75,10 @@ public:
     bool get_radius(bool second, double &radius) const;
 
 private:
-    static unsigned firstField(bool second) { return second ? 4 : 0; }
+    static unsigned firstField(bool second)
+    {
+        return second ? 4 : 0;
+    }
 };
 #endif
 
@@ -75,9 +90,18 @@ class msg_ant_info_t : public ascii_msg_t
 public:
 #if QUELT_RECEIVER_MODEL_BREVON_ONLY
     // Brevon has one antenna: fields 0 to 2.
-    bool get_name(std::string &name) const { return get_field(0, name); }
-    bool get_serial(std::string &serial) const { return get_field(1, serial); }
-    bool get_setup_id(unsigned &id) const { return get_field(2, id); }
+    bool get_name(std::string &name) const
+    {
+        return get_field(0, name);
+    }
+    bool get_serial(std::string &serial) const
+    {
+        return get_field(1, serial);
+    }
+    bool get_setup_id(unsigned &id) const
+    {
+        return get_field(2, id);
+    }
 };
 #else
     // Fields 0 to 2 describe the first antenna, 3 to 5 the second.
@@ -86,7 +110,10 @@ public:
     bool get_setup_id(bool second, unsigned &id) const;
 
 private:
-    static unsigned firstField(bool second) { return second ? 3 : 0; }
+    static unsigned firstField(bool second)
+    {
+        return second ? 3 : 0;
+    }
 };
 #endif
 

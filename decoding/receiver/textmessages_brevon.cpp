@@ -152,11 +152,11 @@ std::string setNumberText(const std::string &text, const std::string &marker, st
 
 bool msg_new_sf_alm_ready_t::get_new_alm_ready(bool &ready) const
 {
-    const std::string text =
-        quelt::toUpper(std::string(reinterpret_cast<const char *>(body()), body_len()));
+    const std::string text = quelt::toUpper(std::string(reinterpret_cast<const char *>(body()), body_len()));
     if (text.find("NEW STARFIRE ALMANAC READY") != std::string::npos) {
         // "READY - " and "IN-USE - " lead to the words "SET NUMBER:".
-        ready = setNumberText(text, "READY - SET NUMBER:", 8) != setNumberText(text, "IN-USE - SET NUMBER:", 9);
+        ready =
+            setNumberText(text, "READY - SET NUMBER:", 8) != setNumberText(text, "IN-USE - SET NUMBER:", 9);
         return true;
     }
     if (text.find("NO OTA STARFIRE ALMANAC PENDING") != std::string::npos) {

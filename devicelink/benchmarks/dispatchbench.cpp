@@ -15,7 +15,8 @@
 #include <ctime>
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt;
 

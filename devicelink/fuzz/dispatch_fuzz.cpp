@@ -12,7 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt;
 
@@ -40,8 +41,8 @@ const QByteArray &prelude()
     static const QByteArray bytes = [] {
         fbControllerCfgMsg_t init;
         init.processId = 1;
-        return frame(init, 255) + portFrames(0, portTypeSerial, "yorra") + portFrames(1, portTypeNetwork, "lunder") +
-               portFrames(2, portTypeSerial, "kestal");
+        return frame(init, 255) + portFrames(0, portTypeSerial, "yorra") +
+               portFrames(1, portTypeNetwork, "lunder") + portFrames(2, portTypeSerial, "kestal");
     }();
     return bytes;
 }

@@ -2,16 +2,17 @@
 // does: init, drop what it reports, and read every accepted frame's contents
 // as a message of every wire type, or as the composite records (servers,
 // coordinate system ids, almanacs) that the frame's type picks.
+#include "devicelink/messages/msgdecoder.h"
 #include "devicelink/satellites/almanac.h"
 #include "devicelink/settings/coordsysid.h"
-#include "devicelink/messages/msgdecoder.h"
 #include "devicelink/settings/plvipserver.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt;
 

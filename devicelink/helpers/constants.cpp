@@ -3,7 +3,8 @@
 #include <QIODevice>
 #include <cstdio>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 const QString YesString = QStringLiteral("Yes");
 const QString NoString = QStringLiteral("No");
@@ -37,7 +38,7 @@ const QString LunderWebUiPackageFileSuffix = QStringLiteral("lunderwebui");
 const QString KestalWebUiPackageFileSuffix = QStringLiteral("kestalwebui");
 const QString YorraWebUiPackageFileSuffix = QStringLiteral("yorrawebui");
 
-const double GRAPH_AUTO_RANGE_VALUES[15] = {0.5, 1,    5,    10,   25,    50, 100, 250,
+const double GRAPH_AUTO_RANGE_VALUES[15] = {0.5, 1,    5,    10,   25,    50,    100, 250,
                                             500, 1000, 2000, 5000, 10000, 50000, 0};
 
 QTextStream qerr(stderr, QIODevice::ReadWrite);

@@ -5,7 +5,8 @@
 #include <QTextStream>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Display strings shared by every view of the device link library. They are
 // fixed English texts, not translated.

@@ -6,7 +6,8 @@
 #include <QThread>
 #include <atomic>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class fileScanner_t::scanThread_t : public QThread
 {

@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // A record that a scanner's examineFile found worth keeping; subclasses add
 // the content.

@@ -7,9 +7,11 @@
 
 #include <cmath>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 using zorvcommon::DegreesPerRadian;
 

@@ -3,7 +3,8 @@
 #include <QString>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Fixed underlying type: a stored format may hold any int; the functions
 // below treat a value outside the list as unknown or as the default.

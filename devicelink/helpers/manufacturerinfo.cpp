@@ -5,9 +5,11 @@
 #include <QMutexLocker>
 #include <cstdio>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 const char *const DefaultRoot = "/sys/class/dmi/id";
 

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Reads the computer's manufacturer and model from the firmware tables the
 // kernel exposes. Returns 0 on success; 1 when either cannot be read, after

@@ -6,7 +6,8 @@
 #include <QTemporaryFile>
 #include <cstdlib>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 std::string getDataPath()
 {

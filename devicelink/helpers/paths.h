@@ -3,7 +3,8 @@
 #include <QString>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // The device data folder: QUELT_DATA_PATH when set and not empty, else "/tmp".
 std::string getDataPath();

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double TwoPi = 2.0 * Pi;
@@ -44,8 +46,9 @@ double signedRingArea(const QVector<QPointF> &points, int n)
 double calcBearing(double lat1, double lon1, double lat2, double lon2)
 {
     const double dLon = lon2 - lon1;
-    const double bearing = std::atan2(std::sin(dLon) * std::cos(lat2),
-                                      std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dLon));
+    const double bearing =
+        std::atan2(std::sin(dLon) * std::cos(lat2),
+                   std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dLon));
     return std::fmod(bearing + TwoPi, TwoPi);
 }
 

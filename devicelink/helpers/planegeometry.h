@@ -9,7 +9,8 @@
 // Great-circle bearings, ranges and destination points on a sphere, vector
 // rotations about the axes and plane polygon measures for the navigation and
 // target displays. Angles are radians, distances metres.
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 constexpr double GreatCircleRadius = 6378137.0; // metres
 constexpr double PolygonPointTolerance = 1e-12;

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Which application the processing libraries run in. Device types carry a
 // mask of these bits, so the values are single bits.

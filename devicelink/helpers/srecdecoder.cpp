@@ -4,9 +4,11 @@
 
 #include <QFile>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 // The longest record is 4 + 2 * 255 characters and a line end; one more byte
 // tells a longer line apart.
@@ -131,7 +133,8 @@ const srec_t *srecDecoder_t::getRecord()
         d->record.data.append(char(byte));
     }
     if (d->record.data.size() < count)
-        return d->fail(QString::fromLatin1("line %1: failed to decode %2 bytes of data").arg(d->lineNumber).arg(count));
+        return d->fail(
+            QString::fromLatin1("line %1: failed to decode %2 bytes of data").arg(d->lineNumber).arg(count));
 
     // The complement of the 8-bit sum of the count, address and data bytes.
     unsigned sum = unsigned(count);

@@ -6,7 +6,8 @@
 
 class QFile;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // One S-record: its type digit and every byte after the count field
 // (address, data and checksum).

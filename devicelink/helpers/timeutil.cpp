@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 double s_dataTimestampOffset = 0.0;
 
@@ -138,9 +140,8 @@ void unixToGlonassTime(double unixTime, int &fourYearInterval, int &day, double 
 QString utcOffsetString(int seconds)
 {
     const qint64 magnitude = std::abs(qint64(seconds));
-    return QStringLiteral("%1%2%3")
-        .arg(seconds < 0 ? QStringLiteral("-") : QStringLiteral("+"), twoDigits(magnitude / 3600),
-             twoDigits((magnitude % 3600) / 60));
+    return QStringLiteral("%1%2%3").arg(seconds < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+                                        twoDigits(magnitude / 3600), twoDigits((magnitude % 3600) / 60));
 }
 
 QString filenameTimestamp(unsigned unixTime, int utcOffset)
@@ -181,7 +182,8 @@ void processUi(unsigned seconds)
     const QDeadlineTimer deadline(qint64(seconds) * 1000);
     while (!deadline.hasExpired()) {
         QEventLoop loop;
-        QTimer::singleShot(int(std::clamp<qint64>(deadline.remainingTime(), 1, 100)), &loop, &QEventLoop::quit);
+        QTimer::singleShot(int(std::clamp<qint64>(deadline.remainingTime(), 1, 100)), &loop,
+                           &QEventLoop::quit);
         loop.exec();
     }
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Times are Unix seconds in UTC held in a double with a millisecond fraction.
 

@@ -1,8 +1,10 @@
 #include "devicelink/helpers/units.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 struct unitInfo_t {
     const char *word;

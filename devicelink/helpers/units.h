@@ -4,7 +4,8 @@
 #include <QtGlobal>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Fixed underlying type: a unit read from a corrupt setting or a message
 // may hold any int, and the helpers below map such values to the base unit.

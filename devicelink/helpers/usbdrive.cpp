@@ -1,6 +1,7 @@
 #include "devicelink/helpers/usbdrive.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 usbDriveManager_t *usbDriveManager_t::m_instance = nullptr;
 

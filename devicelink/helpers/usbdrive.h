@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QString>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // One USB drive as the platform reports it.
 class usbDrive_t

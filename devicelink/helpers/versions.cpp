@@ -6,7 +6,8 @@
 #include <limits>
 #include <sstream>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 bool parseVersion(const std::string &text, std::vector<unsigned> &out)
 {

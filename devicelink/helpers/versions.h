@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Reads the numbers of the second blank-separated word ("firmware 3.10.2b"
 // gives 3, 10, 2); false when there is no second word or no number in it.

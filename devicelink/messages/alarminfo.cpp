@@ -1,6 +1,7 @@
 #include "devicelink/messages/alarminfo.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 const QList<alarmInfo_t> &generalAlarmTable()
 {
@@ -19,7 +20,8 @@ const QList<alarmInfo_t> &generalAlarmTable()
     return table;
 }
 
-namespace {
+namespace
+{
 // Built when the library loads.
 const bool GeneralAlarmTableBuilt = !generalAlarmTable().isEmpty();
 } // namespace

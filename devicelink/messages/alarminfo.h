@@ -3,7 +3,8 @@
 #include <QList>
 #include <QString>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // The description of one alarm bit. The alarm displays decide what the flag
 // means (an alarm that cannot be acknowledged).

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 bufferRef_t::bufferRef_t() : m_buffer(new buffer_t) {}
 

@@ -4,7 +4,8 @@
 #include <QExplicitlySharedDataPointer>
 #include <QSharedData>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class msgEncoder_t;
 class msgDecoder_t;

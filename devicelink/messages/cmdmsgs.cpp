@@ -1,6 +1,7 @@
 #include "devicelink/messages/cmdmsgs.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 void cmdSerialPortCfgMsg_t::encodeContents(msgEncoder_t &enc) const
 {

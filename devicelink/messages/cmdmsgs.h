@@ -1,13 +1,13 @@
 #pragma once
 
-#include "devicelink/satellites/almanac.h"
 #include "devicelink/messages/bufferref.h"
-#include "devicelink/settings/logcfg.h"
 #include "devicelink/messages/msg.h"
 #include "devicelink/messages/msgenums.h"
 #include "devicelink/messages/msgfields.h"
-#include "devicelink/settings/netportcfg.h"
 #include "devicelink/messages/rawmsg.h"
+#include "devicelink/satellites/almanac.h"
+#include "devicelink/settings/logcfg.h"
+#include "devicelink/settings/netportcfg.h"
 #include "devicelink/settings/serialportcfg.h"
 #include "devicelink/settings/snapshot.h"
 #include "devicelink/settings/webmoncfg.h"
@@ -17,7 +17,8 @@
 
 // The commands (category 1) that the client sends to the controller. Each
 // can also be read back from a frame, as the controller or a test does.
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class cmdInitUiMsg_t : public msg_t
 {

@@ -1,15 +1,18 @@
 #include "devicelink/messages/datamsgs.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 // Fix type bits: 01 for a 2D fix, 11 for a 3D fix, 00 for anything else.
 constexpr unsigned char Auto2D3DBit = 0x04;
 
 // Two optional values behind a presence mask: bit 0 the first, bit 1 the
 // second; only the valid ones travel.
-template <typename T> void encodeMaskedPair(msgEncoder_t &enc, bool valid0, const T &value0, bool valid1, const T &value1)
+template <typename T>
+void encodeMaskedPair(msgEncoder_t &enc, bool valid0, const T &value0, bool valid1, const T &value1)
 {
     enc << static_cast<unsigned char>((valid0 ? 0x01 : 0) | (valid1 ? 0x02 : 0));
     if (valid0)
@@ -19,7 +22,8 @@ template <typename T> void encodeMaskedPair(msgEncoder_t &enc, bool valid0, cons
 }
 
 // A value whose bit is clear keeps what it held.
-template <typename T> void decodeMaskedPair(msgDecoder_t &dec, bool &valid0, T &value0, bool &valid1, T &value1)
+template <typename T>
+void decodeMaskedPair(msgDecoder_t &dec, bool &valid0, T &value0, bool &valid1, T &value1)
 {
     unsigned char mask = 0;
     if (!dec.decodeBlob(&mask, 1))
@@ -109,12 +113,14 @@ void dataHeightMsg_t::decodeData(msgDecoder_t &dec)
 
 void dataPositionMsg_t::encodeData(msgEncoder_t &enc) const
 {
-    encodeMaskedPair(enc, position.latitudeValid, position.latitude, position.longitudeValid, position.longitude);
+    encodeMaskedPair(enc, position.latitudeValid, position.latitude, position.longitudeValid,
+                     position.longitude);
 }
 
 void dataPositionMsg_t::decodeData(msgDecoder_t &dec)
 {
-    decodeMaskedPair(dec, position.latitudeValid, position.latitude, position.longitudeValid, position.longitude);
+    decodeMaskedPair(dec, position.latitudeValid, position.latitude, position.longitudeValid,
+                     position.longitude);
 }
 
 void dataPvdopMsg_t::encodeData(msgEncoder_t &enc) const
@@ -129,14 +135,14 @@ void dataPvdopMsg_t::decodeData(msgDecoder_t &dec)
 
 msgEncoder_t &operator<<(msgEncoder_t &enc, const satTrack_t &sat)
 {
-    return enc << sat.sat << sat.azimuth << sat.elevation << sat.freqValid[0] << sat.freq[0] << sat.freqValid[1]
-               << sat.freq[1];
+    return enc << sat.sat << sat.azimuth << sat.elevation << sat.freqValid[0] << sat.freq[0]
+               << sat.freqValid[1] << sat.freq[1];
 }
 
 msgDecoder_t &operator>>(msgDecoder_t &dec, satTrack_t &sat)
 {
-    return dec >> sat.sat >> sat.azimuth >> sat.elevation >> sat.freqValid[0] >> sat.freq[0] >> sat.freqValid[1] >>
-           sat.freq[1];
+    return dec >> sat.sat >> sat.azimuth >> sat.elevation >> sat.freqValid[0] >> sat.freq[0] >>
+           sat.freqValid[1] >> sat.freq[1];
 }
 
 msgEncoder_t &operator<<(msgEncoder_t &enc, const corrSatAngle_t &sat)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "devicelink/satellites/constellation.h"
-#include "devicelink/settings/datarecords.h"
 #include "devicelink/messages/msg.h"
 #include "devicelink/messages/msgenums.h"
 #include "devicelink/messages/msgfields.h"
 #include "devicelink/model/position.h"
+#include "devicelink/satellites/constellation.h"
+#include "devicelink/settings/datarecords.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,8 @@
 
 // The data messages (category 3): what the controller's devices measure,
 // one message per quantity and port, each with the time of its data.
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // The entries of the satellite lists, defined below.
 struct satTrack_t;
@@ -30,7 +31,6 @@ msgEncoder_t &operator<<(msgEncoder_t &enc, const corrSatSignal_t &sat);
 msgDecoder_t &operator>>(msgDecoder_t &dec, corrSatSignal_t &sat);
 msgEncoder_t &operator<<(msgEncoder_t &enc, const satHealth_t &sat);
 msgDecoder_t &operator>>(msgDecoder_t &dec, satHealth_t &sat);
-
 
 // The base of every data message: the UTC time of the data and, when known,
 // its GPS time. The contents begin with these, then the class's data.
@@ -359,7 +359,8 @@ public:
     bool ftestPassed = false;
     dataQcSummaryMsg_t() : dataMsg_t(Type) {}
     QUELT_MSG_CONSTRUCTORS(dataQcSummaryMsg_t)
-    QUELT_DATA_FIELDS(values[0], values[1], values[2], values[3], values[4], values[5], values[6], ftestPassed)
+    QUELT_DATA_FIELDS(values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                      ftestPassed)
 };
 
 class dataQcMdeMsg_t : public dataMsg_t

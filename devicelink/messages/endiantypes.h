@@ -5,7 +5,8 @@
 // The fixed-width names with which the library's signals and slots declare
 // their numeric arguments. Code that connects by signature text names these
 // aliases, so every signal spells them exactly so.
-namespace endian {
+namespace endian
+{
 
 using u16_t = quint16;
 using u32_t = quint32;

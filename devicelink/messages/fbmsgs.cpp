@@ -1,6 +1,7 @@
 #include "devicelink/messages/fbmsgs.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 void fbDataReceivedMsg_t::setMessageReceived(unsigned i)
 {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "devicelink/satellites/almanac.h"
-#include "devicelink/settings/logcfg.h"
 #include "devicelink/messages/msg.h"
 #include "devicelink/messages/msgenums.h"
 #include "devicelink/messages/msgfields.h"
+#include "devicelink/messages/rawmsg.h"
+#include "devicelink/satellites/almanac.h"
+#include "devicelink/settings/logcfg.h"
 #include "devicelink/settings/netportcfg.h"
 #include "devicelink/settings/plvipserver.h"
-#include "devicelink/messages/rawmsg.h"
 #include "devicelink/settings/serialportcfg.h"
 #include "devicelink/settings/snapshot.h"
 #include "devicelink/settings/webmoncfg.h"
@@ -16,7 +16,8 @@
 
 // The feedback (category 2) that the controller reports about itself, its
 // ports, their devices and the almanacs it holds.
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class fbControllerCfgMsg_t : public msg_t
 {

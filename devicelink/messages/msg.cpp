@@ -2,9 +2,11 @@
 
 #include <array>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 constexpr std::array<unsigned short, 256> makeCrcTable()
 {
@@ -22,7 +24,8 @@ constexpr std::array<unsigned short, 256> CrcTable = makeCrcTable();
 
 } // namespace
 
-msg_t::msg_t(unsigned int category, unsigned int type) : m_category(category), m_type(type), m_portId(ControllerPortId)
+msg_t::msg_t(unsigned int category, unsigned int type)
+    : m_category(category), m_type(type), m_portId(ControllerPortId)
 {
 }
 

@@ -3,7 +3,8 @@
 #include <QPointer>
 #include <cstring>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 msgConnection_t::msgConnection_t(QObject *parent) : QObject(parent), m_buffer(int(BufferSize), '\0')
 {

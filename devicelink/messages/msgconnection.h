@@ -7,7 +7,8 @@
 #include <QObject>
 #include <QString>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class msg_t;
 

@@ -3,7 +3,8 @@
 #include <QtEndian>
 #include <cstring>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 struct msgDecoder_t::private_t {
     bool envelopeValid = false;
@@ -19,7 +20,8 @@ struct msgDecoder_t::private_t {
     unsigned contentsEnd() const { return size - msg_t::ENVELOPE_SUFFIX_SIZE; }
 };
 
-namespace {
+namespace
+{
 
 // Bytes before the next STX at or after `from`, or len when there is none.
 unsigned bytesBeforeStx(const unsigned char *data, unsigned len, unsigned from)
@@ -142,7 +144,8 @@ bool msgDecoder_t::canRead(unsigned len)
         return true;
     d->error = true;
     d->readFailed = true;
-    emit decodeError(QStringLiteral("at offset %1 need %2 bytes but have only %3").arg(d->offset).arg(len).arg(left));
+    emit decodeError(
+        QStringLiteral("at offset %1 need %2 bytes but have only %3").arg(d->offset).arg(len).arg(left));
     return false;
 }
 
@@ -190,7 +193,8 @@ msgDecoder_t &msgDecoder_t::decodeMessage(msg_t &msg)
 
     if (d->frame && d->offset != d->contentsEnd()) {
         d->error = true;
-        emit decodeError(QStringLiteral("found %1 unused bytes at message end").arg(d->contentsEnd() - d->offset));
+        emit decodeError(
+            QStringLiteral("found %1 unused bytes at message end").arg(d->contentsEnd() - d->offset));
     }
     return *this;
 }

@@ -8,7 +8,8 @@
 #include <string>
 #include <type_traits>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Finds and checks one frame at the start of a byte range and reads its
 // contents. The decoder points into the caller's buffer and copies nothing:

@@ -4,9 +4,11 @@
 #include <QtGlobal>
 #include <cstring>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 template <typename T> msgEncoder_t &appendLittleEndian(msgEncoder_t &enc, T value)
 {

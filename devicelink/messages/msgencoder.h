@@ -6,7 +6,8 @@
 #include <string>
 #include <type_traits>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Builds one frame. Copies share the buffer until one of them writes.
 class msgEncoder_t
@@ -22,7 +23,10 @@ public:
     msgEncoder_t &encodeMessage(const msg_t &msg);
 
     // The finished frame.
-    const unsigned char *data() const { return reinterpret_cast<const unsigned char *>(m_buffer.constData()); }
+    const unsigned char *data() const
+    {
+        return reinterpret_cast<const unsigned char *>(m_buffer.constData());
+    }
     unsigned size() const { return unsigned(m_buffer.size()); }
     QByteArray frame() const { return m_buffer; }
 

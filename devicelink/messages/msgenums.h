@@ -5,7 +5,8 @@
 // One-byte enumerations of the controller messages. Where the controller
 // alone gives the values their meaning, the enumeration names none: the
 // library stores and forwards whatever byte it received.
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 enum almanacType_t : int {};
 enum correctionType_t : int {};

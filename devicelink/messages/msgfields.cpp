@@ -1,6 +1,7 @@
 #include "devicelink/messages/msgfields.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 msgEncoder_t &operator<<(msgEncoder_t &enc, const std::set<unsigned char> &set)
 {

@@ -9,7 +9,8 @@
 
 // Helpers that let a message class name its contents once: the same list of
 // members drives writing and reading, so the two cannot drift apart.
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 template <typename... T> void encodeFields(msgEncoder_t &enc, const T &...fields)
 {
@@ -104,35 +105,38 @@ msgDecoder_t &operator>>(msgDecoder_t &dec, std::set<unsigned char> &set);
 // one that reads the message from a decoder's frame, copying, and a virtual
 // destructor.
 #define QUELT_MSG_CONSTRUCTORS(Class)                                                                        \
-    explicit Class(quelt_common_qt::msgDecoder_t &decoder) : Class() { decoder >> *this; }                    \
-    Class(const Class &) = default;                                                                           \
-    Class &operator=(const Class &) = default;                                                                \
+    explicit Class(quelt_common_qt::msgDecoder_t &decoder) : Class()                                         \
+    {                                                                                                        \
+        decoder >> *this;                                                                                    \
+    }                                                                                                        \
+    Class(const Class &) = default;                                                                          \
+    Class &operator=(const Class &) = default;                                                               \
     ~Class() override = default;
 
 // The contents of a command or feedback message, in wire order.
-#define QUELT_MSG_CONTENTS(...)                                                                               \
-protected:                                                                                                    \
-    void encodeContents(quelt_common_qt::msgEncoder_t &enc) const override                                    \
-    {                                                                                                         \
-        quelt_common_qt::encodeFields(enc, __VA_ARGS__);                                                      \
-    }                                                                                                         \
-    void decodeContents(quelt_common_qt::msgDecoder_t &dec) override                                          \
-    {                                                                                                         \
-        quelt_common_qt::decodeFields(dec, __VA_ARGS__);                                                      \
-    }                                                                                                         \
-                                                                                                              \
+#define QUELT_MSG_CONTENTS(...)                                                                              \
+protected:                                                                                                   \
+    void encodeContents(quelt_common_qt::msgEncoder_t &enc) const override                                   \
+    {                                                                                                        \
+        quelt_common_qt::encodeFields(enc, __VA_ARGS__);                                                     \
+    }                                                                                                        \
+    void decodeContents(quelt_common_qt::msgDecoder_t &dec) override                                         \
+    {                                                                                                        \
+        quelt_common_qt::decodeFields(dec, __VA_ARGS__);                                                     \
+    }                                                                                                        \
+                                                                                                             \
 public:
 
 // The data of a data message after its time header, in wire order.
-#define QUELT_DATA_FIELDS(...)                                                                                \
-protected:                                                                                                    \
-    void encodeData(quelt_common_qt::msgEncoder_t &enc) const override                                        \
-    {                                                                                                         \
-        quelt_common_qt::encodeFields(enc, __VA_ARGS__);                                                      \
-    }                                                                                                         \
-    void decodeData(quelt_common_qt::msgDecoder_t &dec) override                                              \
-    {                                                                                                         \
-        quelt_common_qt::decodeFields(dec, __VA_ARGS__);                                                      \
-    }                                                                                                         \
-                                                                                                              \
+#define QUELT_DATA_FIELDS(...)                                                                               \
+protected:                                                                                                   \
+    void encodeData(quelt_common_qt::msgEncoder_t &enc) const override                                       \
+    {                                                                                                        \
+        quelt_common_qt::encodeFields(enc, __VA_ARGS__);                                                     \
+    }                                                                                                        \
+    void decodeData(quelt_common_qt::msgDecoder_t &dec) override                                             \
+    {                                                                                                        \
+        quelt_common_qt::decodeFields(dec, __VA_ARGS__);                                                     \
+    }                                                                                                        \
+                                                                                                             \
 public:

@@ -7,9 +7,11 @@
 
 #include <vector>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 struct rawMsgRow_t {
     rawMsgType_t type;

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class msgEncoder_t;
 class msgDecoder_t;

@@ -5,9 +5,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 // The port in QUELT_PORT: a decimal number up to 65535, else 0.
 quint16 portFromEnvironment()
@@ -85,13 +87,34 @@ void tcpSocketMsgConnection_t::wireSocket()
     QObject::connect(&d->timer, &QTimer::timeout, this, &tcpSocketMsgConnection_t::tryConnect);
 }
 
-quint16 tcpSocketMsgConnection_t::port() const { return d->port; }
-void tcpSocketMsgConnection_t::setPort(quint16 port) { d->port = port; }
-unsigned tcpSocketMsgConnection_t::retryCount() const { return d->retryCount; }
-void tcpSocketMsgConnection_t::setRetryCount(unsigned count) { d->retryCount = count; }
-int tcpSocketMsgConnection_t::retryDelay() const { return d->retryDelay; }
-void tcpSocketMsgConnection_t::setRetryDelay(int milliseconds) { d->retryDelay = milliseconds; }
-QTcpSocket *tcpSocketMsgConnection_t::socket() const { return d->socket; }
+quint16 tcpSocketMsgConnection_t::port() const
+{
+    return d->port;
+}
+void tcpSocketMsgConnection_t::setPort(quint16 port)
+{
+    d->port = port;
+}
+unsigned tcpSocketMsgConnection_t::retryCount() const
+{
+    return d->retryCount;
+}
+void tcpSocketMsgConnection_t::setRetryCount(unsigned count)
+{
+    d->retryCount = count;
+}
+int tcpSocketMsgConnection_t::retryDelay() const
+{
+    return d->retryDelay;
+}
+void tcpSocketMsgConnection_t::setRetryDelay(int milliseconds)
+{
+    d->retryDelay = milliseconds;
+}
+QTcpSocket *tcpSocketMsgConnection_t::socket() const
+{
+    return d->socket;
+}
 
 void tcpSocketMsgConnection_t::doConnect()
 {
@@ -174,13 +197,34 @@ void localSocketMsgConnection_t::wireSocket()
     QObject::connect(&d->timer, &QTimer::timeout, this, &localSocketMsgConnection_t::tryConnect);
 }
 
-QString localSocketMsgConnection_t::serverName() const { return d->serverName; }
-void localSocketMsgConnection_t::setServerName(const QString &name) { d->serverName = name; }
-unsigned localSocketMsgConnection_t::retryCount() const { return d->retryCount; }
-void localSocketMsgConnection_t::setRetryCount(unsigned count) { d->retryCount = count; }
-int localSocketMsgConnection_t::retryDelay() const { return d->retryDelay; }
-void localSocketMsgConnection_t::setRetryDelay(int milliseconds) { d->retryDelay = milliseconds; }
-QLocalSocket *localSocketMsgConnection_t::socket() const { return d->socket; }
+QString localSocketMsgConnection_t::serverName() const
+{
+    return d->serverName;
+}
+void localSocketMsgConnection_t::setServerName(const QString &name)
+{
+    d->serverName = name;
+}
+unsigned localSocketMsgConnection_t::retryCount() const
+{
+    return d->retryCount;
+}
+void localSocketMsgConnection_t::setRetryCount(unsigned count)
+{
+    d->retryCount = count;
+}
+int localSocketMsgConnection_t::retryDelay() const
+{
+    return d->retryDelay;
+}
+void localSocketMsgConnection_t::setRetryDelay(int milliseconds)
+{
+    d->retryDelay = milliseconds;
+}
+QLocalSocket *localSocketMsgConnection_t::socket() const
+{
+    return d->socket;
+}
 
 void localSocketMsgConnection_t::doConnect()
 {

@@ -8,7 +8,8 @@
 class QLocalSocket;
 class QTcpSocket;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // A message connection to the controller over TCP on 127.0.0.1. While
 // connecting it retries a failed attempt retryCount() times, retryDelay()

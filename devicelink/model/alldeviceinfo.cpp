@@ -1,14 +1,15 @@
 #include "devicelink/model/alldeviceinfo.h"
 
-#include "devicelink/model/deviceinfo.h"
 #include "devicelink/helpers/paths.h"
+#include "devicelink/model/deviceinfo.h"
 #include "devicelink/model/remotedevicefactory.h"
 
 #include <QDebug>
 #include <QFileInfo>
 #include <QPluginLoader>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 const std::string deviceNameNone = "none";
 const std::string deviceNameYorra = "yorra";
@@ -42,6 +43,7 @@ allDeviceInfo_t *allDeviceInfo_t::INSTANCE = nullptr;
 const QList<std::string> &allDeviceInfo_t::typeNames()
 {
     static const QList<std::string> names = {
+        // clang-format off
         deviceNameNone,         deviceNameYorra,           deviceNameKestal,
         deviceNameLunder,       deviceNameBrevon,          deviceNameOutput,
         deviceNameHemisphereVector, deviceNameHemisphereEclipse, deviceNameHemisphereV500,
@@ -51,6 +53,7 @@ const QList<std::string> &allDeviceInfo_t::typeNames()
         deviceNameSim,          deviceNameBlended,         deviceNameTobrin,
         deviceNameTracker,      deviceNameWebmon,          deviceNameUsbl,
         deviceNameLbl,
+        // clang-format on
     };
     return names;
 }
@@ -70,7 +73,8 @@ allDeviceInfo_t::allDeviceInfo_t()
 
 void allDeviceInfo_t::load(const std::string &type)
 {
-    const QString path = pluginPathname(QStringLiteral("quelt-remote-device-") + QString::fromStdString(type));
+    const QString path =
+        pluginPathname(QStringLiteral("quelt-remote-device-") + QString::fromStdString(type));
     // Most types have no plug-in on a given installation: not worth a word.
     if (!QFileInfo::exists(path))
         return;

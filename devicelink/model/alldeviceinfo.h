@@ -4,7 +4,8 @@
 #include <QString>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 struct deviceInfo_t;
 class remoteDeviceFactory_t;

@@ -1,6 +1,7 @@
 #include "devicelink/model/coordconverter.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 coordConverter_t::coordConverter_t(QObject *parent) : QObject(parent) {}
 

@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QPointF>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // The hook through which an application converts positions between the
 // standard (WGS84) form, its display and input forms and plane coordinates.

@@ -2,7 +2,8 @@
 
 #include <deque>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // A time-ordered, time-limited list of (time stamp, value) entries, oldest
 // first. Readers keep indexes into it and correct them by dropped() after
@@ -19,7 +20,9 @@ public:
     class citer_t
     {
     public:
-        citer_t(const dataHistory_t *history = nullptr, int index = -1) : m_history(history), m_index(index) {}
+        citer_t(const dataHistory_t *history = nullptr, int index = -1) : m_history(history), m_index(index)
+        {
+        }
 
         bool isValid() const { return m_history && m_index >= 0 && m_index < m_history->size(); }
         double timestamp() const { return m_history->entry(m_index).timestamp; }

@@ -2,7 +2,8 @@
 
 #include "devicelink/helpers/timeutil.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // One quantity as last reported, with the data time of its message.
 template <typename T> struct dataItem_t {

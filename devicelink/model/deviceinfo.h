@@ -7,7 +7,8 @@
 #include <QtGlobal>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // A remote-device plug-in's description of its device type. The plug-in
 // keeps its one copy for the life of the process: the registry and every
@@ -36,7 +37,10 @@ struct deviceInfo_t {
     QList<quint32> list3;
     QList<quint32> list4;
 
-    void addAlarm(bool flag, const char *text) { alarms.append(alarmInfo_t(flag, QString::fromLatin1(text))); }
+    void addAlarm(bool flag, const char *text)
+    {
+        alarms.append(alarmInfo_t(flag, QString::fromLatin1(text)));
+    }
 };
 
 } // namespace quelt_common_qt

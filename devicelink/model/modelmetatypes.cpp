@@ -3,7 +3,8 @@
 #include "devicelink/messages/endiantypes.h"
 #include "devicelink/model/remotenavsat.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 void registerModelMetaTypes()
 {
@@ -23,7 +24,8 @@ void registerModelMetaTypes()
     qRegisterMetaType<remoteNavSat_t::freq_t>();
 }
 
-namespace {
+namespace
+{
 // Registered while the library loads, before any model object exists.
 const struct metaTypeRegistration_t {
     metaTypeRegistration_t() { registerModelMetaTypes(); }

@@ -19,7 +19,8 @@ Q_DECLARE_METATYPE(quelt_common_qt::serialPortCfg_t)
 Q_DECLARE_METATYPE(quelt_common_qt::bufferRef_t)
 Q_DECLARE_METATYPE(quelt_common_qt::msg_t *)
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Registers the model's value types and the `endian` aliases by name, for
 // queued connections and connections by signature text. The library does

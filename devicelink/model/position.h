@@ -2,7 +2,8 @@
 
 #include <limits>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // A latitude/longitude pair in radians; each component has its own flag and
 // a missing one holds the largest double.
@@ -13,7 +14,8 @@ struct position_t {
     double longitude = std::numeric_limits<double>::max();
 
     position_t() = default;
-    position_t(double lat, double lon) : latitudeValid(true), latitude(lat), longitudeValid(true), longitude(lon)
+    position_t(double lat, double lon)
+        : latitudeValid(true), latitude(lat), longitudeValid(true), longitude(lon)
     {
     }
 

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-qcSat_t::qcSat_t(quint32 id, QObject *parent) : QObject(parent), m_id(id), m_mdeObs(qcDataStore_t::HistoryAge) {}
+qcSat_t::qcSat_t(quint32 id, QObject *parent) : QObject(parent), m_id(id), m_mdeObs(qcDataStore_t::HistoryAge)
+{
+}
 
 void qcSat_t::addMdeObs(double t, float value1, float value2)
 {
@@ -19,7 +22,8 @@ qcDataStore_t::qcDataStore_t(QObject *parent) : QObject(parent) {}
 
 qcDataStore_t::~qcDataStore_t() = default; // the satellites are children
 
-quint32 qcDataStore_t::meanUnitVariance(double fromTime, dataHistory_t<qcSummary_t>::citer_t &it, float &mean) const
+quint32 qcDataStore_t::meanUnitVariance(double fromTime, dataHistory_t<qcSummary_t>::citer_t &it,
+                                        float &mean) const
 {
     quint32 count = 0;
     float sum = 0.0f;
@@ -33,8 +37,8 @@ quint32 qcDataStore_t::meanUnitVariance(double fromTime, dataHistory_t<qcSummary
     return count;
 }
 
-void qcDataStore_t::addSummary(double t, float unitVariance, float semiMajor, float semiMinor, float orientation,
-                               float latitude, float longitude, float height, bool ftest)
+void qcDataStore_t::addSummary(double t, float unitVariance, float semiMajor, float semiMinor,
+                               float orientation, float latitude, float longitude, float height, bool ftest)
 {
     qcSummary_t summary;
     summary.unitVariance = unitVariance;

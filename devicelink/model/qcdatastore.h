@@ -6,7 +6,8 @@
 #include <QMap>
 #include <QObject>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // One satellite's minimal detectable observation errors over time.
 class qcSat_t : public QObject
@@ -35,7 +36,7 @@ class qcDataStore_t : public QObject
     Q_OBJECT
 
 public:
-    static constexpr double HistoryAge = 1800.0;       // seconds
+    static constexpr double HistoryAge = 1800.0;         // seconds
     static constexpr double MeanUnitVarianceSpan = 60.0; // seconds
 
     explicit qcDataStore_t(QObject *parent = nullptr);
@@ -51,8 +52,8 @@ public:
     // many entries were averaged (mean is untouched when none was).
     quint32 meanUnitVariance(double fromTime, dataHistory_t<qcSummary_t>::citer_t &it, float &mean) const;
 
-    void addSummary(double t, float unitVariance, float semiMajor, float semiMinor, float orientation, float latitude,
-                    float longitude, float height, bool ftest);
+    void addSummary(double t, float unitVariance, float semiMajor, float semiMinor, float orientation,
+                    float latitude, float longitude, float height, bool ftest);
     void addMdeObs(double t, quint32 satId, float value1, float value2);
     void addMdePos(double t, quint32 satId, float x, float y, float z);
     void addGbs(double t, quint32 satId, float value, bool accepted);

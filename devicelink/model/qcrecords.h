@@ -5,7 +5,8 @@
 #include <QPair>
 #include <QtGlobal>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // One epoch's statistical quality-control summary of a receiver.
 struct qcSummary_t {
@@ -16,7 +17,7 @@ struct qcSummary_t {
     float latitude = 0.0f;
     float longitude = 0.0f;
     float height = 0.0f;
-    bool ftest = false;   // the F-test passed
+    bool ftest = false;       // the F-test passed
     float horizontal = 0.0f;  // sqrt(latitude^2 + longitude^2)
     float aspectRatio = 0.0f; // semiMajor / semiMinor
 };

@@ -2,9 +2,11 @@
 
 #include "base/config/config.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 const char *const IsLunderKey = "isLunder";
 const char *const UnitVarianceWarnKey = "unit_variance_warn";
@@ -32,7 +34,8 @@ void loadList(const zorvconfig::config_t &cfg, const std::string &base, QList<fl
 }
 
 template <typename T, typename Quality>
-quality_t scanHistory(quality_t current, double fromTime, typename dataHistory_t<T>::citer_t &it, Quality quality)
+quality_t scanHistory(quality_t current, double fromTime, typename dataHistory_t<T>::citer_t &it,
+                      Quality quality)
 {
     while (it.isValid() && !(it.timestamp() < fromTime)) {
         const quality_t q = quality(it.value());
@@ -150,8 +153,9 @@ int qcSettings_t::reliabilityQualityBand(float mde) const
     return band;
 }
 
-quality_t qcSettings_t::scanOtherQualityMeanUnitVariance(quality_t current, double fromTime,
-                                                         dataHistory_t<qcMeanUnitVariance_t>::citer_t &it) const
+quality_t
+qcSettings_t::scanOtherQualityMeanUnitVariance(quality_t current, double fromTime,
+                                               dataHistory_t<qcMeanUnitVariance_t>::citer_t &it) const
 {
     return scanHistory<qcMeanUnitVariance_t>(current, fromTime, it, [this](const qcMeanUnitVariance_t &v) {
         return qualityFromBand(unitVarianceQualityBand(v.mean, v.ftest));

@@ -7,11 +7,13 @@
 #include <QList>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // What a device hands out as its QC settings; device plug-ins return a
 // qcSettings_t.
@@ -64,10 +66,12 @@ public:
     // does.
     quality_t scanOtherQualityMeanUnitVariance(quality_t current, double fromTime,
                                                dataHistory_t<qcMeanUnitVariance_t>::citer_t &it) const;
-    quality_t scanOtherQualityGbs(quality_t current, double fromTime, dataHistory_t<qcGbs_t>::citer_t &it) const;
+    quality_t scanOtherQualityGbs(quality_t current, double fromTime,
+                                  dataHistory_t<qcGbs_t>::citer_t &it) const;
     quality_t scanOtherQualityPrecision(quality_t current, double fromTime,
                                         dataHistory_t<qcSummary_t>::citer_t &it) const;
-    quality_t scanOtherQualityMdePos(quality_t current, double fromTime, dataHistory_t<qcMdePos_t>::citer_t &it) const;
+    quality_t scanOtherQualityMdePos(quality_t current, double fromTime,
+                                     dataHistory_t<qcMdePos_t>::citer_t &it) const;
 
     void save(zorvconfig::config_t &cfg, const std::string &prefix) const override;
     void load(zorvconfig::config_t &cfg, const std::string &prefix) override;

@@ -1,8 +1,10 @@
 #include "devicelink/model/quality.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 struct qualityWord_t {
     quality_t value;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // How a navigation quantity is rated by the displays' colours.
 enum quality_t : int {

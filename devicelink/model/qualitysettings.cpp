@@ -9,9 +9,11 @@
 #include <cmath>
 #include <cstring>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 float fromBits(quint32 bits)
 {
@@ -92,7 +94,9 @@ void qualitySettings_t::reset()
 void qualitySettings_t::save(zorvconfig::config_t &cfg, const std::string &prefix) const
 {
     auto angle = [](float radians) { return double(radians) * DegreesPerRadian; };
-    auto rate = [](float radiansPerSecond) { return double(radiansPerSecond) * DegreesPerRadian * SecondsPerMinute; };
+    auto rate = [](float radiansPerSecond) {
+        return double(radiansPerSecond) * DegreesPerRadian * SecondsPerMinute;
+    };
     cfg.set(prefix + "pdop_good", pdopGood);
     cfg.set(prefix + "pdop_bad", pdopBad);
     cfg.set(prefix + "hdop_good", hdopGood);
@@ -166,13 +170,34 @@ quality_t qualitySettings_t::qualityDiffAge(double age) const
     return rateAbove(age, diffAgeGood, diffAgeBad);
 }
 
-quality_t qualitySettings_t::qualityPdop(float x) const { return rateAbove(x, pdopGood, pdopBad); }
-quality_t qualitySettings_t::qualityHdop(float x) const { return rateAbove(x, hdopGood, hdopBad); }
-quality_t qualitySettings_t::qualityVdop(float x) const { return rateAbove(x, vdopGood, vdopBad); }
-quality_t qualitySettings_t::qualityFigureOfMerit(float x) const { return rateAbove(x, fomGood, fomBad); }
-quality_t qualitySettings_t::qualityCorrSatSnr(float x) const { return rateBelow(x, corrSatSnrGood, corrSatSnrBad); }
-quality_t qualitySettings_t::qualitySatsUsed(quint32 n) const { return rateBelow(n, numSatsGood, numSatsBad); }
-quality_t qualitySettings_t::qualityDiffType(quint32 type) const { return rateBelow(type, diffTypeGood, diffTypeBad); }
+quality_t qualitySettings_t::qualityPdop(float x) const
+{
+    return rateAbove(x, pdopGood, pdopBad);
+}
+quality_t qualitySettings_t::qualityHdop(float x) const
+{
+    return rateAbove(x, hdopGood, hdopBad);
+}
+quality_t qualitySettings_t::qualityVdop(float x) const
+{
+    return rateAbove(x, vdopGood, vdopBad);
+}
+quality_t qualitySettings_t::qualityFigureOfMerit(float x) const
+{
+    return rateAbove(x, fomGood, fomBad);
+}
+quality_t qualitySettings_t::qualityCorrSatSnr(float x) const
+{
+    return rateBelow(x, corrSatSnrGood, corrSatSnrBad);
+}
+quality_t qualitySettings_t::qualitySatsUsed(quint32 n) const
+{
+    return rateBelow(n, numSatsGood, numSatsBad);
+}
+quality_t qualitySettings_t::qualityDiffType(quint32 type) const
+{
+    return rateBelow(type, diffTypeGood, diffTypeBad);
+}
 
 quality_t qualitySettings_t::qualityDualFreq(bool dual) const
 {
@@ -189,21 +214,29 @@ quality_t qualitySettings_t::qualityFixType(fixType_t type, bool auto2D3D) const
 }
 
 // Compared in single precision, as the thresholds are kept.
-quality_t qualitySettings_t::qualityRoll(float x) const { return rateAbove(std::fabs(x), rollGood, rollBad); }
-quality_t qualitySettings_t::qualityPitch(float x) const { return rateAbove(std::fabs(x), pitchGood, pitchBad); }
-quality_t qualitySettings_t::qualityHeave(float x) const { return rateAbove(std::fabs(x), heaveGood, heaveBad); }
+quality_t qualitySettings_t::qualityRoll(float x) const
+{
+    return rateAbove(std::fabs(x), rollGood, rollBad);
+}
+quality_t qualitySettings_t::qualityPitch(float x) const
+{
+    return rateAbove(std::fabs(x), pitchGood, pitchBad);
+}
+quality_t qualitySettings_t::qualityHeave(float x) const
+{
+    return rateAbove(std::fabs(x), heaveGood, heaveBad);
+}
 quality_t qualitySettings_t::qualityRateOfTurn(float x) const
 {
     return rateAbove(std::fabs(x), rateOfTurnGood, rateOfTurnBad);
 }
 
-allQualitySettings_t::allQualitySettings_t(remoteController_t *controller) : m_controller(controller)
-{
-}
+allQualitySettings_t::allQualitySettings_t(remoteController_t *controller) : m_controller(controller) {}
 
 qualitySettings_t *allQualitySettings_t::settings(quint32 portId) const
 {
-    remoteDevice_t *device = m_controller ? m_controller->device(int(qMin<quint32>(portId, 0x7fffffffu))) : nullptr;
+    remoteDevice_t *device =
+        m_controller ? m_controller->device(int(qMin<quint32>(portId, 0x7fffffffu))) : nullptr;
     return device ? device->qualitySettings() : nullptr;
 }
 

@@ -6,11 +6,13 @@
 #include <QtGlobal>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class remoteController_t;
 
@@ -52,13 +54,13 @@ public:
     float vdopGood, vdopBad;
     float fomGood, fomBad;
     float corrSatSnrGood, corrSatSnrBad;
-    int auto2d; // reaction code: 1 warn, 2 bad, else good
+    int auto2d;                      // reaction code: 1 warn, 2 bad, else good
     quint32 diffAgeGood, diffAgeBad; // seconds
     quint32 numSatsGood, numSatsBad;
     int singleFreq; // reaction code
     quint32 diffTypeGood, diffTypeBad;
-    float rollGood, rollBad;             // radians
-    float pitchGood, pitchBad;           // radians
+    float rollGood, rollBad;   // radians
+    float pitchGood, pitchBad; // radians
     float heaveGood, heaveBad;
     float rateOfTurnGood, rateOfTurnBad; // radians per second
 };

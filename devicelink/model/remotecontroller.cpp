@@ -1,18 +1,20 @@
 #include "devicelink/model/remotecontroller.h"
 
-#include "devicelink/messages/cmdmsgs.h"
-#include "devicelink/model/coordconverter.h"
 #include "devicelink/helpers/manufacturerinfo.h"
+#include "devicelink/messages/cmdmsgs.h"
+#include "devicelink/messages/socketmsgconnection.h"
+#include "devicelink/model/coordconverter.h"
 #include "devicelink/model/remotecontroller_p.h"
 #include "devicelink/model/remotenetport.h"
 #include "devicelink/model/remoteserialport.h"
-#include "devicelink/messages/socketmsgconnection.h"
 
 #include <QDebug>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 // The maker whose panel computers run the controller in its own mode; every
 // other computer is a desktop.
@@ -64,9 +66,15 @@ QProcess::ProcessState remoteController_t::state() const
     return d->process ? d->process->state() : QProcess::NotRunning;
 }
 
-unsigned remoteController_t::processId() const { return d->processId; }
+unsigned remoteController_t::processId() const
+{
+    return d->processId;
+}
 
-void remoteController_t::setConnectionRetryDelay(int milliseconds) { d->retryDelay = milliseconds; }
+void remoteController_t::setConnectionRetryDelay(int milliseconds)
+{
+    d->retryDelay = milliseconds;
+}
 
 remotePort_t *remoteController_t::port(int id) const
 {
@@ -117,21 +125,60 @@ QList<remotePort_t *> remoteController_t::allPorts() const
     return ports;
 }
 
-almMgrBeidou_t *remoteController_t::almMgrBeidou() const { return d->almBeidou; }
-almMgrGalileo_t *remoteController_t::almMgrGalileo() const { return d->almGalileo; }
-almMgrGps_t *remoteController_t::almMgrGps() const { return d->almGps; }
-almMgrGlonass_t *remoteController_t::almMgrGlonass() const { return d->almGlonass; }
-almMgrSbas_t *remoteController_t::almMgrSbas() const { return d->almSbas; }
+almMgrBeidou_t *remoteController_t::almMgrBeidou() const
+{
+    return d->almBeidou;
+}
+almMgrGalileo_t *remoteController_t::almMgrGalileo() const
+{
+    return d->almGalileo;
+}
+almMgrGps_t *remoteController_t::almMgrGps() const
+{
+    return d->almGps;
+}
+almMgrGlonass_t *remoteController_t::almMgrGlonass() const
+{
+    return d->almGlonass;
+}
+almMgrSbas_t *remoteController_t::almMgrSbas() const
+{
+    return d->almSbas;
+}
 
-const std::string &remoteController_t::plvIpId() const { return d->plvIpId; }
-const QString &remoteController_t::plvIpPath() const { return d->plvIpPath; }
-const QList<plvIpServer_t> &remoteController_t::plvIpServers() const { return d->plvIpServers; }
+const std::string &remoteController_t::plvIpId() const
+{
+    return d->plvIpId;
+}
+const QString &remoteController_t::plvIpPath() const
+{
+    return d->plvIpPath;
+}
+const QList<plvIpServer_t> &remoteController_t::plvIpServers() const
+{
+    return d->plvIpServers;
+}
 
-int remoteController_t::timeDevicePortId() const { return d->timeDevicePortId; }
-unsigned remoteController_t::systemAlarms() const { return d->systemAlarms; }
-double remoteController_t::systemAlarmsTimestamp() const { return d->systemAlarmsTimestamp; }
-unsigned remoteController_t::rotSampleSize() const { return d->rotSampleSize; }
-double remoteController_t::dataTimestampOffset() const { return d->dataTimestampOffset; }
+int remoteController_t::timeDevicePortId() const
+{
+    return d->timeDevicePortId;
+}
+unsigned remoteController_t::systemAlarms() const
+{
+    return d->systemAlarms;
+}
+double remoteController_t::systemAlarmsTimestamp() const
+{
+    return d->systemAlarmsTimestamp;
+}
+unsigned remoteController_t::rotSampleSize() const
+{
+    return d->rotSampleSize;
+}
+double remoteController_t::dataTimestampOffset() const
+{
+    return d->dataTimestampOffset;
+}
 
 coordConverter_t *remoteController_t::coordConverter() const
 {
@@ -278,7 +325,10 @@ void remoteController_t::handleDecodeError(msgDecoder_t *dec, const QString &tex
 {
     QString desc = QStringLiteral("decode error");
     if (dec && dec->envelopeValid())
-        desc += QStringLiteral(" msg cat %1 type %2 port %3").arg(dec->category()).arg(dec->type()).arg(dec->portId());
+        desc += QStringLiteral(" msg cat %1 type %2 port %3")
+                    .arg(dec->category())
+                    .arg(dec->type())
+                    .arg(dec->portId());
     emit connectionError(desc + QStringLiteral(": ") + text);
 }
 

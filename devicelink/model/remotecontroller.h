@@ -1,10 +1,10 @@
 #pragma once
 
-#include "devicelink/satellites/almanac.h"
-#include "devicelink/model/coordconverter.h"
 #include "devicelink/messages/endiantypes.h"
-#include "devicelink/model/modelmetatypes.h"
 #include "devicelink/messages/msgenums.h"
+#include "devicelink/model/coordconverter.h"
+#include "devicelink/model/modelmetatypes.h"
+#include "devicelink/satellites/almanac.h"
 #include "devicelink/settings/netportcfg.h"
 #include "devicelink/settings/plvipserver.h"
 #include "devicelink/settings/snapshot.h"
@@ -16,7 +16,8 @@
 #include <memory>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class almMgrBeidou_t;
 class almMgrGalileo_t;

@@ -2,14 +2,15 @@
 
 // The state of the controller client, shared by its two sources.
 
-#include "devicelink/satellites/almmgr.h"
 #include "devicelink/messages/msgconnection.h"
 #include "devicelink/model/remotecontroller.h"
+#include "devicelink/satellites/almmgr.h"
 
 #include <QPointer>
 #include <array>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 struct remoteController_t::private_t {
     std::array<remotePort_t *, PortCount> ports{};
@@ -18,7 +19,7 @@ struct remoteController_t::private_t {
     quint32 processId = 0;
     QProcess *process = nullptr; // created once, never replaced
     QPointer<msgConnection_t> connection;
-    int retryDelay = -1;         // -1: the connection's default
+    int retryDelay = -1; // -1: the connection's default
 
     double dataTimestampOffset = 0;
     std::string plvIpId;

@@ -1,22 +1,24 @@
 // The controller client's dispatch: every valid frame from the controller
 // becomes a typed message and is applied to the live model.
 
-#include "devicelink/model/alldeviceinfo.h"
+#include "devicelink/helpers/timeutil.h"
 #include "devicelink/messages/datamsgs.h"
 #include "devicelink/messages/fbmsgs.h"
+#include "devicelink/model/alldeviceinfo.h"
 #include "devicelink/model/remotecontroller.h"
 #include "devicelink/model/remotecontroller_p.h"
 #include "devicelink/model/remotedevice.h"
 #include "devicelink/model/remotenetport.h"
 #include "devicelink/model/remoteserialport.h"
-#include "devicelink/helpers/timeutil.h"
 
 #include <QBitArray>
 #include <QSet>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 // Reads a message of the frame. A message whose contents ended early holds
 // defaults where values should be (a position flagged valid at the largest
@@ -363,7 +365,8 @@ void remoteController_t::handleFeedback(msgDecoder_t &dec)
     }
 }
 
-namespace {
+namespace
+{
 
 // A data message for the device of its port: decoded first, then dropped
 // when it failed or there is no device.
@@ -382,9 +385,8 @@ void remoteController_t::handleData(msgDecoder_t &dec)
 
     switch (dec.type()) {
     case dataCourseOverGroundMsg_t::Type:
-        applyToDevice<dataCourseOverGroundMsg_t>(dec, dev, [dev](auto &m, double t) {
-            dev->updateDataCourseOverGround(m.valid, m.value, t);
-        });
+        applyToDevice<dataCourseOverGroundMsg_t>(
+            dec, dev, [dev](auto &m, double t) { dev->updateDataCourseOverGround(m.valid, m.value, t); });
         break;
     case dataDiffMsg_t::Type:
         applyToDevice<dataDiffMsg_t>(dec, dev, [dev](auto &m, double t) {
@@ -400,7 +402,8 @@ void remoteController_t::handleData(msgDecoder_t &dec)
         });
         break;
     case dataFixModeMsg_t::Type:
-        applyToDevice<dataFixModeMsg_t>(dec, dev, [dev](auto &m, double t) { dev->updateDataFixMode(m.value, t); });
+        applyToDevice<dataFixModeMsg_t>(dec, dev,
+                                        [dev](auto &m, double t) { dev->updateDataFixMode(m.value, t); });
         break;
     case dataFixTypeMsg_t::Type:
         applyToDevice<dataFixTypeMsg_t>(dec, dev, [dev](auto &m, double t) {
@@ -409,12 +412,12 @@ void remoteController_t::handleData(msgDecoder_t &dec)
         });
         break;
     case dataFigureOfMeritMsg_t::Type:
-        applyToDevice<dataFigureOfMeritMsg_t>(dec, dev, [dev](auto &m, double t) {
-            dev->updateDataFigureOfMerit(m.valid, m.value, t);
-        });
+        applyToDevice<dataFigureOfMeritMsg_t>(
+            dec, dev, [dev](auto &m, double t) { dev->updateDataFigureOfMerit(m.valid, m.value, t); });
         break;
     case dataHdopMsg_t::Type:
-        applyToDevice<dataHdopMsg_t>(dec, dev, [dev](auto &m, double t) { dev->updateDataHdop(m.valid, m.value, t); });
+        applyToDevice<dataHdopMsg_t>(dec, dev,
+                                     [dev](auto &m, double t) { dev->updateDataHdop(m.valid, m.value, t); });
         break;
     case dataHeightMsg_t::Type:
         applyToDevice<dataHeightMsg_t>(dec, dev, [dev](auto &m, double t) {
@@ -423,12 +426,12 @@ void remoteController_t::handleData(msgDecoder_t &dec)
         });
         break;
     case dataPositionMsg_t::Type:
-        applyToDevice<dataPositionMsg_t>(dec, dev, [dev](auto &m, double t) { dev->updateDataPosition(m.position, t); });
+        applyToDevice<dataPositionMsg_t>(
+            dec, dev, [dev](auto &m, double t) { dev->updateDataPosition(m.position, t); });
         break;
     case dataPseudorangeStatsMsg_t::Type:
-        applyToDevice<dataPseudorangeStatsMsg_t>(dec, dev, [dev](auto &m, double t) {
-            dev->updateDataPseudorangeStats(m.stats, t);
-        });
+        applyToDevice<dataPseudorangeStatsMsg_t>(
+            dec, dev, [dev](auto &m, double t) { dev->updateDataPseudorangeStats(m.stats, t); });
         break;
     case dataPvdopMsg_t::Type:
         applyToDevice<dataPvdopMsg_t>(dec, dev, [dev](auto &m, double t) {
@@ -448,9 +451,8 @@ void remoteController_t::handleData(msgDecoder_t &dec)
         });
         break;
     case dataSatUseCountMsg_t::Type:
-        applyToDevice<dataSatUseCountMsg_t>(dec, dev, [dev](auto &m, double t) {
-            dev->updateDataSatUseCount(m.value, t);
-        });
+        applyToDevice<dataSatUseCountMsg_t>(
+            dec, dev, [dev](auto &m, double t) { dev->updateDataSatUseCount(m.value, t); });
         break;
     case dataSatUseMsg_t::Type:
         applyToDevice<dataSatUseMsg_t>(dec, dev, [dev](auto &m, double t) {
@@ -467,12 +469,12 @@ void remoteController_t::handleData(msgDecoder_t &dec)
         });
         break;
     case dataSpeedOverGroundMsg_t::Type:
-        applyToDevice<dataSpeedOverGroundMsg_t>(dec, dev, [dev](auto &m, double t) {
-            dev->updateDataSpeedOverGround(m.valid, m.value, t);
-        });
+        applyToDevice<dataSpeedOverGroundMsg_t>(
+            dec, dev, [dev](auto &m, double t) { dev->updateDataSpeedOverGround(m.valid, m.value, t); });
         break;
     case dataDualFreqMsg_t::Type:
-        applyToDevice<dataDualFreqMsg_t>(dec, dev, [dev](auto &m, double t) { dev->updateDataDualFreq(m.value, t); });
+        applyToDevice<dataDualFreqMsg_t>(dec, dev,
+                                         [dev](auto &m, double t) { dev->updateDataDualFreq(m.value, t); });
         break;
     case dataCorrSatAngleMsg_t::Type:
         applyToDevice<dataCorrSatAngleMsg_t>(dec, dev, [dev](auto &m, double t) {
@@ -496,14 +498,12 @@ void remoteController_t::handleData(msgDecoder_t &dec)
         });
         break;
     case dataMbrtkHeadingMsg_t::Type:
-        applyToDevice<dataMbrtkHeadingMsg_t>(dec, dev, [dev](auto &m, double t) {
-            dev->updateDataMbrtkHeading(m.value, t);
-        });
+        applyToDevice<dataMbrtkHeadingMsg_t>(
+            dec, dev, [dev](auto &m, double t) { dev->updateDataMbrtkHeading(m.value, t); });
         break;
     case dataMbrtkBaselineMsg_t::Type:
-        applyToDevice<dataMbrtkBaselineMsg_t>(dec, dev, [dev](auto &m, double t) {
-            dev->updateDataMbrtkBaseline(m.value, t);
-        });
+        applyToDevice<dataMbrtkBaselineMsg_t>(
+            dec, dev, [dev](auto &m, double t) { dev->updateDataMbrtkBaseline(m.value, t); });
         break;
     case dataQcSummaryMsg_t::Type:
         applyToDevice<dataQcSummaryMsg_t>(dec, dev, [dev](auto &m, double t) {
@@ -512,8 +512,8 @@ void remoteController_t::handleData(msgDecoder_t &dec)
             // not a number fails the comparison and so the test.
             if (dev->type() == deviceNameLunder)
                 ftest = double(m.values[0]) <= lunderFtestThreshold(dev->satUseCount().value);
-            dev->getQcDataStore()->addSummary(t, m.values[0], m.values[1], m.values[2], m.values[3], m.values[4],
-                                              m.values[5], m.values[6], ftest);
+            dev->getQcDataStore()->addSummary(t, m.values[0], m.values[1], m.values[2], m.values[3],
+                                              m.values[4], m.values[5], m.values[6], ftest);
             dev->updateFtest(ftest, t);
         });
         break;
@@ -540,10 +540,12 @@ void remoteController_t::handleData(msgDecoder_t &dec)
         applyToDevice<dataHeaveMsg_t>(dec, dev, [dev](auto &m, double t) { dev->updateHeave(m.value, t); });
         break;
     case dataRateOfTurnMsg_t::Type:
-        applyToDevice<dataRateOfTurnMsg_t>(dec, dev, [dev](auto &m, double t) { dev->updateRateOfTurn(m.value, t); });
+        applyToDevice<dataRateOfTurnMsg_t>(dec, dev,
+                                           [dev](auto &m, double t) { dev->updateRateOfTurn(m.value, t); });
         break;
     case dataHeadingMsg_t::Type:
-        applyToDevice<dataHeadingMsg_t>(dec, dev, [dev](auto &m, double t) { dev->updateHeading(m.value, t); });
+        applyToDevice<dataHeadingMsg_t>(dec, dev,
+                                        [dev](auto &m, double t) { dev->updateHeading(m.value, t); });
         break;
     case dataRangeBearingMsg_t::Type:
         applyToDevice<dataRangeBearingMsg_t>(dec, dev, [dev](auto &m, double t) {
@@ -572,7 +574,8 @@ void remoteController_t::handleData(msgDecoder_t &dec)
         applyToDevice<dataDepthMsg_t>(dec, dev, [dev](auto &m, double t) { dev->updateDepth(m.value, t); });
         break;
     case dataDatumMsg_t::Type:
-        applyToDevice<dataDatumMsg_t>(dec, dev, [dev](auto &m, double t) { dev->updateDatumInfo(m.value, t); });
+        applyToDevice<dataDatumMsg_t>(dec, dev,
+                                      [dev](auto &m, double t) { dev->updateDatumInfo(m.value, t); });
         break;
     case dataPosOffsetVesselMsg_t::Type:
         applyToDevice<dataPosOffsetVesselMsg_t>(dec, dev, [dev](auto &m, double t) {

@@ -1,10 +1,9 @@
 #include "devicelink/model/remotecorrsat.h"
 
-namespace quelt_common_qt {
-
-remoteCorrSat_t::remoteCorrSat_t(const std::string &name, QObject *parent) : QObject(parent), m_name(name)
+namespace quelt_common_qt
 {
-}
+
+remoteCorrSat_t::remoteCorrSat_t(const std::string &name, QObject *parent) : QObject(parent), m_name(name) {}
 
 void remoteCorrSat_t::updateAzimuth(float value, double t)
 {

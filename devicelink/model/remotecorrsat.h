@@ -1,16 +1,18 @@
 #pragma once
 
-#include "devicelink/model/dataitem.h"
 #include "devicelink/messages/endiantypes.h"
+#include "devicelink/model/dataitem.h"
 
 #include <QObject>
 #include <string>
 
-namespace quelt_test {
+namespace quelt_test
+{
 class modelAccess_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class remoteController_t;
 

@@ -1,5 +1,6 @@
 #include "devicelink/model/remotedevice.h"
 
+#include "devicelink/helpers/timeutil.h"
 #include "devicelink/messages/cmdmsgs.h"
 #include "devicelink/model/deviceinfo.h"
 #include "devicelink/model/qcsettings.h"
@@ -7,17 +8,18 @@
 #include "devicelink/model/remotecontroller.h"
 #include "devicelink/model/remotenetport.h"
 #include "devicelink/model/remoteport.h"
-#include "devicelink/helpers/timeutil.h"
 
 #include "base/math/angle.h"
 
 #include <cmath>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 const int defaultMaxDescLength = 27;
 
-namespace {
+namespace
+{
 
 constexpr double TwoPi = 2.0 * M_PI;
 // How long a value the device reports itself outranks the computed wind,
@@ -27,7 +29,8 @@ constexpr double WindInputLimit = 3.0;
 
 // The item of another device when it exists, is valid and recent.
 template <typename T>
-dataItem_t<T> recentItem(const remoteDevice_t *device, const dataItem_t<T> &(remoteDevice_t::*item)() const, double now)
+dataItem_t<T> recentItem(const remoteDevice_t *device, const dataItem_t<T> &(remoteDevice_t::*item)() const,
+                         double now)
 {
     if (device) {
         const dataItem_t<T> &it = (device->*item)();
@@ -155,7 +158,8 @@ remoteDevice_t::remoteDevice_t(const deviceInfo_t &info, remotePort_t *port, QOb
     d->hasPPP = (info.flags & (deviceInfo_t::FlagQueltReceiver | deviceInfo_t::FlagPPP)) != 0;
     remoteController_t *controller = port ? port->controller() : nullptr;
     if (controller) {
-        connect(controller, &remoteController_t::coordConverterChanged, this, &remoteDevice_t::setCoordConverter);
+        connect(controller, &remoteController_t::coordConverterChanged, this,
+                &remoteDevice_t::setCoordConverter);
         setCoordConverter(controller->coordConverter());
     }
     setWindStatusConfig(windStatusConfig_t());
@@ -168,32 +172,98 @@ QList<inputDeviceOffset_t> remoteDevice_t::inputDeviceOffsets() const
     return {};
 }
 
-const deviceInfo_t &remoteDevice_t::deviceInfo() const { return d->info; }
-remotePort_t *remoteDevice_t::port() const { return d->port; }
-const std::string &remoteDevice_t::customName() const { return d->customName; }
-const std::string &remoteDevice_t::type() const { return d->type; }
-bool remoteDevice_t::isInput() const { return d->isInput; }
-bool remoteDevice_t::queltReceiver() const { return d->queltReceiver; }
-bool remoteDevice_t::hasPPP() const { return d->hasPPP; }
-quint32 remoteDevice_t::generalAlarms() const { return d->generalAlarms; }
-quint32 remoteDevice_t::deviceAlarms() const { return d->deviceAlarms; }
-double remoteDevice_t::alarmTstamp() const { return d->alarmTstamp; }
-const QBitArray &remoteDevice_t::deviceDataReceived() const { return d->dataReceived; }
-firmwareUpdateState_t remoteDevice_t::firmwareUpdateState() const { return d->firmwareUpdateState; }
-const std::string &remoteDevice_t::firmwareUpdateDescription() const { return d->firmwareUpdateDescription; }
-double remoteDevice_t::firmwareUpdatePercent() const { return d->firmwareUpdatePercent; }
-float remoteDevice_t::elevationMask() const { return d->elevationMask; }
-coordConverter_t *remoteDevice_t::coordConverter() const { return d->coordConverter; }
-const windStatusConfig_t &remoteDevice_t::windStatusConfig() const { return d->windCfg; }
-const QMap<quint32, const remoteNavSat_t *> &remoteDevice_t::allNavSats() const { return d->constNavSats; }
-const QMap<std::string, const remoteCorrSat_t *> &remoteDevice_t::allCorrSats() const { return d->constCorrSats; }
+const deviceInfo_t &remoteDevice_t::deviceInfo() const
+{
+    return d->info;
+}
+remotePort_t *remoteDevice_t::port() const
+{
+    return d->port;
+}
+const std::string &remoteDevice_t::customName() const
+{
+    return d->customName;
+}
+const std::string &remoteDevice_t::type() const
+{
+    return d->type;
+}
+bool remoteDevice_t::isInput() const
+{
+    return d->isInput;
+}
+bool remoteDevice_t::queltReceiver() const
+{
+    return d->queltReceiver;
+}
+bool remoteDevice_t::hasPPP() const
+{
+    return d->hasPPP;
+}
+quint32 remoteDevice_t::generalAlarms() const
+{
+    return d->generalAlarms;
+}
+quint32 remoteDevice_t::deviceAlarms() const
+{
+    return d->deviceAlarms;
+}
+double remoteDevice_t::alarmTstamp() const
+{
+    return d->alarmTstamp;
+}
+const QBitArray &remoteDevice_t::deviceDataReceived() const
+{
+    return d->dataReceived;
+}
+firmwareUpdateState_t remoteDevice_t::firmwareUpdateState() const
+{
+    return d->firmwareUpdateState;
+}
+const std::string &remoteDevice_t::firmwareUpdateDescription() const
+{
+    return d->firmwareUpdateDescription;
+}
+double remoteDevice_t::firmwareUpdatePercent() const
+{
+    return d->firmwareUpdatePercent;
+}
+float remoteDevice_t::elevationMask() const
+{
+    return d->elevationMask;
+}
+coordConverter_t *remoteDevice_t::coordConverter() const
+{
+    return d->coordConverter;
+}
+const windStatusConfig_t &remoteDevice_t::windStatusConfig() const
+{
+    return d->windCfg;
+}
+const QMap<quint32, const remoteNavSat_t *> &remoteDevice_t::allNavSats() const
+{
+    return d->constNavSats;
+}
+const QMap<std::string, const remoteCorrSat_t *> &remoteDevice_t::allCorrSats() const
+{
+    return d->constCorrSats;
+}
 const QMap<std::string, const remotePositionTarget_t *> &remoteDevice_t::allPositionTargets() const
 {
     return d->constTargets;
 }
-const coordSysId_t &remoteDevice_t::positionTargetCoordSysId() const { return d->targetCoordSysId; }
-const qcDataStore_t *remoteDevice_t::qcDataStore() const { return d->qcDataStore; }
-const std::string &remoteDevice_t::serialNumber() const { return d->serialNumber; }
+const coordSysId_t &remoteDevice_t::positionTargetCoordSysId() const
+{
+    return d->targetCoordSysId;
+}
+const qcDataStore_t *remoteDevice_t::qcDataStore() const
+{
+    return d->qcDataStore;
+}
+const std::string &remoteDevice_t::serialNumber() const
+{
+    return d->serialNumber;
+}
 
 const remotePositionTarget_t *remoteDevice_t::positionTargetById(const std::string &id) const
 {
@@ -231,7 +301,8 @@ QString remoteDevice_t::description(int maxLength) const
     } else {
         text = d->info.description;
         if (d->info.description == QLatin1String("Output"))
-            text += QStringLiteral(" : port-") + (d->port ? QString::fromStdString(d->port->info().name) : QString());
+            text += QStringLiteral(" : port-") +
+                    (d->port ? QString::fromStdString(d->port->info().name) : QString());
         else
             text += QStringLiteral(" : S/N-") + QString::fromStdString(d->serialNumber);
     }
@@ -264,9 +335,7 @@ qcSettingsBase_t *remoteDevice_t::createQcSettings()
     return nullptr;
 }
 
-void remoteDevice_t::handleDeviceMessage(msgDecoder_t *)
-{
-}
+void remoteDevice_t::handleDeviceMessage(msgDecoder_t *) {}
 
 bool remoteDevice_t::isPortTcpConnect() const
 {
@@ -276,10 +345,16 @@ bool remoteDevice_t::isPortTcpConnect() const
 
 // ---- items
 
-#define QUELT_ITEM(name, T) \
-    const dataItem_t<T> &remoteDevice_t::name() const { return d->name; }
-#define QUELT_HISTORY(name, H) \
-    H &remoteDevice_t::name##History() { return d->name##History; }
+#define QUELT_ITEM(name, T)                                                                                  \
+    const dataItem_t<T> &remoteDevice_t::name() const                                                        \
+    {                                                                                                        \
+        return d->name;                                                                                      \
+    }
+#define QUELT_HISTORY(name, H)                                                                               \
+    H &remoteDevice_t::name##History()                                                                       \
+    {                                                                                                        \
+        return d->name##History;                                                                             \
+    }
 
 QUELT_ITEM(courseOverGround, float)
 QUELT_ITEM(diffAge, float)
@@ -348,46 +423,52 @@ QUELT_ITEM(datumInfo, datumInfo_t)
 #undef QUELT_ITEM
 #undef QUELT_HISTORY
 
-minMaxDataHistory_t<double> &remoteDevice_t::trueWindSpeedHistory() { return *d->trueWindSpeedHistory; }
-dataHistory_t<double> &remoteDevice_t::trueWindDirectionHistory() { return *d->trueWindDirectionHistory; }
+minMaxDataHistory_t<double> &remoteDevice_t::trueWindSpeedHistory()
+{
+    return *d->trueWindSpeedHistory;
+}
+dataHistory_t<double> &remoteDevice_t::trueWindDirectionHistory()
+{
+    return *d->trueWindDirectionHistory;
+}
 
 // Updates with a valid flag: a false flag keeps the last value and time
 // and only marks them as not available.
-#define QUELT_FLAGGED_UPDATE(op, name, T)            \
-    void remoteDevice_t::op(bool valid, T value, double t) \
-    {                                                \
-        if (!valid) {                                \
-            d->name.invalidate();                    \
-            emit name##Invalid();                    \
-            return;                                  \
-        }                                            \
-        d->name.update(value, t);                    \
-        emit name##Updated(value);                   \
+#define QUELT_FLAGGED_UPDATE(op, name, T)                                                                    \
+    void remoteDevice_t::op(bool valid, T value, double t)                                                   \
+    {                                                                                                        \
+        if (!valid) {                                                                                        \
+            d->name.invalidate();                                                                            \
+            emit name##Invalid();                                                                            \
+            return;                                                                                          \
+        }                                                                                                    \
+        d->name.update(value, t);                                                                            \
+        emit name##Updated(value);                                                                           \
     }
-#define QUELT_FLAGGED_HISTORY_UPDATE(op, name, T)    \
-    void remoteDevice_t::op(bool valid, T value, double t) \
-    {                                                \
-        if (!valid) {                                \
-            d->name.invalidate();                    \
-            emit name##Invalid();                    \
-            return;                                  \
-        }                                            \
-        d->name.update(value, t);                    \
-        d->name##History.add(value, t);              \
-        emit name##Updated(value);                   \
+#define QUELT_FLAGGED_HISTORY_UPDATE(op, name, T)                                                            \
+    void remoteDevice_t::op(bool valid, T value, double t)                                                   \
+    {                                                                                                        \
+        if (!valid) {                                                                                        \
+            d->name.invalidate();                                                                            \
+            emit name##Invalid();                                                                            \
+            return;                                                                                          \
+        }                                                                                                    \
+        d->name.update(value, t);                                                                            \
+        d->name##History.add(value, t);                                                                      \
+        emit name##Updated(value);                                                                           \
     }
-#define QUELT_PLAIN_UPDATE(op, name, T)              \
-    void remoteDevice_t::op(T value, double t)       \
-    {                                                \
-        d->name.update(value, t);                    \
-        emit name##Updated(value);                   \
+#define QUELT_PLAIN_UPDATE(op, name, T)                                                                      \
+    void remoteDevice_t::op(T value, double t)                                                               \
+    {                                                                                                        \
+        d->name.update(value, t);                                                                            \
+        emit name##Updated(value);                                                                           \
     }
-#define QUELT_PLAIN_HISTORY_UPDATE(op, name, T)      \
-    void remoteDevice_t::op(T value, double t)       \
-    {                                                \
-        d->name.update(value, t);                    \
-        d->name##History.add(value, t);              \
-        emit name##Updated(value);                   \
+#define QUELT_PLAIN_HISTORY_UPDATE(op, name, T)                                                              \
+    void remoteDevice_t::op(T value, double t)                                                               \
+    {                                                                                                        \
+        d->name.update(value, t);                                                                            \
+        d->name##History.add(value, t);                                                                      \
+        emit name##Updated(value);                                                                           \
     }
 
 QUELT_FLAGGED_UPDATE(updateDataCourseOverGround, courseOverGround, float)
@@ -548,7 +629,8 @@ void remoteDevice_t::setWindStatusConfig(windStatusConfig_t cfg_)
 void remoteDevice_t::setWindHeadingDevice(remoteDevice_t *device)
 {
     if (d->windHeadingDevice)
-        disconnect(d->windHeadingDevice, &QObject::destroyed, this, &remoteDevice_t::handleWindHeadingDeviceDestroyed);
+        disconnect(d->windHeadingDevice, &QObject::destroyed, this,
+                   &remoteDevice_t::handleWindHeadingDeviceDestroyed);
     d->windHeadingDevice = device;
     if (device)
         connect(device, &QObject::destroyed, this, &remoteDevice_t::handleWindHeadingDeviceDestroyed);
@@ -557,7 +639,8 @@ void remoteDevice_t::setWindHeadingDevice(remoteDevice_t *device)
 void remoteDevice_t::setWindSpeedDevice(remoteDevice_t *device)
 {
     if (d->windSpeedDevice)
-        disconnect(d->windSpeedDevice, &QObject::destroyed, this, &remoteDevice_t::handleWindSpeedDeviceDestroyed);
+        disconnect(d->windSpeedDevice, &QObject::destroyed, this,
+                   &remoteDevice_t::handleWindSpeedDeviceDestroyed);
     d->windSpeedDevice = device;
     if (device)
         connect(device, &QObject::destroyed, this, &remoteDevice_t::handleWindSpeedDeviceDestroyed);
@@ -601,7 +684,8 @@ void remoteDevice_t::updateTrueWindData()
 
     if (!d->trueWindSpeed.valid && sog.valid && heading.valid && rws.valid && rwd.valid) {
         const double s = sog.value;
-        const double speed = std::sqrt(s * s + rws.value * rws.value - 2.0 * s * rws.value * std::cos(rwd.value));
+        const double speed =
+            std::sqrt(s * s + rws.value * rws.value - 2.0 * s * rws.value * std::cos(rwd.value));
         updateTrueWindSpeed(speed, rws.timestamp);
     }
 
@@ -609,7 +693,8 @@ void remoteDevice_t::updateTrueWindData()
         return;
     const dataItem_t<double> &theoretical = d->theoreticalWindDirection;
     if (theoretical.valid && heading.valid) {
-        updateTrueWindDirection(zorvcommon::math::normalisedAngle(heading.value + theoretical.value), theoretical.timestamp);
+        updateTrueWindDirection(zorvcommon::math::normalisedAngle(heading.value + theoretical.value),
+                                theoretical.timestamp);
         return;
     }
     if (rwd.valid && rws.valid && heading.valid && sog.valid && d->trueWindSpeed.valid) {
@@ -620,8 +705,9 @@ void remoteDevice_t::updateTrueWindData()
             return;
         const double cosine = qBound(-1.0, (std::cos(rwd.value) * rws.value - sog.value) / tws, 1.0);
         const double a = std::acos(cosine);
-        updateTrueWindDirection(zorvcommon::math::normalisedAngle(heading.value + (rwd.value > M_PI ? TwoPi - a : a)),
-                                rwd.timestamp);
+        updateTrueWindDirection(
+            zorvcommon::math::normalisedAngle(heading.value + (rwd.value > M_PI ? TwoPi - a : a)),
+            rwd.timestamp);
     }
 }
 

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "devicelink/messages/alarminfo.h"
+#include "devicelink/messages/endiantypes.h"
+#include "devicelink/messages/msgenums.h"
+#include "devicelink/messages/rawmsg.h"
 #include "devicelink/model/coordconverter.h"
-#include "devicelink/settings/coordsysid.h"
 #include "devicelink/model/datahistory.h"
 #include "devicelink/model/dataitem.h"
-#include "devicelink/settings/datarecords.h"
-#include "devicelink/messages/endiantypes.h"
-#include "devicelink/settings/inputdeviceoffset.h"
-#include "devicelink/settings/logcfg.h"
 #include "devicelink/model/modelmetatypes.h"
-#include "devicelink/messages/msgenums.h"
 #include "devicelink/model/position.h"
 #include "devicelink/model/qcdatastore.h"
-#include "devicelink/messages/rawmsg.h"
 #include "devicelink/model/remotecorrsat.h"
 #include "devicelink/model/remotenavsat.h"
 #include "devicelink/model/remotepositiontarget.h"
+#include "devicelink/settings/coordsysid.h"
+#include "devicelink/settings/datarecords.h"
+#include "devicelink/settings/inputdeviceoffset.h"
+#include "devicelink/settings/logcfg.h"
 #include "devicelink/settings/windcfg.h"
 
 #include <QBitArray>
@@ -27,11 +27,13 @@
 #include <memory>
 #include <string>
 
-namespace quelt_test {
+namespace quelt_test
+{
 class modelAccess_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 struct deviceInfo_t;
 class msgDecoder_t;

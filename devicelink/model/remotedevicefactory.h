@@ -4,7 +4,8 @@
 
 class QObject;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 struct deviceInfo_t;
 class remoteDevice_t;

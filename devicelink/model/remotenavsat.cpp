@@ -1,8 +1,10 @@
 #include "devicelink/model/remotenavsat.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 struct constellationRange_t {
     quint32 first;
@@ -13,10 +15,8 @@ struct constellationRange_t {
 
 // Tested in this order.
 const constellationRange_t constellationRanges[] = {
-    {0, 32, constellationGps, 0},
-    {65, 96, constellationGlonass, -64},
-    {139, 173, constellationBeidou, -138},
-    {174, 209, constellationGalileo, -173},
+    {0, 32, constellationGps, 0},          {65, 96, constellationGlonass, -64},
+    {139, 173, constellationBeidou, -138}, {174, 209, constellationGalileo, -173},
     {33, 64, constellationSbas, 87}, // SBAS PRNs start at 120
 };
 
@@ -30,9 +30,7 @@ const constellationRange_t *rangeOf(quint32 id)
 
 } // namespace
 
-remoteNavSat_t::remoteNavSat_t(quint32 id, QObject *parent) : QObject(parent), m_id(id)
-{
-}
+remoteNavSat_t::remoteNavSat_t(quint32 id, QObject *parent) : QObject(parent), m_id(id) {}
 
 constellation_t remoteNavSat_t::constellation() const
 {

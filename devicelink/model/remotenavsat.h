@@ -1,18 +1,20 @@
 #pragma once
 
-#include "devicelink/satellites/constellation.h"
-#include "devicelink/model/dataitem.h"
 #include "devicelink/messages/endiantypes.h"
+#include "devicelink/model/dataitem.h"
+#include "devicelink/satellites/constellation.h"
 
 #include <QMap>
 #include <QMetaType>
 #include <QObject>
 
-namespace quelt_test {
+namespace quelt_test
+{
 class modelAccess_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class remoteController_t;
 

@@ -2,7 +2,8 @@
 
 #include "devicelink/messages/cmdmsgs.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 remoteNetPort_t::remoteNetPort_t(quint32 id, remoteController_t *controller, QObject *parent)
     : remotePort_t(id, controller, parent)

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // A network port of the controller.
 class remoteNetPort_t : public remotePort_t

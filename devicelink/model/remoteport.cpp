@@ -1,15 +1,16 @@
 #include "devicelink/model/remoteport.h"
 
-#include "devicelink/model/alldeviceinfo.h"
-#include "devicelink/messages/cmdmsgs.h"
 #include "devicelink/helpers/constants.h"
 #include "devicelink/helpers/paths.h"
+#include "devicelink/messages/cmdmsgs.h"
+#include "devicelink/model/alldeviceinfo.h"
 #include "devicelink/model/remotedevice.h"
 #include "devicelink/model/remotedevicefactory.h"
 
 #include <QRegularExpression>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 remotePort_t::remotePort_t(quint32 id, remoteController_t *controller, QObject *parent)
     : QObject(parent), m_id(id), m_controller(controller)
@@ -81,15 +82,18 @@ void remotePort_t::updateFbDeviceCfg(bool isInput, const std::string &type)
     if (factory) {
         m_device = factory->create(this, this);
         if (!m_device)
-            m_pluginLoadError = QStringLiteral("failed to create remote device of old type ") + QString::fromStdString(type);
+            m_pluginLoadError =
+                QStringLiteral("failed to create remote device of old type ") + QString::fromStdString(type);
     } else {
-        m_pluginLoadError = QStringLiteral("failed to get remote device factory for old type ") + QString::fromStdString(type);
+        m_pluginLoadError = QStringLiteral("failed to get remote device factory for old type ") +
+                            QString::fromStdString(type);
     }
 
     if (m_device) {
         m_device->initType(isInput, type);
         // Direct: the command lives on the device's stack.
-        connect(m_device, &remoteDevice_t::messageGenerated, this, &remotePort_t::sendMessage, Qt::DirectConnection);
+        connect(m_device, &remoteDevice_t::messageGenerated, this, &remotePort_t::sendMessage,
+                Qt::DirectConnection);
     }
     if (!m_pluginLoadError.isEmpty())
         emit errorLoadingPlugin();

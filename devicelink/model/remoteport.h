@@ -5,11 +5,13 @@
 #include <QObject>
 #include <QString>
 
-namespace quelt_test {
+namespace quelt_test
+{
 class modelAccess_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class remoteController_t;
 class remoteDevice_t;

@@ -1,6 +1,7 @@
 #include "devicelink/model/remotepositiontarget.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 remotePositionTarget_t::remotePositionTarget_t(const std::string &id, QObject *parent)
     : QObject(parent), m_id(id)

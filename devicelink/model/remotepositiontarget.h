@@ -6,11 +6,13 @@
 #include <QObject>
 #include <string>
 
-namespace quelt_test {
+namespace quelt_test
+{
 class modelAccess_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class remoteController_t;
 

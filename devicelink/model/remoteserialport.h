@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // A serial port of the controller.
 class remoteSerialPort_t : public remotePort_t

@@ -3,7 +3,8 @@
 #include "devicelink/messages/msgdecoder.h"
 #include "devicelink/messages/msgencoder.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 msgEncoder_t &operator<<(msgEncoder_t &enc, const almanacGps_t &alm)
 {
@@ -14,8 +15,9 @@ msgEncoder_t &operator<<(msgEncoder_t &enc, const almanacGps_t &alm)
 
 msgDecoder_t &operator>>(msgDecoder_t &dec, almanacGps_t &alm)
 {
-    return dec >> alm.prn >> alm.health >> alm.gpsWeek >> alm.gpsWeekSec >> alm.meanAnom >> alm.eccentricity >>
-           alm.inclination >> alm.argPerigee >> alm.sqrtA >> alm.omegaDot >> alm.omega0 >> alm.af0 >> alm.af1;
+    return dec >> alm.prn >> alm.health >> alm.gpsWeek >> alm.gpsWeekSec >> alm.meanAnom >>
+           alm.eccentricity >> alm.inclination >> alm.argPerigee >> alm.sqrtA >> alm.omegaDot >> alm.omega0 >>
+           alm.af0 >> alm.af1;
 }
 
 msgEncoder_t &operator<<(msgEncoder_t &enc, const almanacGlonass_t &alm)
@@ -28,7 +30,8 @@ msgEncoder_t &operator<<(msgEncoder_t &enc, const almanacGlonass_t &alm)
 msgDecoder_t &operator>>(msgDecoder_t &dec, almanacGlonass_t &alm)
 {
     return dec >> alm.slot >> alm.available >> alm.fourYearPeriod >> alm.dayNumber >> alm.tau >> alm.lambda >>
-           alm.inclination >> alm.eccentricity >> alm.argPerigee >> alm.tLambda >> alm.period >> alm.periodRate;
+           alm.inclination >> alm.eccentricity >> alm.argPerigee >> alm.tLambda >> alm.period >>
+           alm.periodRate;
 }
 
 msgEncoder_t &operator<<(msgEncoder_t &enc, const almanacShort_t &alm)

@@ -3,7 +3,8 @@
 #include <QMetaType>
 #include <QtGlobal>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class msgEncoder_t;
 class msgDecoder_t;

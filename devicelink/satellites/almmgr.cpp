@@ -8,18 +8,17 @@
 #include <algorithm>
 #include <array>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 // Records indexed by id - First; a record with id 0 is empty.
 template <typename Record, unsigned First, unsigned Count> struct almanacTable_t {
     std::array<Record, Count> records{};
 
-    Record *slot(unsigned id)
-    {
-        return (id >= First && id < First + Count) ? &records[id - First] : nullptr;
-    }
+    Record *slot(unsigned id) { return (id >= First && id < First + Count) ? &records[id - First] : nullptr; }
     const Record *slot(unsigned id) const { return const_cast<almanacTable_t *>(this)->slot(id); }
     void clear() { records.fill(Record()); }
 };
@@ -39,10 +38,14 @@ struct glonassTraits_t {
     using record_t = almanacGlonass_t;
     static constexpr unsigned Count = 24;
     static unsigned id(const almanacGlonass_t &r) { return r.slot; }
-    static unsigned time(const almanacGlonass_t &r) { return glonassDateToUnix(r.fourYearPeriod, r.dayNumber); }
+    static unsigned time(const almanacGlonass_t &r)
+    {
+        return glonassDateToUnix(r.fourYearPeriod, r.dayNumber);
+    }
     static int compare(const almanacGlonass_t &a, const almanacGlonass_t &b)
     {
-        return almMgrGlonass_t::compareGlonassTimes(a.fourYearPeriod, a.dayNumber, b.fourYearPeriod, b.dayNumber);
+        return almMgrGlonass_t::compareGlonassTimes(a.fourYearPeriod, a.dayNumber, b.fourYearPeriod,
+                                                    b.dayNumber);
     }
 };
 
@@ -69,7 +72,10 @@ template <typename Traits> struct datedAlmanacTable_t {
         return (r && occupied(*r)) ? r : nullptr;
     }
 
-    unsigned num() const { return unsigned(std::count_if(table.records.begin(), table.records.end(), occupied)); }
+    unsigned num() const
+    {
+        return unsigned(std::count_if(table.records.begin(), table.records.end(), occupied));
+    }
 
     // Stores the record when its slot is empty or holds an older one; the
     // stored record, or null when it was dropped.
@@ -109,10 +115,14 @@ struct realKey_t {
 };
 
 const realKey_t RealKeys[] = {
-    {"alm_mean_anom", &almanacGps_t::meanAnom},     {"alm_eccentricity", &almanacGps_t::eccentricity},
-    {"alm_inclination", &almanacGps_t::inclination}, {"alm_arg_perigee", &almanacGps_t::argPerigee},
-    {"alm_sqrt_a", &almanacGps_t::sqrtA},           {"alm_omega_dot", &almanacGps_t::omegaDot},
-    {"alm_omega0", &almanacGps_t::omega0},           {"alm_af0", &almanacGps_t::af0},
+    {"alm_mean_anom", &almanacGps_t::meanAnom},
+    {"alm_eccentricity", &almanacGps_t::eccentricity},
+    {"alm_inclination", &almanacGps_t::inclination},
+    {"alm_arg_perigee", &almanacGps_t::argPerigee},
+    {"alm_sqrt_a", &almanacGps_t::sqrtA},
+    {"alm_omega_dot", &almanacGps_t::omegaDot},
+    {"alm_omega0", &almanacGps_t::omega0},
+    {"alm_af0", &almanacGps_t::af0},
     {"alm_af1", &almanacGps_t::af1},
 };
 
@@ -282,32 +292,32 @@ void almMgrGlonass_t::update(const almanacGlonass_t &alm)
 
 // ---- BeiDou, Galileo, SBAS ----------------------------------------------
 
-#define QUELT_DEFINE_SHORT_STORE(Store, Record, First, Count)                                                    \
-    struct Store::private_t {                                                                                    \
-        almanacTable_t<Record, First, Count> table;                                                              \
-    };                                                                                                           \
-    Store::Store(QObject *parent) : QObject(parent), d(new private_t)                                            \
-    {                                                                                                            \
-        clear();                                                                                                 \
-    }                                                                                                            \
-    Store::~Store() = default;                                                                                   \
-    void Store::clear()                                                                                          \
-    {                                                                                                            \
-        d->table.clear();                                                                                        \
-        emit cleared();                                                                                          \
-    }                                                                                                            \
-    const Record *Store::almanac(unsigned id) const                                                              \
-    {                                                                                                            \
-        const Record *r = d->table.slot(id);                                                                     \
-        return (r && r->id != 0) ? r : nullptr;                                                                  \
-    }                                                                                                            \
-    void Store::update(const Record &alm)                                                                        \
-    {                                                                                                            \
-        Record *r = d->table.slot(alm.id);                                                                       \
-        if (!r)                                                                                                  \
-            return;                                                                                              \
-        *r = alm;                                                                                                \
-        emit almanacUpdated(*r);                                                                                 \
+#define QUELT_DEFINE_SHORT_STORE(Store, Record, First, Count)                                                \
+    struct Store::private_t {                                                                                \
+        almanacTable_t<Record, First, Count> table;                                                          \
+    };                                                                                                       \
+    Store::Store(QObject *parent) : QObject(parent), d(new private_t)                                        \
+    {                                                                                                        \
+        clear();                                                                                             \
+    }                                                                                                        \
+    Store::~Store() = default;                                                                               \
+    void Store::clear()                                                                                      \
+    {                                                                                                        \
+        d->table.clear();                                                                                    \
+        emit cleared();                                                                                      \
+    }                                                                                                        \
+    const Record *Store::almanac(unsigned id) const                                                          \
+    {                                                                                                        \
+        const Record *r = d->table.slot(id);                                                                 \
+        return (r && r->id != 0) ? r : nullptr;                                                              \
+    }                                                                                                        \
+    void Store::update(const Record &alm)                                                                    \
+    {                                                                                                        \
+        Record *r = d->table.slot(alm.id);                                                                   \
+        if (!r)                                                                                              \
+            return;                                                                                          \
+        *r = alm;                                                                                            \
+        emit almanacUpdated(*r);                                                                             \
     }
 
 QUELT_DEFINE_SHORT_STORE(almMgrBeidou_t, almanacBeidou_t, 139, 35)

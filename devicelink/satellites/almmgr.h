@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // The almanac stores of the controller client, one per constellation. A
 // store keeps one record per satellite; updates that are not newer are

@@ -2,7 +2,8 @@
 
 #include "devicelink/helpers/constants.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 QString toString(constellation_t constellation, bool plvName)
 {

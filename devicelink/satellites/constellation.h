@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Fixed to int: a received byte may hold any value and is carried as is.
 enum constellation_t : int {
@@ -11,7 +12,7 @@ enum constellation_t : int {
     constellationGalileo = 2,
     constellationBeidou = 3,
     constellationSbas = 4,
-    constellationLband = 5, // the L-band correction service
+    constellationLband = 5,   // the L-band correction service
     constellationUnknown = 6, // a satellite id outside every constellation's range
 };
 

@@ -5,18 +5,22 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 const QString SatdefsNamePrefix = QStringLiteral("SATDEFS");
 
-namespace {
+namespace
+{
 
 // Reads the keys behind one entry's prefix in order; stops at the first
 // missing one.
 class entryReader_t
 {
 public:
-    entryReader_t(const zorvconfig::config_t &cfg, const std::string &prefix) : m_cfg(cfg), m_prefix(prefix) {}
+    entryReader_t(const zorvconfig::config_t &cfg, const std::string &prefix) : m_cfg(cfg), m_prefix(prefix)
+    {
+    }
 
     template <typename T> entryReader_t &operator()(const char *suffix, T &value)
     {
@@ -90,8 +94,8 @@ bool corrSatSet_t::load(const std::string &path)
             plvCorrSat_t sat;
             if (!readCommon(entry, sat))
                 continue;
-            entry("_net", sat.net)("_freq", sat.freq)("_channel", sat.channel)("_beam", sat.beam)("_userdef",
-                                                                                                   sat.userdef);
+            entry("_net", sat.net)("_freq", sat.freq)("_channel", sat.channel)("_beam", sat.beam)(
+                "_userdef", sat.userdef);
             if (entry.complete())
                 d->plvSats.push_back(sat);
         } else if (type == "sbas") {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // The file name of the correction-satellite definitions.
 extern const QString SatdefsNamePrefix;

@@ -1,8 +1,10 @@
 #include "devicelink/satellites/satforecastconfig.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 // Registered while the library loads, so that the record can cross queued
 // connections and connections made by signature text.
 const int registration = qRegisterMetaType<satForecastConfig_t>();

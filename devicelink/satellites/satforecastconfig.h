@@ -2,7 +2,8 @@
 
 #include <QMetaType>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // What a satellite forecast is asked for: where the observer stands, from
 // when and for how long, and above which elevation satellites count.

@@ -1,20 +1,22 @@
 #include "devicelink/satellites/satforecaster.h"
 
-#include "devicelink/satellites/almmgr.h"
 #include "devicelink/helpers/constants.h"
-#include "devicelink/satellites/satgeometry.h"
 #include "devicelink/helpers/timeutil.h"
+#include "devicelink/satellites/almmgr.h"
+#include "devicelink/satellites/satgeometry.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
-constexpr double GpsMu = 3.986005e14;       // m^3/s^2
-constexpr double GlonassMu = 3.9860044e14;  // m^3/s^2
+constexpr double GpsMu = 3.986005e14;             // m^3/s^2
+constexpr double GlonassMu = 3.9860044e14;        // m^3/s^2
 constexpr double EarthRotation = 7.2921151467e-5; // rad/s
 constexpr double GlonassEarthRotation = 7.292115e-5;
 constexpr int MaxWeeksFromAlmanac = 24;
@@ -97,7 +99,8 @@ struct glonassOrbit_t {
     // does not converge.
     bool propagate(const almanacGlonass_t &alm, int day, double secondsOfDay, double pos[3]) const
     {
-        const double dt = secondsOfDay + double(day - (long long)alm.dayNumber) * SECONDS_PER_DAY - alm.tLambda;
+        const double dt =
+            secondsOfDay + double(day - (long long)alm.dayNumber) * SECONDS_PER_DAY - alm.tLambda;
         const double a = std::cbrt(GlonassMu / (n * n));
         const double f = std::pow(6378136.0 / a, 3.5) * M_PI / 180.0 / 86400.0;
         const double w = alm.argPerigee + 5.0 * f * (5.0 * cosI * cosI - 1.0) * dt;

@@ -6,7 +6,8 @@
 #include <QObject>
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class almMgrGps_t;
 class almMgrGlonass_t;
@@ -18,7 +19,7 @@ struct satForecastSat_t {
 };
 
 struct satForecastOutput_t {
-    unsigned status = 0; // 0 success, 1 no valid position, 2 no valid forecast time
+    unsigned status = 0;                // 0 success, 1 no valid position, 2 no valid forecast time
     QList<satForecastSat_t> satellites; // above the mask: GPS by PRN, then GLONASS by slot
     int dopStatus = 0;                  // 0 success, 3 not enough satellites, 4 poor geometry
     // Written only when dopStatus becomes 0.

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <vector>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 constexpr double WgsSemiMajorAxis = 6378137.0;
 constexpr double WgsEccentricitySquared = 0.006694379990141317;
@@ -52,7 +54,8 @@ double satelliteAzimuth(double satelliteLongitude, double observerLatitude, doub
     return a;
 }
 
-namespace {
+namespace
+{
 
 enum nameClass_t { classNumber, classB, classE, classG, classOther, classEmpty };
 
@@ -152,7 +155,7 @@ void geo2ecef(double latitude, double longitude, double height, double ecef[3], 
     const double g = WgsEccentricitySquared * sinLat * sinLat;
     // Near the equator the series form avoids a square root of almost 1.
     const double n = std::fabs(sinLat) < 0.0001 ? WgsSemiMajorAxis * (1.0 + g / 2.0)
-                                                 : WgsSemiMajorAxis / std::sqrt(1.0 - g);
+                                                : WgsSemiMajorAxis / std::sqrt(1.0 - g);
     ecef[0] = (n + height) * cosLat * cosLon;
     ecef[1] = (n + height) * cosLat * sinLon;
     ecef[2] = (n + height) * sinLat - n * WgsEccentricitySquared * sinLat;

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // Look angles of a geostationary satellite from an observer on the ground.
 // The range takes degrees and gives km; elevation and azimuth take and give

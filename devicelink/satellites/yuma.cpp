@@ -1,14 +1,16 @@
 #include "devicelink/satellites/yuma.h"
 
-#include "devicelink/satellites/almmgr.h"
 #include "devicelink/helpers/timeutil.h"
+#include "devicelink/satellites/almmgr.h"
 
 #include <cmath>
 #include <limits>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 constexpr int LabelWidth = 27;
 constexpr int MaxLineLength = 80;

@@ -6,7 +6,8 @@
 #include <QTextStream>
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class almMgrGps_t;
 

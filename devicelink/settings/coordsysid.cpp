@@ -3,7 +3,8 @@
 #include "devicelink/messages/msgdecoder.h"
 #include "devicelink/messages/msgencoder.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 msgEncoder_t &operator<<(msgEncoder_t &enc, const coordSysId_t &id)
 {

@@ -4,7 +4,8 @@
 
 #include <QtGlobal>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // The lever arm of an input device: where it sits relative to the receiver.
 struct inputDeviceOffset_t {

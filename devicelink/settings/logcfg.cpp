@@ -4,7 +4,8 @@
 #include "devicelink/messages/msgdecoder.h"
 #include "devicelink/messages/msgencoder.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 QString logChannelTypeString(logChannelType_t type)
 {

@@ -5,9 +5,11 @@
 #include "devicelink/messages/msgdecoder.h"
 #include "devicelink/messages/msgencoder.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 enum netFlagBit_t : unsigned char {
     bitEnabled = 0x01,
@@ -45,14 +47,16 @@ bool netPortCfg_t::operator!=(const netPortCfg_t &o) const
     if (enabled != o.enabled || protocol != o.protocol || specifyLocalPort != o.specifyLocalPort ||
         specifyRemotePort != o.specifyRemotePort || specifyRemoteHost != o.specifyRemoteHost)
         return true;
-    return (specifyLocalPort && localPort != o.localPort) || (specifyRemotePort && remotePort != o.remotePort) ||
+    return (specifyLocalPort && localPort != o.localPort) ||
+           (specifyRemotePort && remotePort != o.remotePort) ||
            (specifyRemoteHost && remoteHost != o.remoteHost);
 }
 
 void netPortCfg_t::setConfig(zorvconfig::config_t &cfg, const std::string &prefix) const
 {
-    cfg.set(prefix + "protocol",
-            protocol == netPortTcpListen ? "tcp_listen" : protocol == netPortTcpConnect ? "tcp_connect" : "udp");
+    cfg.set(prefix + "protocol", protocol == netPortTcpListen    ? "tcp_listen"
+                                 : protocol == netPortTcpConnect ? "tcp_connect"
+                                                                 : "udp");
     cfg.set(prefix + "enabled", enabled);
     cfg.set(prefix + "specify_local_port", specifyLocalPort);
     if (specifyLocalPort)

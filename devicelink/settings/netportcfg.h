@@ -4,11 +4,13 @@
 #include <QtGlobal>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class msgEncoder_t;
 class msgDecoder_t;

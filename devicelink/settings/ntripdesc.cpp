@@ -2,7 +2,8 @@
 
 #include "devicelink/helpers/constants.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 const QString NtripAuthNoneDesc = QStringLiteral("None");
 const QString NtripAuthBasicDesc = QStringLiteral("Basic");

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 enum ntripAuth_t : int {
     ntripAuthNone = 0,

@@ -6,11 +6,13 @@
 
 #include <QByteArray>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 const QString PlvIpConfigFileSuffix = QStringLiteral("plvoticfg");
 
-namespace {
+namespace
+{
 
 // A port is a decimal number up to 65535.
 bool readPort(const zorvconfig::config_t &cfg, const std::string &key, quint16 &port)

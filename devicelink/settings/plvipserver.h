@@ -6,7 +6,8 @@
 #include <QtGlobal>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class msgEncoder_t;
 class msgDecoder_t;

@@ -3,7 +3,8 @@
 #include "base/config/config.h"
 #include "devicelink/helpers/constants.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 bool serialPortCfg_t::operator==(const serialPortCfg_t &o) const
 {

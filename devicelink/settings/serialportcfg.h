@@ -3,11 +3,13 @@
 #include <QString>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 enum charSize_t : int {
     charSize7 = 0,

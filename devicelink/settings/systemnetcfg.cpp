@@ -6,9 +6,11 @@
 
 #include <QHostAddress>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 struct addressKey_t {
     const char *key;
@@ -16,9 +18,12 @@ struct addressKey_t {
 };
 
 const addressKey_t AddressKeys[] = {
-    {"ip_address", &systemNetIpConfig_t::ipAddress}, {"netmask", &systemNetIpConfig_t::netmask},
-    {"broadcast", &systemNetIpConfig_t::broadcast},   {"gateway", &systemNetIpConfig_t::gateway},
-    {"dns", &systemNetIpConfig_t::dns},               {"dns2", &systemNetIpConfig_t::dns2},
+    {"ip_address", &systemNetIpConfig_t::ipAddress},
+    {"netmask", &systemNetIpConfig_t::netmask},
+    {"broadcast", &systemNetIpConfig_t::broadcast},
+    {"gateway", &systemNetIpConfig_t::gateway},
+    {"dns", &systemNetIpConfig_t::dns},
+    {"dns2", &systemNetIpConfig_t::dns2},
 };
 
 const std::string IpConfigPrefix = "ip_cfg_";
@@ -51,7 +56,9 @@ bool systemNetIpConfig_t::loadConfig(const zorvconfig::config_t &cfg, const std:
 
 void systemNetConfig_t::setConfig(zorvconfig::config_t &cfg, const std::string &prefix) const
 {
-    cfg.set(prefix + "type", type == systemNetDhcp ? "DHCP" : type == systemNetStatic ? "Static" : "Disabled");
+    cfg.set(prefix + "type", type == systemNetDhcp     ? "DHCP"
+                             : type == systemNetStatic ? "Static"
+                                                       : "Disabled");
     cfg.set(prefix + "mtu", mtu);
     ipConfig.setConfig(cfg, prefix + IpConfigPrefix);
 }

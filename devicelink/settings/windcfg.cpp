@@ -5,9 +5,11 @@
 #include "devicelink/messages/msgdecoder.h"
 #include "devicelink/messages/msgencoder.h"
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
-namespace {
+namespace
+{
 
 struct locationRow_t {
     windStatusConfig_t::location_t value;
@@ -43,7 +45,8 @@ void loadPortId(const zorvconfig::config_t &cfg, const std::string &key, quint8 
         id = quint8(value & 0xFF);
 }
 
-void loadLocation(const zorvconfig::config_t &cfg, const std::string &key, windStatusConfig_t::location_t &out)
+void loadLocation(const zorvconfig::config_t &cfg, const std::string &key,
+                  windStatusConfig_t::location_t &out)
 {
     std::string word;
     if (cfg.get(key, word))

@@ -4,11 +4,13 @@
 #include <QtGlobal>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 class msgEncoder_t;
 class msgDecoder_t;
@@ -33,7 +35,7 @@ struct windStatusConfig_t {
 
     quint8 headingPortId = NoPort;
     quint8 speedPortId = NoPort;
-    quint32 statsPeriod = 600; // seconds of wind statistics
+    quint32 statsPeriod = 600;        // seconds of wind statistics
     location_t alongLocation = bow;   // fore and aft
     location_t acrossLocation = port; // athwartships
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 bool xyz_t::fuzzyEqual(const xyz_t &other, double tolerance) const
 {

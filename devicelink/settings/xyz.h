@@ -1,6 +1,7 @@
 #pragma once
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 
 // A three-dimensional vector or offset.
 struct xyz_t {

@@ -17,9 +17,11 @@
 
 using namespace quelt_common_qt;
 
-namespace quelt_test {
+namespace quelt_test
+{
 
-namespace {
+namespace
+{
 
 // Spins the event loop until the condition holds or the time is up.
 template <typename C> bool waitUntil(C condition, int timeoutMs)

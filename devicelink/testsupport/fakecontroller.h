@@ -14,14 +14,16 @@
 class QTcpServer;
 class QTcpSocket;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteController_t;
 class remoteDevice_t;
 class remoteNetPort_t;
 class remoteSerialPort_t;
 } // namespace quelt_common_qt
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 // The controller program's side of the connection, in the test process: a
 // TCP server on 127.0.0.1 that speaks only frames over the socket, while the
@@ -57,8 +59,8 @@ public:
     };
 
     enum startMode_t {
-        ConnectOnly,  // sets QUELT_CONTROLLER_NO_START=1: the client starts nothing
-        AllowStart,   // leaves it unset, for tests of starting the controller
+        ConnectOnly, // sets QUELT_CONTROLLER_NO_START=1: the client starts nothing
+        AllowStart,  // leaves it unset, for tests of starting the controller
     };
 
     static constexpr int DefaultTimeoutMs = 10000;
@@ -143,7 +145,8 @@ public:
     bool setDeviceName(int id, const std::string &name);
     // The correction-service server list: the summary and one message per
     // server; true once the client holds the list.
-    bool setPlvIpServers(const QList<quelt_common_qt::plvIpServer_t> &servers, const std::string &listId = "test");
+    bool setPlvIpServers(const QList<quelt_common_qt::plvIpServer_t> &servers,
+                         const std::string &listId = "test");
     // True when the port is gone afterwards.
     bool deletePort(int id);
     // A message of the test plug-ins' own protocol (testdeviceplugin.h) to

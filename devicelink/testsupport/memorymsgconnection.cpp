@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 memoryMsgConnection_t::memoryMsgConnection_t(QObject *parent) : msgConnection_t(parent) {}
 

@@ -4,7 +4,8 @@
 
 #include <QByteArray>
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 // A message connection without a socket: what a test feeds arrives as
 // received bytes, what the client sends is kept. Installed into a client

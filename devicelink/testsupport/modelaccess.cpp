@@ -9,7 +9,8 @@
 
 using namespace quelt_common_qt;
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 void modelAccess_t::updateFbPort(remotePort_t &port, const portInfo_t &info, bool present)
 {
@@ -106,7 +107,8 @@ void modelAccess_t::updateRangeBearing(remotePositionTarget_t &target, double ra
     target.updateRangeBearing(range, bearing, t);
 }
 
-void modelAccess_t::updateVesselOffsets(remotePositionTarget_t &target, double starboard, double forward, double t)
+void modelAccess_t::updateVesselOffsets(remotePositionTarget_t &target, double starboard, double forward,
+                                        double t)
 {
     target.updateVesselOffsets(starboard, forward, t);
 }
@@ -126,7 +128,8 @@ void modelAccess_t::updateDepth(remotePositionTarget_t &target, double value, do
     target.updateDepth(value, t);
 }
 
-void modelAccess_t::updateStatus(remotePositionTarget_t &target, const positionTargetStatus_t &status, double t)
+void modelAccess_t::updateStatus(remotePositionTarget_t &target, const positionTargetStatus_t &status,
+                                 double t)
 {
     target.updateStatus(status, t);
 }

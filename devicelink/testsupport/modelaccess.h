@@ -1,13 +1,14 @@
 #pragma once
 
-#include "devicelink/settings/datarecords.h"
 #include "devicelink/messages/msgenums.h"
+#include "devicelink/settings/datarecords.h"
 #include "devicelink/settings/netportcfg.h"
 #include "devicelink/settings/serialportcfg.h"
 
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteCorrSat_t;
 class remoteDevice_t;
 class remoteNavSat_t;
@@ -17,7 +18,8 @@ class remotePositionTarget_t;
 class remoteSerialPort_t;
 } // namespace quelt_common_qt
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 // Reaches the model's update operations, which only the controller client
 // calls in the program, so that tests drive real objects, also those that a
@@ -31,7 +33,8 @@ public:
     static void updateFbDeviceCfg(quelt_common_qt::remotePort_t &port, bool isInput, const std::string &type);
     static void updateFbPortLock(quelt_common_qt::remotePort_t &port, quelt_common_qt::portLock_t state);
     static void updateFbUpload(quelt_common_qt::remotePort_t &port, quelt_common_qt::uploadStatus_t status);
-    static void updateFbNetPortCfg(quelt_common_qt::remoteNetPort_t &port, const quelt_common_qt::netPortCfg_t &cfg);
+    static void updateFbNetPortCfg(quelt_common_qt::remoteNetPort_t &port,
+                                   const quelt_common_qt::netPortCfg_t &cfg);
     static void updateFbNetPortStatus(quelt_common_qt::remoteNetPort_t &port,
                                       const quelt_common_qt::netPortStatus_t &status);
     static void updateFbNetPortActivity(quelt_common_qt::remoteNetPort_t &port, bool sent, bool received);
@@ -46,7 +49,8 @@ public:
     static void updateElevation(quelt_common_qt::remoteNavSat_t &sat, float value, double t);
     static void updateIsHealthy(quelt_common_qt::remoteNavSat_t &sat, bool value, double t);
     static void updateInUse(quelt_common_qt::remoteNavSat_t &sat, bool value, double t);
-    static void updateFreq(quelt_common_qt::remoteNavSat_t &sat, unsigned index, bool valid, float value, double t);
+    static void updateFreq(quelt_common_qt::remoteNavSat_t &sat, unsigned index, bool valid, float value,
+                           double t);
 
     // Correction satellites.
     static void updateAzimuth(quelt_common_qt::remoteCorrSat_t &sat, float value, double t);
@@ -55,12 +59,12 @@ public:
     static void updateID(quelt_common_qt::remoteCorrSat_t &sat, unsigned value, double t);
 
     // Position targets.
-    static void updateRangeBearing(quelt_common_qt::remotePositionTarget_t &target, double range, double bearing,
-                                   double t);
+    static void updateRangeBearing(quelt_common_qt::remotePositionTarget_t &target, double range,
+                                   double bearing, double t);
     static void updateVesselOffsets(quelt_common_qt::remotePositionTarget_t &target, double starboard,
                                     double forward, double t);
-    static void updateCardinalOffsets(quelt_common_qt::remotePositionTarget_t &target, double north, double east,
-                                      double t);
+    static void updateCardinalOffsets(quelt_common_qt::remotePositionTarget_t &target, double north,
+                                      double east, double t);
     static void updateAccuracy(quelt_common_qt::remotePositionTarget_t &target, double value, double t);
     static void updateDepth(quelt_common_qt::remotePositionTarget_t &target, double value, double t);
     static void updateStatus(quelt_common_qt::remotePositionTarget_t &target,

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 // Frames and contents for the controller message tests.
-namespace quelt_msg_test {
+namespace quelt_msg_test
+{
 
 inline QByteArray hex(const char *text)
 {
@@ -32,7 +33,10 @@ inline QByteArray frameOf(const QByteArray &typePortCategory, const QByteArray &
 inline QByteArray frameOf(unsigned category, unsigned type, unsigned portId, const QByteArray &contents)
 {
     QByteArray header;
-    header.append(char(type & 0xFF)).append(char((type >> 8) & 0xFF)).append(char(portId)).append(char(category));
+    header.append(char(type & 0xFF))
+        .append(char((type >> 8) & 0xFF))
+        .append(char(portId))
+        .append(char(category));
     return frameOf(header, contents);
 }
 

@@ -7,11 +7,10 @@
 
 using namespace quelt_common_qt;
 
-namespace quelt_test {
-
-testController_t::testController_t(QObject *parent) : remoteController_t(parent)
+namespace quelt_test
 {
-}
+
+testController_t::testController_t(QObject *parent) : remoteController_t(parent) {}
 
 testController_t::~testController_t() = default;
 
@@ -34,7 +33,8 @@ bool testController_t::adopt(int id, remotePort_t *port, const std::string &name
         return false;
     }
     // Direct: the commands live on the sender's stack.
-    QObject::connect(port, &remotePort_t::messageGenerated, this, &testController_t::recordMessage, Qt::DirectConnection);
+    QObject::connect(port, &remotePort_t::messageGenerated, this, &testController_t::recordMessage,
+                     Qt::DirectConnection);
     portInfo_t info;
     info.name = name;
     info.type = qobject_cast<remoteNetPort_t *>(port) ? portTypeNetwork : portTypeSerial;

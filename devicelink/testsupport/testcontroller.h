@@ -6,7 +6,8 @@
 #include <QList>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class msg_t;
 class msgConnection_t;
 class remoteDevice_t;
@@ -15,7 +16,8 @@ class remotePort_t;
 class remoteSerialPort_t;
 } // namespace quelt_common_qt
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 // A controller client without a controller program: tests put real serial
 // and network ports into its slots, as the client's dispatch does, and read

@@ -1,6 +1,7 @@
 #include "devicelink/testsupport/testdevice.h"
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 testDevice_t::testDevice_t(const quelt_common_qt::deviceInfo_t &info, quelt_common_qt::remotePort_t *port,
                            QObject *parent)

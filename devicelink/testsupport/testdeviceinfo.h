@@ -6,7 +6,8 @@
 #include <QtGlobal>
 #include <string>
 
-namespace quelt_test {
+namespace quelt_test
+{
 
 // A device description made by hand, for devices that tests construct
 // without a plug-in. The new type is the old type unless given.

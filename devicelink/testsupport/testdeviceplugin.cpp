@@ -10,7 +10,8 @@
 
 #include <QObject>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "devicelink/settings/coordsysid.h"
 #include "devicelink/messages/msg.h"
 #include "devicelink/messages/msgdecoder.h"
 #include "devicelink/messages/msgencoder.h"
 #include "devicelink/messages/msgfields.h"
+#include "devicelink/settings/coordsysid.h"
 
 #include <QList>
 #include <string>
@@ -22,10 +22,12 @@
 // | 3    | u32 mode, u32 beam, double t                | updateExtNavMode, then updateExtNavModeBeam |
 // | 4    | string serial (length byte and text)        | setSerialNumber      |
 // | 5    | two strings (coordinate system id)          | setPositionTargetCoordSysId |
-// | 6    | u16 count, then count × (u32 port, double x, double y, double z) | inputDeviceOffsets, inputDeviceOffsetsChanged |
+// | 6    | u16 count, then count × (u32 port, double x, double y, double z) | inputDeviceOffsets,
+// inputDeviceOffsetsChanged |
 //
 // Any other type, or a frame whose contents do not decode, changes nothing.
-namespace quelt_test {
+namespace quelt_test
+{
 
 template <unsigned TypeValue> class testDeviceMsg_t : public quelt_common_qt::msg_t
 {

@@ -2,9 +2,11 @@
 
 #include <tuple>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
-namespace {
+namespace
+{
 
 constexpr double HalfPi = 1.5707963267948966;
 constexpr double Pi = 3.141592653589793;
@@ -68,7 +70,8 @@ coordLLE_t::coordLLE_t(double longitude, double latitude, double elevation)
 {
 }
 
-coordLLE_t::coordLLE_t(const coordLL_t &ll) : m_longitude(ll.longitude()), m_latitude(ll.latitude()), m_elevation(0.0)
+coordLLE_t::coordLLE_t(const coordLL_t &ll)
+    : m_longitude(ll.longitude()), m_latitude(ll.latitude()), m_elevation(0.0)
 {
 }
 

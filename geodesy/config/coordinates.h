@@ -6,7 +6,8 @@
 
 #include <cfloat>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 constexpr double coordMissing = DBL_MAX;
 

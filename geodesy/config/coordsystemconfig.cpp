@@ -1,6 +1,7 @@
 #include "geodesy/config/coordsystemconfig.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 struct coordSystemConfig_t::private_t {
     std::string name;

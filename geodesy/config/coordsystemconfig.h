@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // Which datum and which zone, at which date, make a coordinate system.
 class coordSystemConfig_t

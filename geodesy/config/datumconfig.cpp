@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 const std::string datumConfig_t::INVALID_TYPENAME = "invalid";
 

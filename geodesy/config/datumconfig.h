@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // How a reference frame relates to WGS84: the base of every datum
 // configuration. The type name is fixed at construction; a default-made

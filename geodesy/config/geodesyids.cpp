@@ -1,6 +1,7 @@
 #include "geodesy/config/geodesyids.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 const std::string GROUP_UTM = "utm";
 const std::string GROUP_SPCS27 = "spcs27";

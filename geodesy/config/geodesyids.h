@@ -6,7 +6,8 @@
 
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 extern const std::string GROUP_UTM;
 extern const std::string GROUP_SPCS27;

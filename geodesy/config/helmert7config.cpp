@@ -2,7 +2,8 @@
 
 #include "geodesy/config/configfield_p.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 const std::string helmert7Config_t::type = "helmert7";
 

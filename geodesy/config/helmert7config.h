@@ -2,7 +2,8 @@
 
 #include "geodesy/config/datumconfig.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // Seven-parameter similarity transformation to WGS84: translations (m),
 // rotations about the axes (rad) and a scale factor stored as given.

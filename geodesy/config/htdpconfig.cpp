@@ -2,7 +2,8 @@
 
 #include "geodesy/config/configfield_p.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 const std::string htdpConfig_t::type = "htdp";
 

@@ -2,7 +2,8 @@
 
 #include "geodesy/config/datumconfig.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // Time-dependent seven-parameter transformation: the parameters at the
 // reference epoch (a year number), their rates of change, and the epoch.

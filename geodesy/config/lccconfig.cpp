@@ -4,7 +4,8 @@
 
 #include <cfloat>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 const std::string lccConfig_t::type = "lcc";
 

@@ -2,7 +2,8 @@
 
 #include "geodesy/config/zoneconfig.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // Lambert conformal conic projection with one or two standard parallels.
 // Parameters not set yet hold DBL_MAX; angles are radians, lengths metres.

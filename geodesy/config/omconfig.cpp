@@ -4,7 +4,8 @@
 
 #include <cfloat>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 const std::string omConfig_t::type = "omerc";
 

@@ -2,7 +2,8 @@
 
 #include "geodesy/config/zoneconfig.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // Oblique Mercator projection. Parameters not set yet hold DBL_MAX; angles are
 // radians and lengths metres, except the azimuth of the central line, which is

@@ -1,6 +1,7 @@
 #include "geodesy/config/regions.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 region_t::region_t() : bit(0) {}
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 struct region_t {
     region_t();

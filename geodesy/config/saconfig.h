@@ -2,7 +2,8 @@
 
 #include "geodesy/config/zoneconfig.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // Oblique stereographic projection.
 // Parameters not set yet hold DBL_MAX; angles are radians, lengths metres.

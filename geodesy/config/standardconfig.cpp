@@ -1,6 +1,7 @@
 #include "geodesy/config/standardconfig.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 const std::string standardConfig_t::type = "standard";
 

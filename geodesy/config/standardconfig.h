@@ -2,7 +2,8 @@
 
 #include "geodesy/config/datumconfig.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // A datum whose transformation the math plug-in knows by a standard name.
 class standardConfig_t : public datumConfig_t

@@ -1,6 +1,7 @@
 #include "geodesy/config/zoneconfig.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 const std::string zoneConfig_t::INVALID_TYPENAME = "invalid";
 

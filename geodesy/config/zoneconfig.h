@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // A projection from longitude and latitude to grid coordinates: the base of
 // every zone configuration. The type name is fixed at construction; a

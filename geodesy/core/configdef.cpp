@@ -7,9 +7,11 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
-namespace {
+namespace
+{
 
 const char *const LoadFunction = "zorvgeodesy::configDef_t::load";
 const char *const LoadEllipsoidsFunction = "zorvgeodesy::configDef_t::loadEllipsoids";
@@ -20,10 +22,10 @@ const char *const LoadZonesFunction = "zorvgeodesy::configDef_t::loadZones";
 const char *const LoadCoordSystemsFunction = "zorvgeodesy::configDef_t::loadCoordSystems";
 
 // The child elements of an element, in document order.
-template <typename F>
-void forEachChildElement(const QDomElement &parent, F f)
+template <typename F> void forEachChildElement(const QDomElement &parent, F f)
 {
-    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = parent.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         if (!f(child))
             return;
     }
@@ -36,7 +38,8 @@ std::string attribute(const QDomElement &element, const char *name)
 
 void warnUnhandled(const char *function, const QDomElement &element)
 {
-    qWarning("%s: Unhandled tag '%s' at line %d", function, qPrintable(element.tagName()), element.lineNumber());
+    qWarning("%s: Unhandled tag '%s' at line %d", function, qPrintable(element.tagName()),
+             element.lineNumber());
 }
 
 QSharedPointer<coordSystemConfig_t> declaration(const std::string &datumId, const std::string &zoneId)
@@ -47,15 +50,13 @@ QSharedPointer<coordSystemConfig_t> declaration(const std::string &datumId, cons
     return config;
 }
 
-template <typename map_t>
-void mergeMap(map_t &into, const map_t &from)
+template <typename map_t> void mergeMap(map_t &into, const map_t &from)
 {
     for (const auto &entry : from)
         into.insert(entry);
 }
 
-template <typename map_t>
-void subtractMap(map_t &from, const map_t &keys)
+template <typename map_t> void subtractMap(map_t &from, const map_t &keys)
 {
     for (const auto &entry : keys)
         from.erase(entry.first);
@@ -135,8 +136,9 @@ bool configDef_t::loadEllipsoid(const QDomElement &element)
             bool ok = false;
             const double value = child.text().toDouble(&ok);
             if (!ok) {
-                qCritical("ellipsoid_t::%s: Bad %s format (%s, expected double) at line %d ", LoadEllipsoidFunction,
-                          qPrintable(tag), qPrintable(child.text()), child.lineNumber());
+                qCritical("ellipsoid_t::%s: Bad %s format (%s, expected double) at line %d ",
+                          LoadEllipsoidFunction, qPrintable(tag), qPrintable(child.text()),
+                          child.lineNumber());
                 readable = false;
                 return false;
             }

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // A zone group: its display name and its zone ids in file order (an id may
 // appear twice).

@@ -11,9 +11,11 @@
 
 #include <vector>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
-namespace {
+namespace
+{
 
 const char *const DefinitionHint = "resource/ZORVgeodesy";
 const char *const CustomFileName = "custom.xml";
@@ -40,8 +42,8 @@ bool readDefinitionFile(const std::string &path, fileRole_t role, configDef_t &d
     int line = 0, column = 0;
     if (!document.setContent(&file, false, &message, &line, &column)) {
         if (standard)
-            qCritical("configManager_t::%s:Failed to set content (%d:%d %s) for file '%s'", function, line, column,
-                      qPrintable(message), path.c_str());
+            qCritical("configManager_t::%s:Failed to set content (%d:%d %s) for file '%s'", function, line,
+                      column, qPrintable(message), path.c_str());
         else
             qCritical("configManager_t::%s: Failed to set content (%d:%d %s) for file '%s'", function, line,
                       column, qPrintable(message), path.c_str());
@@ -141,7 +143,8 @@ bool configManager_t::loadFolder(const std::string &folder)
         return false;
     // Sorted by name (not by locale), so that the files that repeat a key
     // win in the same order on every machine.
-    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
     if (files.isEmpty())
         return false;
     for (const QFileInfo &file : files) {

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // Reads the geodesy definition files of a folder into one combined
 // definition and keeps the user's custom definition ("custom.xml") apart, so

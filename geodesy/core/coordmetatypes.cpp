@@ -1,6 +1,7 @@
 #include "geodesy/core/coordmetatypes.h"
 
-namespace {
+namespace
+{
 
 // Runs when the library is loaded, before any caller can queue a coordinate.
 const bool coordMetaTypesRegistered = [] {

@@ -5,12 +5,16 @@
 #include "geodesy/core/factory.h"
 #include "geodesy/plugin/coordsystemimpl.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
-namespace {
+namespace
+{
 
-const char *const StartNotGeographic = "Failed to convert starting coordinate to a latitutde/longitude coordinate";
-const char *const EndNotGeographic = "Failed to convert ending coordinate to a latitutde/longitude coordinate";
+const char *const StartNotGeographic =
+    "Failed to convert starting coordinate to a latitutde/longitude coordinate";
+const char *const EndNotGeographic =
+    "Failed to convert ending coordinate to a latitutde/longitude coordinate";
 
 bool hasMissing(const coordXYZ_t &c)
 {
@@ -29,7 +33,10 @@ double thirdComponent(const coordUVW_t &c)
 
 coordSystem_t::coordSystem_t() : m_impl(new coordSystemImpl_t) {}
 
-coordSystem_t::coordSystem_t(const coordSystemConfig_t &config) : m_impl(factory::createCoordSystemImpl(config)) {}
+coordSystem_t::coordSystem_t(const coordSystemConfig_t &config)
+    : m_impl(factory::createCoordSystemImpl(config))
+{
+}
 
 coordSystem_t::coordSystem_t(const coordSystem_t &other) = default;
 
@@ -360,7 +367,8 @@ bool coordSystemLL_t::toStandard(const coordLL_t &in, coordLL_t &out) const
 
 // ---- convert
 
-bool convert(coordSystem_t source, const coordUVW_t &in, coordSystem_t target, coordUVW_t &out, std::string *error)
+bool convert(coordSystem_t source, const coordUVW_t &in, coordSystem_t target, coordUVW_t &out,
+             std::string *error)
 {
     coordLLE_t standard;
     if (!source.toStandard(in, standard)) {

@@ -9,7 +9,8 @@
 
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class coordSystemConfig_t;
 class coordSystemImpl_t;
@@ -71,9 +72,12 @@ public:
     // End point from a start, a distance (m) and an azimuth (rad). On grid
     // coordinates with `geodetic` false this is plane geometry, which works
     // without the math plug-in.
-    bool traverse(const coordLLE_t &start, double distance, double azimuth, bool geodetic, coordLLE_t &end) const;
-    bool traverse(const coordXYZ_t &start, double distance, double azimuth, bool geodetic, coordXYZ_t &end) const;
-    bool traverse(const coordUVW_t &start, double distance, double azimuth, bool geodetic, coordUVW_t &end) const;
+    bool traverse(const coordLLE_t &start, double distance, double azimuth, bool geodetic,
+                  coordLLE_t &end) const;
+    bool traverse(const coordXYZ_t &start, double distance, double azimuth, bool geodetic,
+                  coordXYZ_t &end) const;
+    bool traverse(const coordUVW_t &start, double distance, double azimuth, bool geodetic,
+                  coordUVW_t &end) const;
     // Distance and azimuth from a start to an end.
     bool inverse(const coordLLE_t &start, const coordLLE_t &end, bool geodetic, double &distance,
                  double &azimuth) const;

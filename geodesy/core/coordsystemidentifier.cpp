@@ -2,7 +2,8 @@
 
 #include <tuple>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 struct coordSystemIdentifier_t::private_t {
     std::string datumId;
@@ -12,7 +13,8 @@ struct coordSystemIdentifier_t::private_t {
 
 coordSystemIdentifier_t::coordSystemIdentifier_t() : d(new private_t) {}
 
-coordSystemIdentifier_t::coordSystemIdentifier_t(const std::string &datumId, const std::string &zoneId, double date)
+coordSystemIdentifier_t::coordSystemIdentifier_t(const std::string &datumId, const std::string &zoneId,
+                                                 double date)
     : d(new private_t{datumId, zoneId, date})
 {
 }
@@ -62,7 +64,8 @@ bool coordSystemIdentifier_t::operator!=(const coordSystemIdentifier_t &other) c
 
 bool coordSystemIdentifier_t::operator<(const coordSystemIdentifier_t &other) const
 {
-    return std::tie(d->datumId, d->zoneId, d->date) < std::tie(other.d->datumId, other.d->zoneId, other.d->date);
+    return std::tie(d->datumId, d->zoneId, d->date) <
+           std::tie(other.d->datumId, other.d->zoneId, other.d->date);
 }
 
 } // namespace zorvgeodesy

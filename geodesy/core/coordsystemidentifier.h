@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // The key of a coordinate system: datum id, zone id ("lonlat" for
 // geographic systems) and, for time-dependent datums, a date in seconds since

@@ -4,7 +4,8 @@
 #include "geodesy/core/factory.h"
 #include "geodesy/plugin/datumimpl.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 datum_t::datum_t() : m_impl(new datumImpl_t) {}
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class datumConfig_t;
 class datumImpl_t;

@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 struct ellipsoid_t::private_t {
     std::string name;

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // An ellipsoid given by two of its numbers; the others are derived. Reading a
 // number of an invalid ellipsoid is a programming error: test isValid first.

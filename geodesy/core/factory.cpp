@@ -14,10 +14,13 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
-namespace factory {
+namespace zorvgeodesy
+{
+namespace factory
+{
 
-namespace {
+namespace
+{
 
 const char *const CoordSystemGroup = "coordSystem";
 const char *const CoordSystemType = "coordSystem";
@@ -43,7 +46,8 @@ struct datumKind_t {
     {
         plugin->datumConfigToXML(xml, config);
     }
-    static bool fromXml(geodesyFactory_t *plugin, const std::string &xml, config_t *config, std::string &error)
+    static bool fromXml(geodesyFactory_t *plugin, const std::string &xml, config_t *config,
+                        std::string &error)
     {
         return plugin->datumConfigFromXML(xml, config, error);
     }
@@ -90,7 +94,8 @@ struct zoneKind_t {
     {
         plugin->zoneConfigToXML(xml, config);
     }
-    static bool fromXml(geodesyFactory_t *plugin, const std::string &xml, config_t *config, std::string &error)
+    static bool fromXml(geodesyFactory_t *plugin, const std::string &xml, config_t *config,
+                        std::string &error)
     {
         return plugin->zoneConfigFromXML(xml, config, error);
     }
@@ -119,8 +124,7 @@ void warnPluginMissing(const char *function, const std::string &type)
              loader.errorString().c_str());
 }
 
-template <class Kind>
-typename Kind::impl_t *createImplOfType(const std::string &type)
+template <class Kind> typename Kind::impl_t *createImplOfType(const std::string &type)
 {
     geodesyFactory_t *factory = plugin(Kind::group, type);
     typename Kind::impl_t *impl = factory ? Kind::createImpl(factory, type) : nullptr;
@@ -131,8 +135,7 @@ typename Kind::impl_t *createImplOfType(const std::string &type)
     return impl;
 }
 
-template <class Kind>
-typename Kind::impl_t *createImplFor(const typename Kind::config_t &config)
+template <class Kind> typename Kind::impl_t *createImplFor(const typename Kind::config_t &config)
 {
     geodesyFactory_t *factory = plugin(Kind::group, config.type());
     typename Kind::impl_t *impl = factory ? Kind::createImpl(factory, config.type()) : nullptr;
@@ -149,8 +152,7 @@ typename Kind::impl_t *createImplFor(const typename Kind::config_t &config)
     return impl;
 }
 
-template <class Kind>
-void configToXML(QDomElement &element, const typename Kind::config_t &config)
+template <class Kind> void configToXML(QDomElement &element, const typename Kind::config_t &config)
 {
     geodesyFactory_t *factory = plugin(Kind::group, config.type());
     if (!factory) {
@@ -182,11 +184,11 @@ void configToXML(QDomElement &element, const typename Kind::config_t &config)
     Kind::setAttributes(element, config);
 }
 
-template <class Kind>
-typename Kind::config_t *configFromXML(const QDomElement &element)
+template <class Kind> typename Kind::config_t *configFromXML(const QDomElement &element)
 {
     if (element.tagName() != QLatin1String(Kind::tag)) {
-        qWarning("%s: Bad tag '%s', expected '%s'", Kind::fromXmlFunction, qPrintable(element.tagName()), Kind::tag);
+        qWarning("%s: Bad tag '%s', expected '%s'", Kind::fromXmlFunction, qPrintable(element.tagName()),
+                 Kind::tag);
         return nullptr;
     }
     const std::string type = element.attribute("type").toStdString();

@@ -10,7 +10,8 @@
 
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class coordSystemConfig_t;
 class coordSystemImpl_t;
@@ -19,7 +20,8 @@ class datumImpl_t;
 class zoneConfig_t;
 class zoneImpl_t;
 
-namespace factory {
+namespace factory
+{
 
 // Every creation returns a new object that the caller owns, never null.
 coordSystemImpl_t *createCoordSystemImpl();

@@ -16,17 +16,18 @@
 #include <cstdint>
 #include <map>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
-namespace {
+namespace
+{
 
 const char *const Unknown = "UNKNOWN";
 // Display names of coordinate systems are kept within the size they have
 // always had.
 constexpr std::size_t MaxSystemNameLength = 999;
 
-template <typename map_t>
-std::vector<std::string> keysOf(const map_t &map)
+template <typename map_t> std::vector<std::string> keysOf(const map_t &map)
 {
     std::vector<std::string> keys;
     keys.reserve(map.size());
@@ -35,8 +36,7 @@ std::vector<std::string> keysOf(const map_t &map)
     return keys;
 }
 
-template <typename map_t, typename key_t>
-bool contains(const map_t &map, const key_t &key)
+template <typename map_t, typename key_t> bool contains(const map_t &map, const key_t &key)
 {
     return map.find(key) != map.end();
 }
@@ -53,11 +53,11 @@ struct geodesyStore_t::private_t {
     const configDef_t &custom() const { return manager.customDefinition(); }
 };
 
-namespace {
+namespace
+{
 
 // Custom datums and zones are kept alike; this names the parts of one kind.
-template <typename handle_t, typename config_t>
-struct customKind_t {
+template <typename handle_t, typename config_t> struct customKind_t {
     std::map<std::string, QSharedPointer<config_t>> configDef_t::*definitions;
     std::map<std::string, handle_t> geodesyStore_t::private_t::*cache;
     const char *staleWarning;
@@ -67,7 +67,8 @@ struct customKind_t {
 
 const customKind_t<datum_t, datumConfig_t> DatumKind = {
     &configDef_t::datums, &geodesyStore_t::private_t::datums,
-    "geodesyStore_t::%s: Datum (%s) exists for which there is no stored configuration in the custom definition",
+    "geodesyStore_t::%s: Datum (%s) exists for which there is no stored configuration in the custom "
+    "definition",
     "zorvgeodesy::geodesyStore_t::addCustomDatum", "zorvgeodesy::geodesyStore_t::updateCustomDatum"};
 
 const customKind_t<zone_t, zoneConfig_t> ZoneKind = {
@@ -76,8 +77,8 @@ const customKind_t<zone_t, zoneConfig_t> ZoneKind = {
     "zorvgeodesy::geodesyStore_t::addCustomZone", "zorvgeodesy::geodesyStore_t::updateCustomZone"};
 
 template <typename handle_t, typename config_t>
-bool addCustom(geodesyStore_t::private_t &d, const customKind_t<handle_t, config_t> &kind, const std::string &id,
-               const handle_t &handle)
+bool addCustom(geodesyStore_t::private_t &d, const customKind_t<handle_t, config_t> &kind,
+               const std::string &id, const handle_t &handle)
 {
     if (contains(d.combined().*kind.definitions, id))
         return false;
@@ -96,8 +97,8 @@ bool addCustom(geodesyStore_t::private_t &d, const customKind_t<handle_t, config
 }
 
 template <typename handle_t, typename config_t, typename reconfigure_t>
-bool updateCustom(geodesyStore_t::private_t &d, const customKind_t<handle_t, config_t> &kind, const std::string &id,
-                  const config_t &config, reconfigure_t reconfigure)
+bool updateCustom(geodesyStore_t::private_t &d, const customKind_t<handle_t, config_t> &kind,
+                  const std::string &id, const config_t &config, reconfigure_t reconfigure)
 {
     configDef_t custom = d.custom();
     auto &definitions = custom.*kind.definitions;
@@ -119,8 +120,8 @@ bool updateCustom(geodesyStore_t::private_t &d, const customKind_t<handle_t, con
 // handle, with `notFound` warned, when no definition has that id.
 template <typename handle_t, typename config_t>
 handle_t cachedHandle(std::map<std::string, handle_t> &cache,
-                      const std::map<std::string, QSharedPointer<config_t>> &definitions, const std::string &id,
-                      const char *notFound, const char *function)
+                      const std::map<std::string, QSharedPointer<config_t>> &definitions,
+                      const std::string &id, const char *notFound, const char *function)
 {
     const auto cached = cache.find(id);
     if (cached != cache.end())
@@ -138,7 +139,8 @@ handle_t cachedHandle(std::map<std::string, handle_t> &cache,
 // The name of `id` in the combined definitions, else in the custom one.
 template <typename config_t>
 std::string nameOf(const geodesyStore_t::private_t &d,
-                   std::map<std::string, QSharedPointer<config_t>> configDef_t::*definitions, const std::string &id)
+                   std::map<std::string, QSharedPointer<config_t>> configDef_t::*definitions,
+                   const std::string &id)
 {
     for (const configDef_t *definition : {&d.combined(), &d.custom()}) {
         const auto it = (definition->*definitions).find(id);
@@ -261,7 +263,8 @@ std::vector<std::string> geodesyStore_t::selectableGroups(const std::string &dat
     return it == d->combined().datums.end() ? std::vector<std::string>() : it->second->supportedGroupIds();
 }
 
-std::vector<std::string> geodesyStore_t::selectableZones(const std::string &datumId, const std::string &groupId) const
+std::vector<std::string> geodesyStore_t::selectableZones(const std::string &datumId,
+                                                         const std::string &groupId) const
 {
     if (!datumExists(datumId))
         return {};
@@ -282,8 +285,8 @@ ellipsoid_t geodesyStore_t::ellipsoid(const std::string &id) const
 {
     const auto it = d->combined().ellipsoids.find(id);
     if (it == d->combined().ellipsoids.end()) {
-        qWarning("geodesyStore_t::%s: Ellipsoid definition not found '%s'", "zorvgeodesy::geodesyStore_t::ellipsoid",
-                 id.c_str());
+        qWarning("geodesyStore_t::%s: Ellipsoid definition not found '%s'",
+                 "zorvgeodesy::geodesyStore_t::ellipsoid", id.c_str());
         return ellipsoid_t();
     }
     return it->second;
@@ -292,12 +295,14 @@ ellipsoid_t geodesyStore_t::ellipsoid(const std::string &id) const
 datum_t geodesyStore_t::datum(const std::string &id)
 {
     return cachedHandle(d->datums, d->combined().datums, id,
-                        "geodesyStore_t::%s: Datum definition not found '%s'", "zorvgeodesy::geodesyStore_t::datum");
+                        "geodesyStore_t::%s: Datum definition not found '%s'",
+                        "zorvgeodesy::geodesyStore_t::datum");
 }
 
 zone_t geodesyStore_t::zone(const std::string &id)
 {
-    return cachedHandle(d->zones, d->combined().zones, id, "geodesyStore_t::%s: Zone definition not found '%s'",
+    return cachedHandle(d->zones, d->combined().zones, id,
+                        "geodesyStore_t::%s: Zone definition not found '%s'",
                         "zorvgeodesy::geodesyStore_t::zone");
 }
 
@@ -331,7 +336,8 @@ coordSystem_t geodesyStore_t::coordSystem(const coordSystemIdentifier_t &id)
         system = coordSystem_t(config);
     } else {
         qWarning("geodesyStore_t::%s: Coordinate System definition not found '%s,%s,%.2f'",
-                 "zorvgeodesy::geodesyStore_t::coordSystem", id.datumId().c_str(), id.zoneId().c_str(), id.date());
+                 "zorvgeodesy::geodesyStore_t::coordSystem", id.datumId().c_str(), id.zoneId().c_str(),
+                 id.date());
         return system;
     }
     system.m_impl->setName(coordSystemName(id));

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class configManager_t;
 class coordSystemIdentifier_t;

@@ -6,7 +6,8 @@
 
 #include <QtGlobal>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 mathPluginLoader_t &mathPluginLoader_t::instance()
 {
@@ -14,7 +15,8 @@ mathPluginLoader_t &mathPluginLoader_t::instance()
     return loader;
 }
 
-mathPluginLoader_t::mathPluginLoader_t() : m_manager(new zorvcommon_qt::pluginManager_t("geodesyMathPlugin", nullptr))
+mathPluginLoader_t::mathPluginLoader_t()
+    : m_manager(new zorvcommon_qt::pluginManager_t("geodesyMathPlugin", nullptr))
 {
     m_manager->initialize("resource/ZORVgeodesy", "plugin/ZORVgeodesy");
 }

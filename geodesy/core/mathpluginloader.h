@@ -5,11 +5,13 @@
 #include <string>
 #include <utility>
 
-namespace zorvcommon_qt {
+namespace zorvcommon_qt
+{
 class pluginManager_t;
 }
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class geodesyFactory_t;
 

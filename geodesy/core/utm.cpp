@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdio>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.141592653589793;
 constexpr double SouthernLimit = -1.3962634015954636; // -80 degrees
@@ -49,7 +51,8 @@ void utm_t::setZone(unsigned int zone, hemisphere_t hemisphere)
     if (zone == d->zone && hemisphere == d->hemisphere)
         return;
     if (zone < 1 || zone > 60) {
-        qWarning("utm_t::setZone: Cannot set zone outside of range [1-60], zone_ = %d", static_cast<int>(zone));
+        qWarning("utm_t::setZone: Cannot set zone outside of range [1-60], zone_ = %d",
+                 static_cast<int>(zone));
         return;
     }
     d->zone = zone;

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 // Picks the Universal Transverse Mercator zone of a position and holds the
 // matching WGS84 UTM coordinate system from the geodesy store. Zone ids are

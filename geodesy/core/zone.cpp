@@ -4,7 +4,8 @@
 #include "geodesy/core/factory.h"
 #include "geodesy/plugin/zoneimpl.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 zone_t::zone_t() : m_impl(new zoneImpl_t) {}
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class zoneConfig_t;
 class zoneImpl_t;

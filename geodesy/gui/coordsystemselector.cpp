@@ -13,10 +13,13 @@
 #include <QGridLayout>
 #include <QSignalBlocker>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
-namespace {
+namespace
+{
 
 const char *const Context = "coordSystemSelector";
 

@@ -7,8 +7,10 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Lets a user pick a coordinate system of the geodesy store: its kind
 // (geodetic or projected), a region that narrows the datums, a datum, a date

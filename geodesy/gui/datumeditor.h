@@ -6,12 +6,15 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 class datumConfig_t;
 }
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Lets a user define a custom datum: its name, its ellipsoid and its type,
 // with the parameter editor that the geodesy UI plug-in supplies for that type

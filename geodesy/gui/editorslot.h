@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // The place in a host's frame for the one parameter editor it shows.
 template <class Editor> class editorSlot_t

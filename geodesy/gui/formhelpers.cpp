@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 void addItemOnce(QComboBox *list, const std::string &text, const std::string &id)
 {

@@ -13,8 +13,10 @@ class QGridLayout;
 class QVBoxLayout;
 class QWidget;
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Adds the item unless the list already holds its id.
 void addItemOnce(QComboBox *list, const std::string &text, const std::string &id);
@@ -30,8 +32,7 @@ std::string currentId(const QComboBox *list);
 QGridLayout *newFormGrid(QWidget *form, const char *context);
 
 // A new child of `form` with the object name `name`.
-template <class Widget>
-Widget *newNamedWidget(QWidget *form, const char *name)
+template <class Widget> Widget *newNamedWidget(QWidget *form, const char *name)
 {
     auto *widget = new Widget(form);
     widget->setObjectName(QString::fromLatin1(name));

@@ -8,11 +8,15 @@
 
 #include <QtGlobal>
 
-namespace zorvgeodesy {
-namespace gui {
-namespace factory {
+namespace zorvgeodesy
+{
+namespace gui
+{
+namespace factory
+{
 
-namespace {
+namespace
+{
 
 const char *const ZoneGroup = "zone";
 const char *const DatumGroup = "datum";

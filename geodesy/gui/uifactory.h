@@ -12,17 +12,21 @@
 #include <string>
 #include <vector>
 
-namespace zorvcommon_qt {
+namespace zorvcommon_qt
+{
 class pluginManager_t;
 }
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 class datumUI_t;
 class zoneUI_t;
 
-namespace factory {
+namespace factory
+{
 
 // The process's one manager of the family "geodesyPanelPlugin", its catalogue
 // read from "resource/ZORVgeodesy" and libraries looked up below

@@ -12,10 +12,13 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
-namespace {
+namespace
+{
 
 const char *const Context = "zoneEditor";
 

@@ -6,12 +6,15 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 class zoneConfig_t;
 }
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Lets a user define a custom zone: its name and its projection type, with
 // the parameter editor that the geodesy UI plug-in supplies for that type

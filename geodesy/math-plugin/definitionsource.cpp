@@ -1,7 +1,9 @@
 #include "geodesy/math-plugin/definitionsource.h"
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 definitionSource_t::~definitionSource_t() = default;
 

@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class datumConfig_t;
 class zoneConfig_t;
 
-namespace projmath {
+namespace projmath
+{
 
 // Where the implementations find the definitions a configuration refers to
 // by id: the ellipsoid of a datum, and the datum and zone of a coordinate

@@ -4,10 +4,13 @@
 
 #include <cmath>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.141592653589793;
 constexpr double RadToDeg = 180.0 / Pi;
@@ -43,8 +46,8 @@ geodesicLine_t::geodesicLine_t(const ellipsoidParams_t &e) : d(new private_t)
 
 geodesicLine_t::~geodesicLine_t() = default;
 
-bool geodesicLine_t::traverse(double longitude, double latitude, double distance, double azimuth, bool geodetic,
-                              double &endLongitude, double &endLatitude) const
+bool geodesicLine_t::traverse(double longitude, double latitude, double distance, double azimuth,
+                              bool geodetic, double &endLongitude, double &endLatitude) const
 {
     double lat2 = 0.0, lon2 = 0.0, azi2 = 0.0;
     geod_direct(&d->pick(geodetic), latitude * RadToDeg, longitude * RadToDeg, azimuth * RadToDeg, distance,

@@ -4,8 +4,10 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 // Direct and inverse problems between geographic points (radians, metres),
 // solved with PROJ's geodesic routines. Geodetic lines are geodesics on the

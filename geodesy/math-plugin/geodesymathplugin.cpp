@@ -2,8 +2,10 @@
 
 #include "geodesy/math-plugin/storedefinitions.h"
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 geodesyMathPlugin_t::geodesyMathPlugin_t() : mathFactory_t(std::make_shared<storeDefinitions_t>()) {}
 

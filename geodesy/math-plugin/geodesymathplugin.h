@@ -2,8 +2,10 @@
 
 #include "geodesy/math-plugin/mathfactory.h"
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 // The plug-in's root object: the PROJ-based factory working on the
 // definitions of the process's geodesy store.

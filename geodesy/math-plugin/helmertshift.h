@@ -1,7 +1,9 @@
 #pragma once
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 // A seven-parameter (Helmert) similarity transformation that carries
 // geocentric positions on a datum to WGS84:

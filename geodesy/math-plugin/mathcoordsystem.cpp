@@ -9,10 +9,13 @@
 
 #include <cmath>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.14159265358979323846;
 
@@ -171,21 +174,22 @@ bool mathCoordSystem_t::traverse(const coordLLE_t &start, double distance, doubl
     if (!start.isValid())
         return fail("Invalid starting coordinate");
     double longitude = 0.0, latitude = 0.0;
-    if (!d->line->traverse(start.longitude(), start.latitude(), distance, azimuth, geodetic, longitude, latitude))
+    if (!d->line->traverse(start.longitude(), start.latitude(), distance, azimuth, geodetic, longitude,
+                           latitude))
         return fail("Geodesic traverse failed");
     end = coordLLE_t::fromLonLatE(wrapLongitude(longitude), latitude, start.elevation());
     return true;
 }
 
-bool mathCoordSystem_t::inverse(const coordLLE_t &start, const coordLLE_t &end, bool geodetic, double &distance,
-                                double &azimuth)
+bool mathCoordSystem_t::inverse(const coordLLE_t &start, const coordLLE_t &end, bool geodetic,
+                                double &distance, double &azimuth)
 {
     if (!ready())
         return false;
     if (!start.isValid() || !end.isValid())
         return fail("Invalid starting or ending coordinate");
-    if (!d->line->inverse(start.longitude(), start.latitude(), end.longitude(), end.latitude(), geodetic, distance,
-                          azimuth))
+    if (!d->line->inverse(start.longitude(), start.latitude(), end.longitude(), end.latitude(), geodetic,
+                          distance, azimuth))
         return fail("Geodesic inverse failed");
     return true;
 }

@@ -4,8 +4,10 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 class definitionSource_t;
 

@@ -4,8 +4,10 @@
 #include "geodesy/math-plugin/definitionsource.h"
 #include "geodesy/math-plugin/projoperation.h"
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 mathDatum_t::mathDatum_t(std::shared_ptr<definitionSource_t> source) : m_source(std::move(source)) {}
 
@@ -27,7 +29,8 @@ bool mathDatum_t::_configure(const datumConfig_t &config)
     }
     std::string definition;
     projOperation_t shift;
-    if (!datumShiftDefinition(config, ellipsoid, m_date, definition, error) || !shift.create(definition, error)) {
+    if (!datumShiftDefinition(config, ellipsoid, m_date, definition, error) ||
+        !shift.create(definition, error)) {
         setErrorString(error);
         return false;
     }

@@ -10,10 +10,13 @@
 
 #include <QDomDocument>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
-namespace {
+namespace
+{
 
 // The root element of `text`, or a null element with the reason in `error`.
 QDomElement rootOf(QDomDocument &document, const std::string &text, std::string &error)
@@ -30,8 +33,7 @@ QDomElement rootOf(QDomDocument &document, const std::string &text, std::string 
 
 // Rewrites `text` (an empty root element) with the configuration's
 // children; leaves it alone when the configuration is of no served type.
-template <typename base_t>
-void toXml(std::string &text, const base_t &config)
+template <typename base_t> void toXml(std::string &text, const base_t &config)
 {
     QDomDocument document;
     std::string error;
@@ -53,7 +55,8 @@ bool fromXml(const std::string &text, base_t *config, std::string &error, const 
     bool handled = false;
     const bool ok = xml::deserializeBuiltIn(root, config, error, handled);
     if (!handled)
-        error = std::string(kind) + " type '" + (config ? config->type() : std::string()) + "' is not supported";
+        error =
+            std::string(kind) + " type '" + (config ? config->type() : std::string()) + "' is not supported";
     return ok;
 }
 

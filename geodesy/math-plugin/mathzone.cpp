@@ -3,8 +3,10 @@
 #include "geodesy/math-plugin/projdefinitions.h"
 #include "geodesy/math-plugin/projoperation.h"
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 mathZone_t::mathZone_t() = default;
 
@@ -15,7 +17,8 @@ bool mathZone_t::_configure(const zoneConfig_t &config)
     std::string definition;
     std::string error;
     projOperation_t projection;
-    if (!projectionDefinition(config, Wgs84Ellipsoid, definition, error) || !projection.create(definition, error)) {
+    if (!projectionDefinition(config, Wgs84Ellipsoid, definition, error) ||
+        !projection.create(definition, error)) {
         setErrorString(error);
         return false;
     }

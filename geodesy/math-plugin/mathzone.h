@@ -2,8 +2,10 @@
 
 #include "geodesy/plugin/zoneimpl.h"
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 // A zone of type "tmerc", "lcc", "omerc" or "sterea". A zone has no ellipsoid
 // of its own (each coordinate system projects on its datum's), so

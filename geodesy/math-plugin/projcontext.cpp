@@ -1,9 +1,12 @@
 #include "geodesy/math-plugin/projcontext_p.h"
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
-namespace {
+namespace
+{
 
 // Trivially destructible, so both stay readable while the thread's other
 // thread-local objects are being destroyed.

@@ -7,8 +7,10 @@
 
 #include <string>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 // The PROJ context of the calling thread. PROJ contexts must not be shared
 // between threads, so each thread gets its own, created on first use and

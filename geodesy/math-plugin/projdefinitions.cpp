@@ -16,12 +16,15 @@
 #include <initializer_list>
 #include <utility>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 const ellipsoidParams_t Wgs84Ellipsoid = {6378137.0, 298.257223563};
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.141592653589793;
 constexpr double RadToArcSec = 180.0 / Pi * 3600.0;
@@ -61,7 +64,9 @@ bool sameEllipsoid(const ellipsoidParams_t &a, const ellipsoidParams_t &b)
 definitionText_t &addShift(definitionText_t &text, const helmertShift_t &shift)
 {
     text.add("x", shift.tx).add("y", shift.ty).add("z", shift.tz);
-    text.add("rx", shift.rx * RadToArcSec).add("ry", shift.ry * RadToArcSec).add("rz", shift.rz * RadToArcSec);
+    text.add("rx", shift.rx * RadToArcSec)
+        .add("ry", shift.ry * RadToArcSec)
+        .add("rz", shift.rz * RadToArcSec);
     return text.add("s", shift.scalePpm).add("+convention=position_vector");
 }
 
@@ -82,8 +87,7 @@ std::string pipeline(const ellipsoidParams_t &ellipsoid, const definitionText_t 
     return text.text();
 }
 
-template <typename config_t>
-helmertShift_t staticParameters(const config_t &config)
+template <typename config_t> helmertShift_t staticParameters(const config_t &config)
 {
     helmertShift_t shift;
     shift.tx = config.translationX();
@@ -186,12 +190,15 @@ bool datumShiftDefinition(const datumConfig_t &config, const ellipsoidParams_t &
     return false;
 }
 
-bool projectionDefinition(const zoneConfig_t &config, const ellipsoidParams_t &ellipsoid, std::string &definition,
-                          std::string &error)
+bool projectionDefinition(const zoneConfig_t &config, const ellipsoidParams_t &ellipsoid,
+                          std::string &definition, std::string &error)
 {
     if (const auto *tm = dynamic_cast<const tmConfig_t *>(&config)) {
-        if (!allSet({{"lat0", tm->originLatitude()}, {"lon0", tm->originLongitude()}, {"x0", tm->falseEasting()},
-                     {"y0", tm->falseNorthing()}, {"k", tm->scale()}},
+        if (!allSet({{"lat0", tm->originLatitude()},
+                     {"lon0", tm->originLongitude()},
+                     {"x0", tm->falseEasting()},
+                     {"y0", tm->falseNorthing()},
+                     {"k", tm->scale()}},
                     error))
             return false;
         definitionText_t text("+proj=tmerc");
@@ -201,8 +208,11 @@ bool projectionDefinition(const zoneConfig_t &config, const ellipsoidParams_t &e
         return true;
     }
     if (const auto *lcc = dynamic_cast<const lccConfig_t *>(&config)) {
-        if (!allSet({{"lat0", lcc->originLatitude()}, {"lon0", lcc->originLongitude()},
-                     {"x0", lcc->falseEasting()}, {"y0", lcc->falseNorthing()}, {"lat1", lcc->secantLatitude1()}},
+        if (!allSet({{"lat0", lcc->originLatitude()},
+                     {"lon0", lcc->originLongitude()},
+                     {"x0", lcc->falseEasting()},
+                     {"y0", lcc->falseNorthing()},
+                     {"lat1", lcc->secantLatitude1()}},
                     error))
             return false;
         definitionText_t text("+proj=lcc");
@@ -222,8 +232,12 @@ bool projectionDefinition(const zoneConfig_t &config, const ellipsoidParams_t &e
         return true;
     }
     if (const auto *om = dynamic_cast<const omConfig_t *>(&config)) {
-        if (!allSet({{"lat0", om->originLatitude()}, {"lon0", om->originLongitude()}, {"x0", om->falseEasting()},
-                     {"y0", om->falseNorthing()}, {"azimuth", om->azimuth()}, {"k", om->scale()}},
+        if (!allSet({{"lat0", om->originLatitude()},
+                     {"lon0", om->originLongitude()},
+                     {"x0", om->falseEasting()},
+                     {"y0", om->falseNorthing()},
+                     {"azimuth", om->azimuth()},
+                     {"k", om->scale()}},
                     error))
             return false;
         // Hotine oblique Mercator about the projection centre: the false
@@ -237,8 +251,11 @@ bool projectionDefinition(const zoneConfig_t &config, const ellipsoidParams_t &e
         return true;
     }
     if (const auto *sa = dynamic_cast<const saConfig_t *>(&config)) {
-        if (!allSet({{"lat0", sa->originLatitude()}, {"lon0", sa->originLongitude()}, {"x0", sa->falseEasting()},
-                     {"y0", sa->falseNorthing()}, {"k", sa->scale()}},
+        if (!allSet({{"lat0", sa->originLatitude()},
+                     {"lon0", sa->originLongitude()},
+                     {"x0", sa->falseEasting()},
+                     {"y0", sa->falseNorthing()},
+                     {"k", sa->scale()}},
                     error))
             return false;
         definitionText_t text("+proj=sterea");

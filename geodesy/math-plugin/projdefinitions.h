@@ -7,12 +7,14 @@
 
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class datumConfig_t;
 class zoneConfig_t;
 
-namespace projmath {
+namespace projmath
+{
 
 struct ellipsoidParams_t {
     double semiMajorAxis;          // metres
@@ -33,7 +35,8 @@ double decimalYear(double secondsSince1970);
 std::string datumShiftDefinition(const ellipsoidParams_t &ellipsoid, const helmertShift_t &shift);
 // The time-dependent form, evaluated at a fixed observation year.
 std::string datumShiftDefinition(const ellipsoidParams_t &ellipsoid, const helmertShift_t &shift,
-                                 const helmertShift_t &ratesPerYear, double epochYear, double observationYear);
+                                 const helmertShift_t &ratesPerYear, double epochYear,
+                                 double observationYear);
 
 // The shift of a datum configuration of one of the types "standard",
 // "helmert7" and "htdp". `date` (seconds since 1970) matters only for "htdp";

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 struct projOperation_t::private_t {
     PJ *pj = nullptr;
@@ -87,7 +89,8 @@ bool projOperation_t::transform(direction_t direction, double &x, double &y, dou
     PJ_COORD coord = proj_coord(x, y, z, 0.0);
     coord = proj_trans(pj, direction == Forward ? PJ_FWD : PJ_INV, coord);
     // PROJ marks a point it cannot transform with HUGE_VAL (infinity).
-    const bool finite = std::isfinite(coord.xyzt.x) && std::isfinite(coord.xyzt.y) && std::isfinite(coord.xyzt.z);
+    const bool finite =
+        std::isfinite(coord.xyzt.x) && std::isfinite(coord.xyzt.y) && std::isfinite(coord.xyzt.z);
     if (proj_errno(pj) != 0 || !finite) {
         error = d->takeError(direction == Forward ? "Forward transformation failed"
                                                   : "Inverse transformation failed");

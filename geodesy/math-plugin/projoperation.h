@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 // One PROJ coordinate operation made from a PROJ definition text, owned for
 // its whole life (destroyed with the object). Angles are radians, lengths

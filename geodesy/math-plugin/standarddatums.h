@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 // The datums the plug-in knows by a standard name (the "standardName" of a
 // datum of type "standard"), each with its shift to WGS84. Names compare

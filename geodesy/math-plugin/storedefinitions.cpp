@@ -4,10 +4,13 @@
 #include "geodesy/config/zoneconfig.h"
 #include "geodesy/core/geodesystore.h"
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
-namespace {
+namespace
+{
 
 // A copy of the configuration of a defined datum or zone whose
 // implementation could be configured.
@@ -49,13 +52,15 @@ bool storeDefinitions_t::ellipsoid(const std::string &id, ellipsoidParams_t &par
 std::unique_ptr<datumConfig_t> storeDefinitions_t::datum(const std::string &id, std::string &error)
 {
     geodesyStore_t *store = geodesyStore_t::instance();
-    return usableConfig<datumConfig_t>("Datum", id, store->datumExists(id), [&] { return store->datum(id); }, error);
+    return usableConfig<datumConfig_t>(
+        "Datum", id, store->datumExists(id), [&] { return store->datum(id); }, error);
 }
 
 std::unique_ptr<zoneConfig_t> storeDefinitions_t::zone(const std::string &id, std::string &error)
 {
     geodesyStore_t *store = geodesyStore_t::instance();
-    return usableConfig<zoneConfig_t>("Zone", id, store->zoneExists(id), [&] { return store->zone(id); }, error);
+    return usableConfig<zoneConfig_t>(
+        "Zone", id, store->zoneExists(id), [&] { return store->zone(id); }, error);
 }
 
 } // namespace projmath

@@ -2,8 +2,10 @@
 
 #include "geodesy/math-plugin/definitionsource.h"
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 // The definitions of the geodesy store of the process. An ellipsoid is
 // tested with isValid before its numbers are read, so a definition file with

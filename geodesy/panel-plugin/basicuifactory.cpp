@@ -11,9 +11,12 @@
 #include "geodesy/ui-plugin/omzoneui.h"
 #include "geodesy/ui-plugin/tmzoneui.h"
 
-namespace zorvgeodesy {
-namespace gui {
-namespace proj {
+namespace zorvgeodesy
+{
+namespace gui
+{
+namespace proj
+{
 
 basicUIFactory_t::basicUIFactory_t() = default;
 

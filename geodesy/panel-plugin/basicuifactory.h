@@ -2,9 +2,12 @@
 
 #include "geodesy/ui-plugin/geodesyuifactory.h"
 
-namespace zorvgeodesy {
-namespace gui {
-namespace proj {
+namespace zorvgeodesy
+{
+namespace gui
+{
+namespace proj
+{
 
 // The root object of the geodesy UI plug-in: makes the parameter editors of
 // the zone types "lcc", "omerc" and "tmerc" and the datum types "helmert7" and

@@ -9,27 +9,26 @@
 #include "geodesy/config/tmconfig.h"
 #include "geodesy/plugin/configxml.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
-namespace {
+namespace
+{
 
-template <class... Types>
-struct typeList_t {
+template <class... Types> struct typeList_t {
 };
 
 using datumTypes_t = typeList_t<standardConfig_t, helmert7Config_t, htdpConfig_t>;
 using zoneTypes_t = typeList_t<tmConfig_t, lccConfig_t, omConfig_t, saConfig_t>;
 
-template <class Base, class... Types>
-Base *newOf(const std::string &type, typeList_t<Types...>)
+template <class Base, class... Types> Base *newOf(const std::string &type, typeList_t<Types...>)
 {
     Base *config = nullptr;
     (void)((type == Types::type ? (config = new Types, true) : false) || ...);
     return config;
 }
 
-template <class... Types>
-bool isOneOf(const std::string &type, typeList_t<Types...>)
+template <class... Types> bool isOneOf(const std::string &type, typeList_t<Types...>)
 {
     return ((type == Types::type) || ...);
 }
@@ -81,7 +80,8 @@ bool isBuiltInZoneType(const std::string &type)
     return isOneOf(type, zoneTypes_t{});
 }
 
-namespace xml {
+namespace xml
+{
 
 bool serializeBuiltIn(QDomElement &element, const datumConfig_t &config)
 {

@@ -9,7 +9,8 @@
 
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class datumConfig_t;
 class zoneConfig_t;
@@ -22,7 +23,8 @@ zoneConfig_t *newBuiltInZoneConfig(const std::string &type);
 bool isBuiltInDatumType(const std::string &type);
 bool isBuiltInZoneType(const std::string &type);
 
-namespace xml {
+namespace xml
+{
 
 // xml::serialize for whichever built-in class `config` is; false, with the
 // element untouched, when it is none of them.

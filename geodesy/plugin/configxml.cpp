@@ -16,10 +16,13 @@
 #include <initializer_list>
 #include <vector>
 
-namespace zorvgeodesy {
-namespace xml {
+namespace zorvgeodesy
+{
+namespace xml
+{
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.141592653589793;
 // Error texts are kept within the size of the fixed buffer they have always
@@ -33,9 +36,9 @@ const char *const RegionTag = "region";
 
 // How a parameter appears in the element, relative to its stored value.
 enum class unit_t {
-    Plain,       // as stored
-    Degrees,     // stored in radians
-    ArcSeconds,  // stored in radians
+    Plain,      // as stored
+    Degrees,    // stored in radians
+    ArcSeconds, // stored in radians
 };
 
 double toElementValue(double stored, unit_t unit)
@@ -64,8 +67,7 @@ double fromElementValue(double value, unit_t unit)
     return value;
 }
 
-template <class T>
-struct numericField_t {
+template <class T> struct numericField_t {
     const char *tag;
     double (T::*get)() const;
     void (T::*set)(double);
@@ -73,8 +75,7 @@ struct numericField_t {
     int decimals;
 };
 
-template <class T>
-using fieldTable_t = std::vector<numericField_t<T>>;
+template <class T> using fieldTable_t = std::vector<numericField_t<T>>;
 
 // Reads child elements that are not numeric fields; true when it took the tag.
 using otherChildReader_t = std::function<bool(const QDomElement &child)>;
@@ -90,7 +91,8 @@ template <class T>
 bool readFields(const QDomElement &element, T &config, const fieldTable_t<T> &fields,
                 const otherChildReader_t &readOther, std::string &error)
 {
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
         const numericField_t<T> *field = nullptr;
         for (const numericField_t<T> &candidate : fields)
@@ -145,7 +147,8 @@ void writeFields(QDomElement &element, const T &config, const fieldTable_t<T> &f
         for (const numericField_t<T> &field : fields)
             if (QLatin1String(field.tag) == QLatin1String(tag))
                 appendText(element, tag,
-                           QString::number(toElementValue((config.*(field.get))(), field.unit), 'f', field.decimals));
+                           QString::number(toElementValue((config.*(field.get))(), field.unit), 'f',
+                                           field.decimals));
 }
 
 bool isSet(double value)
@@ -153,8 +156,7 @@ bool isSet(double value)
     return value != DBL_MAX;
 }
 
-template <class T>
-bool allSet(const T &config, std::initializer_list<double (T::*)() const> getters)
+template <class T> bool allSet(const T &config, std::initializer_list<double (T::*)() const> getters)
 {
     for (auto get : getters)
         if (!isSet((config.*get)()))
@@ -164,8 +166,7 @@ bool allSet(const T &config, std::initializer_list<double (T::*)() const> getter
 
 // ---- field tables; each lists the type's elements in the order written
 
-template <class T>
-fieldTable_t<T> helmertFields()
+template <class T> fieldTable_t<T> helmertFields()
 {
     return {
         {"tx", &T::translationX, &T::setTranslationX, unit_t::Plain, 12},
@@ -183,24 +184,24 @@ const fieldTable_t<htdpConfig_t> &htdpFields()
     static const fieldTable_t<htdpConfig_t> fields = [] {
         using T = htdpConfig_t;
         fieldTable_t<T> table = helmertFields<T>();
-        table.insert(table.end(), {
-                                      {"tdtx", &T::htdpTranslationX, &T::setTimeDepTranslationX, unit_t::Plain, 12},
-                                      {"tdty", &T::htdpTranslationY, &T::setTimeDepTranslationY, unit_t::Plain, 12},
-                                      {"tdtz", &T::htdpTranslationZ, &T::setTimeDepTranslationZ, unit_t::Plain, 12},
-                                      {"tdrx", &T::htdpRotationX, &T::setTimeDepRotationX, unit_t::ArcSeconds, 12},
-                                      {"tdry", &T::htdpRotationY, &T::setTimeDepRotationY, unit_t::ArcSeconds, 12},
-                                      {"tdrz", &T::htdpRotationZ, &T::setTimeDepRotationZ, unit_t::ArcSeconds, 12},
-                                      {"tdk", &T::htdpScaleFactor, &T::setTimeDepScaleFactor, unit_t::Plain, 12},
-                                      {"epoch", &T::epoch, &T::setEpoch, unit_t::Plain, 12},
-                                  });
+        table.insert(table.end(),
+                     {
+                         {"tdtx", &T::htdpTranslationX, &T::setTimeDepTranslationX, unit_t::Plain, 12},
+                         {"tdty", &T::htdpTranslationY, &T::setTimeDepTranslationY, unit_t::Plain, 12},
+                         {"tdtz", &T::htdpTranslationZ, &T::setTimeDepTranslationZ, unit_t::Plain, 12},
+                         {"tdrx", &T::htdpRotationX, &T::setTimeDepRotationX, unit_t::ArcSeconds, 12},
+                         {"tdry", &T::htdpRotationY, &T::setTimeDepRotationY, unit_t::ArcSeconds, 12},
+                         {"tdrz", &T::htdpRotationZ, &T::setTimeDepRotationZ, unit_t::ArcSeconds, 12},
+                         {"tdk", &T::htdpScaleFactor, &T::setTimeDepScaleFactor, unit_t::Plain, 12},
+                         {"epoch", &T::epoch, &T::setEpoch, unit_t::Plain, 12},
+                     });
         return table;
     }();
     return fields;
 }
 
 // The parameters that every projection has.
-template <class T>
-fieldTable_t<T> projectionFields()
+template <class T> fieldTable_t<T> projectionFields()
 {
     return {
         {"lon0", &T::originLongitude, &T::setOriginLongitude, unit_t::Degrees, 12},
@@ -236,21 +237,20 @@ const fieldTable_t<omConfig_t> &omFields()
 }
 
 // Transverse Mercator and oblique stereographic share their element form.
-template <class T>
-bool readSimpleProjection(const QDomElement &element, T &config, std::string &error)
+template <class T> bool readSimpleProjection(const QDomElement &element, T &config, std::string &error)
 {
     static const fieldTable_t<T> fields = projectionFields<T>();
     if (!readFields(element, config, fields, nullptr, error))
         return false;
-    if (!allSet(config, {&T::originLatitude, &T::originLongitude, &T::falseEasting, &T::falseNorthing, &T::scale})) {
+    if (!allSet(config,
+                {&T::originLatitude, &T::originLongitude, &T::falseEasting, &T::falseNorthing, &T::scale})) {
         setError(error, "Required tags missing (lat0, lon0, x0, y0, k)", element.tagName());
         return false;
     }
     return true;
 }
 
-template <class T>
-void writeSimpleProjection(QDomElement &element, const T &config)
+template <class T> void writeSimpleProjection(QDomElement &element, const T &config)
 {
     static const fieldTable_t<T> fields = projectionFields<T>();
     writeFields(element, config, fields, {"lon0", "lat0", "x0", "y0", "k"});
@@ -274,8 +274,8 @@ void serialize(QDomElement &element, const helmert7Config_t &config)
 void serialize(QDomElement &element, const htdpConfig_t &config)
 {
     writeFields(element, config, htdpFields(),
-                {"tx", "ty", "tz", "rx", "ry", "rz", "k", "tdtx", "tdty", "tdtz", "tdrx", "tdry", "tdrz", "tdk",
-                 "epoch"});
+                {"tx", "ty", "tz", "rx", "ry", "rz", "k", "tdtx", "tdty", "tdtz", "tdrx", "tdry", "tdrz",
+                 "tdk", "epoch"});
 }
 
 void serialize(QDomElement &element, const lccConfig_t &config)
@@ -333,8 +333,8 @@ bool deserialize(const QDomElement &element, lccConfig_t &config, std::string &e
     using T = lccConfig_t;
     if (!readFields(element, config, lccFields(), nullptr, error))
         return false;
-    if (!allSet(config,
-                {&T::originLatitude, &T::originLongitude, &T::falseEasting, &T::falseNorthing, &T::secantLatitude1})) {
+    if (!allSet(config, {&T::originLatitude, &T::originLongitude, &T::falseEasting, &T::falseNorthing,
+                         &T::secantLatitude1})) {
         setError(error, "Required tags missing (lon0, lat0, lat1, x0, y0)", element.tagName());
         return false;
     }
@@ -356,8 +356,8 @@ bool deserialize(const QDomElement &element, omConfig_t &config, std::string &er
     using T = omConfig_t;
     if (!readFields(element, config, omFields(), nullptr, error))
         return false;
-    if (!allSet(config, {&T::originLatitude, &T::originLongitude, &T::falseEasting, &T::falseNorthing, &T::azimuth,
-                         &T::scale})) {
+    if (!allSet(config, {&T::originLatitude, &T::originLongitude, &T::falseEasting, &T::falseNorthing,
+                         &T::azimuth, &T::scale})) {
         setError(error, "Required tags missing (lat0, lon0, x0, y0, alpha, k)", element.tagName());
         return false;
     }

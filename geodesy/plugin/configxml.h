@@ -9,7 +9,8 @@
 
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class standardConfig_t;
 class helmert7Config_t;
@@ -19,7 +20,8 @@ class omConfig_t;
 class saConfig_t;
 class tmConfig_t;
 
-namespace xml {
+namespace xml
+{
 
 // Append the parameters as child elements, after any children the element
 // already has. Nothing is checked: a parameter not set is written as it is.

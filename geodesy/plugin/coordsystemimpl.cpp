@@ -5,7 +5,8 @@
 
 #include <QSharedPointer>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 struct coordSystemImpl_t::private_t {
     QSharedPointer<coordSystemConfig_t> config;

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class coordSystemConfig_t;
 class coordSystem_t;
@@ -32,7 +33,8 @@ public:
     virtual bool fromLL(const coordLL_t &in, coordXY_t &out);
     virtual bool toLL(const coordXY_t &in, coordLL_t &out);
     // End point of a line, and the line between two points.
-    virtual bool traverse(const coordLLE_t &start, double distance, double azimuth, bool geodetic, coordLLE_t &end);
+    virtual bool traverse(const coordLLE_t &start, double distance, double azimuth, bool geodetic,
+                          coordLLE_t &end);
     virtual bool inverse(const coordLLE_t &start, const coordLLE_t &end, bool geodetic, double &distance,
                          double &azimuth);
 

@@ -3,7 +3,8 @@
 #include "geodesy/config/datumconfig.h"
 #include "geodesy/plugin/implstate_p.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 struct datumImpl_t::private_t : implState_t<datumConfig_t> {
     private_t() : implState_t("datum not configured") {}
@@ -25,7 +26,8 @@ bool datumImpl_t::_configure(const datumConfig_t &)
 
 bool datumImpl_t::configure(const datumConfig_t &config)
 {
-    return d->configure(config, "datum config is invalid", [this](const datumConfig_t &c) { return _configure(c); });
+    return d->configure(config, "datum config is invalid",
+                        [this](const datumConfig_t &c) { return _configure(c); });
 }
 
 const datumConfig_t &datumImpl_t::config() const

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class datumConfig_t;
 

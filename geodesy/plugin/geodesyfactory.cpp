@@ -1,6 +1,7 @@
 #include "geodesy/plugin/geodesyfactory.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 const char *const geodesyFactory_t::InterfaceId = ZORVGEODESY_FACTORY_IID;
 

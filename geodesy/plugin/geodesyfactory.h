@@ -10,7 +10,8 @@
 
 #define ZORVGEODESY_FACTORY_IID "com.merrowin.zorvgeodesy.geodesyFactory/1.0"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class coordSystemImpl_t;
 class datumConfig_t;

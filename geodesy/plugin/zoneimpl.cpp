@@ -3,7 +3,8 @@
 #include "geodesy/config/zoneconfig.h"
 #include "geodesy/plugin/implstate_p.h"
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 struct zoneImpl_t::private_t : implState_t<zoneConfig_t> {
     private_t() : implState_t("zone not configured") {}
@@ -20,7 +21,8 @@ bool zoneImpl_t::_configure(const zoneConfig_t &)
 
 bool zoneImpl_t::configure(const zoneConfig_t &config)
 {
-    return d->configure(config, "zone config is invalid", [this](const zoneConfig_t &c) { return _configure(c); });
+    return d->configure(config, "zone config is invalid",
+                        [this](const zoneConfig_t &c) { return _configure(c); });
 }
 
 const zoneConfig_t &zoneImpl_t::config() const

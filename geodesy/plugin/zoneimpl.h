@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 
 class zoneConfig_t;
 

@@ -1,7 +1,9 @@
 #include "geodesy/ui-plugin/datumui.h"
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 datumUI_t::datumUI_t(QWidget *parent) : QWidget(parent) {}
 

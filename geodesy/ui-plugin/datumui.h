@@ -3,12 +3,15 @@
 #include <QSharedPointer>
 #include <QWidget>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 class datumConfig_t;
 }
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Editor of the parameters that differ by type in a datum configuration. Hosts
 // choose the editor by the configuration's type name and reach it only

@@ -1,7 +1,9 @@
 #include "geodesy/ui-plugin/geodesyuifactory.h"
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 const char *const geodesyUIFactory_t::InterfaceId = ZORVGEODESY_UI_FACTORY_IID;
 

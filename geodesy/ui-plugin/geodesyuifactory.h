@@ -12,8 +12,10 @@
 // string literal.
 #define ZORVGEODESY_UI_FACTORY_IID "com.merrowin.zorvgeodesy.geodesyUIFactory/1.0"
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 class datumUI_t;
 class zoneUI_t;

@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
-namespace {
+namespace
+{
 const char *const FormName = "helmert7DatumEditor";
 }
 

@@ -4,8 +4,10 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Editor of the seven parameters of a Helmert datum shift (helmert7Config_t):
 // translations in metres, rotations in seconds of arc, the scale in ppm.

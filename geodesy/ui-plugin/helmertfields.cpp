@@ -6,10 +6,13 @@
 #include <QGridLayout>
 #include <QLabel>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.14159265358979323846;
 // 180 degrees × 3600 seconds per degree.

@@ -8,8 +8,10 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // The seven numbers of a Helmert shift in the units the configurations keep
 // them, in row order: translations X, Y, Z (m), rotations X, Y, Z (rad) and
@@ -46,15 +48,13 @@ private:
 
 // The seven static parameters of a configuration that has them under the
 // names of helmert7Config_t (the time-dependent one repeats them).
-template <class Config>
-helmertValues_t helmertValuesOf(const Config &config)
+template <class Config> helmertValues_t helmertValuesOf(const Config &config)
 {
     return {config.translationX(), config.translationY(), config.translationZ(), config.rotationX(),
             config.rotationY(),    config.rotationZ(),    config.scaleFactor()};
 }
 
-template <class Config>
-void setHelmertValues(Config &config, const helmertValues_t &values)
+template <class Config> void setHelmertValues(Config &config, const helmertValues_t &values)
 {
     config.setTranslation(values[0], values[1], values[2]);
     config.setRotation(values[3], values[4], values[5]);

@@ -12,10 +12,13 @@
 
 #include <cmath>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
-namespace {
+namespace
+{
 const char *const FormName = "htdpDatumEditor";
 }
 

@@ -4,8 +4,10 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Editor of a time-dependent Helmert shift (htdpConfig_t): the seven static
 // parameters, their yearly rates and the reference epoch as a whole year.

@@ -13,10 +13,13 @@
 
 #include <iterator>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
-namespace {
+namespace
+{
 
 const char *const FormName = "lccZoneEditor";
 

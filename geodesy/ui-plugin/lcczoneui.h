@@ -4,8 +4,10 @@
 
 #include <memory>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Editor of a Lambert conformal conic zone (lccConfig_t). A combo box picks
 // one standard parallel (origin and scale) or two (origin and the two secant

@@ -8,10 +8,13 @@
 
 #include <algorithm>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
-namespace {
+namespace
+{
 const char *const FormName = "omZoneEditor";
 }
 

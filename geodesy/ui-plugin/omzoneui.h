@@ -6,8 +6,10 @@
 class QDoubleSpinBox;
 class QLabel;
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Editor of an oblique Mercator zone (omConfig_t). The azimuth of the central
 // line is edited and stored in degrees, 0 to 360, wrapping round.

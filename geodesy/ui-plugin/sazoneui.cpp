@@ -1,7 +1,9 @@
 #include "geodesy/ui-plugin/sazoneui.h"
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 saZoneUI_t::saZoneUI_t()
     : simpleZoneUI_t<saConfig_t>(

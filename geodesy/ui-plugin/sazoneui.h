@@ -3,8 +3,10 @@
 #include "geodesy/config/saconfig.h"
 #include "geodesy/ui-plugin/simplezoneui.h"
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // Editor of an oblique stereographic zone (saConfig_t).
 class saZoneUI_t : public simpleZoneUI_t<saConfig_t>

@@ -12,8 +12,10 @@
 #include <QGridLayout>
 #include <QLabel>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 template <class Config>
 simpleZoneUI_t<Config>::simpleZoneUI_t(const char *formName, const char *windowTitle)
@@ -24,8 +26,7 @@ simpleZoneUI_t<Config>::simpleZoneUI_t(const char *formName, const char *windowT
     layout->setObjectName(QStringLiteral("gridLayout"));
 }
 
-template <class Config>
-void simpleZoneUI_t<Config>::layOutRows(QWidget *extraLabel, QWidget *extraField)
+template <class Config> void simpleZoneUI_t<Config>::layOutRows(QWidget *extraLabel, QWidget *extraField)
 {
     int row = 0;
     fields->addOriginRows(layout, row);
@@ -43,11 +44,9 @@ void simpleZoneUI_t<Config>::layOutRows(QWidget *extraLabel, QWidget *extraField
     setTabOrder(beforeScale, fields->scaleEditor);
 }
 
-template <class Config>
-simpleZoneUI_t<Config>::~simpleZoneUI_t() = default;
+template <class Config> simpleZoneUI_t<Config>::~simpleZoneUI_t() = default;
 
-template <class Config>
-void simpleZoneUI_t<Config>::setConfig(const zoneConfig_t &config)
+template <class Config> void simpleZoneUI_t<Config>::setConfig(const zoneConfig_t &config)
 {
     const auto &zone = dynamic_cast<const Config &>(config);
     fields->showOrigin(zone);
@@ -56,8 +55,7 @@ void simpleZoneUI_t<Config>::setConfig(const zoneConfig_t &config)
     fields->scaleEditor->setValue(zone.scale());
 }
 
-template <class Config>
-QSharedPointer<zoneConfig_t> simpleZoneUI_t<Config>::config() const
+template <class Config> QSharedPointer<zoneConfig_t> simpleZoneUI_t<Config>::config() const
 {
     auto config = QSharedPointer<Config>::create();
     fields->writeOrigin(*config);
@@ -66,8 +64,7 @@ QSharedPointer<zoneConfig_t> simpleZoneUI_t<Config>::config() const
     return config;
 }
 
-template <class Config>
-bool simpleZoneUI_t<Config>::isValid() const
+template <class Config> bool simpleZoneUI_t<Config>::isValid() const
 {
     return fields->originParses();
 }

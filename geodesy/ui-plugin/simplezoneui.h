@@ -6,16 +6,17 @@
 
 class QGridLayout;
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 class zoneFields_t;
 
 // The editors of projections that take an origin, a false origin and a scale
 // (and, for the oblique Mercator, an azimuth before the scale): the form, the
 // reading and the writing are the same but for the configuration class.
-template <class Config>
-class simpleZoneUI_t : public zoneUI_t
+template <class Config> class simpleZoneUI_t : public zoneUI_t
 {
 public:
     ~simpleZoneUI_t() override;

@@ -1,7 +1,9 @@
 #include "geodesy/ui-plugin/tmzoneui.h"
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 tmZoneUI_t::tmZoneUI_t()
     : simpleZoneUI_t<tmConfig_t>("tmZoneEditor",

@@ -7,10 +7,13 @@
 #include <QGridLayout>
 #include <QLabel>
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
-namespace {
+namespace
+{
 
 // Wide enough for every real false origin: southern hemisphere grids put
 // 10 000 000 m on the northing, and many grids have negative false eastings.

@@ -5,13 +5,16 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 class latitudeEditor_t;
 class longitudeEditor_t;
 } // namespace zorvcommon_qt_gui
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 // The fields every zone editor has: origin latitude and longitude (radians),
 // false easting and northing (m) and the scale factor. The zone
@@ -35,8 +38,7 @@ public:
     bool originParses() const;
     void showOriginFormatSelectors() const;
 
-    template <class Config>
-    void showOrigin(const Config &config) const
+    template <class Config> void showOrigin(const Config &config) const
     {
         setOrigin(config.originLatitude(), config.originLongitude(), config.falseEasting(),
                   config.falseNorthing());
@@ -44,8 +46,7 @@ public:
 
     // Latitude and longitude only when their text parses; a parameter left
     // out keeps the configuration's "unset" value.
-    template <class Config>
-    void writeOrigin(Config &config) const
+    template <class Config> void writeOrigin(Config &config) const
     {
         double radians = 0.0;
         if (originLatitude(radians))

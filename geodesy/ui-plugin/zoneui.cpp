@@ -1,7 +1,9 @@
 #include "geodesy/ui-plugin/zoneui.h"
 
-namespace zorvgeodesy {
-namespace gui {
+namespace zorvgeodesy
+{
+namespace gui
+{
 
 zoneUI_t::zoneUI_t(QWidget *parent) : QWidget(parent) {}
 

@@ -1,6 +1,7 @@
 #include "monitor-gui/displays/displaylabels.h"
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 const std::array<QString, 8> polarPlotLabels = {
     QStringLiteral("N"), QStringLiteral("NE"), QStringLiteral("E"), QStringLiteral("SE"),
@@ -13,7 +14,10 @@ const std::array<QString, 8> windRoseLabels = {
 };
 
 const std::array<QString, 4> compassRoseLabels = {
-    QStringLiteral("N"), QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("W"),
+    QStringLiteral("N"),
+    QStringLiteral("E"),
+    QStringLiteral("S"),
+    QStringLiteral("W"),
 };
 
 const QString compassRoseDarkShade = QStringLiteral("#555555");
@@ -28,9 +32,10 @@ const std::array<quelt_common_qt::alarmInfo_t, 3> systemAlarmInfo = {
 // speed and the heading device.
 const QList<int> csvFieldGroups = {0x2, 0x200, 0x100};
 
-namespace {
+namespace
+{
 
-const std::string& labelTypeName(int index)
+const std::string &labelTypeName(int index)
 {
     static const std::array<std::string, 3> names = {"None", "Horizontal", "Vertical"};
     return names[std::size_t(index)];
@@ -38,7 +43,7 @@ const std::string& labelTypeName(int index)
 
 } // namespace
 
-const std::string& graphLabelTypeString(const graphLabelType_t& type)
+const std::string &graphLabelTypeString(const graphLabelType_t &type)
 {
     // A value read from a damaged setting must not index past the table.
     switch (type) {
@@ -50,7 +55,7 @@ const std::string& graphLabelTypeString(const graphLabelType_t& type)
     }
 }
 
-graphLabelType_t graphLabelTypeFromString(const std::string& text)
+graphLabelType_t graphLabelTypeFromString(const std::string &text)
 {
     if (text == labelTypeName(graphLabelTypeHorizontal))
         return graphLabelTypeHorizontal;

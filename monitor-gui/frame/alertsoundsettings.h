@@ -4,7 +4,8 @@
 #include <QObject>
 #include <QString>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // How an alert sounds: whether it sounds at all, the sound file, and how
 // often the displays repeat it. A value type (always without a Qt parent)
@@ -14,14 +15,13 @@ class alertSoundSettings_t : public QObject
     Q_OBJECT
 
 public:
-    alertSoundSettings_t(bool enabled_ = true, QString soundFile_ = QString(),
-                         unsigned repeatCount_ = 1);
-    alertSoundSettings_t(const alertSoundSettings_t& other);
-    alertSoundSettings_t& operator=(const alertSoundSettings_t& other);
+    alertSoundSettings_t(bool enabled_ = true, QString soundFile_ = QString(), unsigned repeatCount_ = 1);
+    alertSoundSettings_t(const alertSoundSettings_t &other);
+    alertSoundSettings_t &operator=(const alertSoundSettings_t &other);
     ~alertSoundSettings_t() override;
 
-    bool operator==(const alertSoundSettings_t& other) const;
-    bool operator!=(const alertSoundSettings_t& other) const;
+    bool operator==(const alertSoundSettings_t &other) const;
+    bool operator!=(const alertSoundSettings_t &other) const;
 
     bool enabled;
     QString soundFile;

@@ -6,24 +6,26 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const QChar Apostrophe = QLatin1Char('\'');
 const QChar DoubleQuote = QLatin1Char('"');
 
 // The number between two positions of the text; what does not read counts
 // as 0.
-double numberBetween(const QString& text, qsizetype from, qsizetype to)
+double numberBetween(const QString &text, qsizetype from, qsizetype to)
 {
     return text.mid(from, to - from).trimmed().toDouble();
 }
@@ -35,19 +37,18 @@ QString maskDigits(int count)
 
 } // namespace
 
-struct angleEdit_t::private_t
-{
+struct angleEdit_t::private_t {
     int format = 1;
     int degreeDigits = 2;
-    QLineEdit* lineEdit = nullptr;
-    QComboBox* dirCombo = nullptr;
-    QComboBox* formatCombo = nullptr;
+    QLineEdit *lineEdit = nullptr;
+    QComboBox *dirCombo = nullptr;
+    QComboBox *formatCombo = nullptr;
 
-    void buildForm(QWidget* form)
+    void buildForm(QWidget *form)
     {
         form->setObjectName(QStringLiteral("angleEdit"));
         form->resize(258, 24);
-        auto* layout = new QHBoxLayout(form);
+        auto *layout = new QHBoxLayout(form);
         layout->setObjectName(QStringLiteral("horizontalLayout"));
         layout->setContentsMargins(0, 0, 0, 0);
 
@@ -75,8 +76,8 @@ struct angleEdit_t::private_t
         const QString degrees = maskDigits(degreeDigits) + quelt_common_qt::degreeSymbolChar;
         switch (format) {
         case 0:
-            return maskDigits(degreeDigits) + QLatin1Char('.') + maskDigits(8)
-                   + quelt_common_qt::degreeSymbolChar;
+            return maskDigits(degreeDigits) + QLatin1Char('.') + maskDigits(8) +
+                   quelt_common_qt::degreeSymbolChar;
         case 1:
             return degrees + QLatin1String("99.") + maskDigits(6) + Apostrophe;
         case 2:
@@ -87,9 +88,8 @@ struct angleEdit_t::private_t
     }
 };
 
-angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
     d->degreeDigits = degreeDigits;
@@ -100,14 +100,13 @@ angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidg
     d->format = 1;
 
     connect(d->formatCombo, &QComboBox::currentIndexChanged, this, &angleEdit_t::updateFormat);
-    connect(d->dirCombo, &QComboBox::currentIndexChanged, this,
-            &angleEdit_t::dirComboIndexChanged);
+    connect(d->dirCombo, &QComboBox::currentIndexChanged, this, &angleEdit_t::dirComboIndexChanged);
     connect(d->lineEdit, &QLineEdit::editingFinished, this, &angleEdit_t::editingFinished);
     d->lineEdit->installEventFilter(this);
     updateFormat();
 }
 
-bool angleEdit_t::eventFilter(QObject* watched, QEvent* event)
+bool angleEdit_t::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->lineEdit && event->type() == QEvent::FocusIn) {
         // With a mask the line edit puts the cursor on the first digit when
@@ -115,12 +114,13 @@ bool angleEdit_t::eventFilter(QObject* watched, QEvent* event)
         // leaves the rest of the old value behind it ("95.5" over
         // 36.848461 reads 95.548461). The whole value is selected instead,
         // as in a field without a mask, so that what is typed replaces it.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason)
             QMetaObject::invokeMethod(d->lineEdit, &QLineEdit::selectAll, Qt::QueuedConnection);
     }
     if (watched == d->lineEdit && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
         if (typed == QLatin1String("-") || typed == QLatin1String("+")) {
             d->dirCombo->setCurrentIndex(typed == QLatin1String("-") ? 1 : 0);
             return true;
@@ -193,8 +193,7 @@ void angleEdit_t::updateFormat()
     emit formatChanged(quelt_common_qt::latLonFormat_t(d->format));
 }
 
-latitudeEdit_t::latitudeEdit_t(QWidget* parent)
-    : angleEdit_t(2, QLatin1Char('N'), QLatin1Char('S'), parent)
+latitudeEdit_t::latitudeEdit_t(QWidget *parent) : angleEdit_t(2, QLatin1Char('N'), QLatin1Char('S'), parent)
 {
 }
 
@@ -204,8 +203,7 @@ void latitudeEdit_t::setLatitude(double radians)
     setRadians(std::clamp(radians, -M_PI / 2.0, M_PI / 2.0));
 }
 
-longitudeEdit_t::longitudeEdit_t(QWidget* parent)
-    : angleEdit_t(3, QLatin1Char('E'), QLatin1Char('W'), parent)
+longitudeEdit_t::longitudeEdit_t(QWidget *parent) : angleEdit_t(3, QLatin1Char('E'), QLatin1Char('W'), parent)
 {
 }
 

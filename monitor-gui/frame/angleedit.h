@@ -8,7 +8,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Edits one geographic angle as text in one of the three latitude/longitude
 // notations, with a hemisphere chooser and a notation chooser, and converts
@@ -22,7 +23,7 @@ public:
     // degreeDigits: the width of the whole degrees, 2 for latitudes, 3 for
     // longitudes (which also selects the longitude text). positive and
     // negative: the hemisphere letters.
-    angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidget* parent = nullptr);
+    angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidget *parent = nullptr);
     ~angleEdit_t() override;
 
     // The entered angle, negative in the negative hemisphere; a text that
@@ -45,7 +46,7 @@ signals:
 protected:
     // A minus typed into the text chooses the negative hemisphere (S or W),
     // a plus the positive one: the text itself holds no sign.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void updateFormat();
@@ -61,7 +62,7 @@ class latitudeEdit_t : public angleEdit_t
     Q_OBJECT
 
 public:
-    explicit latitudeEdit_t(QWidget* parent = nullptr);
+    explicit latitudeEdit_t(QWidget *parent = nullptr);
 
 public slots:
     void setLatitude(double radians);
@@ -73,7 +74,7 @@ class longitudeEdit_t : public angleEdit_t
     Q_OBJECT
 
 public:
-    explicit longitudeEdit_t(QWidget* parent = nullptr);
+    explicit longitudeEdit_t(QWidget *parent = nullptr);
 
 public slots:
     void setLongitude(double radians);

@@ -2,9 +2,10 @@
 
 #include <QDialog>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-dialogPageManager_t* dialogPageManager_t::m_instance = nullptr;
+dialogPageManager_t *dialogPageManager_t::m_instance = nullptr;
 
 dialogPageManager_t::~dialogPageManager_t()
 {
@@ -12,19 +13,17 @@ dialogPageManager_t::~dialogPageManager_t()
         m_instance = nullptr;
 }
 
-dialogPageManager_t* dialogPageManager_t::get()
+dialogPageManager_t *dialogPageManager_t::get()
 {
     return m_instance;
 }
 
-void dialogPageManager_t::setInstance(dialogPageManager_t* manager)
+void dialogPageManager_t::setInstance(dialogPageManager_t *manager)
 {
     m_instance = manager;
 }
 
-dialogPage_t::dialogPage_t(QDialog* dialog)
-    : QObject(nullptr)
-    , m_dialog(dialog)
+dialogPage_t::dialogPage_t(QDialog *dialog) : QObject(nullptr), m_dialog(dialog)
 {
     connect(m_dialog, &QObject::destroyed, this, &dialogPage_t::noticeDialogDestroyed);
     connect(m_dialog, &QDialog::finished, this, &dialogPage_t::noticeDialogFinished);
@@ -33,14 +32,14 @@ dialogPage_t::dialogPage_t(QDialog* dialog)
 dialogPage_t::~dialogPage_t()
 {
     if (m_dialog) {
-        QDialog* dialog = m_dialog.data();
+        QDialog *dialog = m_dialog.data();
         m_dialog.clear();
         disconnect(dialog, nullptr, this, nullptr);
         delete dialog;
     }
 }
 
-QDialog* dialogPage_t::dialog() const
+QDialog *dialogPage_t::dialog() const
 {
     return m_dialog.data();
 }
@@ -59,7 +58,7 @@ void dialogPage_t::show()
 {
     if (!m_dialog)
         return;
-    if (dialogPageManager_t* manager = dialogPageManager_t::get())
+    if (dialogPageManager_t *manager = dialogPageManager_t::get())
         manager->showDialog(m_dialog.data());
     else
         m_dialog->show();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
-#include <QDialog>
 
 class QWidget;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Presents the dialogs of dialog pages in an application's own way (for
 // instance inside its main window). At most one manager is registered for
@@ -16,18 +17,18 @@ class dialogPageManager_t
 public:
     dialogPageManager_t() = default;
     // A manager is a process-wide role, not a value: copies take nothing.
-    dialogPageManager_t(const dialogPageManager_t&) {}
-    dialogPageManager_t& operator=(const dialogPageManager_t&) { return *this; }
+    dialogPageManager_t(const dialogPageManager_t &) {}
+    dialogPageManager_t &operator=(const dialogPageManager_t &) { return *this; }
     virtual ~dialogPageManager_t();
 
-    virtual void showDialog(QWidget* dialog) = 0;
+    virtual void showDialog(QWidget *dialog) = 0;
 
-    static dialogPageManager_t* get();
+    static dialogPageManager_t *get();
     // Registers the manager; null unregisters.
-    static void setInstance(dialogPageManager_t* manager);
+    static void setInstance(dialogPageManager_t *manager);
 
 private:
-    static dialogPageManager_t* m_instance;
+    static dialogPageManager_t *m_instance;
 };
 
 // Owns one stand-alone dialog and ends itself when the dialog is destroyed.
@@ -36,10 +37,10 @@ class dialogPage_t : public QObject
     Q_OBJECT
 
 public:
-    explicit dialogPage_t(QDialog* dialog);
+    explicit dialogPage_t(QDialog *dialog);
     ~dialogPage_t() override;
 
-    QDialog* dialog() const;
+    QDialog *dialog() const;
     bool deleteWhenFinished() const;
     // With the flag set, accepting or rejecting the dialog destroys it (and
     // thereby the page).

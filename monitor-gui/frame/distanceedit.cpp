@@ -7,25 +7,25 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::distanceUnit_t;
 
-struct distanceEdit_t::private_t
-{
-    QComboBox* signCombo = nullptr;
-    QLineEdit* lineEdit = nullptr;
-    QComboBox* unitCombo = nullptr;
+struct distanceEdit_t::private_t {
+    QComboBox *signCombo = nullptr;
+    QLineEdit *lineEdit = nullptr;
+    QComboBox *unitCombo = nullptr;
     distanceUnit_t unit = quelt_common_qt::distanceUnitMeter;
     bool negativeAllowed = true;
     unsigned width = defaultWidth;
     unsigned precision = defaultPrecision;
 
-    void buildForm(QWidget* form)
+    void buildForm(QWidget *form)
     {
         form->setObjectName(QStringLiteral("distanceEdit"));
         form->resize(370, 24);
-        auto* layout = new QHBoxLayout(form);
+        auto *layout = new QHBoxLayout(form);
         layout->setObjectName(QStringLiteral("horizontalLayout"));
         layout->setContentsMargins(0, 0, 0, 0);
 
@@ -50,9 +50,7 @@ struct distanceEdit_t::private_t
     }
 };
 
-distanceEdit_t::distanceEdit_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+distanceEdit_t::distanceEdit_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
     connect(d->unitCombo, &QComboBox::currentIndexChanged, this, &distanceEdit_t::changeUnit);

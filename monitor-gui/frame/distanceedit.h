@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Edits a signed distance in metres or US survey feet. The number is typed
 // into a zero-padded input mask of `width` characters with `precision`
@@ -21,7 +22,7 @@ public:
     static const unsigned defaultWidth = 8;
     static const unsigned defaultPrecision = 2;
 
-    explicit distanceEdit_t(QWidget* parent = nullptr);
+    explicit distanceEdit_t(QWidget *parent = nullptr);
     ~distanceEdit_t() override;
 
     // The shown value in the current unit, negative when the sign is "-".

@@ -6,15 +6,15 @@
 #include <QMimeData>
 #include <QUrl>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-dragNDropLineEdit_t::dragNDropLineEdit_t(QWidget* parent)
-    : QLineEdit(parent)
+dragNDropLineEdit_t::dragNDropLineEdit_t(QWidget *parent) : QLineEdit(parent)
 {
     setAcceptDrops(true);
 }
 
-void dragNDropLineEdit_t::dragEnterEvent(QDragEnterEvent* event)
+void dragNDropLineEdit_t::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
@@ -22,7 +22,7 @@ void dragNDropLineEdit_t::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
 }
 
-void dragNDropLineEdit_t::dropEvent(QDropEvent* event)
+void dragNDropLineEdit_t::dropEvent(QDropEvent *event)
 {
     if (event->mimeData()->hasUrls()) {
         const QList<QUrl> urls = event->mimeData()->urls();

@@ -2,7 +2,8 @@
 
 #include <QLineEdit>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A line edit that takes the path of a file dropped on it; dropped plain
 // text is never inserted.
@@ -11,11 +12,11 @@ class dragNDropLineEdit_t : public QLineEdit
     Q_OBJECT
 
 public:
-    explicit dragNDropLineEdit_t(QWidget* parent = nullptr);
+    explicit dragNDropLineEdit_t(QWidget *parent = nullptr);
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 };
 
 } // namespace quelt_common_qt_gui

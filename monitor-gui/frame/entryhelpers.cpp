@@ -4,8 +4,10 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
-namespace numberMask {
+namespace quelt_common_qt_gui
+{
+namespace numberMask
+{
 
 QString forWidth(unsigned width, unsigned precision)
 {
@@ -28,13 +30,12 @@ QString forDigits(unsigned wholeDigits, unsigned precision)
 
 QString text(double value, unsigned width, unsigned precision)
 {
-    return QStringLiteral("%1").arg(std::fabs(value), int(width), 'f', int(precision),
-                                    QLatin1Char('0'));
+    return QStringLiteral("%1").arg(std::fabs(value), int(width), 'f', int(precision), QLatin1Char('0'));
 }
 
 } // namespace numberMask
 
-void selectComboItem(QComboBox* combo, int index)
+void selectComboItem(QComboBox *combo, int index)
 {
     if (index >= 0 && index < combo->count())
         combo->setCurrentIndex(index);

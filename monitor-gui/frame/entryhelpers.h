@@ -4,10 +4,12 @@
 
 class QComboBox;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Input masks and texts of the zero-padded number entries.
-namespace numberMask {
+namespace numberMask
+{
 
 // `width` characters in all, the last `precision` of them decimals after a
 // point; digits only when there are no decimals, no mask at all when the
@@ -26,6 +28,6 @@ QString text(double value, unsigned width, unsigned precision);
 
 // Selects the item of that index; an index outside the items changes
 // nothing.
-void selectComboItem(QComboBox* combo, int index);
+void selectComboItem(QComboBox *combo, int index);
 
 } // namespace quelt_common_qt_gui

@@ -6,14 +6,12 @@
 #include <QIODevice>
 #include <QMessageBox>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 const QString errorText_t::defaultTitle = QStringLiteral("Errors Detected");
 
-errorText_t::errorText_t()
-    : QTextStream(&collected, QIODevice::ReadWrite)
-{
-}
+errorText_t::errorText_t() : QTextStream(&collected, QIODevice::ReadWrite) {}
 
 bool errorText_t::isEmpty()
 {
@@ -21,7 +19,7 @@ bool errorText_t::isEmpty()
     return collected.isEmpty();
 }
 
-void errorText_t::setCustomTitle(const QString& title)
+void errorText_t::setCustomTitle(const QString &title)
 {
     m_customTitle = title;
 }
@@ -35,11 +33,10 @@ void errorText_t::report()
 {
     if (isEmpty())
         return;
-    auto* box = new QMessageBox(QMessageBox::Warning,
-                                m_customTitle.isEmpty() ? defaultTitle : m_customTitle, collected,
-                                QMessageBox::NoButton, nullptr);
+    auto *box = new QMessageBox(QMessageBox::Warning, m_customTitle.isEmpty() ? defaultTitle : m_customTitle,
+                                collected, QMessageBox::NoButton, nullptr);
     longTextBox::fitText(*box);
-    auto* page = new dialogPage_t(box);
+    auto *page = new dialogPage_t(box);
     page->setDeleteWhenFinished(true);
     page->show();
 }

@@ -3,12 +3,13 @@
 #include <QString>
 #include <QTextStream>
 
-namespace quelt_common_qt_gui {
-
-namespace detail {
-// Holds the buffer so that it exists before the stream that writes into it.
-struct errorTextBuffer_t
+namespace quelt_common_qt_gui
 {
+
+namespace detail
+{
+// Holds the buffer so that it exists before the stream that writes into it.
+struct errorTextBuffer_t {
     QString collected;
 };
 } // namespace detail
@@ -24,7 +25,7 @@ public:
 
     // True while nothing has been written.
     bool isEmpty();
-    void setCustomTitle(const QString& title);
+    void setCustomTitle(const QString &title);
     QString customTitle() const;
 
     // Shows the collected text in a warning box that deletes itself when

@@ -1,14 +1,14 @@
 #include "monitor-gui/frame/guisettings.h"
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 const QString guiSettings_t::dayModeTag = QStringLiteral("displayMode:day");
 const QString guiSettings_t::nightModeTag = QStringLiteral("displayMode:night");
 
-guiSettings_t* guiSettings_t::m_defaults = nullptr;
+guiSettings_t *guiSettings_t::m_defaults = nullptr;
 
-struct guiSettings_t::private_t
-{
+struct guiSettings_t::private_t {
     int utcOffset = 0;
     quelt_common_qt::latLonFormat_t latLonFormat = quelt_common_qt::latLonFormatDegMin;
     quelt_common_qt::distanceUnit_t distanceUnit = quelt_common_qt::distanceUnitMeter;
@@ -22,11 +22,11 @@ struct guiSettings_t::private_t
     alertSoundSettings_t qualityAlertSound;
 };
 
-namespace {
+namespace
+{
 
 // The one step of every setter: store and announce only a real change.
-template <typename T, typename Emit>
-void changeField(T& field, const T& value, Emit emitChange)
+template <typename T, typename Emit> void changeField(T &field, const T &value, Emit emitChange)
 {
     if (field != value) {
         field = value;
@@ -36,23 +36,21 @@ void changeField(T& field, const T& value, Emit emitChange)
 
 } // namespace
 
-guiSettings_t* guiSettings_t::get()
+guiSettings_t *guiSettings_t::get()
 {
     if (!m_defaults)
         m_defaults = new guiSettings_t(nullptr);
     return m_defaults;
 }
 
-guiSettings_t::guiSettings_t(QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+guiSettings_t::guiSettings_t(QObject *parent) : QObject(parent), d(std::make_unique<private_t>())
 {
     useDefaults();
 }
 
 guiSettings_t::~guiSettings_t() = default;
 
-guiSettings_t& guiSettings_t::operator=(const guiSettings_t& other)
+guiSettings_t &guiSettings_t::operator=(const guiSettings_t &other)
 {
     if (this == &other)
         return *this;
@@ -121,12 +119,12 @@ QColor guiSettings_t::textGraphColor() const
     return d->textGraphColor;
 }
 
-const alertSoundSettings_t& guiSettings_t::generalAlertSoundSettings() const
+const alertSoundSettings_t &guiSettings_t::generalAlertSoundSettings() const
 {
     return d->generalAlertSound;
 }
 
-const alertSoundSettings_t& guiSettings_t::qualityAlertSoundSettings() const
+const alertSoundSettings_t &guiSettings_t::qualityAlertSoundSettings() const
 {
     return d->qualityAlertSound;
 }
@@ -150,8 +148,7 @@ void guiSettings_t::setDistanceUnit(quelt_common_qt::distanceUnit_t unit_)
 
 void guiSettings_t::setSpeedUnit(quelt_common_qt::speedUnit_t unit_)
 {
-    changeField(d->speedUnit, unit_,
-                [this](quelt_common_qt::speedUnit_t v) { emit speedUnitChanged(v); });
+    changeField(d->speedUnit, unit_, [this](quelt_common_qt::speedUnit_t v) { emit speedUnitChanged(v); });
 }
 
 void guiSettings_t::setDisplayMode(displayMode_t mode_)
@@ -162,31 +159,29 @@ void guiSettings_t::setDisplayMode(displayMode_t mode_)
 void guiSettings_t::setBackgroundGraphColor(QColor color_)
 {
     changeField(d->backgroundGraphColor, color_,
-                [this](const QColor& v) { emit backgroundGraphColorChanged(v); });
+                [this](const QColor &v) { emit backgroundGraphColorChanged(v); });
 }
 
 void guiSettings_t::setGridGraphColor(QColor color_)
 {
-    changeField(d->gridGraphColor, color_,
-                [this](const QColor& v) { emit gridGraphColorChanged(v); });
+    changeField(d->gridGraphColor, color_, [this](const QColor &v) { emit gridGraphColorChanged(v); });
 }
 
 void guiSettings_t::setTextGraphColor(QColor color_)
 {
-    changeField(d->textGraphColor, color_,
-                [this](const QColor& v) { emit textGraphColorChanged(v); });
+    changeField(d->textGraphColor, color_, [this](const QColor &v) { emit textGraphColorChanged(v); });
 }
 
 void guiSettings_t::setGeneralAlertSoundSettings(alertSoundSettings_t sound_)
 {
     changeField(d->generalAlertSound, sound_,
-                [this](const alertSoundSettings_t& v) { emit generalAlertSoundSettingsChanged(v); });
+                [this](const alertSoundSettings_t &v) { emit generalAlertSoundSettingsChanged(v); });
 }
 
 void guiSettings_t::setQualityAlertSoundSettings(alertSoundSettings_t sound_)
 {
     changeField(d->qualityAlertSound, sound_,
-                [this](const alertSoundSettings_t& v) { emit qualityAlertSoundSettingsChanged(v); });
+                [this](const alertSoundSettings_t &v) { emit qualityAlertSoundSettingsChanged(v); });
 }
 
 } // namespace quelt_common_qt_gui

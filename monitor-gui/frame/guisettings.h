@@ -1,8 +1,8 @@
 #pragma once
 
-#include "monitor-gui/frame/alertsoundsettings.h"
 #include "devicelink/helpers/latlontext.h"
 #include "devicelink/helpers/units.h"
+#include "monitor-gui/frame/alertsoundsettings.h"
 
 #include <QColor>
 #include <QObject>
@@ -10,7 +10,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The display mode of the applications; the quality displays use their
 // night colours and images in the night mode and their day ones otherwise.
@@ -33,14 +34,14 @@ public:
     static const QString nightModeTag;
 
     // The process-wide settings, created on the first call, never deleted.
-    static guiSettings_t* get();
+    static guiSettings_t *get();
 
-    explicit guiSettings_t(QObject* parent = nullptr);
+    explicit guiSettings_t(QObject *parent = nullptr);
     ~guiSettings_t() override;
 
     // Copies field by field; exactly the fields that differ emit their
     // signals, in field order.
-    guiSettings_t& operator=(const guiSettings_t& other);
+    guiSettings_t &operator=(const guiSettings_t &other);
 
     int utcOffset() const;
     quelt_common_qt::latLonFormat_t latLonFormat() const;
@@ -50,8 +51,8 @@ public:
     QColor backgroundGraphColor() const;
     QColor gridGraphColor() const;
     QColor textGraphColor() const;
-    const alertSoundSettings_t& generalAlertSoundSettings() const;
-    const alertSoundSettings_t& qualityAlertSoundSettings() const;
+    const alertSoundSettings_t &generalAlertSoundSettings() const;
+    const alertSoundSettings_t &qualityAlertSoundSettings() const;
 
     // Resets every field but the two alert sounds.
     void useDefaults();
@@ -74,16 +75,16 @@ signals:
     void distanceUnitChanged(quelt_common_qt::distanceUnit_t unit_);
     void speedUnitChanged(quelt_common_qt::speedUnit_t unit_);
     void displayModeChanged(quelt_common_qt_gui::displayMode_t mode_);
-    void backgroundGraphColorChanged(const QColor& color_);
-    void gridGraphColorChanged(const QColor& color_);
-    void textGraphColorChanged(const QColor& color_);
-    void generalAlertSoundSettingsChanged(const quelt_common_qt_gui::alertSoundSettings_t& sound_);
-    void qualityAlertSoundSettingsChanged(const quelt_common_qt_gui::alertSoundSettings_t& sound_);
+    void backgroundGraphColorChanged(const QColor &color_);
+    void gridGraphColorChanged(const QColor &color_);
+    void textGraphColorChanged(const QColor &color_);
+    void generalAlertSoundSettingsChanged(const quelt_common_qt_gui::alertSoundSettings_t &sound_);
+    void qualityAlertSoundSettingsChanged(const quelt_common_qt_gui::alertSoundSettings_t &sound_);
 
 private:
     struct private_t;
     std::unique_ptr<private_t> d;
-    static guiSettings_t* m_defaults;
+    static guiSettings_t *m_defaults;
 };
 
 } // namespace quelt_common_qt_gui

@@ -6,17 +6,16 @@
 #include <QLineEdit>
 #include <QStringList>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-ipAddressEdit_t::ipAddressEdit_t(QLineEdit* lineEdit, QObject* parent)
-    : QObject(parent)
-    , m_lineEdit(lineEdit)
+ipAddressEdit_t::ipAddressEdit_t(QLineEdit *lineEdit, QObject *parent) : QObject(parent), m_lineEdit(lineEdit)
 {
     m_lineEdit->setInputMask(QStringLiteral("999.999.999.999"));
     m_lineEdit->setText(QStringLiteral("000.000.000.000"));
 }
 
-bool ipAddressEdit_t::getAddress(unsigned& address) const
+bool ipAddressEdit_t::getAddress(unsigned &address) const
 {
     // The mask pads every octet with zeros, which QHostAddress would read as
     // octal (010 as 8, 008 not at all): read each octet as decimal first.
@@ -24,7 +23,7 @@ bool ipAddressEdit_t::getAddress(unsigned& address) const
     if (octets.size() != 4)
         return false;
     QStringList decimal;
-    for (const QString& octet : octets) {
+    for (const QString &octet : octets) {
         bool ok = false;
         const unsigned value = octet.toUInt(&ok, 10);
         if (!ok)
@@ -33,8 +32,8 @@ bool ipAddressEdit_t::getAddress(unsigned& address) const
     }
 
     QHostAddress parsed;
-    if (!parsed.setAddress(decimal.join(QLatin1Char('.')))
-        || parsed.protocol() != QAbstractSocket::IPv4Protocol)
+    if (!parsed.setAddress(decimal.join(QLatin1Char('.'))) ||
+        parsed.protocol() != QAbstractSocket::IPv4Protocol)
         return false;
     address = parsed.toIPv4Address();
     return true;
@@ -48,14 +47,12 @@ void ipAddressEdit_t::setAddress(unsigned address)
     m_lineEdit->setText(QStringLiteral("%1.%2.%3.%4").arg(octet(24), octet(16), octet(8), octet(0)));
 }
 
-ipPortEdit_t::ipPortEdit_t(QLineEdit* lineEdit, QObject* parent)
-    : QObject(parent)
-    , m_lineEdit(lineEdit)
+ipPortEdit_t::ipPortEdit_t(QLineEdit *lineEdit, QObject *parent) : QObject(parent), m_lineEdit(lineEdit)
 {
     m_lineEdit->setInputMask(QStringLiteral("99999"));
 }
 
-bool ipPortEdit_t::getPort(unsigned short& port) const
+bool ipPortEdit_t::getPort(unsigned short &port) const
 {
     bool ok = false;
     const unsigned value = m_lineEdit->text().toUInt(&ok, 10);

@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-namespace quelt_common_qt_gui {
-
-struct pardixDialog_t::private_t
+namespace quelt_common_qt_gui
 {
+
+struct pardixDialog_t::private_t {
     bool closingAll = false;
     bool isWindow = false;
     QString title;
@@ -18,9 +18,8 @@ struct pardixDialog_t::private_t
     bool wasMinimized = false;
 };
 
-pardixDialog_t::pardixDialog_t(QObject* /*parent*/)
-    : QDialog(nullptr, Qt::WindowFlags())
-    , d(std::make_unique<private_t>())
+pardixDialog_t::pardixDialog_t(QObject * /*parent*/)
+    : QDialog(nullptr, Qt::WindowFlags()), d(std::make_unique<private_t>())
 {
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -34,28 +33,23 @@ pardixDialog_t::~pardixDialog_t()
     disconnect(this, nullptr, nullptr, nullptr);
 }
 
-void pardixDialog_t::saveSettings(zorvconfig::config_t& config, int port)
+void pardixDialog_t::saveSettings(zorvconfig::config_t &config, int port)
 {
-    windowState::save(*this, config,
-                      [this, port](const std::string& key) { return outputKey(key, port); });
+    windowState::save(*this, config, [this, port](const std::string &key) { return outputKey(key, port); });
 }
 
-void pardixDialog_t::loadSettings(zorvconfig::config_t& config, int port)
+void pardixDialog_t::loadSettings(zorvconfig::config_t &config, int port)
 {
     if (windowState::load(*this, config,
-                          [this, port](const std::string& key) { return outputKey(key, port); }))
+                          [this, port](const std::string &key) { return outputKey(key, port); }))
         updateUi();
 }
 
-void pardixDialog_t::useDefaults()
-{
-}
+void pardixDialog_t::useDefaults() {}
 
-void pardixDialog_t::updateUi()
-{
-}
+void pardixDialog_t::updateUi() {}
 
-std::string pardixDialog_t::outputKey(const std::string& key, int port)
+std::string pardixDialog_t::outputKey(const std::string &key, int port)
 {
     QString name = d->title;
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -69,7 +63,7 @@ std::string pardixDialog_t::outputKey(const std::string& key, int port)
     return "port_" + std::to_string(port) + "_" + title + "_" + key;
 }
 
-const QString& pardixDialog_t::title() const
+const QString &pardixDialog_t::title() const
 {
     return d->title;
 }
@@ -86,20 +80,16 @@ void pardixDialog_t::setTitle(QString title_)
     updateWindowTitle();
 }
 
-void pardixDialog_t::updateWindowTitle()
-{
-}
+void pardixDialog_t::updateWindowTitle() {}
 
-void pardixDialog_t::handleClockTimeout()
-{
-}
+void pardixDialog_t::handleClockTimeout() {}
 
 void pardixDialog_t::setIsWindow(bool isWindow)
 {
     d->isWindow = isWindow;
 }
 
-void pardixDialog_t::keyPressEvent(QKeyEvent* event)
+void pardixDialog_t::keyPressEvent(QKeyEvent *event)
 {
     // QDialog's own handling (Escape rejects, Return presses the default
     // button) is left out on purpose: these dialogs are windows, not forms.
@@ -113,17 +103,17 @@ void pardixDialog_t::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void pardixDialog_t::moveEvent(QMoveEvent* event)
+void pardixDialog_t::moveEvent(QMoveEvent *event)
 {
     windowState::noteGeometryChange(*this, d->debounce, event->pos() != event->oldPos());
 }
 
-void pardixDialog_t::resizeEvent(QResizeEvent* event)
+void pardixDialog_t::resizeEvent(QResizeEvent *event)
 {
     windowState::noteGeometryChange(*this, d->debounce, event->size() != event->oldSize());
 }
 
-void pardixDialog_t::closeEvent(QCloseEvent* event)
+void pardixDialog_t::closeEvent(QCloseEvent *event)
 {
     if (d->closingAll) {
         event->accept();
@@ -133,7 +123,7 @@ void pardixDialog_t::closeEvent(QCloseEvent* event)
     }
 }
 
-void pardixDialog_t::showEvent(QShowEvent* event)
+void pardixDialog_t::showEvent(QShowEvent *event)
 {
     if (!d->wasMinimized)
         updateUi();
@@ -142,7 +132,7 @@ void pardixDialog_t::showEvent(QShowEvent* event)
     event->accept();
 }
 
-void pardixDialog_t::hideEvent(QHideEvent* event)
+void pardixDialog_t::hideEvent(QHideEvent *event)
 {
     d->wasMinimized = windowState().testFlag(Qt::WindowMinimized);
     emit dlgClosed(true);

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class pardixPageGroup_t;
 
@@ -24,21 +26,21 @@ class pardixDialog_t : public QDialog
 
 public:
     // The argument is not used: the dialog never has a Qt parent.
-    explicit pardixDialog_t(QObject* parent = nullptr);
+    explicit pardixDialog_t(QObject *parent = nullptr);
     ~pardixDialog_t() override;
 
     // A negative port stores the dialog under "mw_", otherwise under
     // "port_<port>_".
-    virtual void saveSettings(zorvconfig::config_t& config, int port);
-    virtual void loadSettings(zorvconfig::config_t& config, int port);
+    virtual void saveSettings(zorvconfig::config_t &config, int port);
+    virtual void loadSettings(zorvconfig::config_t &config, int port);
     // Resets the subclass's own settings.
     virtual void useDefaults();
     // Refreshes the subclass's contents; called on every show but the one
     // that restores a minimized dialog.
     virtual void updateUi();
-    virtual std::string outputKey(const std::string& key, int port);
+    virtual std::string outputKey(const std::string &key, int port);
 
-    const QString& title() const;
+    const QString &title() const;
 
 public slots:
     void closeAll();
@@ -58,12 +60,12 @@ protected:
     // A dialog that acts as a window keeps every key to itself, Escape too.
     void setIsWindow(bool isWindow);
 
-    void keyPressEvent(QKeyEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // The page group drives the clock slot of its dialogs.

@@ -7,18 +7,17 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-namespace quelt_common_qt_gui {
-
-struct pardixMainWindow_t::private_t
+namespace quelt_common_qt_gui
 {
+
+struct pardixMainWindow_t::private_t {
     bool closingAll = false;
     QString title;
     QTimer debounce;
 };
 
-pardixMainWindow_t::pardixMainWindow_t(QObject* /*parent*/)
-    : QMainWindow(nullptr, Qt::WindowFlags())
-    , d(std::make_unique<private_t>())
+pardixMainWindow_t::pardixMainWindow_t(QObject * /*parent*/)
+    : QMainWindow(nullptr, Qt::WindowFlags()), d(std::make_unique<private_t>())
 {
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,14 +27,14 @@ pardixMainWindow_t::pardixMainWindow_t(QObject* /*parent*/)
 
 pardixMainWindow_t::~pardixMainWindow_t() = default;
 
-void pardixMainWindow_t::saveSettings(zorvconfig::config_t& config)
+void pardixMainWindow_t::saveSettings(zorvconfig::config_t &config)
 {
-    windowState::save(*this, config, [this](const std::string& key) { return outputKey(key); });
+    windowState::save(*this, config, [this](const std::string &key) { return outputKey(key); });
 }
 
-void pardixMainWindow_t::loadSettings(zorvconfig::config_t& config)
+void pardixMainWindow_t::loadSettings(zorvconfig::config_t &config)
 {
-    windowState::load(*this, config, [this](const std::string& key) { return outputKey(key); });
+    windowState::load(*this, config, [this](const std::string &key) { return outputKey(key); });
 }
 
 bool pardixMainWindow_t::canCloseAll()
@@ -49,12 +48,12 @@ void pardixMainWindow_t::closeAll()
     close();
 }
 
-std::string pardixMainWindow_t::outputKey(const std::string& key)
+std::string pardixMainWindow_t::outputKey(const std::string &key)
 {
     return key;
 }
 
-const QString& pardixMainWindow_t::title() const
+const QString &pardixMainWindow_t::title() const
 {
     return d->title;
 }
@@ -65,15 +64,11 @@ void pardixMainWindow_t::setTitle(QString title_)
     updateWindowTitle();
 }
 
-void pardixMainWindow_t::updateWindowTitle()
-{
-}
+void pardixMainWindow_t::updateWindowTitle() {}
 
-void pardixMainWindow_t::handleClockTimeout()
-{
-}
+void pardixMainWindow_t::handleClockTimeout() {}
 
-void pardixMainWindow_t::keyPressEvent(QKeyEvent* event)
+void pardixMainWindow_t::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         hide();
@@ -83,17 +78,17 @@ void pardixMainWindow_t::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void pardixMainWindow_t::moveEvent(QMoveEvent* event)
+void pardixMainWindow_t::moveEvent(QMoveEvent *event)
 {
     windowState::noteGeometryChange(*this, d->debounce, event->pos() != event->oldPos());
 }
 
-void pardixMainWindow_t::resizeEvent(QResizeEvent* event)
+void pardixMainWindow_t::resizeEvent(QResizeEvent *event)
 {
     windowState::noteGeometryChange(*this, d->debounce, event->size() != event->oldSize());
 }
 
-void pardixMainWindow_t::closeEvent(QCloseEvent* event)
+void pardixMainWindow_t::closeEvent(QCloseEvent *event)
 {
     if (d->closingAll) {
         emit closeAllSubWindows();
@@ -104,14 +99,14 @@ void pardixMainWindow_t::closeEvent(QCloseEvent* event)
     }
 }
 
-void pardixMainWindow_t::showEvent(QShowEvent* event)
+void pardixMainWindow_t::showEvent(QShowEvent *event)
 {
     emit dlgClosed(false);
     emit configurationModified();
     event->accept();
 }
 
-void pardixMainWindow_t::hideEvent(QHideEvent* event)
+void pardixMainWindow_t::hideEvent(QHideEvent *event)
 {
     emit dlgClosed(true);
     emit configurationModified();

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Base of every application main window: an independent top-level window
 // that keeps its geometry and visibility in the settings file, reports every
@@ -22,11 +24,11 @@ class pardixMainWindow_t : public QMainWindow
 
 public:
     // The argument is not used: the window never has a Qt parent.
-    explicit pardixMainWindow_t(QObject* parent = nullptr);
+    explicit pardixMainWindow_t(QObject *parent = nullptr);
     ~pardixMainWindow_t() override;
 
-    virtual void saveSettings(zorvconfig::config_t& config);
-    virtual void loadSettings(zorvconfig::config_t& config);
+    virtual void saveSettings(zorvconfig::config_t &config);
+    virtual void loadSettings(zorvconfig::config_t &config);
 
 public slots:
     virtual bool canCloseAll();
@@ -34,9 +36,9 @@ public slots:
 
 public:
     // The key a setting is stored under; the base uses the bare key.
-    virtual std::string outputKey(const std::string& key);
+    virtual std::string outputKey(const std::string &key);
 
-    const QString& title() const;
+    const QString &title() const;
 
 public slots:
     void setTitle(QString title_);
@@ -54,12 +56,12 @@ protected slots:
     virtual void handleClockTimeout();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     struct private_t;

@@ -5,19 +5,18 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
-
-struct pardixPage_t::private_t
+namespace quelt_common_qt_gui
 {
+
+struct pardixPage_t::private_t {
     // Guarded: a dialog that went away through its own closeAll() must not
     // be deleted a second time by the page.
     QPointer<pardixDialog_t> dialog;
     QString actionTitle;
 };
 
-pardixPage_t::pardixPage_t(const QString& actionTitle, pardixDialog_t* dialog, QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+pardixPage_t::pardixPage_t(const QString &actionTitle, pardixDialog_t *dialog, QObject *parent)
+    : QObject(parent), d(std::make_unique<private_t>())
 {
     d->dialog = dialog;
     setUp(actionTitle);
@@ -25,13 +24,12 @@ pardixPage_t::pardixPage_t(const QString& actionTitle, pardixDialog_t* dialog, Q
     updateWindowTitle(QString());
 }
 
-pardixPage_t::pardixPage_t(const QString& actionTitle, QWidget* widget, QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+pardixPage_t::pardixPage_t(const QString &actionTitle, QWidget *widget, QObject *parent)
+    : QObject(parent), d(std::make_unique<private_t>())
 {
     d->dialog = new pardixDialog_t(nullptr);
     setUp(actionTitle);
-    auto* layout = new QVBoxLayout(d->dialog);
+    auto *layout = new QVBoxLayout(d->dialog);
     layout->addWidget(widget);
     d->dialog->resize(widget->baseSize());
     updateWindowTitle(QString());
@@ -42,7 +40,7 @@ pardixPage_t::~pardixPage_t()
     delete d->dialog.data();
 }
 
-void pardixPage_t::setUp(const QString& actionTitle)
+void pardixPage_t::setUp(const QString &actionTitle)
 {
     d->actionTitle = actionTitle;
     QString title = actionTitle;
@@ -55,7 +53,7 @@ QString pardixPage_t::actionTitle() const
     return d->actionTitle;
 }
 
-pardixDialog_t* pardixPage_t::dialog() const
+pardixDialog_t *pardixPage_t::dialog() const
 {
     return d->dialog.data();
 }

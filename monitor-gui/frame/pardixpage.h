@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class pardixDialog_t;
 
@@ -19,13 +20,13 @@ class pardixPage_t : public QObject
 
 public:
     // Wraps an existing dialog.
-    pardixPage_t(const QString& actionTitle, pardixDialog_t* dialog, QObject* parent = nullptr);
+    pardixPage_t(const QString &actionTitle, pardixDialog_t *dialog, QObject *parent = nullptr);
     // Puts the widget into a new dialog of its own.
-    pardixPage_t(const QString& actionTitle, QWidget* widget, QObject* parent = nullptr);
+    pardixPage_t(const QString &actionTitle, QWidget *widget, QObject *parent = nullptr);
     ~pardixPage_t() override;
 
     QString actionTitle() const;
-    pardixDialog_t* dialog() const;
+    pardixDialog_t *dialog() const;
 
 public slots:
     // Shows the name in the dialog's window title; an empty name changes
@@ -37,7 +38,7 @@ signals:
     void configurationModified();
 
 private:
-    void setUp(const QString& actionTitle);
+    void setUp(const QString &actionTitle);
 
     struct private_t;
     std::unique_ptr<private_t> d;

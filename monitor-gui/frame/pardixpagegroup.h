@@ -8,7 +8,8 @@
 
 class QAction;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class pardixPage_t;
 
@@ -20,16 +21,16 @@ class pardixPageGroup_t : public QObject
     Q_OBJECT
 
 public:
-    explicit pardixPageGroup_t(QObject* parent = nullptr);
+    explicit pardixPageGroup_t(QObject *parent = nullptr);
     ~pardixPageGroup_t() override;
 
     // Takes the page and returns its menu action (a child of the group) for
     // the caller to put into a menu. The action is disabled while the page's
     // window is shown.
-    QAction* addPage(pardixPage_t* page);
+    QAction *addPage(pardixPage_t *page);
 
     unsigned numPages() const;
-    const QList<pardixPage_t*>& pages() const;
+    const QList<pardixPage_t *> &pages() const;
 
     void useDefaults();
 

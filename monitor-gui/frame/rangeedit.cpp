@@ -5,20 +5,20 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::distanceUnit_t;
 
-namespace {
+namespace
+{
 const unsigned RangeWidth = 8;
 const unsigned RangePrecision = 2;
 } // namespace
 
-rangeEdit_t::rangeEdit_t(QLineEdit* lineEdit, QComboBox* unitCombo, QObject* parent)
-    : QObject(parent)
-    , m_lineEdit(lineEdit)
-    , m_unitCombo(unitCombo)
-    , m_unit(quelt_common_qt::distanceUnitMeter)
+rangeEdit_t::rangeEdit_t(QLineEdit *lineEdit, QComboBox *unitCombo, QObject *parent)
+    : QObject(parent), m_lineEdit(lineEdit), m_unitCombo(unitCombo),
+      m_unit(quelt_common_qt::distanceUnitMeter)
 {
     m_lineEdit->setInputMask(numberMask::forWidth(RangeWidth, RangePrecision));
     m_lineEdit->setText(numberMask::text(0.0, RangeWidth, RangePrecision));

@@ -7,7 +7,8 @@
 class QComboBox;
 class QLineEdit;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Turns an existing line edit and combo box of a form into an unsigned
 // distance entry (five whole digits, two decimals) in metres or US survey
@@ -17,7 +18,7 @@ class rangeEdit_t : public QObject
     Q_OBJECT
 
 public:
-    rangeEdit_t(QLineEdit* lineEdit, QComboBox* unitCombo, QObject* parent = nullptr);
+    rangeEdit_t(QLineEdit *lineEdit, QComboBox *unitCombo, QObject *parent = nullptr);
 
     // The shown value in the current unit.
     double range() const;
@@ -38,8 +39,8 @@ private slots:
     void changeUnit(int index);
 
 private:
-    QLineEdit* m_lineEdit;
-    QComboBox* m_unitCombo;
+    QLineEdit *m_lineEdit;
+    QComboBox *m_unitCombo;
     quelt_common_qt::distanceUnit_t m_unit;
 };
 

@@ -1,9 +1,9 @@
 #include "monitor-gui/frame/scrollbartreewidget.h"
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-scrollBarTreeWidget_t::scrollBarTreeWidget_t(QWidget* parent)
-    : QTreeWidget(parent)
+scrollBarTreeWidget_t::scrollBarTreeWidget_t(QWidget *parent) : QTreeWidget(parent)
 {
     setAlternatingRowColors(true);
 }

@@ -6,22 +6,24 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // One QSoundEffect per sound, released when it has finished (or failed to
 // load), so that overlapping alerts do not cut each other off.
 class soundEffectPlayer_t : public soundPlayer_t
 {
 public:
-    void play(const QString& soundFile) override
+    void play(const QString &soundFile) override
     {
         // Without an audio output an effect never finishes: it would stay
         // loaded until the process ends and may crash its ending.
         if (soundFile.isEmpty() || QMediaDevices::audioOutputs().isEmpty())
             return;
-        auto* effect = new QSoundEffect(QCoreApplication::instance());
+        auto *effect = new QSoundEffect(QCoreApplication::instance());
         QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect]() {
             if (!effect->isPlaying())
                 effect->deleteLater();
@@ -30,14 +32,13 @@ public:
             if (effect->status() == QSoundEffect::Error)
                 effect->deleteLater();
         });
-        effect->setSource(soundFile.startsWith(QLatin1Char(':'))
-                              ? QUrl(QLatin1String("qrc") + soundFile)
-                              : QUrl::fromLocalFile(soundFile));
+        effect->setSource(soundFile.startsWith(QLatin1Char(':')) ? QUrl(QLatin1String("qrc") + soundFile)
+                                                                 : QUrl::fromLocalFile(soundFile));
         effect->play();
     }
 };
 
-soundPlayer_t* registeredPlayer = nullptr;
+soundPlayer_t *registeredPlayer = nullptr;
 
 } // namespace
 
@@ -47,7 +48,7 @@ soundPlayer_t::~soundPlayer_t()
         registeredPlayer = nullptr;
 }
 
-soundPlayer_t* soundPlayer_t::get()
+soundPlayer_t *soundPlayer_t::get()
 {
     if (registeredPlayer)
         return registeredPlayer;
@@ -55,7 +56,7 @@ soundPlayer_t* soundPlayer_t::get()
     return &builtIn;
 }
 
-void soundPlayer_t::setInstance(soundPlayer_t* player)
+void soundPlayer_t::setInstance(soundPlayer_t *player)
 {
     registeredPlayer = player;
 }

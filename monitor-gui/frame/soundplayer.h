@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Plays alert sounds. The process uses one player; tests and applications
 // may register their own to hear, or silence, what would sound.
@@ -13,12 +14,12 @@ public:
 
     // Starts playing the sound file once and returns at once. A path that
     // begins with ":" names a Qt resource.
-    virtual void play(const QString& soundFile) = 0;
+    virtual void play(const QString &soundFile) = 0;
 
     // The registered player, else the built-in one (QSoundEffect).
-    static soundPlayer_t* get();
+    static soundPlayer_t *get();
     // Registers a player (not owned); null returns to the built-in one.
-    static void setInstance(soundPlayer_t* player);
+    static void setInstance(soundPlayer_t *player);
 };
 
 } // namespace quelt_common_qt_gui

@@ -7,27 +7,28 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::speedUnit_t;
 
-namespace {
+namespace
+{
 const speedUnit_t MetersPerSecond = quelt_common_qt::speedUnitMps;
 }
 
-struct speedEdit_t::private_t
-{
-    QLineEdit* lineEdit = nullptr;
-    QComboBox* unitCombo = nullptr;
+struct speedEdit_t::private_t {
+    QLineEdit *lineEdit = nullptr;
+    QComboBox *unitCombo = nullptr;
     speedUnit_t unit = quelt_common_qt::speedUnitKnot;
     unsigned wholeDigits = defaultWholeDigits;
     unsigned precision = defaultPrecision;
 
-    void buildForm(QWidget* form)
+    void buildForm(QWidget *form)
     {
         form->setObjectName(QStringLiteral("speedEdit"));
         form->resize(450, 24);
-        auto* layout = new QHBoxLayout(form);
+        auto *layout = new QHBoxLayout(form);
         layout->setObjectName(QStringLiteral("horizontalLayout"));
         layout->setContentsMargins(0, 0, 0, 0);
 
@@ -49,9 +50,7 @@ struct speedEdit_t::private_t
     unsigned textWidth() const { return wholeDigits + precision + (precision > 0 ? 1 : 0); }
 };
 
-speedEdit_t::speedEdit_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+speedEdit_t::speedEdit_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
     connect(d->unitCombo, &QComboBox::currentIndexChanged, this, &speedEdit_t::changeUnit);

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Edits a speed (never negative) in knots, metres per second, kilometres
 // per hour or miles per hour, typed into a zero-padded input mask of
@@ -21,7 +22,7 @@ public:
     static const unsigned defaultWholeDigits = 3;
     static const unsigned defaultPrecision = 2;
 
-    explicit speedEdit_t(QWidget* parent = nullptr);
+    explicit speedEdit_t(QWidget *parent = nullptr);
     ~speedEdit_t() override;
 
     // The shown value in the current unit.

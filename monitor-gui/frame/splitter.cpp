@@ -6,35 +6,35 @@
 #include <QEnterEvent>
 #include <QList>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-std::string positionKey(const std::string& prefix, int index)
+std::string positionKey(const std::string &prefix, int index)
 {
     return prefix + "splitter_pos_" + std::to_string(index);
 }
 
-std::string countKey(const std::string& prefix)
+std::string countKey(const std::string &prefix)
 {
     return prefix + "splitter_count";
 }
 
 } // namespace
 
-splitter_t::splitter_t(QWidget* parent)
-    : QSplitter(parent)
+splitter_t::splitter_t(QWidget *parent) : QSplitter(parent)
 {
     setHandleWidth(5);
 }
 
-splitter_t::splitter_t(Qt::Orientation orientation, QWidget* parent)
-    : QSplitter(orientation, parent)
+splitter_t::splitter_t(Qt::Orientation orientation, QWidget *parent) : QSplitter(orientation, parent)
 {
     setHandleWidth(5);
 }
 
-void splitter_t::saveSettings(zorvconfig::config_t& config, std::string prefix)
+void splitter_t::saveSettings(zorvconfig::config_t &config, std::string prefix)
 {
     const QList<int> paneSizes = sizes();
     if (paneSizes.isEmpty())
@@ -44,7 +44,7 @@ void splitter_t::saveSettings(zorvconfig::config_t& config, std::string prefix)
     config.set(countKey(prefix), int(paneSizes.size()));
 }
 
-void splitter_t::loadSettings(zorvconfig::config_t& config, std::string prefix)
+void splitter_t::loadSettings(zorvconfig::config_t &config, std::string prefix)
 {
     int count = this->count();
     config.get(countKey(prefix), count);
@@ -59,12 +59,12 @@ void splitter_t::loadSettings(zorvconfig::config_t& config, std::string prefix)
         setSizes(paneSizes);
 }
 
-QSplitterHandle* splitter_t::createHandle()
+QSplitterHandle *splitter_t::createHandle()
 {
     return new splitterHandle_t(orientation(), this);
 }
 
-splitterHandle_t::splitterHandle_t(Qt::Orientation orientation, QSplitter* parent)
+splitterHandle_t::splitterHandle_t(Qt::Orientation orientation, QSplitter *parent)
     : QSplitterHandle(orientation, parent)
 {
 }
@@ -75,17 +75,16 @@ splitterHandle_t::~splitterHandle_t()
         QApplication::restoreOverrideCursor();
 }
 
-void splitterHandle_t::enterEvent(QEnterEvent* event)
+void splitterHandle_t::enterEvent(QEnterEvent *event)
 {
     if (!m_cursorOverridden) {
-        QApplication::setOverrideCursor(orientation() == Qt::Vertical ? Qt::SplitVCursor
-                                                                       : Qt::SplitHCursor);
+        QApplication::setOverrideCursor(orientation() == Qt::Vertical ? Qt::SplitVCursor : Qt::SplitHCursor);
         m_cursorOverridden = true;
     }
     event->accept();
 }
 
-void splitterHandle_t::leaveEvent(QEvent* event)
+void splitterHandle_t::leaveEvent(QEvent *event)
 {
     if (m_cursorOverridden) {
         QApplication::restoreOverrideCursor();

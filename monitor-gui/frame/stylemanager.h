@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Style sheets by sets of style tags ("quality:warn", ...). The global tags
 // (such as the display mode) join every lookup, so one widget tag finds the
@@ -18,23 +19,23 @@ class styleManager_t : public QObject
 
 public:
     // The process-wide manager, created on the first call, never deleted.
-    static styleManager_t* get();
+    static styleManager_t *get();
 
-    explicit styleManager_t(QObject* parent = nullptr);
+    explicit styleManager_t(QObject *parent = nullptr);
     ~styleManager_t() override;
 
     // Registers or replaces the sheet of exactly that tag set.
-    void setSheet(const QSet<QString>& tags, const QString& sheet);
-    void removeSheet(const QSet<QString>& tags);
+    void setSheet(const QSet<QString> &tags, const QString &sheet);
+    void removeSheet(const QSet<QString> &tags);
 
-    void addGlobalTag(const QString& tag);
-    void removeGlobalTag(const QString& tag);
-    void setGlobalTags(const QSet<QString>& tags);
-    const QSet<QString>& globalTags() const;
+    void addGlobalTag(const QString &tag);
+    void removeGlobalTag(const QString &tag);
+    void setGlobalTags(const QSet<QString> &tags);
+    const QSet<QString> &globalTags() const;
 
     // The sheet registered for the tags united with the global tags, or
     // null. The pointer stays valid until the registry changes.
-    const QString* widgetStyle(const QSet<QString>& tags) const;
+    const QString *widgetStyle(const QSet<QString> &tags) const;
 
 signals:
     void updated();
@@ -42,7 +43,7 @@ signals:
 private:
     struct private_t;
     std::unique_ptr<private_t> d;
-    static styleManager_t* m_default;
+    static styleManager_t *m_default;
 };
 
 // "color: #rrggbb;" for the colour.

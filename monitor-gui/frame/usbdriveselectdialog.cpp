@@ -1,7 +1,7 @@
 #include "monitor-gui/frame/usbdriveselectdialog.h"
 
-#include "monitor-gui/frame/scrollbartreewidget.h"
 #include "devicelink/helpers/units.h"
+#include "monitor-gui/frame/scrollbartreewidget.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -12,17 +12,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::usbDrive_t;
 using quelt_common_qt::usbDriveManager_t;
 
-namespace {
+namespace
+{
 
 const int SpaceColumn = 1;
 const int RefreshMilliseconds = 2000;
 
-QString formText(const char* text)
+QString formText(const char *text)
 {
     return QCoreApplication::translate("usbDriveSelectDialog", text);
 }
@@ -32,16 +34,12 @@ QString formText(const char* text)
 class driveItem_t : public QTreeWidgetItem
 {
 public:
-    driveItem_t(QTreeWidget* tree, const usbDrive_t& drive)
-        : QTreeWidgetItem(tree)
-        , m_drive(drive)
-    {
-    }
+    driveItem_t(QTreeWidget *tree, const usbDrive_t &drive) : QTreeWidgetItem(tree), m_drive(drive) {}
 
-    const usbDrive_t& drive() const { return m_drive; }
-    void setDrive(const usbDrive_t& drive) { m_drive = drive; }
+    const usbDrive_t &drive() const { return m_drive; }
+    void setDrive(const usbDrive_t &drive) { m_drive = drive; }
 
-    void refresh(usbDriveManager_t& manager)
+    void refresh(usbDriveManager_t &manager)
     {
         setText(0, m_drive.label());
         quint64 total = 0;
@@ -56,11 +54,11 @@ public:
         }
     }
 
-    bool operator<(const QTreeWidgetItem& other) const override
+    bool operator<(const QTreeWidgetItem &other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
         if (column == SpaceColumn)
-            return m_freeBytes < static_cast<const driveItem_t&>(other).m_freeBytes;
+            return m_freeBytes < static_cast<const driveItem_t &>(other).m_freeBytes;
         return QTreeWidgetItem::operator<(other);
     }
 
@@ -71,27 +69,26 @@ private:
 
 } // namespace
 
-struct usbDriveSelectDialog_t::private_t
-{
-    usbDriveManager_t* manager = nullptr;
-    QTimer* refreshTimer = nullptr;
-    scrollBarTreeWidget_t* treeWidget = nullptr;
-    QLabel* numDrivesLabel = nullptr;
-    QPushButton* selectDriveButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+struct usbDriveSelectDialog_t::private_t {
+    usbDriveManager_t *manager = nullptr;
+    QTimer *refreshTimer = nullptr;
+    scrollBarTreeWidget_t *treeWidget = nullptr;
+    QLabel *numDrivesLabel = nullptr;
+    QPushButton *selectDriveButton = nullptr;
+    QPushButton *cancelButton = nullptr;
 
-    void buildForm(QDialog* form)
+    void buildForm(QDialog *form)
     {
         form->setObjectName(QStringLiteral("usbDriveSelectDialog"));
         form->resize(461, 340);
         form->setWindowTitle(formText("Select USB Drive"));
-        auto* verticalLayout = new QVBoxLayout(form);
+        auto *verticalLayout = new QVBoxLayout(form);
         verticalLayout->setObjectName(QStringLiteral("verticalLayout_3"));
         verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-        auto* groupBox = new QGroupBox(form);
+        auto *groupBox = new QGroupBox(form);
         groupBox->setObjectName(QStringLiteral("groupBox"));
-        auto* treeLayout = new QVBoxLayout(groupBox);
+        auto *treeLayout = new QVBoxLayout(groupBox);
         treeWidget = new scrollBarTreeWidget_t(groupBox);
         treeWidget->setObjectName(QStringLiteral("treeWidget"));
         treeWidget->setRootIsDecorated(false);
@@ -102,13 +99,13 @@ struct usbDriveSelectDialog_t::private_t
         treeLayout->addWidget(treeWidget);
         verticalLayout->addWidget(groupBox);
 
-        auto* groupBox2 = new QGroupBox(form);
+        auto *groupBox2 = new QGroupBox(form);
         groupBox2->setObjectName(QStringLiteral("groupBox_2"));
-        auto* bottomLayout = new QVBoxLayout(groupBox2);
+        auto *bottomLayout = new QVBoxLayout(groupBox2);
         numDrivesLabel = new QLabel(formText("0 drive(s) attached"), groupBox2);
         numDrivesLabel->setObjectName(QStringLiteral("numDrivesLabel"));
         bottomLayout->addWidget(numDrivesLabel);
-        auto* buttonRow = new QHBoxLayout;
+        auto *buttonRow = new QHBoxLayout;
         selectDriveButton = new QPushButton(formText("Select Drive"), groupBox2);
         selectDriveButton->setObjectName(QStringLiteral("selectDriveButton"));
         cancelButton = new QPushButton(formText("Cancel"), groupBox2);
@@ -119,12 +116,12 @@ struct usbDriveSelectDialog_t::private_t
         verticalLayout->addWidget(groupBox2);
     }
 
-    driveItem_t* itemAt(int index) const
+    driveItem_t *itemAt(int index) const
     {
-        return static_cast<driveItem_t*>(treeWidget->topLevelItem(index));
+        return static_cast<driveItem_t *>(treeWidget->topLevelItem(index));
     }
 
-    driveItem_t* findItem(const usbDrive_t& drive) const
+    driveItem_t *findItem(const usbDrive_t &drive) const
     {
         for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
             if (itemAt(i)->drive().devicePath() == drive.devicePath())
@@ -132,16 +129,15 @@ struct usbDriveSelectDialog_t::private_t
         return nullptr;
     }
 
-    void addItem(const usbDrive_t& drive)
+    void addItem(const usbDrive_t &drive)
     {
-        auto* item = new driveItem_t(treeWidget, drive);
+        auto *item = new driveItem_t(treeWidget, drive);
         item->refresh(*manager);
     }
 };
 
-usbDriveSelectDialog_t::usbDriveSelectDialog_t(usbDriveManager_t* manager, QWidget* parent)
-    : QDialog(parent)
-    , d(std::make_unique<private_t>())
+usbDriveSelectDialog_t::usbDriveSelectDialog_t(usbDriveManager_t *manager, QWidget *parent)
+    : QDialog(parent), d(std::make_unique<private_t>())
 {
     d->manager = manager;
     d->buildForm(this);
@@ -149,16 +145,12 @@ usbDriveSelectDialog_t::usbDriveSelectDialog_t(usbDriveManager_t* manager, QWidg
     connect(d->selectDriveButton, &QPushButton::clicked, this,
             qOverload<>(&usbDriveSelectDialog_t::driveSelected));
     connect(d->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(d->treeWidget, &QTreeWidget::currentItemChanged, this,
-            &usbDriveSelectDialog_t::checkSelection);
-    connect(manager, &usbDriveManager_t::driveAttached, this,
-            &usbDriveSelectDialog_t::handleDriveAttached);
-    connect(manager, &usbDriveManager_t::driveUpdated, this,
-            &usbDriveSelectDialog_t::handleDriveUpdated);
-    connect(manager, &usbDriveManager_t::driveRemoved, this,
-            &usbDriveSelectDialog_t::handleDriveRemoved);
+    connect(d->treeWidget, &QTreeWidget::currentItemChanged, this, &usbDriveSelectDialog_t::checkSelection);
+    connect(manager, &usbDriveManager_t::driveAttached, this, &usbDriveSelectDialog_t::handleDriveAttached);
+    connect(manager, &usbDriveManager_t::driveUpdated, this, &usbDriveSelectDialog_t::handleDriveUpdated);
+    connect(manager, &usbDriveManager_t::driveRemoved, this, &usbDriveSelectDialog_t::handleDriveRemoved);
 
-    for (const usbDrive_t& drive : manager->drives())
+    for (const usbDrive_t &drive : manager->drives())
         d->addItem(drive);
     checkSelection();
     updateDriveCount();
@@ -171,7 +163,7 @@ usbDriveSelectDialog_t::usbDriveSelectDialog_t(usbDriveManager_t* manager, QWidg
 
 usbDriveSelectDialog_t::~usbDriveSelectDialog_t() = default;
 
-usbDriveManager_t* usbDriveSelectDialog_t::manager() const
+usbDriveManager_t *usbDriveSelectDialog_t::manager() const
 {
     return d->manager;
 }
@@ -183,7 +175,7 @@ void usbDriveSelectDialog_t::checkSelection()
 
 void usbDriveSelectDialog_t::driveSelected()
 {
-    auto* item = static_cast<driveItem_t*>(d->treeWidget->currentItem());
+    auto *item = static_cast<driveItem_t *>(d->treeWidget->currentItem());
     if (!item)
         return;
     emit driveSelected(item->drive());
@@ -192,8 +184,7 @@ void usbDriveSelectDialog_t::driveSelected()
 
 void usbDriveSelectDialog_t::updateDriveCount()
 {
-    d->numDrivesLabel->setText(
-        formText("%1 drive(s) attached").arg(d->treeWidget->topLevelItemCount()));
+    d->numDrivesLabel->setText(formText("%1 drive(s) attached").arg(d->treeWidget->topLevelItemCount()));
 }
 
 void usbDriveSelectDialog_t::updateDriveSpace()
@@ -210,7 +201,7 @@ void usbDriveSelectDialog_t::handleDriveAttached(usbDrive_t drive)
 
 void usbDriveSelectDialog_t::handleDriveUpdated(usbDrive_t drive)
 {
-    if (driveItem_t* item = d->findItem(drive)) {
+    if (driveItem_t *item = d->findItem(drive)) {
         item->setDrive(drive);
         item->refresh(*d->manager);
     }
@@ -218,7 +209,7 @@ void usbDriveSelectDialog_t::handleDriveUpdated(usbDrive_t drive)
 
 void usbDriveSelectDialog_t::handleDriveRemoved(usbDrive_t drive)
 {
-    if (driveItem_t* item = d->findItem(drive)) {
+    if (driveItem_t *item = d->findItem(drive)) {
         delete item;
         updateDriveCount();
     }

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Lets the user pick one of the attached USB drives, listed with their free
 // and total space, which is refreshed every two seconds.
@@ -16,10 +17,10 @@ class usbDriveSelectDialog_t : public QDialog
 
 public:
     // The manager is not owned and must outlive the dialog.
-    usbDriveSelectDialog_t(quelt_common_qt::usbDriveManager_t* manager, QWidget* parent = nullptr);
+    usbDriveSelectDialog_t(quelt_common_qt::usbDriveManager_t *manager, QWidget *parent = nullptr);
     ~usbDriveSelectDialog_t() override;
 
-    quelt_common_qt::usbDriveManager_t* manager() const;
+    quelt_common_qt::usbDriveManager_t *manager() const;
 
 signals:
     void driveSelected(quelt_common_qt::usbDrive_t drive_);

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A page of the navigation application: a title, the widget it shows and
 // the address of its help. The page owns the widget and ends itself when
@@ -17,14 +18,13 @@ class wendlePage_t : public QObject
 
 public:
     // The dynamic property of the widget that carries the help address.
-    static const char* const helpUrlPropertyName;
+    static const char *const helpUrlPropertyName;
 
-    wendlePage_t(const QString& title, QWidget* widget, const QString& helpUrl,
-                 QObject* parent = nullptr);
+    wendlePage_t(const QString &title, QWidget *widget, const QString &helpUrl, QObject *parent = nullptr);
     ~wendlePage_t() override;
 
     QString title() const;
-    QWidget* widget() const;
+    QWidget *widget() const;
     QString helpUrl() const;
 
 private slots:
@@ -43,20 +43,20 @@ class wendlePageGroup_t : public QObject
     Q_OBJECT
 
 public:
-    explicit wendlePageGroup_t(QObject* parent = nullptr);
+    explicit wendlePageGroup_t(QObject *parent = nullptr);
 
-    void addPage(wendlePage_t* page);
-    bool contains(wendlePage_t* page) const;
-    const QList<wendlePage_t*>& pages() const;
+    void addPage(wendlePage_t *page);
+    bool contains(wendlePage_t *page) const;
+    const QList<wendlePage_t *> &pages() const;
 
 signals:
-    void pageAdded(quelt_common_qt_gui::wendlePage_t* page_);
+    void pageAdded(quelt_common_qt_gui::wendlePage_t *page_);
 
 private slots:
-    void noticePageDestroyed(QObject* page);
+    void noticePageDestroyed(QObject *page);
 
 private:
-    QList<wendlePage_t*> m_pages;
+    QList<wendlePage_t *> m_pages;
 };
 
 } // namespace quelt_common_qt_gui

@@ -8,10 +8,13 @@
 
 #include <cstdlib>
 
-namespace quelt_common_qt_gui {
-namespace windowState {
+namespace quelt_common_qt_gui
+{
+namespace windowState
+{
 
-namespace {
+namespace
+{
 
 const std::string OpenKey = "open";
 const std::string LeftKey = "left";
@@ -21,7 +24,7 @@ const std::string HeightKey = "height";
 const std::string MaximizedKey = "maximized";
 
 // Missing or empty texts count as 0, as a C atoi reads them.
-int readInteger(zorvconfig::config_t& config, const std::string& key)
+int readInteger(zorvconfig::config_t &config, const std::string &key)
 {
     std::string text;
     config.get(key, text);
@@ -30,7 +33,7 @@ int readInteger(zorvconfig::config_t& config, const std::string& key)
 
 } // namespace
 
-void save(const QWidget& window, zorvconfig::config_t& config, const settingsKeyFunction_t& key)
+void save(const QWidget &window, zorvconfig::config_t &config, const settingsKeyFunction_t &key)
 {
     config.set(key(OpenKey), window.isVisible());
     // A window at the screen's edge keeps the position saved before, so that
@@ -44,7 +47,7 @@ void save(const QWidget& window, zorvconfig::config_t& config, const settingsKey
     config.set(key(MaximizedKey), window.isMaximized());
 }
 
-bool load(QWidget& window, zorvconfig::config_t& config, const settingsKeyFunction_t& key)
+bool load(QWidget &window, zorvconfig::config_t &config, const settingsKeyFunction_t &key)
 {
     bool open = false;
     if (!config.get(key(OpenKey), open))
@@ -76,7 +79,7 @@ bool load(QWidget& window, zorvconfig::config_t& config, const settingsKeyFuncti
     return true;
 }
 
-void noteGeometryChange(const QWidget& window, QTimer& debounce, bool changed)
+void noteGeometryChange(const QWidget &window, QTimer &debounce, bool changed)
 {
     if (changed && window.isVisible())
         debounce.start(DebounceMilliseconds);

@@ -12,13 +12,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-const char* const Context = "attitudeQualityConfigWidget";
+const char *const Context = "attitudeQualityConfigWidget";
 
-QString translated(const char* text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);
 }
@@ -39,15 +41,14 @@ const thresholdRowForm_t attitudeRows[AttitudeRowCount] = {
 // Display units per unit of the settings: degrees, the settings' own heave
 // unit, degrees per minute.
 const double displayScale[AttitudeRowCount] = {DegreesPerRadian, DegreesPerRadian, 1.0,
-                                               DegreesPerRadian * SecondsPerMinute};
+                                               DegreesPerRadian *SecondsPerMinute};
 
-struct fieldPair_t
-{
-    float* good;
-    float* bad;
+struct fieldPair_t {
+    float *good;
+    float *bad;
 };
 
-fieldPair_t fieldsOf(quelt_common_qt::qualitySettings_t& s, int row)
+fieldPair_t fieldsOf(quelt_common_qt::qualitySettings_t &s, int row)
 {
     switch (row) {
     case RollRow:
@@ -63,25 +64,23 @@ fieldPair_t fieldsOf(quelt_common_qt::qualitySettings_t& s, int row)
 
 } // namespace
 
-struct attitudeQualityConfigWidget_t::private_t
-{
+struct attitudeQualityConfigWidget_t::private_t {
     thresholdRow_t rows[AttitudeRowCount];
 };
 
-attitudeQualityConfigWidget_t::attitudeQualityConfigWidget_t(QWidget* parent)
-    : qualityConfigWidget_t(parent)
-    , d(std::make_unique<private_t>())
+attitudeQualityConfigWidget_t::attitudeQualityConfigWidget_t(QWidget *parent)
+    : qualityConfigWidget_t(parent), d(std::make_unique<private_t>())
 {
     setObjectName(QString::fromLatin1(Context));
     resize(412, 226);
     setWindowTitle(translated("Attitude Quality Settings"));
 
-    auto* outer = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout"));
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* settingsWidget = new QWidget(this);
+    auto *settingsWidget = new QWidget(this);
     settingsWidget->setObjectName(QStringLiteral("settingsWidget"));
-    auto* grid = new QGridLayout(settingsWidget);
+    auto *grid = new QGridLayout(settingsWidget);
     grid->setObjectName(QStringLiteral("gridLayout_2"));
 
     addThresholdHeaders(grid, "label_22", "Warn (Yellow)\nIf Not", "label_23", "Alert (Red)\nIf Not", Context,
@@ -95,7 +94,7 @@ attitudeQualityConfigWidget_t::attitudeQualityConfigWidget_t(QWidget* parent)
 
 attitudeQualityConfigWidget_t::~attitudeQualityConfigWidget_t() = default;
 
-void attitudeQualityConfigWidget_t::setQualitySettings(const quelt_common_qt::qualitySettings_t* settings)
+void attitudeQualityConfigWidget_t::setQualitySettings(const quelt_common_qt::qualitySettings_t *settings)
 {
     if (!settings)
         return;
@@ -108,7 +107,7 @@ void attitudeQualityConfigWidget_t::setQualitySettings(const quelt_common_qt::qu
     }
 }
 
-void attitudeQualityConfigWidget_t::getQualitySettings(quelt_common_qt::qualitySettings_t* settings) const
+void attitudeQualityConfigWidget_t::getQualitySettings(quelt_common_qt::qualitySettings_t *settings) const
 {
     if (!settings)
         return;

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The attitude thresholds of a device: roll and pitch in degrees, heave in
 // the settings' own unit and the rate of turn in degrees per minute (the
@@ -13,11 +14,11 @@ namespace quelt_common_qt_gui {
 class attitudeQualityConfigWidget_t : public qualityConfigWidget_t
 {
 public:
-    explicit attitudeQualityConfigWidget_t(QWidget* parent = nullptr);
+    explicit attitudeQualityConfigWidget_t(QWidget *parent = nullptr);
     ~attitudeQualityConfigWidget_t() override;
 
-    void setQualitySettings(const quelt_common_qt::qualitySettings_t* settings) override;
-    void getQualitySettings(quelt_common_qt::qualitySettings_t* settings) const override;
+    void setQualitySettings(const quelt_common_qt::qualitySettings_t *settings) override;
+    void getQualitySettings(quelt_common_qt::qualitySettings_t *settings) const override;
 
 private:
     struct private_t;

@@ -4,7 +4,8 @@
 
 #include <QPointer>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 unsigned int deviceGraphSet_t::DEFAULT_MIN_USED_GRAPHS = 1;
 unsigned int deviceGraphSet_t::DEFAULT_MAX_USED_GRAPHS = 6;
@@ -16,27 +17,27 @@ struct deviceGraphSet_t::private_t {
     std::map<std::string, QPointer<qualityGraph_t>> sources;
 };
 
-deviceGraphSet_t::deviceGraphSet_t(QObject* parent) : QObject(parent), d(std::make_unique<private_t>()) {}
+deviceGraphSet_t::deviceGraphSet_t(QObject *parent) : QObject(parent), d(std::make_unique<private_t>()) {}
 
 deviceGraphSet_t::~deviceGraphSet_t() = default;
 
-const std::vector<std::string>& deviceGraphSet_t::graphIds() const
+const std::vector<std::string> &deviceGraphSet_t::graphIds() const
 {
     return d->graphIds;
 }
 
-const std::vector<std::string>& deviceGraphSet_t::defaultGraphIds() const
+const std::vector<std::string> &deviceGraphSet_t::defaultGraphIds() const
 {
     return d->defaultGraphIds;
 }
 
-qualityGraph_t* deviceGraphSet_t::sourceForId(const std::string& id) const
+qualityGraph_t *deviceGraphSet_t::sourceForId(const std::string &id) const
 {
     const auto found = d->sources.find(id);
     return found == d->sources.end() ? nullptr : found->second.data();
 }
 
-void deviceGraphSet_t::addSource(qualityGraph_t* source)
+void deviceGraphSet_t::addSource(qualityGraph_t *source)
 {
     if (!source)
         return;
@@ -54,21 +55,22 @@ void deviceGraphSet_t::addSource(qualityGraph_t* source)
         return;
     // Forget the old source before deleting it, so that nothing reached
     // from its destroyed() signal finds it still registered.
-    qualityGraph_t* replaced = found->second.data();
+    qualityGraph_t *replaced = found->second.data();
     found->second = source;
     source->setParent(this);
     delete replaced;
 }
 
-namespace {
+namespace
+{
 
 // The standard sources in their order of registration; the tamsel receivers
 // report no fix mode, correction-satellite SNR or network.
-std::vector<qualityGraph_t*> standardSources(bool tamsel)
+std::vector<qualityGraph_t *> standardSources(bool tamsel)
 {
-    std::vector<qualityGraph_t*> sources{new diffTypeGraph_t, new numSatsGraph_t, new diffAgeGraph_t,
-                                         new hdopGraph_t,     new vdopGraph_t,    new pdopGraph_t,
-                                         new freqGraph_t};
+    std::vector<qualityGraph_t *> sources{new diffTypeGraph_t, new numSatsGraph_t, new diffAgeGraph_t,
+                                          new hdopGraph_t,     new vdopGraph_t,    new pdopGraph_t,
+                                          new freqGraph_t};
     if (!tamsel)
         sources.push_back(new fixTypeGraph_t);
     sources.push_back(new ftestGraph_t);
@@ -82,15 +84,15 @@ std::vector<qualityGraph_t*> standardSources(bool tamsel)
 
 } // namespace
 
-standardGraphSet_t::standardGraphSet_t(QObject* parent) : deviceGraphSet_t(parent)
+standardGraphSet_t::standardGraphSet_t(QObject *parent) : deviceGraphSet_t(parent)
 {
-    for (qualityGraph_t* source : standardSources(false))
+    for (qualityGraph_t *source : standardSources(false))
         addSource(source);
 }
 
-tamselStandardGraphSet_t::tamselStandardGraphSet_t(QObject* parent) : deviceGraphSet_t(parent)
+tamselStandardGraphSet_t::tamselStandardGraphSet_t(QObject *parent) : deviceGraphSet_t(parent)
 {
-    for (qualityGraph_t* source : standardSources(true))
+    for (qualityGraph_t *source : standardSources(true))
         addSource(source);
 }
 

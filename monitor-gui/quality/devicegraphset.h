@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class qualityGraph_t;
 
@@ -22,19 +23,19 @@ public:
     static unsigned int DEFAULT_MIN_USED_GRAPHS;
     static unsigned int DEFAULT_MAX_USED_GRAPHS;
 
-    explicit deviceGraphSet_t(QObject* parent = nullptr);
+    explicit deviceGraphSet_t(QObject *parent = nullptr);
     // The sources go with the set as its children.
     ~deviceGraphSet_t() override;
 
-    const std::vector<std::string>& graphIds() const;
-    const std::vector<std::string>& defaultGraphIds() const;
+    const std::vector<std::string> &graphIds() const;
+    const std::vector<std::string> &defaultGraphIds() const;
     // Null for an id the set does not offer (ids are case-sensitive).
-    qualityGraph_t* sourceForId(const std::string& id) const;
+    qualityGraph_t *sourceForId(const std::string &id) const;
 
 protected:
     // The set adopts the source. A second source of a registered title
     // replaces (and deletes) the first; the id lists stay as they were.
-    void addSource(qualityGraph_t* source);
+    void addSource(qualityGraph_t *source);
 
 private:
     struct private_t;
@@ -45,7 +46,7 @@ private:
 class standardGraphSet_t : public deviceGraphSet_t
 {
 public:
-    explicit standardGraphSet_t(QObject* parent = nullptr);
+    explicit standardGraphSet_t(QObject *parent = nullptr);
 };
 
 // The receivers without correction-satellite and network values and
@@ -54,7 +55,7 @@ public:
 class tamselStandardGraphSet_t : public deviceGraphSet_t
 {
 public:
-    explicit tamselStandardGraphSet_t(QObject* parent = nullptr);
+    explicit tamselStandardGraphSet_t(QObject *parent = nullptr);
 };
 
 } // namespace quelt_common_qt_gui

@@ -7,11 +7,13 @@
 
 #include <vector>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-std::string positionPrefix(const std::string& prefix, unsigned int position)
+std::string positionPrefix(const std::string &prefix, unsigned int position)
 {
     return prefix + "graph_" + std::to_string(position) + "_";
 }
@@ -22,20 +24,20 @@ struct deviceGraphSettings_t::private_t {
     std::vector<graphId_t> ids;
 };
 
-deviceGraphSettings_t::deviceGraphSettings_t(const deviceGraphSet_t* set) : d(std::make_unique<private_t>())
+deviceGraphSettings_t::deviceGraphSettings_t(const deviceGraphSet_t *set) : d(std::make_unique<private_t>())
 {
     if (!set)
         return;
-    for (const std::string& id : set->defaultGraphIds())
+    for (const std::string &id : set->defaultGraphIds())
         d->ids.emplace_back(id);
 }
 
-deviceGraphSettings_t::deviceGraphSettings_t(const deviceGraphSettings_t& other)
+deviceGraphSettings_t::deviceGraphSettings_t(const deviceGraphSettings_t &other)
     : d(std::make_unique<private_t>(*other.d))
 {
 }
 
-deviceGraphSettings_t& deviceGraphSettings_t::operator=(const deviceGraphSettings_t& other)
+deviceGraphSettings_t &deviceGraphSettings_t::operator=(const deviceGraphSettings_t &other)
 {
     *d = *other.d;
     return *this;
@@ -48,14 +50,14 @@ unsigned int deviceGraphSettings_t::count() const
     return static_cast<unsigned int>(d->ids.size());
 }
 
-const graphId_t& deviceGraphSettings_t::graphId(unsigned int index) const
+const graphId_t &deviceGraphSettings_t::graphId(unsigned int index) const
 {
     if (index >= d->ids.size())
         qFatal("deviceGraphSettings_t::%s: index (%u) out of range", "graphId", index);
     return d->ids[index];
 }
 
-void deviceGraphSettings_t::addGraphId(const graphId_t& id)
+void deviceGraphSettings_t::addGraphId(const graphId_t &id)
 {
     d->ids.push_back(id);
 }
@@ -65,7 +67,7 @@ void deviceGraphSettings_t::clear()
     d->ids.clear();
 }
 
-void deviceGraphSettings_t::save(zorvconfig::config_t& config, const std::string& prefix) const
+void deviceGraphSettings_t::save(zorvconfig::config_t &config, const std::string &prefix) const
 {
     const unsigned int n = count();
     for (unsigned int i = 0; i < n; ++i)
@@ -74,7 +76,7 @@ void deviceGraphSettings_t::save(zorvconfig::config_t& config, const std::string
     }
 }
 
-void deviceGraphSettings_t::load(zorvconfig::config_t& config, const std::string& prefix)
+void deviceGraphSettings_t::load(zorvconfig::config_t &config, const std::string &prefix)
 {
     d->ids.clear();
     for (unsigned int i = 0;; ++i) {

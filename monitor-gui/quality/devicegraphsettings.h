@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class deviceGraphSet_t;
 
@@ -19,22 +21,22 @@ class deviceGraphSettings_t
 {
 public:
     // Without a set the list is empty; with one it holds the set's defaults.
-    explicit deviceGraphSettings_t(const deviceGraphSet_t* set = nullptr);
-    deviceGraphSettings_t(const deviceGraphSettings_t& other);
-    deviceGraphSettings_t& operator=(const deviceGraphSettings_t& other);
+    explicit deviceGraphSettings_t(const deviceGraphSet_t *set = nullptr);
+    deviceGraphSettings_t(const deviceGraphSettings_t &other);
+    deviceGraphSettings_t &operator=(const deviceGraphSettings_t &other);
     ~deviceGraphSettings_t();
 
     unsigned int count() const;
     // The index must be below count().
-    const graphId_t& graphId(unsigned int index) const;
-    void addGraphId(const graphId_t& id);
+    const graphId_t &graphId(unsigned int index) const;
+    void addGraphId(const graphId_t &id);
     void clear();
 
     // Also removes the entries that an earlier, longer choice left after
     // the saved ones, which load() would otherwise read back.
-    void save(zorvconfig::config_t& config, const std::string& prefix) const;
+    void save(zorvconfig::config_t &config, const std::string &prefix) const;
     // Reads positions 0, 1, ... up to the first missing one.
-    void load(zorvconfig::config_t& config, const std::string& prefix);
+    void load(zorvconfig::config_t &config, const std::string &prefix);
 
 private:
     struct private_t;

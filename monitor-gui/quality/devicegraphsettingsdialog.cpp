@@ -18,19 +18,21 @@
 #include <string>
 #include <vector>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // The form's texts are translated in the form's own context.
-QString formText(const char* text)
+QString formText(const char *text)
 {
     return QCoreApplication::translate("deviceGraphSettingsDialog", text);
 }
 
-QTreeWidget* newGraphList(QWidget* parent, const char* name)
+QTreeWidget *newGraphList(QWidget *parent, const char *name)
 {
-    auto* tree = new QTreeWidget(parent);
+    auto *tree = new QTreeWidget(parent);
     tree->setObjectName(QString::fromLatin1(name));
     tree->setHeaderHidden(true);
     tree->setRootIsDecorated(false);
@@ -41,18 +43,18 @@ QTreeWidget* newGraphList(QWidget* parent, const char* name)
     return tree;
 }
 
-QPushButton* newMoveButton(QWidget* parent, const char* name)
+QPushButton *newMoveButton(QWidget *parent, const char *name)
 {
-    auto* button = new QPushButton(parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
     button->setMinimumSize(0, 0);
     return button;
 }
 
-QLabel* newTitleLabel(QWidget* parent, const char* name)
+QLabel *newTitleLabel(QWidget *parent, const char *name)
 {
-    auto* label = new QLabel(parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font = label->font();
     font.setBold(true);
@@ -62,12 +64,12 @@ QLabel* newTitleLabel(QWidget* parent, const char* name)
 }
 
 // Moves the first selected item of one list to the end of the other.
-bool moveSelected(QTreeWidget* from, QTreeWidget* to)
+bool moveSelected(QTreeWidget *from, QTreeWidget *to)
 {
-    const QList<QTreeWidgetItem*> selected = from->selectedItems();
+    const QList<QTreeWidgetItem *> selected = from->selectedItems();
     if (selected.isEmpty())
         return false;
-    QTreeWidgetItem* item = from->takeTopLevelItem(from->indexOfTopLevelItem(selected.first()));
+    QTreeWidgetItem *item = from->takeTopLevelItem(from->indexOfTopLevelItem(selected.first()));
     if (!item)
         return false;
     to->addTopLevelItem(item);
@@ -77,27 +79,27 @@ bool moveSelected(QTreeWidget* from, QTreeWidget* to)
 } // namespace
 
 struct deviceGraphSettingsDialog_t::private_t {
-    QVBoxLayout* verticalLayout_3 = nullptr;
-    QGroupBox* groupBox = nullptr;
-    QGridLayout* gridLayout = nullptr;
-    QLabel* limitsLabel = nullptr;
-    QLabel* label = nullptr;
-    QLabel* label_2 = nullptr;
-    QTreeWidget* availableTree = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
-    QPushButton* excludeButton = nullptr;
-    QPushButton* includeButton = nullptr;
-    QTreeWidget* usedTree = nullptr;
-    QGroupBox* buttonsGroup = nullptr;
-    QVBoxLayout* verticalLayout_2 = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
+    QVBoxLayout *verticalLayout_3 = nullptr;
+    QGroupBox *groupBox = nullptr;
+    QGridLayout *gridLayout = nullptr;
+    QLabel *limitsLabel = nullptr;
+    QLabel *label = nullptr;
+    QLabel *label_2 = nullptr;
+    QTreeWidget *availableTree = nullptr;
+    QVBoxLayout *verticalLayout = nullptr;
+    QPushButton *excludeButton = nullptr;
+    QPushButton *includeButton = nullptr;
+    QTreeWidget *usedTree = nullptr;
+    QGroupBox *buttonsGroup = nullptr;
+    QVBoxLayout *verticalLayout_2 = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 
     unsigned int minimum = 0;
     unsigned int maximum = 0;
-    const deviceGraphSet_t* graphSet = nullptr;
+    const deviceGraphSet_t *graphSet = nullptr;
     std::vector<std::string> available;
 
-    void setupUi(QDialog* dialog)
+    void setupUi(QDialog *dialog)
     {
         if (dialog->objectName().isEmpty())
             dialog->setObjectName(QStringLiteral("deviceGraphSettingsDialog"));
@@ -162,23 +164,27 @@ struct deviceGraphSettingsDialog_t::private_t {
     }
 };
 
-deviceGraphSettingsDialog_t::deviceGraphSettingsDialog_t(QWidget* parent)
+deviceGraphSettingsDialog_t::deviceGraphSettingsDialog_t(QWidget *parent)
     : QDialog(parent), d(std::make_unique<private_t>())
 {
     d->setupUi(this);
 
     connect(d->availableTree, &QTreeWidget::itemSelectionChanged, this,
             &deviceGraphSettingsDialog_t::updateIncludeButton);
-    connect(d->usedTree, &QTreeWidget::itemSelectionChanged, this, &deviceGraphSettingsDialog_t::updateExcludeButton);
-    connect(d->includeButton, &QPushButton::clicked, this, &deviceGraphSettingsDialog_t::includeSelectedGraph);
-    connect(d->excludeButton, &QPushButton::clicked, this, &deviceGraphSettingsDialog_t::excludeSelectedGraph);
-    connect(d->usedTree, &QTreeWidget::itemDoubleClicked, this, &deviceGraphSettingsDialog_t::excludeSelectedGraph);
+    connect(d->usedTree, &QTreeWidget::itemSelectionChanged, this,
+            &deviceGraphSettingsDialog_t::updateExcludeButton);
+    connect(d->includeButton, &QPushButton::clicked, this,
+            &deviceGraphSettingsDialog_t::includeSelectedGraph);
+    connect(d->excludeButton, &QPushButton::clicked, this,
+            &deviceGraphSettingsDialog_t::excludeSelectedGraph);
+    connect(d->usedTree, &QTreeWidget::itemDoubleClicked, this,
+            &deviceGraphSettingsDialog_t::excludeSelectedGraph);
     connect(d->availableTree, &QTreeWidget::itemDoubleClicked, this,
             &deviceGraphSettingsDialog_t::includeSelectedGraph);
     connect(d->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    QPushButton* defaults = d->buttonBox->addButton(formText("Use Defaults"), QDialogButtonBox::ActionRole);
+    QPushButton *defaults = d->buttonBox->addButton(formText("Use Defaults"), QDialogButtonBox::ActionRole);
     connect(defaults, &QPushButton::clicked, this, &deviceGraphSettingsDialog_t::useDefaultSettings);
 
     setUsageLimits(deviceGraphSet_t::DEFAULT_MIN_USED_GRAPHS, deviceGraphSet_t::DEFAULT_MAX_USED_GRAPHS);
@@ -187,22 +193,22 @@ deviceGraphSettingsDialog_t::deviceGraphSettingsDialog_t(QWidget* parent)
 
 deviceGraphSettingsDialog_t::~deviceGraphSettingsDialog_t() = default;
 
-void deviceGraphSettingsDialog_t::setDeviceGraphSet(const deviceGraphSet_t* set)
+void deviceGraphSettingsDialog_t::setDeviceGraphSet(const deviceGraphSet_t *set)
 {
     d->graphSet = set;
     d->available = set ? set->graphIds() : std::vector<std::string>();
 }
 
-void deviceGraphSettingsDialog_t::setSettings(const deviceGraphSettings_t& settings)
+void deviceGraphSettingsDialog_t::setSettings(const deviceGraphSettings_t &settings)
 {
     d->availableTree->clear();
     d->usedTree->clear();
-    for (const std::string& id : d->available)
+    for (const std::string &id : d->available)
         d->availableTree->addTopLevelItem(new graphIdItem_t(id));
     for (unsigned int i = 0; i < settings.count(); ++i) {
-        const std::string& wanted = settings.graphId(i).graphId();
+        const std::string &wanted = settings.graphId(i).graphId();
         for (int row = 0; row < d->availableTree->topLevelItemCount(); ++row) {
-            auto* item = static_cast<graphIdItem_t*>(d->availableTree->topLevelItem(row));
+            auto *item = static_cast<graphIdItem_t *>(d->availableTree->topLevelItem(row));
             if (item->graphId() == wanted) {
                 d->usedTree->addTopLevelItem(d->availableTree->takeTopLevelItem(row));
                 break;
@@ -216,7 +222,7 @@ deviceGraphSettings_t deviceGraphSettingsDialog_t::settings() const
 {
     deviceGraphSettings_t result;
     for (int row = 0; row < d->usedTree->topLevelItemCount(); ++row)
-        result.addGraphId(graphId_t(static_cast<graphIdItem_t*>(d->usedTree->topLevelItem(row))->graphId()));
+        result.addGraphId(graphId_t(static_cast<graphIdItem_t *>(d->usedTree->topLevelItem(row))->graphId()));
     return result;
 }
 
@@ -273,7 +279,7 @@ void deviceGraphSettingsDialog_t::updateExcludeButton()
 void deviceGraphSettingsDialog_t::updateOkButton()
 {
     const unsigned int used = static_cast<unsigned int>(d->usedTree->topLevelItemCount());
-    QPushButton* ok = d->buttonBox->button(QDialogButtonBox::Ok);
+    QPushButton *ok = d->buttonBox->button(QDialogButtonBox::Ok);
     ok->setEnabled(used >= d->minimum && (d->maximum == 0 || used <= d->maximum));
 }
 

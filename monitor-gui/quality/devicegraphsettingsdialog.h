@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class deviceGraphSet_t;
 class deviceGraphSettings_t;
@@ -18,13 +19,13 @@ class deviceGraphSettingsDialog_t : public QDialog
     Q_OBJECT
 
 public:
-    explicit deviceGraphSettingsDialog_t(QWidget* parent = nullptr);
+    explicit deviceGraphSettingsDialog_t(QWidget *parent = nullptr);
     ~deviceGraphSettingsDialog_t() override;
 
     // Not owned. The lists are filled by the next setSettings().
-    void setDeviceGraphSet(const deviceGraphSet_t* set);
+    void setDeviceGraphSet(const deviceGraphSet_t *set);
     // Ids the set does not offer are skipped.
-    void setSettings(const deviceGraphSettings_t& settings);
+    void setSettings(const deviceGraphSettings_t &settings);
     // The used graphs in their current order.
     deviceGraphSettings_t settings() const;
     // A maximum of 0 means no maximum; a minimum of 0 no minimum.

@@ -14,13 +14,15 @@
 
 #include <algorithm>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-const char* const Context = "generalQualityConfigWidget";
+const char *const Context = "generalQualityConfigWidget";
 
-QString translated(const char* text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);
 }
@@ -40,9 +42,9 @@ const thresholdRowForm_t numericRows[NumericRowCount] = {
 };
 
 // The reaction combo boxes: the item index is the setting's value.
-QComboBox* makeReactionCombo(const char* objectName, QWidget* parent)
+QComboBox *makeReactionCombo(const char *objectName, QWidget *parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto *combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(objectName));
     combo->addItem(translated("Green"));
     combo->addItem(translated("Yellow"));
@@ -50,15 +52,14 @@ QComboBox* makeReactionCombo(const char* objectName, QWidget* parent)
     return combo;
 }
 
-void showCombo(QComboBox* combo, QLabel* label, int index)
+void showCombo(QComboBox *combo, QLabel *label, int index)
 {
     label->setText(combo->itemText(index));
     combo->setCurrentIndex(index);
 }
 
 // The combo's index, or the field unchanged when nothing is chosen.
-template <typename T>
-void readCombo(const QComboBox* combo, T& field, int offset)
+template <typename T> void readCombo(const QComboBox *combo, T &field, int offset)
 {
     if (combo->currentIndex() >= 0)
         field = T(combo->currentIndex() + offset);
@@ -66,42 +67,40 @@ void readCombo(const QComboBox* combo, T& field, int offset)
 
 } // namespace
 
-struct generalQualityConfigWidget_t::private_t
-{
-    QLabel* singleFreqLabel = nullptr;
-    QComboBox* singleFreqCombo = nullptr;
-    QLabel* auto2dLabel = nullptr;
-    QComboBox* auto2dCombo = nullptr;
-    QLabel* corrWarnLabel = nullptr;
-    QComboBox* corrWarnCombo = nullptr;
-    QLabel* corrAlertLabel = nullptr;
-    QComboBox* corrAlertCombo = nullptr;
+struct generalQualityConfigWidget_t::private_t {
+    QLabel *singleFreqLabel = nullptr;
+    QComboBox *singleFreqCombo = nullptr;
+    QLabel *auto2dLabel = nullptr;
+    QComboBox *auto2dCombo = nullptr;
+    QLabel *corrWarnLabel = nullptr;
+    QComboBox *corrWarnCombo = nullptr;
+    QLabel *corrAlertLabel = nullptr;
+    QComboBox *corrAlertCombo = nullptr;
     thresholdRow_t rows[NumericRowCount];
 };
 
-generalQualityConfigWidget_t::generalQualityConfigWidget_t(QWidget* parent)
-    : qualityConfigWidget_t(parent)
-    , d(std::make_unique<private_t>())
+generalQualityConfigWidget_t::generalQualityConfigWidget_t(QWidget *parent)
+    : qualityConfigWidget_t(parent), d(std::make_unique<private_t>())
 {
     setObjectName(QString::fromLatin1(Context));
     resize(580, 364);
     setWindowTitle(translated("General Quality Settings"));
 
-    auto* outer = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout"));
     outer->setContentsMargins(0, 0, 0, 0);
 
     // Reactions to single frequency and automatic 2D fixes.
-    auto* gyrArea = new QWidget(this);
+    auto *gyrArea = new QWidget(this);
     gyrArea->setObjectName(QStringLiteral("gyrArea"));
-    auto* reactions = new QHBoxLayout(gyrArea);
+    auto *reactions = new QHBoxLayout(gyrArea);
     reactions->setObjectName(QStringLiteral("horizontalLayout"));
     reactions->setContentsMargins(0, 0, 0, 0);
-    auto* singleFreqTitle = new QLabel(translated("Single Frequency:"), gyrArea);
+    auto *singleFreqTitle = new QLabel(translated("Single Frequency:"), gyrArea);
     singleFreqTitle->setObjectName(QStringLiteral("label_3"));
     d->singleFreqLabel = makeValueLabel(QStringLiteral("singleFreqLabel"), gyrArea);
     d->singleFreqCombo = makeReactionCombo("singleFreqCombo", gyrArea);
-    auto* auto2dTitle = new QLabel(translated("Auto 2D:"), gyrArea);
+    auto *auto2dTitle = new QLabel(translated("Auto 2D:"), gyrArea);
     auto2dTitle->setObjectName(QStringLiteral("label_4"));
     d->auto2dLabel = makeValueLabel(QStringLiteral("auto2dLabel"), gyrArea);
     d->auto2dCombo = makeReactionCombo("auto2dCombo", gyrArea);
@@ -115,9 +114,9 @@ generalQualityConfigWidget_t::generalQualityConfigWidget_t(QWidget* parent)
 
     outer->addWidget(makeSeparatorLine(this));
 
-    auto* thresholdArea = new QWidget(this);
+    auto *thresholdArea = new QWidget(this);
     thresholdArea->setObjectName(QStringLiteral("thresholdArea"));
-    auto* grid = new QGridLayout(thresholdArea);
+    auto *grid = new QGridLayout(thresholdArea);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);
@@ -126,7 +125,7 @@ generalQualityConfigWidget_t::generalQualityConfigWidget_t(QWidget* parent)
                         thresholdArea);
 
     // Row 1: the correction type, offered by setCorrectionModes.
-    auto* corrTitle = new QLabel(translated("Correction Type:"), thresholdArea);
+    auto *corrTitle = new QLabel(translated("Correction Type:"), thresholdArea);
     corrTitle->setObjectName(QStringLiteral("label_5"));
     d->corrWarnLabel = makeValueLabel(QStringLiteral("corrWarnLabel"), thresholdArea);
     d->corrWarnCombo = new QComboBox(thresholdArea);
@@ -148,7 +147,7 @@ generalQualityConfigWidget_t::generalQualityConfigWidget_t(QWidget* parent)
 
 generalQualityConfigWidget_t::~generalQualityConfigWidget_t() = default;
 
-void generalQualityConfigWidget_t::setCorrectionModes(const quelt_common_qt::deviceInfo_t* info)
+void generalQualityConfigWidget_t::setCorrectionModes(const quelt_common_qt::deviceInfo_t *info)
 {
     d->corrWarnCombo->clear();
     d->corrAlertCombo->clear();
@@ -160,7 +159,7 @@ void generalQualityConfigWidget_t::setCorrectionModes(const quelt_common_qt::dev
     d->corrAlertCombo->addItems(names);
 }
 
-void generalQualityConfigWidget_t::setQualitySettings(const quelt_common_qt::qualitySettings_t* settings)
+void generalQualityConfigWidget_t::setQualitySettings(const quelt_common_qt::qualitySettings_t *settings)
 {
     if (!settings)
         return;
@@ -178,7 +177,7 @@ void generalQualityConfigWidget_t::setQualitySettings(const quelt_common_qt::qua
     d->rows[SnrRow].showDecimals(settings->corrSatSnrGood, settings->corrSatSnrBad, 5);
 }
 
-void generalQualityConfigWidget_t::getQualitySettings(quelt_common_qt::qualitySettings_t* settings) const
+void generalQualityConfigWidget_t::getQualitySettings(quelt_common_qt::qualitySettings_t *settings) const
 {
     if (!settings)
         return;
@@ -192,16 +191,16 @@ void generalQualityConfigWidget_t::getQualitySettings(quelt_common_qt::qualitySe
     readCombo(d->corrAlertCombo, settings->diffTypeBad, 1);
     settings->diffTypeBad = std::min(settings->diffTypeBad, settings->diffTypeGood);
 
-    const thresholdRow_t& age = d->rows[DiffAgeRow];
+    const thresholdRow_t &age = d->rows[DiffAgeRow];
     settings->diffAgeGood = age.warnUnsigned();
     settings->diffAgeBad = std::max(age.alertUnsigned(), settings->diffAgeGood);
 
-    const thresholdRow_t& sats = d->rows[NumSatsRow];
+    const thresholdRow_t &sats = d->rows[NumSatsRow];
     settings->numSatsGood = sats.warnUnsigned();
     settings->numSatsBad = std::min(sats.alertUnsigned(), settings->numSatsGood);
 
     // More is worse for the DOPs and the figure of merit.
-    auto readWorseAbove = [](const thresholdRow_t& row, float& good, float& bad) {
+    auto readWorseAbove = [](const thresholdRow_t &row, float &good, float &bad) {
         good = row.warnFloat();
         bad = std::max(row.alertFloat(), good);
     };
@@ -210,7 +209,7 @@ void generalQualityConfigWidget_t::getQualitySettings(quelt_common_qt::qualitySe
     readWorseAbove(d->rows[PdopRow], settings->pdopGood, settings->pdopBad);
     readWorseAbove(d->rows[FomRow], settings->fomGood, settings->fomBad);
 
-    const thresholdRow_t& snr = d->rows[SnrRow];
+    const thresholdRow_t &snr = d->rows[SnrRow];
     settings->corrSatSnrGood = snr.warnFloat();
     settings->corrSatSnrBad = std::min(snr.alertFloat(), settings->corrSatSnrGood);
 }

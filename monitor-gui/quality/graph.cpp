@@ -14,11 +14,13 @@
 #include <cmath>
 #include <deque>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using zorvcommon_qt_gui::stripChartCurve_t;
 
-namespace {
+namespace
+{
 
 // Items further apart than this are drawn with a grey drop to zero between.
 const double GapSeconds = 1.5;
@@ -40,16 +42,16 @@ QColor colorOf(quelt_common_qt::quality_t quality)
 } // namespace
 
 struct graph_t::private_t {
-    QVBoxLayout* verticalLayout_2 = nullptr;
-    QGroupBox* groupBox = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
-    graphWidget_t* graphWidget = nullptr;
+    QVBoxLayout *verticalLayout_2 = nullptr;
+    QGroupBox *groupBox = nullptr;
+    QVBoxLayout *verticalLayout = nullptr;
+    graphWidget_t *graphWidget = nullptr;
 
     QString title;
-    qualityGraph_t* source = nullptr;
+    qualityGraph_t *source = nullptr;
     double lastTimestamp = 0.0;
 
-    void setupUi(QWidget* graph)
+    void setupUi(QWidget *graph)
     {
         if (graph->objectName().isEmpty())
             graph->setObjectName(QStringLiteral("graph"));
@@ -69,7 +71,7 @@ struct graph_t::private_t {
         retranslateUi(graph);
     }
 
-    void retranslateUi(QWidget* graph)
+    void retranslateUi(QWidget *graph)
     {
         graph->setWindowTitle(QCoreApplication::translate("graph", "Graph with title"));
         groupBox->setProperty("groupBoxType", QVariant(QCoreApplication::translate("graph", "graph")));
@@ -77,7 +79,7 @@ struct graph_t::private_t {
     }
 };
 
-graph_t::graph_t(QWidget* parent) : QWidget(parent), d(std::make_unique<private_t>())
+graph_t::graph_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->setupUi(this);
     connect(d->graphWidget, &graphWidget_t::mousePos, this, &graph_t::displayMousePos);
@@ -85,12 +87,12 @@ graph_t::graph_t(QWidget* parent) : QWidget(parent), d(std::make_unique<private_
 
 graph_t::~graph_t() = default;
 
-const QString& graph_t::title() const
+const QString &graph_t::title() const
 {
     return d->title;
 }
 
-qualityGraph_t* graph_t::source() const
+qualityGraph_t *graph_t::source() const
 {
     return d->source;
 }
@@ -106,7 +108,7 @@ void graph_t::setTitle(QString title_)
     d->groupBox->setTitle(title_);
 }
 
-void graph_t::setSource(qualityGraph_t* source_)
+void graph_t::setSource(qualityGraph_t *source_)
 {
     if (source_ == d->source)
         return;
@@ -129,13 +131,13 @@ void graph_t::clear()
     d->lastTimestamp = 0.0;
 }
 
-void graph_t::update(double now_, quelt_common_qt::remoteDevice_t* device_)
+void graph_t::update(double now_, quelt_common_qt::remoteDevice_t *device_)
 {
     d->graphWidget->scrollTime(now_);
     if (!d->source || !device_)
         return;
 
-    qualityGraph_t* source = d->source;
+    qualityGraph_t *source = d->source;
     if (d->lastTimestamp != 0.0)
         source->initIter(device_, d->lastTimestamp);
     else

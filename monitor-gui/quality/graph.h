@@ -5,11 +5,13 @@
 
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteDevice_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class qualityGraph_t;
 
@@ -23,11 +25,11 @@ class graph_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit graph_t(QWidget* parent = nullptr);
+    explicit graph_t(QWidget *parent = nullptr);
     ~graph_t() override;
 
-    const QString& title() const;
-    qualityGraph_t* source() const;
+    const QString &title() const;
+    qualityGraph_t *source() const;
     // Time of the newest point drawn; 0 while nothing is drawn.
     double lastTimestamp() const;
 
@@ -36,10 +38,10 @@ public:
 public slots:
     void setTitle(QString title_);
     // Not owned; the graph unbinds itself when the source is destroyed.
-    void setSource(quelt_common_qt_gui::qualityGraph_t* source_);
+    void setSource(quelt_common_qt_gui::qualityGraph_t *source_);
     // The next update draws the source's whole history again.
     void clear();
-    void update(double now_, quelt_common_qt::remoteDevice_t* device_);
+    void update(double now_, quelt_common_qt::remoteDevice_t *device_);
 
 private slots:
     void handleSourceDestroyed();

@@ -2,13 +2,13 @@
 
 #include <QString>
 
-graphIdItem_t::graphIdItem_t(const std::string& id) : QTreeWidgetItem(0), m_id(id)
+graphIdItem_t::graphIdItem_t(const std::string &id) : QTreeWidgetItem(0), m_id(id)
 {
     setText(0, QString::fromStdString(id));
     setFlags(flags() & ~Qt::ItemIsDropEnabled);
 }
 
-const std::string& graphIdItem_t::graphId() const
+const std::string &graphIdItem_t::graphId() const
 {
     return m_id;
 }

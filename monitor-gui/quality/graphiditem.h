@@ -9,9 +9,9 @@
 class graphIdItem_t : public QTreeWidgetItem
 {
 public:
-    explicit graphIdItem_t(const std::string& id);
+    explicit graphIdItem_t(const std::string &id);
 
-    const std::string& graphId() const;
+    const std::string &graphId() const;
 
 private:
     std::string m_id;

@@ -5,12 +5,13 @@
 
 #include <QHBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using zorvcommon_qt_gui::stripChart_t;
 using zorvcommon_qt_gui::stripChartCurve_t;
 
-graphWidget_t::graphWidget_t(QWidget* parent) : QWidget(parent)
+graphWidget_t::graphWidget_t(QWidget *parent) : QWidget(parent)
 {
     m_curve = new stripChartCurve_t(this);
     m_curve->color(Qt::gray);
@@ -23,12 +24,13 @@ graphWidget_t::graphWidget_t(QWidget* parent) : QWidget(parent)
     m_chart->timeBounds(-m_duration, 0);
     m_chart->autoscaleValue(true);
 
-    guiSettings_t* settings = guiSettings_t::get();
-    connect(settings, &guiSettings_t::backgroundGraphColorChanged, m_chart, &stripChart_t::setBackgroundColor);
+    guiSettings_t *settings = guiSettings_t::get();
+    connect(settings, &guiSettings_t::backgroundGraphColorChanged, m_chart,
+            &stripChart_t::setBackgroundColor);
     connect(m_chart, &stripChart_t::mousePos, this, &graphWidget_t::mousePos);
     m_chart->setBackgroundColor(settings->backgroundGraphColor());
 
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_chart);
 }
 
@@ -53,7 +55,7 @@ void graphWidget_t::addValue(double tstamp_, double value_, QColor color_)
     m_curve->addPoint(tstamp_, value_, color_);
 }
 
-void graphWidget_t::addValues(const std::deque<stripChartCurve_t::point_t>& points_)
+void graphWidget_t::addValues(const std::deque<stripChartCurve_t::point_t> &points_)
 {
     m_curve->addPoints(points_);
 }

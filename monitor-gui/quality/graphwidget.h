@@ -7,11 +7,13 @@
 
 #include <deque>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 class stripChart_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The chart of a quality graph: a strip chart with one curve whose points
 // carry their own colours, keeping the last `duration` seconds.
@@ -20,7 +22,7 @@ class graphWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit graphWidget_t(QWidget* parent = nullptr);
+    explicit graphWidget_t(QWidget *parent = nullptr);
     ~graphWidget_t() override;
 
     int duration() const;
@@ -31,7 +33,7 @@ public slots:
     void addValue(double tstamp_, double value_, QColor color_);
     // The same for a run of points in one step: the curve then segments,
     // ages and autoscales once for the run instead of once per point.
-    void addValues(const std::deque<zorvcommon_qt_gui::stripChartCurve_t::point_t>& points_);
+    void addValues(const std::deque<zorvcommon_qt_gui::stripChartCurve_t::point_t> &points_);
     void setDuration(int duration_);
     void clear();
 
@@ -41,8 +43,8 @@ signals:
     void mousePos(double x_, double y_);
 
 private:
-    zorvcommon_qt_gui::stripChart_t* m_chart;
-    zorvcommon_qt_gui::stripChartCurve_t* m_curve;
+    zorvcommon_qt_gui::stripChart_t *m_chart;
+    zorvcommon_qt_gui::stripChartCurve_t *m_curve;
     int m_duration = 1800;
 };
 

@@ -8,14 +8,14 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
-
-struct indicator_t::private_t
+namespace quelt_common_qt_gui
 {
-    QVBoxLayout* verticalLayout = nullptr;
-    QGroupBox* groupBox = nullptr;
-    QVBoxLayout* innerLayout = nullptr;
-    QLabel* label = nullptr;
+
+struct indicator_t::private_t {
+    QVBoxLayout *verticalLayout = nullptr;
+    QGroupBox *groupBox = nullptr;
+    QVBoxLayout *innerLayout = nullptr;
+    QLabel *label = nullptr;
 
     alertSoundSettings_t sound;
     bool acknowledged = false;
@@ -24,9 +24,7 @@ struct indicator_t::private_t
     unsigned alertCount = 0;
 };
 
-indicator_t::indicator_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+indicator_t::indicator_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("indicator"));
@@ -62,22 +60,22 @@ QString indicator_t::title() const
     return d->groupBox->title();
 }
 
-QGroupBox* indicator_t::groupBox() const
+QGroupBox *indicator_t::groupBox() const
 {
     return d->groupBox;
 }
 
-const alertSoundSettings_t& indicator_t::alertSoundSettings() const
+const alertSoundSettings_t &indicator_t::alertSoundSettings() const
 {
     return d->sound;
 }
 
-void indicator_t::setTitle(const QString& title_)
+void indicator_t::setTitle(const QString &title_)
 {
     d->groupBox->setTitle(title_);
 }
 
-void indicator_t::setAlertSoundSettings(const alertSoundSettings_t& settings_)
+void indicator_t::setAlertSoundSettings(const alertSoundSettings_t &settings_)
 {
     d->sound.enabled = settings_.enabled;
     d->sound.soundFile = settings_.soundFile;
@@ -103,12 +101,12 @@ void indicator_t::clearSound()
     d->alertCount = 0;
 }
 
-void indicator_t::setText(const QString& text)
+void indicator_t::setText(const QString &text)
 {
     d->label->setText(text);
 }
 
-bool indicator_t::eventFilter(QObject* watched, QEvent* event)
+bool indicator_t::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != d->groupBox)
         return QWidget::eventFilter(watched, event);
@@ -116,14 +114,14 @@ bool indicator_t::eventFilter(QObject* watched, QEvent* event)
     if (d->alertCount == 0)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
             d->pressPosition = mouse->position().toPoint();
             d->pressed = true;
             return true;
         }
     } else if (event->type() == QEvent::MouseButtonRelease && d->pressed) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->position().toPoint() == d->pressPosition) {
             d->acknowledged = true;
             d->pressed = false;

@@ -10,26 +10,24 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
-
-struct multiQualityConfigWidget_t::private_t
+namespace quelt_common_qt_gui
 {
-    QComboBox* categoryCombo = nullptr;
-    QStackedWidget* stackedWidget = nullptr;
 
-    template <typename Visit>
-    void forEachForm(Visit visit) const
+struct multiQualityConfigWidget_t::private_t {
+    QComboBox *categoryCombo = nullptr;
+    QStackedWidget *stackedWidget = nullptr;
+
+    template <typename Visit> void forEachForm(Visit visit) const
     {
         for (int i = 0; i < stackedWidget->count(); ++i) {
-            if (auto* form = dynamic_cast<qualityConfigWidget_t*>(stackedWidget->widget(i)))
+            if (auto *form = dynamic_cast<qualityConfigWidget_t *>(stackedWidget->widget(i)))
                 visit(form);
         }
     }
 };
 
-multiQualityConfigWidget_t::multiQualityConfigWidget_t(QWidget* parent)
-    : qualityConfigWidget_t(parent)
-    , d(std::make_unique<private_t>())
+multiQualityConfigWidget_t::multiQualityConfigWidget_t(QWidget *parent)
+    : qualityConfigWidget_t(parent), d(std::make_unique<private_t>())
 {
     setObjectName(QStringLiteral("multiQualityConfigWidget"));
     resize(333, 163);
@@ -38,15 +36,16 @@ multiQualityConfigWidget_t::multiQualityConfigWidget_t(QWidget* parent)
     setBaseSize(500, 406);
     setWindowTitle(QCoreApplication::translate("multiQualityConfigWidget", "Quality Display Configuration"));
 
-    auto* outer = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setContentsMargins(0, 0, 0, 0);
 
-    auto* categoryArea = new QWidget(this);
+    auto *categoryArea = new QWidget(this);
     categoryArea->setObjectName(QStringLiteral("categoryArea"));
-    auto* row = new QHBoxLayout(categoryArea);
+    auto *row = new QHBoxLayout(categoryArea);
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    auto* label = new QLabel(QCoreApplication::translate("multiQualityConfigWidget", "Category:"), categoryArea);
+    auto *label =
+        new QLabel(QCoreApplication::translate("multiQualityConfigWidget", "Category:"), categoryArea);
     label->setObjectName(QStringLiteral("label_11"));
     d->categoryCombo = new QComboBox(categoryArea);
     d->categoryCombo->setObjectName(QStringLiteral("categoryCombo"));
@@ -68,7 +67,7 @@ multiQualityConfigWidget_t::multiQualityConfigWidget_t(QWidget* parent)
 
 multiQualityConfigWidget_t::~multiQualityConfigWidget_t() = default;
 
-void multiQualityConfigWidget_t::addConfigWidget(qualityConfigWidget_t* widget, const QString& category)
+void multiQualityConfigWidget_t::addConfigWidget(qualityConfigWidget_t *widget, const QString &category)
 {
     if (!widget || d->stackedWidget->indexOf(widget) >= 0)
         return;
@@ -76,18 +75,18 @@ void multiQualityConfigWidget_t::addConfigWidget(qualityConfigWidget_t* widget, 
     d->categoryCombo->addItem(category);
 }
 
-void multiQualityConfigWidget_t::setQualitySettings(const quelt_common_qt::qualitySettings_t* settings)
+void multiQualityConfigWidget_t::setQualitySettings(const quelt_common_qt::qualitySettings_t *settings)
 {
     if (!settings)
         return;
-    d->forEachForm([settings](qualityConfigWidget_t* form) { form->setQualitySettings(settings); });
+    d->forEachForm([settings](qualityConfigWidget_t *form) { form->setQualitySettings(settings); });
 }
 
-void multiQualityConfigWidget_t::getQualitySettings(quelt_common_qt::qualitySettings_t* settings) const
+void multiQualityConfigWidget_t::getQualitySettings(quelt_common_qt::qualitySettings_t *settings) const
 {
     if (!settings)
         return;
-    d->forEachForm([settings](qualityConfigWidget_t* form) { form->getQualitySettings(settings); });
+    d->forEachForm([settings](qualityConfigWidget_t *form) { form->getQualitySettings(settings); });
 }
 
 } // namespace quelt_common_qt_gui

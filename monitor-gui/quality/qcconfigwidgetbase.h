@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class qcSettingsBase_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A form that edits a device's QC thresholds. It only copies values between
 // the settings and its controls; sending them to the device is the owner's
@@ -14,12 +16,12 @@ namespace quelt_common_qt_gui {
 class qcConfigWidgetBase_t : public QWidget
 {
 public:
-    explicit qcConfigWidgetBase_t(QWidget* parent = nullptr);
+    explicit qcConfigWidgetBase_t(QWidget *parent = nullptr);
     ~qcConfigWidgetBase_t() override;
 
     // Settings of a class the form does not edit, or null, change nothing.
-    virtual void setQcSettings(const quelt_common_qt::qcSettingsBase_t* settings) = 0;
-    virtual void getQcSettings(quelt_common_qt::qcSettingsBase_t* settings) const = 0;
+    virtual void setQcSettings(const quelt_common_qt::qcSettingsBase_t *settings) = 0;
+    virtual void getQcSettings(quelt_common_qt::qcSettingsBase_t *settings) const = 0;
 };
 
 } // namespace quelt_common_qt_gui

@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QString>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class qcDataStore_t;
 class remoteDevice_t;
 } // namespace quelt_common_qt
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class dialogPage_t;
 class qcGraphWidget_t;
@@ -24,37 +26,37 @@ class qcGraph_t : public QObject
     Q_OBJECT
 
 public:
-    explicit qcGraph_t(QObject* parent = nullptr);
+    explicit qcGraph_t(QObject *parent = nullptr);
     ~qcGraph_t() override;
 
     // Empties the widget; the next update feeds the whole history again.
     virtual void clear();
-    virtual QWidget* legend();
-    virtual dialogPage_t* infoDialog();
+    virtual QWidget *legend();
+    virtual dialogPage_t *infoDialog();
     virtual void prepareInfoDialog();
 
     // Moves the chart's window to end at `now`, feeds the new records and
     // lets the value ruler follow the chart.
-    void update(quelt_common_qt::remoteDevice_t* device, double now);
+    void update(quelt_common_qt::remoteDevice_t *device, double now);
 
-    const QString& title() const;
-    qcGraphWidget_t* graphWidget();
+    const QString &title() const;
+    qcGraphWidget_t *graphWidget();
     double lastTimestamp() const;
 
 protected:
-    virtual void updateData(quelt_common_qt::remoteDevice_t* device) = 0;
+    virtual void updateData(quelt_common_qt::remoteDevice_t *device) = 0;
 
-    void setTitle(const QString& title);
-    void setGraphWidget(qcGraphWidget_t* widget);
+    void setTitle(const QString &title);
+    void setGraphWidget(qcGraphWidget_t *widget);
     void setLastTimestamp(double time);
 
     // The device's QC store, or null without a device or before it has one.
-    static const quelt_common_qt::qcDataStore_t* qcStoreOf(quelt_common_qt::remoteDevice_t* device);
+    static const quelt_common_qt::qcDataStore_t *qcStoreOf(quelt_common_qt::remoteDevice_t *device);
 
     // Hands every record newer than the last timestamp, oldest first, to
     // `add(record, time)` and remembers the time of the last one.
     template <typename T, typename Adder>
-    void feedNewRecords(const quelt_common_qt::dataHistory_t<T>& history, Adder add)
+    void feedNewRecords(const quelt_common_qt::dataHistory_t<T> &history, Adder add)
     {
         if (history.size() == 0)
             return;
@@ -64,14 +66,14 @@ protected:
         if (history.entry(index).timestamp <= m_lastTimestamp)
             ++index;
         for (; index < history.size(); ++index) {
-            const auto& entry = history.entry(index);
+            const auto &entry = history.entry(index);
             add(entry.value, entry.timestamp);
             m_lastTimestamp = entry.timestamp;
         }
     }
 
 private:
-    qcGraphWidget_t* m_graphWidget = nullptr;
+    qcGraphWidget_t *m_graphWidget = nullptr;
     double m_lastTimestamp = 0.0;
     QString m_title;
 };

@@ -5,35 +5,36 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-QHBoxLayout* legendRow(QWidget* form, const char* context)
+QHBoxLayout *legendRow(QWidget *form, const char *context)
 {
     form->setObjectName(QString::fromLatin1(context));
     form->resize(821, 36);
     form->setWindowTitle(QCoreApplication::translate(context, "Form"));
-    auto* row = new QHBoxLayout(form);
+    auto *row = new QHBoxLayout(form);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setContentsMargins(0, 0, 0, 0);
     return row;
 }
 
-void addLegendCaption(QWidget* form, QHBoxLayout* row, const char* context, const char* text)
+void addLegendCaption(QWidget *form, QHBoxLayout *row, const char *context, const char *text)
 {
-    auto* label = new QLabel(QCoreApplication::translate(context, text), form);
+    auto *label = new QLabel(QCoreApplication::translate(context, text), form);
     label->setObjectName(QStringLiteral("label"));
     row->addWidget(label);
 }
 
-QFrame* addLegendLine(QWidget* form, QHBoxLayout* row, const char* context, const char* labelName,
-                      const char* text, const char* lineName)
+QFrame *addLegendLine(QWidget *form, QHBoxLayout *row, const char *context, const char *labelName,
+                      const char *text, const char *lineName)
 {
-    auto* label = new QLabel(QCoreApplication::translate(context, text), form);
+    auto *label = new QLabel(QCoreApplication::translate(context, text), form);
     label->setObjectName(QString::fromLatin1(labelName));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(label);
 
-    auto* line = new QFrame(form);
+    auto *line = new QFrame(form);
     line->setObjectName(QString::fromLatin1(lineName));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);

@@ -6,7 +6,8 @@
 class QLabel;
 class QStackedWidget;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class qcGraph_t;
 
@@ -20,22 +21,22 @@ class qcGraphsView_t : public QWidget
 public:
     static const double defaultDuration;
 
-    explicit qcGraphsView_t(QWidget* parent = nullptr);
+    explicit qcGraphsView_t(QWidget *parent = nullptr);
     ~qcGraphsView_t() override;
 
     int currentIndex() const;
     int graphCount() const;
-    qcGraph_t* graphAt(int index) const;
-    qcGraph_t* currentGraph() const;
+    qcGraph_t *graphAt(int index) const;
+    qcGraph_t *currentGraph() const;
 
     // The view becomes the graph's parent and shows its widget and legend
     // (an empty page when it has none, so both stacks keep the same pages).
     // The graph must have its widget set.
-    void addGraph(qcGraph_t* graph);
+    void addGraph(qcGraph_t *graph);
 
     // The label above the graphs, for tests and style sheets.
-    QLabel* timeRangeLabel() const;
-    QStackedWidget* legendStack() const;
+    QLabel *timeRangeLabel() const;
+    QStackedWidget *legendStack() const;
 
 public slots:
     void setCurrentIndex(int index_);
@@ -50,10 +51,10 @@ private slots:
 private:
     void updateTimestamps();
 
-    QStackedWidget* m_legendStack;
-    QLabel* m_timeRangeLabel;
-    QStackedWidget* m_graphStack;
-    QList<qcGraph_t*> m_graphs;
+    QStackedWidget *m_legendStack;
+    QLabel *m_timeRangeLabel;
+    QStackedWidget *m_graphStack;
+    QList<qcGraph_t *> m_graphs;
     double m_currentTimestamp = 0.0;
 };
 
@@ -64,7 +65,7 @@ class stdQcGraphsView_t : public qcGraphsView_t
     Q_OBJECT
 
 public:
-    explicit stdQcGraphsView_t(double duration = qcGraphsView_t::defaultDuration, QWidget* parent = nullptr);
+    explicit stdQcGraphsView_t(double duration = qcGraphsView_t::defaultDuration, QWidget *parent = nullptr);
 };
 
 } // namespace quelt_common_qt_gui

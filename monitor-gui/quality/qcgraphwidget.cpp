@@ -7,19 +7,17 @@
 
 #include <QGridLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using zorvcommon_qt_gui::ruler_t;
 using zorvcommon_qt_gui::stripChart_t;
 
-qcGraphWidget_t::qcGraphWidget_t(double duration, QWidget* parent)
-    : QWidget(parent)
-    , m_duration(duration)
-    , m_chart(new stripChart_t(this))
-    , m_timeRuler(new ruler_t(this))
-    , m_valueRuler(new ruler_t(this))
+qcGraphWidget_t::qcGraphWidget_t(double duration, QWidget *parent)
+    : QWidget(parent), m_duration(duration), m_chart(new stripChart_t(this)), m_timeRuler(new ruler_t(this)),
+      m_valueRuler(new ruler_t(this))
 {
-    auto* grid = new QGridLayout(this);
+    auto *grid = new QGridLayout(this);
     grid->setRowStretch(0, 1);
     grid->setRowStretch(1, 0);
     grid->setColumnStretch(0, 0);
@@ -44,8 +42,9 @@ qcGraphWidget_t::qcGraphWidget_t(double duration, QWidget* parent)
     m_valueRuler->interactive(false);
     m_valueRuler->showMinorTicks(false);
 
-    guiSettings_t* settings = guiSettings_t::get();
-    connect(settings, &guiSettings_t::backgroundGraphColorChanged, m_chart, &stripChart_t::setBackgroundColor);
+    guiSettings_t *settings = guiSettings_t::get();
+    connect(settings, &guiSettings_t::backgroundGraphColorChanged, m_chart,
+            &stripChart_t::setBackgroundColor);
     m_chart->setBackgroundColor(settings->backgroundGraphColor());
 }
 
@@ -66,28 +65,26 @@ void qcGraphWidget_t::updateScale()
     m_valueRuler->range(m_chart->minValueBound(), m_chart->maxValueBound());
 }
 
-void qcGraphWidget_t::clear()
-{
-}
+void qcGraphWidget_t::clear() {}
 
-stripChart_t* qcGraphWidget_t::stripChart() const
+stripChart_t *qcGraphWidget_t::stripChart() const
 {
     return m_chart;
 }
 
-ruler_t* qcGraphWidget_t::timeRuler() const
+ruler_t *qcGraphWidget_t::timeRuler() const
 {
     return m_timeRuler;
 }
 
-ruler_t* qcGraphWidget_t::valueRuler() const
+ruler_t *qcGraphWidget_t::valueRuler() const
 {
     return m_valueRuler;
 }
 
-zorvcommon_qt_gui::stripChartCurve_t* qcGraphWidget_t::makeCurve(const QColor& color)
+zorvcommon_qt_gui::stripChartCurve_t *qcGraphWidget_t::makeCurve(const QColor &color)
 {
-    auto* curve = new zorvcommon_qt_gui::stripChartCurve_t(this);
+    auto *curve = new zorvcommon_qt_gui::stripChartCurve_t(this);
     curve->dataDuration(m_duration);
     curve->gapThreshold(2.0);
     m_chart->addCurve(curve);

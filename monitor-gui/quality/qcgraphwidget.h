@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 class ruler_t;
 class stripChartCurve_t;
 class stripChart_t;
 } // namespace zorvcommon_qt_gui
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The chart of one QC graph: a strip chart over the last `duration` seconds,
 // a time ruler below it in minutes back from now and a value ruler on its
@@ -18,7 +20,7 @@ class qcGraphWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit qcGraphWidget_t(double duration, QWidget* parent = nullptr);
+    explicit qcGraphWidget_t(double duration, QWidget *parent = nullptr);
     ~qcGraphWidget_t() override;
 
     double duration() const;
@@ -32,19 +34,19 @@ public:
     virtual void clear();
 
 protected:
-    zorvcommon_qt_gui::stripChart_t* stripChart() const;
-    zorvcommon_qt_gui::ruler_t* timeRuler() const;
-    zorvcommon_qt_gui::ruler_t* valueRuler() const;
+    zorvcommon_qt_gui::stripChart_t *stripChart() const;
+    zorvcommon_qt_gui::ruler_t *timeRuler() const;
+    zorvcommon_qt_gui::ruler_t *valueRuler() const;
 
     // A curve of the window's duration with a 2 s gap threshold in the given
     // colour, added to the chart; the widget is its Qt parent.
-    zorvcommon_qt_gui::stripChartCurve_t* makeCurve(const QColor& color);
+    zorvcommon_qt_gui::stripChartCurve_t *makeCurve(const QColor &color);
 
 private:
     double m_duration;
-    zorvcommon_qt_gui::stripChart_t* m_chart;
-    zorvcommon_qt_gui::ruler_t* m_timeRuler;
-    zorvcommon_qt_gui::ruler_t* m_valueRuler;
+    zorvcommon_qt_gui::stripChart_t *m_chart;
+    zorvcommon_qt_gui::ruler_t *m_timeRuler;
+    zorvcommon_qt_gui::ruler_t *m_valueRuler;
 };
 
 } // namespace quelt_common_qt_gui

@@ -9,7 +9,8 @@
 
 class QGroupBox;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class qcQualityIndicator_t;
 class timeSliceHistory_t;
@@ -25,7 +26,7 @@ class qcPanelBase_t : public qualityDisplayWidget_t
     Q_OBJECT
 
 public:
-    explicit qcPanelBase_t(QWidget* parent = nullptr);
+    explicit qcPanelBase_t(QWidget *parent = nullptr);
     ~qcPanelBase_t() override;
 
     using qualityDisplayWidget_t::update;
@@ -41,21 +42,21 @@ public:
 
     // The per-slice qualities of a registered indicator, newest first (empty
     // for one that was never registered), and of the overall indicator.
-    QList<quelt_common_qt::quality_t> qualityList(const qcQualityIndicator_t* indicator) const;
+    QList<quelt_common_qt::quality_t> qualityList(const qcQualityIndicator_t *indicator) const;
     QList<quelt_common_qt::quality_t> overallQualityList() const;
     // The indicator whose slices the bar shows; the overall one at the start.
-    qcQualityIndicator_t* selectedIndicator() const;
+    qcQualityIndicator_t *selectedIndicator() const;
 
 protected:
-    timeSliceHistory_t* timeSliceHistory() const;
-    qcQualityIndicator_t* overallIndicator() const;
+    timeSliceHistory_t *timeSliceHistory() const;
+    qcQualityIndicator_t *overallIndicator() const;
 
     // Registers an indicator whose UI is set: a click on its group box
     // selects it.
-    void addIndicator(qcQualityIndicator_t* indicator);
+    void addIndicator(qcQualityIndicator_t *indicator);
     // Keeps the list of a registered indicator without its first element
     // (the records later than now); other indicators are ignored.
-    void setQualityList(qcQualityIndicator_t* indicator, const QList<quelt_common_qt::quality_t>& list);
+    void setQualityList(qcQualityIndicator_t *indicator, const QList<quelt_common_qt::quality_t> &list);
     // Combines the registered indicators into the overall one and recolours
     // the bar.
     void updateOverallIndicator();
@@ -66,11 +67,11 @@ private slots:
 private:
     struct entry_t;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void updateTimeSliceColors();
     void updateOverallQualityList();
-    entry_t* entryForGroupBox(QGroupBox* groupBox);
-    bool handleGroupBoxClicked(QGroupBox* groupBox);
+    entry_t *entryForGroupBox(QGroupBox *groupBox);
+    bool handleGroupBoxClicked(QGroupBox *groupBox);
 
     struct private_t;
     std::unique_ptr<private_t> d;

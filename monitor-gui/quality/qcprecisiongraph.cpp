@@ -9,18 +9,15 @@
 #include <QFrame>
 #include <QHBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using zorvcommon_qt_gui::stripChartCurve_t;
 
-qcPrecisionGraphWidget_t::qcPrecisionGraphWidget_t(double duration, QWidget* parent)
-    : qcGraphWidget_t(duration, parent)
-    , m_semiMajorColor(Qt::red)
-    , m_semiMinorColor(255, 165, 0)
-    , m_horizontalColor(Qt::blue)
-    , m_semiMajorCurve(makeCurve(m_semiMajorColor))
-    , m_semiMinorCurve(makeCurve(m_semiMinorColor))
-    , m_horizontalCurve(makeCurve(m_horizontalColor))
+qcPrecisionGraphWidget_t::qcPrecisionGraphWidget_t(double duration, QWidget *parent)
+    : qcGraphWidget_t(duration, parent), m_semiMajorColor(Qt::red), m_semiMinorColor(255, 165, 0),
+      m_horizontalColor(Qt::blue), m_semiMajorCurve(makeCurve(m_semiMajorColor)),
+      m_semiMinorCurve(makeCurve(m_semiMinorColor)), m_horizontalCurve(makeCurve(m_horizontalColor))
 {
 }
 
@@ -32,7 +29,7 @@ qcPrecisionGraphWidget_t::~qcPrecisionGraphWidget_t()
     stripChart()->removeCurve(m_horizontalCurve);
 }
 
-void qcPrecisionGraphWidget_t::addSummary(const quelt_common_qt::qcSummary_t& summary, double time)
+void qcPrecisionGraphWidget_t::addSummary(const quelt_common_qt::qcSummary_t &summary, double time)
 {
     m_semiMajorCurve->addPoint(time, summary.semiMajor, m_semiMajorColor);
     m_semiMinorCurve->addPoint(time, summary.semiMinor, m_semiMinorColor);
@@ -79,26 +76,25 @@ void qcPrecisionGraphWidget_t::clear()
     m_horizontalCurve->clear();
 }
 
-stripChartCurve_t* qcPrecisionGraphWidget_t::semiMajorCurve() const
+stripChartCurve_t *qcPrecisionGraphWidget_t::semiMajorCurve() const
 {
     return m_semiMajorCurve;
 }
 
-stripChartCurve_t* qcPrecisionGraphWidget_t::semiMinorCurve() const
+stripChartCurve_t *qcPrecisionGraphWidget_t::semiMinorCurve() const
 {
     return m_semiMinorCurve;
 }
 
-stripChartCurve_t* qcPrecisionGraphWidget_t::horizontalCurve() const
+stripChartCurve_t *qcPrecisionGraphWidget_t::horizontalCurve() const
 {
     return m_horizontalCurve;
 }
 
-qcPrecisionGraphLegend_t::qcPrecisionGraphLegend_t(QWidget* parent)
-    : QWidget(parent)
+qcPrecisionGraphLegend_t::qcPrecisionGraphLegend_t(QWidget *parent) : QWidget(parent)
 {
     static const char context[] = "qcPrecisionGraphLegend";
-    QHBoxLayout* row = legendRow(this, context);
+    QHBoxLayout *row = legendRow(this, context);
     addLegendCaption(this, row, context, "Precision Time Series (m)");
     m_semiMajorLine = addLegendLine(this, row, context, "label_2", "Semi Major", "semiMajorLine");
     m_semiMinorLine = addLegendLine(this, row, context, "label_3", "Semi Minor", "semiMinorLine");
@@ -120,7 +116,7 @@ void qcPrecisionGraphLegend_t::setHorizontalColor(QColor color)
     m_horizontalLine->setStyleSheet(colorStyleSheet(color));
 }
 
-qcPrecisionGraph_t::qcPrecisionGraph_t(double duration, QObject* parent)
+qcPrecisionGraph_t::qcPrecisionGraph_t(double duration, QObject *parent)
     : qcSummaryGraph_t(QStringLiteral("Precision"), duration, parent)
 {
     legendForm()->setSemiMajorColor(widget()->semiMajorColor());

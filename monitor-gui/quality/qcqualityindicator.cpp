@@ -8,7 +8,8 @@
 
 #include <utility>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 quelt_common_qt::quality_t qcBandQuality(int band)
 {
@@ -27,11 +28,10 @@ quelt_common_qt::quality_t qcBandQuality(int band)
     }
 }
 
-struct qcQualityIndicator_t::private_t
-{
-    QLabel* label = nullptr;
-    QGroupBox* groupBox = nullptr;
-    widgetQuality_t* styleMarker = nullptr;
+struct qcQualityIndicator_t::private_t {
+    QLabel *label = nullptr;
+    QGroupBox *groupBox = nullptr;
+    widgetQuality_t *styleMarker = nullptr;
     bool bandValid = false;
     int band = 0;
     quelt_common_qt::quality_t quality = quelt_common_qt::none;
@@ -39,16 +39,15 @@ struct qcQualityIndicator_t::private_t
     bool blinkState = false;
 };
 
-qcQualityIndicator_t::qcQualityIndicator_t(QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+qcQualityIndicator_t::qcQualityIndicator_t(QObject *parent)
+    : QObject(parent), d(std::make_unique<private_t>())
 {
     d->styleMarker = new widgetQuality_t(this);
 }
 
 qcQualityIndicator_t::~qcQualityIndicator_t() = default;
 
-void qcQualityIndicator_t::setUi(QGroupBox* groupBox, QLabel* label)
+void qcQualityIndicator_t::setUi(QGroupBox *groupBox, QLabel *label)
 {
     d->groupBox = groupBox;
     d->label = label;
@@ -56,12 +55,12 @@ void qcQualityIndicator_t::setUi(QGroupBox* groupBox, QLabel* label)
     updateQuality();
 }
 
-QGroupBox* qcQualityIndicator_t::groupBox() const
+QGroupBox *qcQualityIndicator_t::groupBox() const
 {
     return d->groupBox;
 }
 
-QLabel* qcQualityIndicator_t::label() const
+QLabel *qcQualityIndicator_t::label() const
 {
     return d->label;
 }
@@ -129,7 +128,7 @@ void qcQualityIndicator_t::clear()
     redisplay();
 }
 
-void qcQualityIndicator_t::swapUi(qcQualityIndicator_t& other)
+void qcQualityIndicator_t::swapUi(qcQualityIndicator_t &other)
 {
     if (&other == this)
         return;

@@ -9,7 +9,8 @@
 class QGroupBox;
 class QLabel;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The quality class of a QC band: 0 and 1 bad, 2 and 3 warn, 4 and 5 good,
 // anything else (negative bands included) none.
@@ -23,13 +24,13 @@ class qcQualityIndicator_t : public QObject
     Q_OBJECT
 
 public:
-    explicit qcQualityIndicator_t(QObject* parent = nullptr);
+    explicit qcQualityIndicator_t(QObject *parent = nullptr);
     ~qcQualityIndicator_t() override;
 
     // Neither is owned; the box is restyled at once.
-    void setUi(QGroupBox* groupBox, QLabel* label);
-    QGroupBox* groupBox() const;
-    QLabel* label() const;
+    void setUi(QGroupBox *groupBox, QLabel *label);
+    QGroupBox *groupBox() const;
+    QLabel *label() const;
 
     // A negative band shows "--" with no quality; the band value is kept.
     void setBand(int band);
@@ -50,7 +51,7 @@ public:
 
     // Each indicator moves to the other's box and label; the boxes stay in
     // place and exchange their titles.
-    void swapUi(qcQualityIndicator_t& other);
+    void swapUi(qcQualityIndicator_t &other);
 
 private:
     void redisplay();

@@ -1,10 +1,10 @@
 #include "monitor-gui/quality/qcqualitypanel.h"
 
 #include "devicelink/helpers/constants.h"
+#include "devicelink/helpers/timeutil.h"
 #include "devicelink/model/qcdatastore.h"
 #include "devicelink/model/qcsettings.h"
 #include "devicelink/model/remotedevice.h"
-#include "devicelink/helpers/timeutil.h"
 #include "monitor-gui/quality/qcqualityindicator.h"
 #include "monitor-gui/quality/qualitylight.h"
 #include "monitor-gui/quality/timeslicehistory.h"
@@ -16,37 +16,39 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::quality_t;
 
-namespace {
+namespace
+{
 
-const char* const Context = "qcQualityPanel";
+const char *const Context = "qcQualityPanel";
 
 // A record older than this many seconds no longer shows as the current
 // state.
 const double RecentLimit = 3.0;
 
-QString tr(const char* text)
+QString tr(const char *text)
 {
     return QCoreApplication::translate(Context, text);
 }
 
-QLabel* makeLabel(const char* objectName, const QString& text, QWidget* parent)
+QLabel *makeLabel(const char *objectName, const QString &text, QWidget *parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(objectName));
     return label;
 }
 
 // A titled box around one centred band label.
-QGroupBox* makeIndicatorBox(const char* boxName, const char* title, const char* labelName, QWidget* parent)
+QGroupBox *makeIndicatorBox(const char *boxName, const char *title, const char *labelName, QWidget *parent)
 {
-    auto* box = new QGroupBox(tr(title), parent);
+    auto *box = new QGroupBox(tr(title), parent);
     box->setObjectName(QString::fromLatin1(boxName));
-    auto* layout = new QVBoxLayout(box);
-    QLabel* label = makeLabel(labelName, tr("--"), box);
+    auto *layout = new QVBoxLayout(box);
+    QLabel *label = makeLabel(labelName, tr("--"), box);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     return box;
@@ -58,8 +60,9 @@ QGroupBox* makeIndicatorBox(const char* boxName, const char* title, const char* 
 // `emptySliceIsBad`, else none. The list stops after the slice in which
 // the oldest record lies.
 template <typename T, typename Band>
-QList<quality_t> sliceQualities(const QList<double>& cutoffs, const quelt_common_qt::dataHistory_t<T>& history,
-                                Band band, bool emptySliceIsBad)
+QList<quality_t> sliceQualities(const QList<double> &cutoffs,
+                                const quelt_common_qt::dataHistory_t<T> &history, Band band,
+                                bool emptySliceIsBad)
 {
     QList<quality_t> list;
     typename quelt_common_qt::dataHistory_t<T>::citer_t cursor = history.newest();
@@ -85,26 +88,23 @@ QList<quality_t> sliceQualities(const QList<double>& cutoffs, const quelt_common
 }
 
 template <typename T>
-bool latestIsRecent(const typename quelt_common_qt::dataHistory_t<T>::citer_t& latest, double now)
+bool latestIsRecent(const typename quelt_common_qt::dataHistory_t<T>::citer_t &latest, double now)
 {
     return latest.isValid() && quelt_common_qt::isDataRecent(latest.timestamp(), now, RecentLimit);
 }
 
 } // namespace
 
-struct qcQualityPanel_t::private_t
-{
-    qcQualityIndicator_t* precision = nullptr;
-    qcQualityIndicator_t* reliability = nullptr;
-    qcQualityIndicator_t* raim = nullptr;
-    qcQualityIndicator_t* unitVariance = nullptr;
-    qualityLight_t* ftestLight = nullptr;
-    qualityLight_t* wtestLight = nullptr;
+struct qcQualityPanel_t::private_t {
+    qcQualityIndicator_t *precision = nullptr;
+    qcQualityIndicator_t *reliability = nullptr;
+    qcQualityIndicator_t *raim = nullptr;
+    qcQualityIndicator_t *unitVariance = nullptr;
+    qualityLight_t *ftestLight = nullptr;
+    qualityLight_t *wtestLight = nullptr;
 };
 
-qcQualityPanel_t::qcQualityPanel_t(QWidget* parent)
-    : qcPanelBase_t(parent)
-    , d(std::make_unique<private_t>())
+qcQualityPanel_t::qcQualityPanel_t(QWidget *parent) : qcPanelBase_t(parent), d(std::make_unique<private_t>())
 {
     d->precision = new qcQualityIndicator_t(this);
     d->reliability = new qcQualityIndicator_t(this);
@@ -116,22 +116,22 @@ qcQualityPanel_t::qcQualityPanel_t(QWidget* parent)
     resize(422, 377);
     setWindowTitle(tr("QC Panel"));
 
-    auto* outer = new QHBoxLayout(this);
+    auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 9, 0);
 
-    auto* timeSliceArea = new QWidget(this);
+    auto *timeSliceArea = new QWidget(this);
     timeSliceArea->setObjectName(QStringLiteral("timeSliceArea"));
-    auto* timeSliceLayout = new QHBoxLayout(timeSliceArea);
+    auto *timeSliceLayout = new QHBoxLayout(timeSliceArea);
     timeSliceLayout->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(timeSliceArea);
 
-    auto* mainArea = new QWidget(this);
+    auto *mainArea = new QWidget(this);
     mainArea->setObjectName(QStringLiteral("mainArea"));
-    auto* mainLayout = new QVBoxLayout(mainArea);
+    auto *mainLayout = new QVBoxLayout(mainArea);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(mainArea);
 
-    QLabel* title = makeLabel("qaqcTitleLabel", tr("QC Status"), mainArea);
+    QLabel *title = makeLabel("qaqcTitleLabel", tr("QC Status"), mainArea);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     title->setFont(titleFont);
@@ -139,28 +139,29 @@ qcQualityPanel_t::qcQualityPanel_t(QWidget* parent)
     title->setProperty("labelType", QStringLiteral("qualityDisplayTitle"));
     mainLayout->addWidget(title);
 
-    QGroupBox* overallBox = makeIndicatorBox("qaqcOverallGroup", "Sys. Health", "qaqcOverallLabel", mainArea);
+    QGroupBox *overallBox = makeIndicatorBox("qaqcOverallGroup", "Sys. Health", "qaqcOverallLabel", mainArea);
     mainLayout->addWidget(overallBox, 1);
 
-    auto* testArea = new QWidget(mainArea);
+    auto *testArea = new QWidget(mainArea);
     testArea->setObjectName(QStringLiteral("testArea"));
-    auto* testLayout = new QHBoxLayout(testArea);
-    QLabel* ftestLightLabel = makeLabel("ftestLightLabel", tr("--"), testArea);
-    QLabel* wtestLightLabel = makeLabel("wtestLightLabel", tr("--"), testArea);
+    auto *testLayout = new QHBoxLayout(testArea);
+    QLabel *ftestLightLabel = makeLabel("ftestLightLabel", tr("--"), testArea);
+    QLabel *wtestLightLabel = makeLabel("wtestLightLabel", tr("--"), testArea);
     testLayout->addWidget(ftestLightLabel);
     testLayout->addWidget(makeLabel("ftestLabel", tr("F-Test"), testArea), 1);
     testLayout->addWidget(wtestLightLabel);
     testLayout->addWidget(makeLabel("wtestLabel", tr("W-Test"), testArea), 1);
     mainLayout->addWidget(testArea);
 
-    auto* indicatorArea = new QWidget(mainArea);
+    auto *indicatorArea = new QWidget(mainArea);
     indicatorArea->setObjectName(QStringLiteral("qaqcIndicatorArea"));
-    auto* grid = new QGridLayout(indicatorArea);
-    QGroupBox* reliabilityBox =
+    auto *grid = new QGridLayout(indicatorArea);
+    QGroupBox *reliabilityBox =
         makeIndicatorBox("qaqcReliabilityGroup", "Reliability", "qaqcReliabilityLabel", indicatorArea);
-    QGroupBox* precisionBox = makeIndicatorBox("qaqcPrecisionGroup", "Precision", "qaqcPrecisionLabel", indicatorArea);
-    QGroupBox* raimBox = makeIndicatorBox("qaqcRaimGroup", "RAIM", "qaqcRaimLabel", indicatorArea);
-    QGroupBox* unitVarianceBox =
+    QGroupBox *precisionBox =
+        makeIndicatorBox("qaqcPrecisionGroup", "Precision", "qaqcPrecisionLabel", indicatorArea);
+    QGroupBox *raimBox = makeIndicatorBox("qaqcRaimGroup", "RAIM", "qaqcRaimLabel", indicatorArea);
+    QGroupBox *unitVarianceBox =
         makeIndicatorBox("qaqcUnitVarianceGroup", "Unit Var.", "qaqcUnitVarianceLabel", indicatorArea);
     grid->addWidget(reliabilityBox, 0, 0);
     grid->addWidget(precisionBox, 0, 1);
@@ -170,7 +171,7 @@ qcQualityPanel_t::qcQualityPanel_t(QWidget* parent)
 
     timeSliceLayout->addWidget(timeSliceHistory());
 
-    auto labelOf = [](QGroupBox* box) { return box->findChild<QLabel*>(); };
+    auto labelOf = [](QGroupBox *box) { return box->findChild<QLabel *>(); };
     overallIndicator()->setUi(overallBox, labelOf(overallBox));
     d->precision->setUi(precisionBox, labelOf(precisionBox));
     addIndicator(d->precision);
@@ -187,11 +188,11 @@ qcQualityPanel_t::qcQualityPanel_t(QWidget* parent)
 
 qcQualityPanel_t::~qcQualityPanel_t() = default;
 
-void qcQualityPanel_t::update(double now, quelt_common_qt::remoteDevice_t* device)
+void qcQualityPanel_t::update(double now, quelt_common_qt::remoteDevice_t *device)
 {
-    const quelt_common_qt::qcDataStore_t* store = device ? device->qcDataStore() : nullptr;
-    const auto* settings =
-        device ? dynamic_cast<const quelt_common_qt::qcSettings_t*>(device->qcSettings()) : nullptr;
+    const quelt_common_qt::qcDataStore_t *store = device ? device->qcDataStore() : nullptr;
+    const auto *settings =
+        device ? dynamic_cast<const quelt_common_qt::qcSettings_t *>(device->qcSettings()) : nullptr;
     if (!store || !settings) {
         clear();
         return;
@@ -235,8 +236,8 @@ void qcQualityPanel_t::clearWTest()
     d->wtestLight->setQuality(quelt_common_qt::none);
 }
 
-void qcQualityPanel_t::updatePrecisionCurrent(double now, const quelt_common_qt::qcDataStore_t* store,
-                                              const quelt_common_qt::qcSettings_t* settings)
+void qcQualityPanel_t::updatePrecisionCurrent(double now, const quelt_common_qt::qcDataStore_t *store,
+                                              const quelt_common_qt::qcSettings_t *settings)
 {
     auto latest = store->summary().newest();
     if (!latestIsRecent<quelt_common_qt::qcSummary_t>(latest, now)) {
@@ -244,7 +245,7 @@ void qcQualityPanel_t::updatePrecisionCurrent(double now, const quelt_common_qt:
         clearFTest();
         return;
     }
-    const quelt_common_qt::qcSummary_t& record = latest.value();
+    const quelt_common_qt::qcSummary_t &record = latest.value();
     setFTest(record.ftest);
     const int band = settings->precisionQualityBand(record.semiMajor, record.aspectRatio);
     d->precision->setBand(band);
@@ -252,8 +253,8 @@ void qcQualityPanel_t::updatePrecisionCurrent(double now, const quelt_common_qt:
         settings->scanOtherQualityPrecision(qcBandQuality(band), now - blinkQualityInterval(), latest));
 }
 
-void qcQualityPanel_t::updateReliabilityCurrent(double now, const quelt_common_qt::qcDataStore_t* store,
-                                                const quelt_common_qt::qcSettings_t* settings)
+void qcQualityPanel_t::updateReliabilityCurrent(double now, const quelt_common_qt::qcDataStore_t *store,
+                                                const quelt_common_qt::qcSettings_t *settings)
 {
     auto latest = store->mdePos().newest();
     if (!latest.isValid()) {
@@ -269,8 +270,8 @@ void qcQualityPanel_t::updateReliabilityCurrent(double now, const quelt_common_q
         settings->scanOtherQualityMdePos(qcBandQuality(band), now - blinkQualityInterval(), latest));
 }
 
-void qcQualityPanel_t::updateRaimCurrent(double now, const quelt_common_qt::qcDataStore_t* store,
-                                         const quelt_common_qt::qcSettings_t* settings)
+void qcQualityPanel_t::updateRaimCurrent(double now, const quelt_common_qt::qcDataStore_t *store,
+                                         const quelt_common_qt::qcSettings_t *settings)
 {
     auto latest = store->gbs().newest();
     if (!latest.isValid()) {
@@ -283,68 +284,71 @@ void qcQualityPanel_t::updateRaimCurrent(double now, const quelt_common_qt::qcDa
     setWTest(recent);
     const int band = recent ? settings->raimQualityBand(int(latest.value().rejectedSats.size())) : 0;
     d->raim->setBand(band);
-    d->raim->setBlinkQuality(settings->scanOtherQualityGbs(qcBandQuality(band), now - blinkQualityInterval(), latest));
+    d->raim->setBlinkQuality(
+        settings->scanOtherQualityGbs(qcBandQuality(band), now - blinkQualityInterval(), latest));
 }
 
-void qcQualityPanel_t::updateUnitVarianceCurrent(double now, const quelt_common_qt::qcDataStore_t* store,
-                                                 const quelt_common_qt::qcSettings_t* settings)
+void qcQualityPanel_t::updateUnitVarianceCurrent(double now, const quelt_common_qt::qcDataStore_t *store,
+                                                 const quelt_common_qt::qcSettings_t *settings)
 {
     auto latest = store->meanUnitVariance().newest();
     if (!latestIsRecent<quelt_common_qt::qcMeanUnitVariance_t>(latest, now)) {
         d->unitVariance->clear();
         return;
     }
-    const quelt_common_qt::qcMeanUnitVariance_t& record = latest.value();
+    const quelt_common_qt::qcMeanUnitVariance_t &record = latest.value();
     const int band = settings->unitVarianceQualityBand(record.mean, record.ftest);
     d->unitVariance->setBand(band);
-    d->unitVariance->setBlinkQuality(
-        settings->scanOtherQualityMeanUnitVariance(qcBandQuality(band), now - blinkQualityInterval(), latest));
+    d->unitVariance->setBlinkQuality(settings->scanOtherQualityMeanUnitVariance(
+        qcBandQuality(band), now - blinkQualityInterval(), latest));
 }
 
-void qcQualityPanel_t::updatePrecisionQualityList(const QList<double>& cutoffs,
-                                                  const quelt_common_qt::qcDataStore_t* store,
-                                                  const quelt_common_qt::qcSettings_t* settings)
+void qcQualityPanel_t::updatePrecisionQualityList(const QList<double> &cutoffs,
+                                                  const quelt_common_qt::qcDataStore_t *store,
+                                                  const quelt_common_qt::qcSettings_t *settings)
 {
     setQualityList(d->precision, sliceQualities(
                                      cutoffs, store->summary(),
-                                     [settings](const quelt_common_qt::qcSummary_t& record) {
-                                         return settings->precisionQualityBand(record.semiMajor, record.aspectRatio);
+                                     [settings](const quelt_common_qt::qcSummary_t &record) {
+                                         return settings->precisionQualityBand(record.semiMajor,
+                                                                               record.aspectRatio);
                                      },
                                      false));
 }
 
-void qcQualityPanel_t::updateReliabilityQualityList(const QList<double>& cutoffs,
-                                                    const quelt_common_qt::qcDataStore_t* store,
-                                                    const quelt_common_qt::qcSettings_t* settings)
+void qcQualityPanel_t::updateReliabilityQualityList(const QList<double> &cutoffs,
+                                                    const quelt_common_qt::qcDataStore_t *store,
+                                                    const quelt_common_qt::qcSettings_t *settings)
 {
     setQualityList(d->reliability, sliceQualities(
                                        cutoffs, store->mdePos(),
-                                       [settings](const quelt_common_qt::qcMdePos_t& record) {
+                                       [settings](const quelt_common_qt::qcMdePos_t &record) {
                                            return settings->reliabilityQualityBand(record.mde);
                                        },
                                        true));
 }
 
-void qcQualityPanel_t::updateRaimQualityList(const QList<double>& cutoffs,
-                                             const quelt_common_qt::qcDataStore_t* store,
-                                             const quelt_common_qt::qcSettings_t* settings)
+void qcQualityPanel_t::updateRaimQualityList(const QList<double> &cutoffs,
+                                             const quelt_common_qt::qcDataStore_t *store,
+                                             const quelt_common_qt::qcSettings_t *settings)
 {
     setQualityList(d->raim, sliceQualities(
                                 cutoffs, store->gbs(),
-                                [settings](const quelt_common_qt::qcGbs_t& record) {
+                                [settings](const quelt_common_qt::qcGbs_t &record) {
                                     return settings->raimQualityBand(int(record.rejectedSats.size()));
                                 },
                                 true));
 }
 
-void qcQualityPanel_t::updateUnitVarianceQualityList(const QList<double>& cutoffs,
-                                                     const quelt_common_qt::qcDataStore_t* store,
-                                                     const quelt_common_qt::qcSettings_t* settings)
+void qcQualityPanel_t::updateUnitVarianceQualityList(const QList<double> &cutoffs,
+                                                     const quelt_common_qt::qcDataStore_t *store,
+                                                     const quelt_common_qt::qcSettings_t *settings)
 {
     setQualityList(d->unitVariance, sliceQualities(
                                         cutoffs, store->meanUnitVariance(),
-                                        [settings](const quelt_common_qt::qcMeanUnitVariance_t& record) {
-                                            return settings->unitVarianceQualityBand(record.mean, record.ftest);
+                                        [settings](const quelt_common_qt::qcMeanUnitVariance_t &record) {
+                                            return settings->unitVarianceQualityBand(record.mean,
+                                                                                     record.ftest);
                                         },
                                         false));
 }

@@ -1,7 +1,7 @@
 #include "monitor-gui/quality/qcraimgraph.h"
 
-#include "devicelink/model/qcdatastore.h"
 #include "devicelink/helpers/timeutil.h"
+#include "devicelink/model/qcdatastore.h"
 #include "monitor-gui/frame/dialogpage.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qcraiminfodialog.h"
@@ -11,13 +11,13 @@
 
 #include <QLabel>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using zorvcommon_qt_gui::stripChartCurve_t;
 
-qcRaimGraphWidget_t::qcRaimGraphWidget_t(double duration, QWidget* parent)
-    : qcGraphWidget_t(duration, parent)
-    , m_gbsColor(Qt::red)
+qcRaimGraphWidget_t::qcRaimGraphWidget_t(double duration, QWidget *parent)
+    : qcGraphWidget_t(duration, parent), m_gbsColor(Qt::red)
 {
     stripChart()->valueBounds(-1.0, 3.0);
     stripChart()->autoscaleValue(false);
@@ -25,7 +25,7 @@ qcRaimGraphWidget_t::qcRaimGraphWidget_t(double duration, QWidget* parent)
     m_curve = makeCurve(m_gbsColor);
 }
 
-void qcRaimGraphWidget_t::addGbs(const quelt_common_qt::qcGbs_t& gbs, double time)
+void qcRaimGraphWidget_t::addGbs(const quelt_common_qt::qcGbs_t &gbs, double time)
 {
     if (m_lastTime > 0.0 && !quelt_common_qt::isDataRecent(m_lastTime, time, 3.0)) {
         m_curve->addPoint(m_lastTime + 1.0, -1.0, m_gbsColor);
@@ -33,11 +33,11 @@ void qcRaimGraphWidget_t::addGbs(const quelt_common_qt::qcGbs_t& gbs, double tim
     }
     m_curve->addPoint(time, double(gbs.rejectedSats.size()), m_gbsColor);
     m_lastTime = time;
-    for (const sat_t& sat : gbs.rejectedSats)
+    for (const sat_t &sat : gbs.rejectedSats)
         m_recentRejections.add(sat, time);
 }
 
-quelt_common_qt::dataHistory_t<qcRaimGraphWidget_t::sat_t>& qcRaimGraphWidget_t::recentRejections()
+quelt_common_qt::dataHistory_t<qcRaimGraphWidget_t::sat_t> &qcRaimGraphWidget_t::recentRejections()
 {
     return m_recentRejections;
 }
@@ -60,17 +60,16 @@ void qcRaimGraphWidget_t::clear()
     m_recentRejections.clear();
 }
 
-stripChartCurve_t* qcRaimGraphWidget_t::curve() const
+stripChartCurve_t *qcRaimGraphWidget_t::curve() const
 {
     return m_curve;
 }
 
-qcRaimGraph_t::qcRaimGraph_t(double duration, QObject* parent)
-    : qcGraph_t(parent)
-    , m_widget(new qcRaimGraphWidget_t(duration, nullptr))
-    , m_legend(new QLabel(QStringLiteral("RAIM Time Series:  Number of Rejected SVs (-1 = no RAIM Possible)")))
-    , m_dialog(new qcRaimInfoDialog_t(nullptr))
-    , m_page(new dialogPage_t(m_dialog))
+qcRaimGraph_t::qcRaimGraph_t(double duration, QObject *parent)
+    : qcGraph_t(parent), m_widget(new qcRaimGraphWidget_t(duration, nullptr)),
+      m_legend(
+          new QLabel(QStringLiteral("RAIM Time Series:  Number of Rejected SVs (-1 = no RAIM Possible)"))),
+      m_dialog(new qcRaimInfoDialog_t(nullptr)), m_page(new dialogPage_t(m_dialog))
 {
     setTitle(QStringLiteral("RAIM"));
     setGraphWidget(m_widget);
@@ -89,12 +88,12 @@ void qcRaimGraph_t::clear()
     qcGraph_t::clear();
 }
 
-QWidget* qcRaimGraph_t::legend()
+QWidget *qcRaimGraph_t::legend()
 {
     return m_legend;
 }
 
-dialogPage_t* qcRaimGraph_t::infoDialog()
+dialogPage_t *qcRaimGraph_t::infoDialog()
 {
     return m_page;
 }
@@ -108,24 +107,23 @@ void qcRaimGraph_t::prepareInfoDialog()
     m_dialog->addRejections(m_widget->recentRejections());
 }
 
-qcRaimGraphWidget_t* qcRaimGraph_t::widget() const
+qcRaimGraphWidget_t *qcRaimGraph_t::widget() const
 {
     return m_widget;
 }
 
-qcRaimInfoDialog_t* qcRaimGraph_t::dialog() const
+qcRaimInfoDialog_t *qcRaimGraph_t::dialog() const
 {
     return m_dialog;
 }
 
-void qcRaimGraph_t::updateData(quelt_common_qt::remoteDevice_t* device)
+void qcRaimGraph_t::updateData(quelt_common_qt::remoteDevice_t *device)
 {
-    const quelt_common_qt::qcDataStore_t* store = qcStoreOf(device);
+    const quelt_common_qt::qcDataStore_t *store = qcStoreOf(device);
     if (!store)
         return;
-    feedNewRecords(store->gbs(), [this](const quelt_common_qt::qcGbs_t& gbs, double time) {
-        m_widget->addGbs(gbs, time);
-    });
+    feedNewRecords(store->gbs(),
+                   [this](const quelt_common_qt::qcGbs_t &gbs, double time) { m_widget->addGbs(gbs, time); });
 }
 
 } // namespace quelt_common_qt_gui

@@ -10,15 +10,18 @@
 
 class QLabel;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 struct qcGbs_t;
 }
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 class stripChartCurve_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class qcRaimInfoDialog_t;
 
@@ -31,10 +34,10 @@ public:
     // A rejected satellite: its id and estimated bias.
     using sat_t = QPair<quint32, float>;
 
-    qcRaimGraphWidget_t(double duration, QWidget* parent = nullptr);
+    qcRaimGraphWidget_t(double duration, QWidget *parent = nullptr);
 
-    void addGbs(const quelt_common_qt::qcGbs_t& gbs, double time);
-    quelt_common_qt::dataHistory_t<sat_t>& recentRejections();
+    void addGbs(const quelt_common_qt::qcGbs_t &gbs, double time);
+    quelt_common_qt::dataHistory_t<sat_t> &recentRejections();
 
     QColor gbsColor() const;
     // Later points carry the new colour.
@@ -42,11 +45,11 @@ public:
 
     void clear() override;
 
-    zorvcommon_qt_gui::stripChartCurve_t* curve() const;
+    zorvcommon_qt_gui::stripChartCurve_t *curve() const;
 
 private:
     QColor m_gbsColor;
-    zorvcommon_qt_gui::stripChartCurve_t* m_curve;
+    zorvcommon_qt_gui::stripChartCurve_t *m_curve;
     double m_lastTime = 0.0;
     quelt_common_qt::dataHistory_t<sat_t> m_recentRejections{10.0};
 };
@@ -54,25 +57,25 @@ private:
 class qcRaimGraph_t : public qcGraph_t
 {
 public:
-    qcRaimGraph_t(double duration, QObject* parent = nullptr);
+    qcRaimGraph_t(double duration, QObject *parent = nullptr);
     ~qcRaimGraph_t() override;
 
     void clear() override;
-    QWidget* legend() override;
-    dialogPage_t* infoDialog() override;
+    QWidget *legend() override;
+    dialogPage_t *infoDialog() override;
     // Fills the dialog with the recent rejections, times in UTC plus the
     // GUI settings' offset.
     void prepareInfoDialog() override;
 
-    qcRaimGraphWidget_t* widget() const;
-    qcRaimInfoDialog_t* dialog() const;
+    qcRaimGraphWidget_t *widget() const;
+    qcRaimInfoDialog_t *dialog() const;
 
 protected:
-    void updateData(quelt_common_qt::remoteDevice_t* device) override;
+    void updateData(quelt_common_qt::remoteDevice_t *device) override;
 
 private:
-    qcRaimGraphWidget_t* m_widget;
-    QLabel* m_legend;
+    qcRaimGraphWidget_t *m_widget;
+    QLabel *m_legend;
     // The page may go first (it deletes itself after its dialog was closed
     // for good), so both are watched.
     QPointer<qcRaimInfoDialog_t> m_dialog;

@@ -10,9 +10,11 @@
 #include <cmath>
 #include <limits>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // Record times come from the device; keep the conversion defined for any value.
 int wholeSeconds(double time)
@@ -24,9 +26,8 @@ int wholeSeconds(double time)
 
 } // namespace
 
-qcRaimInfoDialog_t::item_t::item_t(const sat_t& sat, double time)
-    : QTreeWidgetItem(0)
-    , m_time(wholeSeconds(time))
+qcRaimInfoDialog_t::item_t::item_t(const sat_t &sat, double time)
+    : QTreeWidgetItem(0), m_time(wholeSeconds(time))
 {
     // GLONASS satellites carry the ids 65 to 96.
     const QString prefix = (sat.first >= 65 && sat.first <= 96) ? QStringLiteral("GL") : QString();
@@ -45,20 +46,19 @@ void qcRaimInfoDialog_t::item_t::setTimeText(Qt::TimeSpec zone, int utcOffset)
     setText(0, QDateTime::fromSecsSinceEpoch(seconds, zone).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
-qcRaimInfoDialog_t::qcRaimInfoDialog_t(QWidget* parent)
-    : QDialog(parent)
+qcRaimInfoDialog_t::qcRaimInfoDialog_t(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("qcRaimInfoDialog"));
     resize(400, 300);
     setWindowTitle(tr("RAIM Rejections"));
 
-    auto* verticalLayout = new QVBoxLayout(this);
+    auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto* listGroup = new QGroupBox(this);
+    auto *listGroup = new QGroupBox(this);
     listGroup->setObjectName(QStringLiteral("listGroup"));
-    auto* verticalLayout2 = new QVBoxLayout(listGroup);
+    auto *verticalLayout2 = new QVBoxLayout(listGroup);
     verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
     m_tree = new QTreeWidget(listGroup);
     m_tree->setObjectName(QStringLiteral("treeWidget"));
@@ -69,11 +69,11 @@ qcRaimInfoDialog_t::qcRaimInfoDialog_t(QWidget* parent)
     verticalLayout2->addWidget(m_tree);
     verticalLayout->addWidget(listGroup);
 
-    auto* buttonsGroup = new QGroupBox(this);
+    auto *buttonsGroup = new QGroupBox(this);
     buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
-    auto* verticalLayout3 = new QVBoxLayout(buttonsGroup);
+    auto *verticalLayout3 = new QVBoxLayout(buttonsGroup);
     verticalLayout3->setObjectName(QStringLiteral("verticalLayout_3"));
-    auto* buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, buttonsGroup);
+    auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, buttonsGroup);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     verticalLayout3->addWidget(buttonBox);
     verticalLayout->addWidget(buttonsGroup);
@@ -95,7 +95,7 @@ void qcRaimInfoDialog_t::setTimeSpec(Qt::TimeSpec zone, int offset)
     m_timeSpec = zone;
     m_utcOffset = offset;
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
-        if (auto* item = dynamic_cast<item_t*>(m_tree->topLevelItem(i)))
+        if (auto *item = dynamic_cast<item_t *>(m_tree->topLevelItem(i)))
             item->setTimeText(m_timeSpec, m_utcOffset);
 }
 
@@ -109,17 +109,17 @@ int qcRaimInfoDialog_t::utcOffset() const
     return m_utcOffset;
 }
 
-void qcRaimInfoDialog_t::addRejections(const quelt_common_qt::dataHistory_t<sat_t>& rejections)
+void qcRaimInfoDialog_t::addRejections(const quelt_common_qt::dataHistory_t<sat_t> &rejections)
 {
     for (int i = 0; i < rejections.size(); ++i) {
-        const auto& entry = rejections.entry(i);
-        auto* item = new item_t(entry.value, entry.timestamp);
+        const auto &entry = rejections.entry(i);
+        auto *item = new item_t(entry.value, entry.timestamp);
         item->setTimeText(m_timeSpec, m_utcOffset);
         m_tree->insertTopLevelItem(0, item);
     }
 }
 
-QTreeWidget* qcRaimInfoDialog_t::treeWidget() const
+QTreeWidget *qcRaimInfoDialog_t::treeWidget() const
 {
     return m_tree;
 }

@@ -8,7 +8,8 @@
 
 class QTreeWidget;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Lists the satellites that the receiver's integrity monitoring rejected
 // recently, newest on top. It keeps what it was last given; it does not
@@ -24,7 +25,7 @@ public:
     class item_t : public QTreeWidgetItem
     {
     public:
-        item_t(const sat_t& sat, double time);
+        item_t(const sat_t &sat, double time);
 
         int recordTime() const;
         // The "Time" column in the given time zone kind; the offset applies only to UTC.
@@ -34,19 +35,19 @@ public:
         int m_time;
     };
 
-    explicit qcRaimInfoDialog_t(QWidget* parent = nullptr);
+    explicit qcRaimInfoDialog_t(QWidget *parent = nullptr);
     ~qcRaimInfoDialog_t() override;
 
     void clear();
     void setTimeSpec(Qt::TimeSpec zone, int offset);
     Qt::TimeSpec timeSpec() const;
     int utcOffset() const;
-    void addRejections(const quelt_common_qt::dataHistory_t<sat_t>& rejections);
+    void addRejections(const quelt_common_qt::dataHistory_t<sat_t> &rejections);
 
-    QTreeWidget* treeWidget() const;
+    QTreeWidget *treeWidget() const;
 
 private:
-    QTreeWidget* m_tree;
+    QTreeWidget *m_tree;
     Qt::TimeSpec m_timeSpec = Qt::LocalTime;
     int m_utcOffset = 0;
 };

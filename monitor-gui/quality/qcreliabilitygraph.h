@@ -7,24 +7,27 @@
 
 class QLabel;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 struct qcMdePos_t;
 }
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 class stripChartCurve_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The largest minimal detectable position error of each second, in metres,
 // and 0 where records are missing.
 class qcReliabilityGraphWidget_t : public qcGraphWidget_t
 {
 public:
-    qcReliabilityGraphWidget_t(double duration, QWidget* parent = nullptr);
+    qcReliabilityGraphWidget_t(double duration, QWidget *parent = nullptr);
 
-    void addMdePos(const quelt_common_qt::qcMdePos_t& mde, double time);
+    void addMdePos(const quelt_common_qt::qcMdePos_t &mde, double time);
 
     QColor mdePosColor() const;
     // Later points carry the new colour.
@@ -32,28 +35,28 @@ public:
 
     void clear() override;
 
-    zorvcommon_qt_gui::stripChartCurve_t* curve() const;
+    zorvcommon_qt_gui::stripChartCurve_t *curve() const;
 
 private:
     QColor m_mdePosColor;
-    zorvcommon_qt_gui::stripChartCurve_t* m_curve;
+    zorvcommon_qt_gui::stripChartCurve_t *m_curve;
     double m_lastTime = 0.0;
 };
 
 class qcReliabilityGraph_t : public qcGraph_t
 {
 public:
-    qcReliabilityGraph_t(double duration, QObject* parent = nullptr);
+    qcReliabilityGraph_t(double duration, QObject *parent = nullptr);
 
-    QWidget* legend() override;
-    qcReliabilityGraphWidget_t* widget() const;
+    QWidget *legend() override;
+    qcReliabilityGraphWidget_t *widget() const;
 
 protected:
-    void updateData(quelt_common_qt::remoteDevice_t* device) override;
+    void updateData(quelt_common_qt::remoteDevice_t *device) override;
 
 private:
-    qcReliabilityGraphWidget_t* m_widget;
-    QLabel* m_legend;
+    qcReliabilityGraphWidget_t *m_widget;
+    QLabel *m_legend;
 };
 
 } // namespace quelt_common_qt_gui

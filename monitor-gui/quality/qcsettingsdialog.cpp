@@ -8,23 +8,21 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
-
-struct qcSettingsDialog_t::private_t
+namespace quelt_common_qt_gui
 {
-    qcSettingsWidget_t* settingsWidget = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
+
+struct qcSettingsDialog_t::private_t {
+    qcSettingsWidget_t *settingsWidget = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 };
 
-qcSettingsDialog_t::qcSettingsDialog_t(QWidget* parent)
-    : QDialog(parent)
-    , d(std::make_unique<private_t>())
+qcSettingsDialog_t::qcSettingsDialog_t(QWidget *parent) : QDialog(parent), d(std::make_unique<private_t>())
 {
     setObjectName(QStringLiteral("qcSettingsDialog"));
     resize(669, 425);
     setWindowTitle(QCoreApplication::translate("qcSettingsDialog", "QC Settings"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
     d->settingsWidget = new qcSettingsWidget_t(this);
@@ -33,9 +31,9 @@ qcSettingsDialog_t::qcSettingsDialog_t(QWidget* parent)
     layout->addWidget(d->settingsWidget);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    auto* buttonsGroup = new QGroupBox(this);
+    auto *buttonsGroup = new QGroupBox(this);
     buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
-    auto* buttonsLayout = new QVBoxLayout(buttonsGroup);
+    auto *buttonsLayout = new QVBoxLayout(buttonsGroup);
     d->buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, buttonsGroup);
     d->buttonBox->setObjectName(QStringLiteral("buttonBox"));
     buttonsLayout->addWidget(d->buttonBox);
@@ -48,7 +46,7 @@ qcSettingsDialog_t::qcSettingsDialog_t(QWidget* parent)
 
 qcSettingsDialog_t::~qcSettingsDialog_t() = default;
 
-qcSettingsWidget_t* qcSettingsDialog_t::settingsWidget() const
+qcSettingsWidget_t *qcSettingsDialog_t::settingsWidget() const
 {
     return d->settingsWidget;
 }

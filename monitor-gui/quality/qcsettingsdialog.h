@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class qcSettingsWidget_t;
 
@@ -15,10 +16,10 @@ class qcSettingsDialog_t : public QDialog
     Q_OBJECT
 
 public:
-    explicit qcSettingsDialog_t(QWidget* parent = nullptr);
+    explicit qcSettingsDialog_t(QWidget *parent = nullptr);
     ~qcSettingsDialog_t() override;
 
-    qcSettingsWidget_t* settingsWidget() const;
+    qcSettingsWidget_t *settingsWidget() const;
 
 private:
     struct private_t;

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The form of the thresholds of quelt_common_qt::qcSettings_t: for every
 // threshold the value in force (as last given) beside an entry field, on
@@ -18,14 +19,14 @@ class qcSettingsWidget_t : public qcConfigWidgetBase_t
     Q_OBJECT
 
 public:
-    explicit qcSettingsWidget_t(QWidget* parent = nullptr);
+    explicit qcSettingsWidget_t(QWidget *parent = nullptr);
     ~qcSettingsWidget_t() override;
 
     // Only settings of the class qcSettings_t are shown or written; the
     // receiver-model flag of the settings shown last goes with the values
     // written back.
-    void setQcSettings(const quelt_common_qt::qcSettingsBase_t* settings) override;
-    void getQcSettings(quelt_common_qt::qcSettingsBase_t* settings) const override;
+    void setQcSettings(const quelt_common_qt::qcSettingsBase_t *settings) override;
+    void getQcSettings(quelt_common_qt::qcSettingsBase_t *settings) const override;
 
 public slots:
     // Fill the entry fields (not the values in force) with a default set.

@@ -10,16 +10,15 @@
 #include <QFrame>
 #include <QHBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using zorvcommon_qt_gui::stripChartCurve_t;
 
-qcUnitVarianceGraphWidget_t::qcUnitVarianceGraphWidget_t(double duration, QWidget* parent)
-    : qcGraphWidget_t(duration, parent)
-    , m_unitVarianceColor(qualityColor(quelt_common_qt::bad))
-    , m_ftestColor(qualityColor(quelt_common_qt::good))
-    , m_unitVarianceCurve(makeCurve(m_unitVarianceColor))
-    , m_ftestCurve(makeCurve(m_ftestColor))
+qcUnitVarianceGraphWidget_t::qcUnitVarianceGraphWidget_t(double duration, QWidget *parent)
+    : qcGraphWidget_t(duration, parent), m_unitVarianceColor(qualityColor(quelt_common_qt::bad)),
+      m_ftestColor(qualityColor(quelt_common_qt::good)), m_unitVarianceCurve(makeCurve(m_unitVarianceColor)),
+      m_ftestCurve(makeCurve(m_ftestColor))
 {
 }
 
@@ -30,7 +29,7 @@ qcUnitVarianceGraphWidget_t::~qcUnitVarianceGraphWidget_t()
     stripChart()->removeCurve(m_ftestCurve);
 }
 
-void qcUnitVarianceGraphWidget_t::addSummary(const quelt_common_qt::qcSummary_t& summary, double time)
+void qcUnitVarianceGraphWidget_t::addSummary(const quelt_common_qt::qcSummary_t &summary, double time)
 {
     m_unitVarianceCurve->addPoint(time, summary.unitVariance, m_unitVarianceColor);
     m_ftestCurve->addPoint(time, summary.ftest ? 1.0 : 0.0, m_ftestColor);
@@ -64,21 +63,20 @@ void qcUnitVarianceGraphWidget_t::clear()
     m_ftestCurve->clear();
 }
 
-stripChartCurve_t* qcUnitVarianceGraphWidget_t::unitVarianceCurve() const
+stripChartCurve_t *qcUnitVarianceGraphWidget_t::unitVarianceCurve() const
 {
     return m_unitVarianceCurve;
 }
 
-stripChartCurve_t* qcUnitVarianceGraphWidget_t::ftestCurve() const
+stripChartCurve_t *qcUnitVarianceGraphWidget_t::ftestCurve() const
 {
     return m_ftestCurve;
 }
 
-qcUnitVarianceGraphLegend_t::qcUnitVarianceGraphLegend_t(QWidget* parent)
-    : QWidget(parent)
+qcUnitVarianceGraphLegend_t::qcUnitVarianceGraphLegend_t(QWidget *parent) : QWidget(parent)
 {
     static const char context[] = "qcUnitVarianceGraphLegend";
-    QHBoxLayout* row = legendRow(this, context);
+    QHBoxLayout *row = legendRow(this, context);
     addLegendCaption(this, row, context, "Unit Variance Time Series     ");
     m_unitVarianceLine = addLegendLine(this, row, context, "label_2", "Unit Variance", "unitVarianceLine");
     m_ftestLine = addLegendLine(this, row, context, "label_3", "F-Test", "ftestLine");
@@ -94,7 +92,7 @@ void qcUnitVarianceGraphLegend_t::setFTestColor(QColor color)
     m_ftestLine->setStyleSheet(colorStyleSheet(color));
 }
 
-qcUnitVarianceGraph_t::qcUnitVarianceGraph_t(double duration, QObject* parent)
+qcUnitVarianceGraph_t::qcUnitVarianceGraph_t(double duration, QObject *parent)
     : qcSummaryGraph_t(QStringLiteral("Unit Variance"), duration, parent)
 {
     legendForm()->setUnitVarianceColor(widget()->unitVarianceColor());

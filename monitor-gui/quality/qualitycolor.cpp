@@ -2,18 +2,19 @@
 
 #include "monitor-gui/frame/guisettings.h"
 
-namespace quelt_common_qt_gui {
-
-namespace {
-
-struct palette_t
+namespace quelt_common_qt_gui
 {
+
+namespace
+{
+
+struct palette_t {
     QColor bad;
     QColor warn;
     QColor good;
 };
 
-const palette_t& dayPalette()
+const palette_t &dayPalette()
 {
     static const palette_t palette{QColor(0xff, 0x00, 0x00), QColor(0xff, 0xff, 0x00),
                                    QColor(0x00, 0xff, 0x00)};
@@ -21,7 +22,7 @@ const palette_t& dayPalette()
 }
 
 // Softer colours that do not dazzle on a dark bridge.
-const palette_t& nightPalette()
+const palette_t &nightPalette()
 {
     static const palette_t palette{QColor(0xc8, 0x10, 0x2e), QColor(0xff, 0xc7, 0x2c),
                                    QColor(0x1e, 0xc0, 0x05)};
@@ -32,7 +33,7 @@ const palette_t& nightPalette()
 
 QColor qualityColor(quelt_common_qt::quality_t quality)
 {
-    const palette_t& palette =
+    const palette_t &palette =
         guiSettings_t::get()->displayMode() == DisplayModeNight ? nightPalette() : dayPalette();
     switch (quality) {
     case quelt_common_qt::bad:

@@ -4,7 +4,8 @@
 
 #include <QColor>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The colour of a quality class in the display mode in force at the call
 // (the night palette in the night mode); none and any value outside the

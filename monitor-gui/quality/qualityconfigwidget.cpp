@@ -1,11 +1,9 @@
 #include "monitor-gui/quality/qualityconfigwidget.h"
 
-namespace quelt_common_qt_gui {
-
-qualityConfigWidget_t::qualityConfigWidget_t(QWidget* parent)
-    : QWidget(parent)
+namespace quelt_common_qt_gui
 {
-}
+
+qualityConfigWidget_t::qualityConfigWidget_t(QWidget *parent) : QWidget(parent) {}
 
 qualityConfigWidget_t::~qualityConfigWidget_t() = default;
 

@@ -6,16 +6,18 @@
 
 #include <QGroupBox>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // How long a live value counts after its data time, in seconds.
 const double MaximumAge = 3.0;
 
 // The title that may sound; shared by every quality indicator of the
 // process (GUI thread only).
-QString& sharedSoundingTitle()
+QString &sharedSoundingTitle()
 {
     static QString title;
     return title;
@@ -23,15 +25,13 @@ QString& sharedSoundingTitle()
 
 } // namespace
 
-struct qualityIndicator_t::private_t
-{
-    widgetQuality_t* quality = nullptr;
+struct qualityIndicator_t::private_t {
+    widgetQuality_t *quality = nullptr;
     alertSoundSettings_t sound;
 };
 
-qualityIndicator_t::qualityIndicator_t(QWidget* parent)
-    : indicator_t(parent)
-    , d(std::make_unique<private_t>())
+qualityIndicator_t::qualityIndicator_t(QWidget *parent)
+    : indicator_t(parent), d(std::make_unique<private_t>())
 {
     d->quality = new widgetQuality_t(this, nullptr);
     d->quality->setWidget(groupBox());
@@ -59,7 +59,7 @@ void qualityIndicator_t::resetSoundingTitle()
     sharedSoundingTitle().clear();
 }
 
-void qualityIndicator_t::clear(const QString& text_)
+void qualityIndicator_t::clear(const QString &text_)
 {
     setQuality(quelt_common_qt::none);
     setText(text_);
@@ -71,7 +71,7 @@ void qualityIndicator_t::setQuality(quelt_common_qt::quality_t quality)
     d->quality->setQuality(quality);
     if (!d->sound.enabled)
         return;
-    QString& sounding = sharedSoundingTitle();
+    QString &sounding = sharedSoundingTitle();
     if (quality == quelt_common_qt::bad) {
         if (sounding.isEmpty()) {
             sounding = title();

@@ -7,11 +7,13 @@
 
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteDevice_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // An indicator of one value of a device, coloured by its quality class,
 // with the quality alert sound of the GUI settings. At most one title sounds
@@ -22,7 +24,7 @@ class qualityIndicator_t : public indicator_t
     Q_OBJECT
 
 public:
-    explicit qualityIndicator_t(QWidget* parent = nullptr);
+    explicit qualityIndicator_t(QWidget *parent = nullptr);
     ~qualityIndicator_t() override;
 
     using QWidget::update;
@@ -36,9 +38,9 @@ public:
 public slots:
     // Shows the device's value at the time now_ (Unix seconds); the device
     // is never null.
-    virtual void update(double now_, quelt_common_qt::remoteDevice_t* device_) = 0;
+    virtual void update(double now_, quelt_common_qt::remoteDevice_t *device_) = 0;
     // No class, the text, and the alert reset.
-    void clear(const QString& text_ = quelt_common_qt::NoDataString);
+    void clear(const QString &text_ = quelt_common_qt::NoDataString);
 
 protected:
     // Colours the box and runs the shared alert.
@@ -47,8 +49,7 @@ protected:
     // A live value counts while it is valid and its age lies strictly
     // between -1 and 3 seconds.
     static bool isFresh(bool valid, double timestamp, double now);
-    template <typename T>
-    static bool isFresh(const quelt_common_qt::dataItem_t<T>& item, double now)
+    template <typename T> static bool isFresh(const quelt_common_qt::dataItem_t<T> &item, double now)
     {
         return isFresh(item.valid, item.timestamp, now);
     }
@@ -57,7 +58,7 @@ protected:
     // the item is not fresh, else the class that `rate` gives and the text
     // that `format` makes of the value.
     template <typename T, typename Rate, typename Format>
-    void showItem(const quelt_common_qt::dataItem_t<T>& item, double now, Rate rate, Format format)
+    void showItem(const quelt_common_qt::dataItem_t<T> &item, double now, Rate rate, Format format)
     {
         if (!isFresh(item, now)) {
             clear(quelt_common_qt::NoDataString);

@@ -5,22 +5,15 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-enum lampImage_t {
-    GoodDay,
-    WarnDay,
-    BadDay,
-    GoodNight,
-    WarnNight,
-    BadNight,
-    NoneImage,
-    LampImageCount
-};
+enum lampImage_t { GoodDay, WarnDay, BadDay, GoodNight, WarnNight, BadNight, NoneImage, LampImageCount };
 
-const char* const lampResources[LampImageCount] = {
+const char *const lampResources[LampImageCount] = {
     ":/images/lightGoodDay.xpm",   ":/images/lightWarnDay.xpm",   ":/images/lightBadDay.xpm",
     ":/images/lightGoodNight.xpm", ":/images/lightWarnNight.xpm", ":/images/lightBadNight.xpm",
     ":/images/lightNone.xpm",
@@ -28,7 +21,7 @@ const char* const lampResources[LampImageCount] = {
 
 // Shared by every light and never freed: a pixmap must not outlive the
 // application object, which a static destructor would risk.
-QPixmap* lampPixmaps[LampImageCount] = {};
+QPixmap *lampPixmaps[LampImageCount] = {};
 
 void loadMissingPixmaps()
 {
@@ -54,14 +47,12 @@ lampImage_t imageOf(quelt_common_qt::quality_t quality, bool night)
 
 } // namespace
 
-struct qualityLight_t::private_t
-{
-    QLabel* label = nullptr;
+struct qualityLight_t::private_t {
+    QLabel *label = nullptr;
 };
 
-qualityLight_t::qualityLight_t(QLabel* label, QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+qualityLight_t::qualityLight_t(QLabel *label, QObject *parent)
+    : QObject(parent), d(std::make_unique<private_t>())
 {
     d->label = label;
     loadMissingPixmaps();

@@ -8,7 +8,8 @@
 
 class QLabel;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A lamp that shows a quality class as one of seven shared 22 x 22 images on
 // a label. The image follows the display mode only at the next setQuality.
@@ -19,7 +20,7 @@ class qualityLight_t : public QObject
 public:
     // The label is not owned and must outlive the light; it shows the
     // image of none at once.
-    qualityLight_t(QLabel* label, QObject* parent);
+    qualityLight_t(QLabel *label, QObject *parent);
     ~qualityLight_t() override;
 
     // The day or night image of the class, by the display mode now; a value

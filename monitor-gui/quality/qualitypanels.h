@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class qualityIndicator_t;
 
@@ -17,29 +18,29 @@ class qualityIndicator_t;
 class indicatorPanel_t : public qualityDisplayWidget_t
 {
 public:
-    explicit indicatorPanel_t(QWidget* parent = nullptr);
+    explicit indicatorPanel_t(QWidget *parent = nullptr);
     ~indicatorPanel_t() override;
 
     using qualityDisplayWidget_t::update;
     void clear() override;
-    void update(double now, quelt_common_qt::remoteDevice_t* device) override;
+    void update(double now, quelt_common_qt::remoteDevice_t *device) override;
 
     // The indicators in update order (children of the panel).
-    const QList<qualityIndicator_t*>& indicators() const;
+    const QList<qualityIndicator_t *> &indicators() const;
 
 protected:
     // Called once by the constructor of each panel.
-    void setIndicators(const QList<qualityIndicator_t*>& indicators);
+    void setIndicators(const QList<qualityIndicator_t *> &indicators);
 
 private:
-    QList<qualityIndicator_t*> m_indicators;
+    QList<qualityIndicator_t *> m_indicators;
 };
 
 // The standard panel: twelve indicators of the navigation quality.
 class qualityPanel_t : public indicatorPanel_t
 {
 public:
-    explicit qualityPanel_t(QWidget* parent = nullptr);
+    explicit qualityPanel_t(QWidget *parent = nullptr);
     ~qualityPanel_t() override;
 };
 
@@ -48,7 +49,7 @@ public:
 class tamselQualityPanel_t : public indicatorPanel_t
 {
 public:
-    explicit tamselQualityPanel_t(QWidget* parent = nullptr);
+    explicit tamselQualityPanel_t(QWidget *parent = nullptr);
     ~tamselQualityPanel_t() override;
 };
 
@@ -56,7 +57,7 @@ public:
 class attitudeQualityDisplayWidget_t : public indicatorPanel_t
 {
 public:
-    explicit attitudeQualityDisplayWidget_t(QWidget* parent = nullptr);
+    explicit attitudeQualityDisplayWidget_t(QWidget *parent = nullptr);
     ~attitudeQualityDisplayWidget_t() override;
 };
 

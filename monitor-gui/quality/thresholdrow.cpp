@@ -7,14 +7,16 @@
 #include <QLineEdit>
 #include <QLocale>
 
-namespace quelt_common_qt_gui {
-
-namespace {
-
-QLineEdit* makeEditor(const QString& objectName, const thresholdRowForm_t& form, const QString& keypadPrompt,
-                      QWidget* parent)
+namespace quelt_common_qt_gui
 {
-    auto* editor = new QLineEdit(parent);
+
+namespace
+{
+
+QLineEdit *makeEditor(const QString &objectName, const thresholdRowForm_t &form, const QString &keypadPrompt,
+                      QWidget *parent)
+{
+    auto *editor = new QLineEdit(parent);
     editor->setObjectName(objectName);
     editor->setInputMask(QString::fromLatin1(form.inputMask));
     editor->setText(QString::fromLatin1(form.initialText));
@@ -24,14 +26,14 @@ QLineEdit* makeEditor(const QString& objectName, const thresholdRowForm_t& form,
 }
 
 // The C locale: thresholds never depend on the user's number format.
-unsigned readUnsigned(const QLineEdit* editor)
+unsigned readUnsigned(const QLineEdit *editor)
 {
     bool ok = false;
     const unsigned value = QLocale::c().toUInt(editor->text().trimmed(), &ok);
     return ok ? value : 0;
 }
 
-float readFloat(const QLineEdit* editor)
+float readFloat(const QLineEdit *editor)
 {
     bool ok = false;
     const float value = QLocale::c().toFloat(editor->text().trimmed(), &ok);
@@ -40,11 +42,11 @@ float readFloat(const QLineEdit* editor)
 
 } // namespace
 
-void thresholdRow_t::build(QGridLayout* grid, int gridRow, const thresholdRowForm_t& form, const char* context,
-                           QWidget* parent, bool alignValueLabels)
+void thresholdRow_t::build(QGridLayout *grid, int gridRow, const thresholdRowForm_t &form,
+                           const char *context, QWidget *parent, bool alignValueLabels)
 {
     const QString prefix = QString::fromLatin1(form.prefix);
-    auto* title = new QLabel(QCoreApplication::translate(context, form.labelText), parent);
+    auto *title = new QLabel(QCoreApplication::translate(context, form.labelText), parent);
     title->setObjectName(QString::fromLatin1(form.labelName));
     m_warnLabel = makeValueLabel(prefix + QStringLiteral("WarnLabel"), parent, alignValueLabels);
     m_warnEdit = makeEditor(prefix + QStringLiteral("WarnLineEdit"), form,
@@ -95,9 +97,9 @@ float thresholdRow_t::alertFloat() const
     return readFloat(m_alertEdit);
 }
 
-QLabel* makeValueLabel(const QString& objectName, QWidget* parent, bool alignRight)
+QLabel *makeValueLabel(const QString &objectName, QWidget *parent, bool alignRight)
 {
-    auto* label = new QLabel(parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(objectName);
     QFont font = label->font();
     font.setBold(true);
@@ -108,11 +110,11 @@ QLabel* makeValueLabel(const QString& objectName, QWidget* parent, bool alignRig
     return label;
 }
 
-void addThresholdHeaders(QGridLayout* grid, const char* warnName, const char* warnText, const char* alertName,
-                         const char* alertText, const char* context, QWidget* parent)
+void addThresholdHeaders(QGridLayout *grid, const char *warnName, const char *warnText, const char *alertName,
+                         const char *alertText, const char *context, QWidget *parent)
 {
-    auto addHeader = [&](const char* name, const char* text, int column) {
-        auto* label = new QLabel(QCoreApplication::translate(context, text), parent);
+    auto addHeader = [&](const char *name, const char *text, int column) {
+        auto *label = new QLabel(QCoreApplication::translate(context, text), parent);
         label->setObjectName(QString::fromLatin1(name));
         label->setAlignment(Qt::AlignCenter);
         grid->addWidget(label, 0, column);
@@ -121,9 +123,9 @@ void addThresholdHeaders(QGridLayout* grid, const char* warnName, const char* wa
     addHeader(alertName, alertText, 4);
 }
 
-QFrame* makeSeparatorLine(QWidget* parent, Qt::Orientation orientation)
+QFrame *makeSeparatorLine(QWidget *parent, Qt::Orientation orientation)
 {
-    auto* line = new QFrame(parent);
+    auto *line = new QFrame(parent);
     line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);

@@ -9,21 +9,21 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // How one threshold row of a quality settings form looks; texts are
 // translated in the form's context.
-struct thresholdRowForm_t
-{
-    const char* labelName;
-    const char* labelText;
+struct thresholdRowForm_t {
+    const char *labelName;
+    const char *labelText;
     // The controls are named prefix + "WarnLabel", "WarnLineEdit",
     // "AlertLabel" and "AlertLineEdit".
-    const char* prefix;
-    const char* inputMask;
-    const char* initialText;
-    const char* warnPrompt;
-    const char* alertPrompt;
+    const char *prefix;
+    const char *inputMask;
+    const char *initialText;
+    const char *warnPrompt;
+    const char *alertPrompt;
 };
 
 // One threshold row: the value last loaded (a bold label) beside the editor
@@ -35,8 +35,8 @@ public:
     // the grid row. Value labels start at "--", right-aligned and vertically
     // centred unless told otherwise; the editors carry the hooks of the
     // applications' on-screen keypad.
-    void build(QGridLayout* grid, int gridRow, const thresholdRowForm_t& form, const char* context,
-               QWidget* parent, bool alignValueLabels = true);
+    void build(QGridLayout *grid, int gridRow, const thresholdRowForm_t &form, const char *context,
+               QWidget *parent, bool alignValueLabels = true);
 
     // Labels show the plain number, editors the zero-filled one ("%1" at the
     // width, with one decimal for the decimal form).
@@ -50,19 +50,19 @@ public:
     float alertFloat() const;
 
 private:
-    QLabel* m_warnLabel = nullptr;
-    QLineEdit* m_warnEdit = nullptr;
-    QLabel* m_alertLabel = nullptr;
-    QLineEdit* m_alertEdit = nullptr;
+    QLabel *m_warnLabel = nullptr;
+    QLineEdit *m_warnEdit = nullptr;
+    QLabel *m_alertLabel = nullptr;
+    QLineEdit *m_alertEdit = nullptr;
 };
 
 // A bold value label starting at "--".
-QLabel* makeValueLabel(const QString& objectName, QWidget* parent, bool alignRight = true);
+QLabel *makeValueLabel(const QString &objectName, QWidget *parent, bool alignRight = true);
 // The centred headers of the warn (column 2) and alert (column 4) editors.
-void addThresholdHeaders(QGridLayout* grid, const char* warnName, const char* warnText, const char* alertName,
-                         const char* alertText, const char* context, QWidget* parent);
+void addThresholdHeaders(QGridLayout *grid, const char *warnName, const char *warnText, const char *alertName,
+                         const char *alertText, const char *context, QWidget *parent);
 // The sunken line "line" between the parts of a form, horizontal unless
 // told otherwise.
-QFrame* makeSeparatorLine(QWidget* parent, Qt::Orientation orientation = Qt::Horizontal);
+QFrame *makeSeparatorLine(QWidget *parent, Qt::Orientation orientation = Qt::Horizontal);
 
 } // namespace quelt_common_qt_gui

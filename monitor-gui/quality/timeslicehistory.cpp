@@ -8,17 +8,18 @@
 
 #include <algorithm>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // Room around every text, in pixels.
 const int TextMargin = 4;
 
 // Texts with their measured sizes and the extent of the whole block beside
 // the bar.
-struct textBlock_t
-{
+struct textBlock_t {
     QList<QString> texts;
     QList<QSize> sizes;
     int width = 0;
@@ -34,7 +35,7 @@ struct textBlock_t
 
     // Texts stack along the bar: a vertical bar piles them up, a horizontal
     // one lines them up side by side.
-    void append(const QString& text, const QFontMetrics& metrics, Qt::Orientation orientation)
+    void append(const QString &text, const QFontMetrics &metrics, Qt::Orientation orientation)
     {
         const QRect bounds = metrics.boundingRect(text);
         const QSize size(bounds.width(), bounds.height());
@@ -52,8 +53,7 @@ struct textBlock_t
 
 } // namespace
 
-struct timeSliceHistory_t::private_t
-{
+struct timeSliceHistory_t::private_t {
     int thickness = defaultThickness;
     int outlineWidth = defaultOutlineWidth;
     Qt::Orientation orientation = Qt::Vertical;
@@ -71,9 +71,7 @@ struct timeSliceHistory_t::private_t
     QList<QPoint> boundaryAnchors;
 };
 
-timeSliceHistory_t::timeSliceHistory_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+timeSliceHistory_t::timeSliceHistory_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     applySizePolicy();
     updateGeometry();
@@ -96,12 +94,12 @@ int timeSliceHistory_t::outlineWidth() const
     return d->outlineWidth;
 }
 
-const QList<float>& timeSliceHistory_t::boundaries() const
+const QList<float> &timeSliceHistory_t::boundaries() const
 {
     return d->boundaries;
 }
 
-const QList<QColor>& timeSliceHistory_t::cellColors() const
+const QList<QColor> &timeSliceHistory_t::cellColors() const
 {
     return d->cellColors;
 }
@@ -136,7 +134,7 @@ int timeSliceHistory_t::cellCount() const
     return int(d->separationTexts.texts.size());
 }
 
-bool timeSliceHistory_t::cellInfo(int index, cellInfo_t& info) const
+bool timeSliceHistory_t::cellInfo(int index, cellInfo_t &info) const
 {
     if (index < 0 || index >= d->boundaries.size() - 1)
         return false;
@@ -187,14 +185,14 @@ void timeSliceHistory_t::setOutlineWidth(int outlineWidth_)
     updateGeometry();
 }
 
-void timeSliceHistory_t::setBoundaries(const QList<float>& boundaries_)
+void timeSliceHistory_t::setBoundaries(const QList<float> &boundaries_)
 {
     d->boundaries = boundaries_;
     rebuildBoundaryTexts();
     rebuildSeparationTexts();
 }
 
-void timeSliceHistory_t::setCellColors(const QList<QColor>& colors_)
+void timeSliceHistory_t::setCellColors(const QList<QColor> &colors_)
 {
     d->cellColors = colors_;
     update();
@@ -273,9 +271,9 @@ void timeSliceHistory_t::rebuildSeparationTexts()
     const QFontMetrics metrics = fontMetrics();
     d->separationTexts.clear();
     for (int i = 0; i + 1 < d->boundaries.size(); ++i)
-        d->separationTexts.append(QString::number(d->boundaries[i + 1] - d->boundaries[i], 'f',
-                                                  d->separationTextPrecision),
-                                  metrics, d->orientation);
+        d->separationTexts.append(
+            QString::number(d->boundaries[i + 1] - d->boundaries[i], 'f', d->separationTextPrecision),
+            metrics, d->orientation);
     updateGeometry();
 }
 
@@ -308,14 +306,14 @@ void timeSliceHistory_t::layOut()
 
     if (d->showSeparationText) {
         for (int i = 0; i < n; ++i) {
-            const QRect& cell = d->cellRects[i];
+            const QRect &cell = d->cellRects[i];
             const QSize text = d->separationTexts.sizes[i];
             if (vertical)
                 d->separationAnchors.append(
                     QPoint(cell.right() + TextMargin, cell.top() + cell.height() / 2 + text.height() / 2));
             else
-                d->separationAnchors.append(
-                    QPoint(cell.left() + cell.width() / 2 - text.width() / 2, cell.bottom() + text.height() + TextMargin));
+                d->separationAnchors.append(QPoint(cell.left() + cell.width() / 2 - text.width() / 2,
+                                                   cell.bottom() + text.height() + TextMargin));
         }
     }
 
@@ -327,14 +325,16 @@ void timeSliceHistory_t::layOut()
         for (int i = 0; i <= n; ++i) {
             const QSize text = d->boundaryTexts.sizes[i];
             const bool last = i == n;
-            const QRect& cell = d->cellRects[last ? n - 1 : i];
+            const QRect &cell = d->cellRects[last ? n - 1 : i];
             // Where boundary i lies along the bar, in the pixel just past its
             // line towards larger coordinates.
             int edge;
             if (!d->reversed)
-                edge = last ? (vertical ? cell.bottom() + 1 : cell.right() + 1) : (vertical ? cell.top() : cell.left());
+                edge = last ? (vertical ? cell.bottom() + 1 : cell.right() + 1)
+                            : (vertical ? cell.top() : cell.left());
             else
-                edge = last ? (vertical ? cell.top() : cell.left()) : (vertical ? cell.bottom() + 1 : cell.right() + 1);
+                edge = last ? (vertical ? cell.top() : cell.left())
+                            : (vertical ? cell.bottom() + 1 : cell.right() + 1);
             const bool atStart = !d->reversed ? i == 0 : last;
             const bool atEnd = !d->reversed ? last : i == 0;
             if (vertical) {
@@ -358,7 +358,7 @@ void timeSliceHistory_t::layOut()
     }
 }
 
-void timeSliceHistory_t::changeEvent(QEvent* event)
+void timeSliceHistory_t::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
@@ -370,13 +370,13 @@ void timeSliceHistory_t::changeEvent(QEvent* event)
     }
 }
 
-void timeSliceHistory_t::resizeEvent(QResizeEvent* event)
+void timeSliceHistory_t::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layOut();
 }
 
-void timeSliceHistory_t::paintEvent(QPaintEvent*)
+void timeSliceHistory_t::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPalette::ColorGroup group = palette().currentColorGroup();
@@ -396,7 +396,7 @@ void timeSliceHistory_t::paintEvent(QPaintEvent*)
     QPen outline(palette().color(group, QPalette::Text));
     outline.setWidth(d->outlineWidth);
     for (int i = 0; i < d->cellRects.size(); ++i) {
-        const QRect& cell = d->cellRects[i];
+        const QRect &cell = d->cellRects[i];
         if (i < d->cellColors.size() && d->cellColors[i].isValid()) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(QBrush(d->cellColors[i], Qt::SolidPattern));

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A bar cut into cells, one per interval between two successive boundaries,
 // each filled with its own colour, with the boundary values written beside
@@ -20,22 +21,21 @@ public:
     static constexpr int defaultThickness = 10;
     static constexpr int defaultOutlineWidth = 1;
 
-    struct cellInfo_t
-    {
+    struct cellInfo_t {
         float firstBoundary = 0.0f;
         float secondBoundary = 0.0f;
         // Invalid when the cell has no colour.
         QColor color;
     };
 
-    explicit timeSliceHistory_t(QWidget* parent = nullptr);
+    explicit timeSliceHistory_t(QWidget *parent = nullptr);
     ~timeSliceHistory_t() override;
 
     Qt::Orientation orientation() const;
     int thickness() const;
     int outlineWidth() const;
-    const QList<float>& boundaries() const;
-    const QList<QColor>& cellColors() const;
+    const QList<float> &boundaries() const;
+    const QList<QColor> &cellColors() const;
     int separationTextPrecision() const;
     int boundaryTextPrecision() const;
     bool showSeparationText() const;
@@ -45,7 +45,7 @@ public:
     // Boundaries minus one once two or more are set, else 0.
     int cellCount() const;
     // False, leaving `info` as it is, for an index outside the cells.
-    bool cellInfo(int index, cellInfo_t& info) const;
+    bool cellInfo(int index, cellInfo_t &info) const;
 
     QSize sizeHint() const override;
 
@@ -53,10 +53,10 @@ public slots:
     void setOrientation(Qt::Orientation orientation_);
     void setThickness(int thickness_);
     void setOutlineWidth(int outlineWidth_);
-    void setBoundaries(const QList<float>& boundaries_);
+    void setBoundaries(const QList<float> &boundaries_);
     // The list may be shorter (the rest stays unfilled) or longer than the
     // number of cells (the rest is ignored).
-    void setCellColors(const QList<QColor>& colors_);
+    void setCellColors(const QList<QColor> &colors_);
     // An index outside the cells is ignored; a short list is padded with
     // invalid colours up to the index.
     void setCellColor(int index_, QColor color_);
@@ -70,9 +70,9 @@ public slots:
 protected:
     // The texts are measured again in a new font (one set on the bar or
     // inherited from the parent it is laid into).
-    void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applySizePolicy();

@@ -6,23 +6,22 @@
 #include <QSet>
 #include <QWidget>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 const QString widgetQuality_t::goodString = QStringLiteral("quality:good");
 const QString widgetQuality_t::warnString = QStringLiteral("quality:warn");
 const QString widgetQuality_t::badString = QStringLiteral("quality:bad");
 
-struct widgetQuality_t::private_t
-{
+struct widgetQuality_t::private_t {
     // Guarded: the widget may go before its marker.
     QPointer<QWidget> widget;
-    styleManager_t* manager = nullptr;
+    styleManager_t *manager = nullptr;
     quelt_common_qt::quality_t quality = quelt_common_qt::none;
 };
 
-widgetQuality_t::widgetQuality_t(QObject* parent, styleManager_t* manager)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+widgetQuality_t::widgetQuality_t(QObject *parent, styleManager_t *manager)
+    : QObject(parent), d(std::make_unique<private_t>())
 {
     d->manager = manager ? manager : styleManager_t::get();
     connect(d->manager, &styleManager_t::updated, this, &widgetQuality_t::updateState);
@@ -32,13 +31,13 @@ widgetQuality_t::widgetQuality_t(QObject* parent, styleManager_t* manager)
 
 widgetQuality_t::~widgetQuality_t() = default;
 
-void widgetQuality_t::setWidget(QWidget* widget)
+void widgetQuality_t::setWidget(QWidget *widget)
 {
     d->widget = widget;
     updateState();
 }
 
-QWidget* widgetQuality_t::widget() const
+QWidget *widgetQuality_t::widget() const
 {
     return d->widget;
 }
@@ -67,7 +66,7 @@ void widgetQuality_t::updateState()
     default:
         break;
     }
-    const QString* sheet = d->manager->widgetStyle(tags);
+    const QString *sheet = d->manager->widgetStyle(tags);
     // Setting a sheet repolishes the widget and its children even when the
     // text is the same; panels update many times a second, so skip that.
     const QString wanted = sheet ? *sheet : QString();

@@ -9,7 +9,8 @@
 
 class QWidget;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class styleManager_t;
 
@@ -26,12 +27,12 @@ public:
     static const QString badString;
 
     // A null manager means the process-wide one.
-    widgetQuality_t(QObject* parent, styleManager_t* manager = nullptr);
+    widgetQuality_t(QObject *parent, styleManager_t *manager = nullptr);
     ~widgetQuality_t() override;
 
     // The widget is not owned; null until set.
-    void setWidget(QWidget* widget);
-    QWidget* widget() const;
+    void setWidget(QWidget *widget);
+    QWidget *widget() const;
 
 public slots:
     void setQuality(quelt_common_qt::quality_t quality_);

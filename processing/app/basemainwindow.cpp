@@ -34,52 +34,52 @@
 
 #include <cstdlib>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
-const char* const SettingsFileId = "2016-09-09";
+const char *const SettingsFileId = "2016-09-09";
 
-QString formText(const char* text)
+QString formText(const char *text)
 {
     return QCoreApplication::translate("baseMainWindow", text);
 }
 
 } // namespace
 
-struct baseMainWindow_t::private_t
-{
-    QAction* aboutAction = nullptr;
-    QAction* helpAction = nullptr;
-    QAction* messagesAction = nullptr;
-    QAction* quitAction = nullptr;
-    QAction* whatsNewAction = nullptr;
+struct baseMainWindow_t::private_t {
+    QAction *aboutAction = nullptr;
+    QAction *helpAction = nullptr;
+    QAction *messagesAction = nullptr;
+    QAction *quitAction = nullptr;
+    QAction *whatsNewAction = nullptr;
 
     std::unique_ptr<context_t> context;
     std::unique_ptr<dlgBusy_t> busyDialog;
-    dlgMessages_t* messagesDialog = nullptr;
-    menuManager_t* menuManager = nullptr;
-    quelt_common_qt_gui::pardixPageGroup_t* pageGroup = nullptr;
+    dlgMessages_t *messagesDialog = nullptr;
+    menuManager_t *menuManager = nullptr;
+    quelt_common_qt_gui::pardixPageGroup_t *pageGroup = nullptr;
 
     // The form
-    inputSelectWidget_t* inputSelector = nullptr;
-    outputSelectWidget_t* outputSelector = nullptr;
-    QGroupBox* settingsGroup = nullptr;
-    QPushButton* processDataButton = nullptr;
+    inputSelectWidget_t *inputSelector = nullptr;
+    outputSelectWidget_t *outputSelector = nullptr;
+    QGroupBox *settingsGroup = nullptr;
+    QPushButton *processDataButton = nullptr;
 
-    deviceSettingsGui_t* settingsWidget = nullptr;
+    deviceSettingsGui_t *settingsWidget = nullptr;
     // Taken from the last settings widget while no widget is shown.
     std::unique_ptr<deviceSettings_t> carriedSettings;
-    session_t* session = nullptr;
+    session_t *session = nullptr;
     bool configOpInProgress = false;
     // Set once the window has begun closing for good: its close no longer
     // asks.
     bool closingAll = false;
 };
 
-baseMainWindow_t::baseMainWindow_t(context_t* context, QWidget* parent)
-    : quelt_common_qt_gui::pardixMainWindow_t(parent)
-    , d(new private_t)
+baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
+    : quelt_common_qt_gui::pardixMainWindow_t(parent), d(new private_t)
 {
     d->context.reset(context);
     d->busyDialog.reset(new dlgBusy_t(nullptr));
@@ -131,16 +131,16 @@ void baseMainWindow_t::buildForm()
     setBaseSize(850, 450);
     setWindowTitle(formText("Main Window"));
 
-    auto* central = new QWidget(this);
+    auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));
-    auto* grid = new QGridLayout(central);
+    auto *grid = new QGridLayout(central);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    auto* inputGroup = new QGroupBox(formText("Input"), central);
+    auto *inputGroup = new QGroupBox(formText("Input"), central);
     inputGroup->setObjectName(QStringLiteral("inputGroup"));
-    auto* inputLayout = new QVBoxLayout(inputGroup);
+    auto *inputLayout = new QVBoxLayout(inputGroup);
     d->inputSelector = new inputSelectWidget_t(inputGroup);
     d->inputSelector->setObjectName(QStringLiteral("inputSelector"));
     inputLayout->addWidget(d->inputSelector);
@@ -149,23 +149,22 @@ void baseMainWindow_t::buildForm()
 
     d->settingsGroup = new QGroupBox(formText("Settings"), central);
     d->settingsGroup->setObjectName(QStringLiteral("settingsGroup"));
-    auto* settingsLayout = new QVBoxLayout(d->settingsGroup);
+    auto *settingsLayout = new QVBoxLayout(d->settingsGroup);
     settingsLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     grid->addWidget(d->settingsGroup, 0, 1, 2, 1);
 
-    auto* outputGroup = new QGroupBox(formText("Output"), central);
+    auto *outputGroup = new QGroupBox(formText("Output"), central);
     outputGroup->setObjectName(QStringLiteral("outputGroup"));
-    auto* outputLayout = new QVBoxLayout(outputGroup);
+    auto *outputLayout = new QVBoxLayout(outputGroup);
     d->outputSelector = new outputSelectWidget_t(outputGroup);
     d->outputSelector->setObjectName(QStringLiteral("outputSelector"));
     outputLayout->addWidget(d->outputSelector);
     outputLayout->addItem(new QSpacerItem(20, 225, QSizePolicy::Minimum, QSizePolicy::Expanding));
     grid->addWidget(outputGroup, 1, 0);
 
-    auto* buttons = new QDialogButtonBox(central);
+    auto *buttons = new QDialogButtonBox(central);
     buttons->setObjectName(QStringLiteral("settingsButtons"));
-    d->processDataButton = buttons->addButton(QStringLiteral("Process Data"),
-                                              QDialogButtonBox::ActionRole);
+    d->processDataButton = buttons->addButton(QStringLiteral("Process Data"), QDialogButtonBox::ActionRole);
     d->processDataButton->setObjectName(QStringLiteral("processDataButton"));
     grid->addWidget(buttons, 2, 0, 1, 2);
 
@@ -189,11 +188,10 @@ void baseMainWindow_t::reportStartupProblems()
     // Folders that could not be set up, and device plug-ins that did not
     // load: without them the user could not tell why saving or processing
     // fails.
-    const QStringList warnings =
-        d->context->warnings() + deviceStore_t::instance().loadProblems();
+    const QStringList warnings = d->context->warnings() + deviceStore_t::instance().loadProblems();
     if (warnings.isEmpty())
         return;
-    for (const QString& warning : warnings)
+    for (const QString &warning : warnings)
         emit message(warning);
     emit showMessages();
 }
@@ -234,15 +232,15 @@ void baseMainWindow_t::buildMenus()
     d->menuManager = new menuManager_t(this);
     setMenuBar(d->menuManager->menuBar());
 
-    QMenu* file = d->menuManager->addMenu(QStringLiteral("File"));
+    QMenu *file = d->menuManager->addMenu(QStringLiteral("File"));
     file->clear();
     file->addAction(d->quitAction);
 
-    QMenu* view = d->menuManager->addMenu(QStringLiteral("View"));
+    QMenu *view = d->menuManager->addMenu(QStringLiteral("View"));
     view->clear();
     view->addAction(d->messagesAction);
 
-    QMenu* help = d->menuManager->addMenu(QStringLiteral("Help"));
+    QMenu *help = d->menuManager->addMenu(QStringLiteral("Help"));
     help->clear();
     help->addAction(d->whatsNewAction);
     help->addAction(d->helpAction);
@@ -253,8 +251,7 @@ void baseMainWindow_t::buildMenus()
 void baseMainWindow_t::makeConnections()
 {
     connect(d->quitAction, &QAction::triggered, this, &QWidget::close);
-    connect(d->helpAction, &QAction::triggered, helpManager_t::instance(),
-            &helpManager_t::showContents);
+    connect(d->helpAction, &QAction::triggered, helpManager_t::instance(), &helpManager_t::showContents);
     connect(d->whatsNewAction, &QAction::triggered, this, &baseMainWindow_t::whatsNew);
     connect(this, &baseMainWindow_t::closeAllSubWindows, d->pageGroup,
             &quelt_common_qt_gui::pardixPageGroup_t::closeAll);
@@ -265,17 +262,17 @@ void baseMainWindow_t::makeConnections()
     connect(this, &baseMainWindow_t::showMessages, d->messagesDialog, &QWidget::show);
 }
 
-context_t* baseMainWindow_t::context() const
+context_t *baseMainWindow_t::context() const
 {
     return d->context.get();
 }
 
-menuManager_t* baseMainWindow_t::menuManager() const
+menuManager_t *baseMainWindow_t::menuManager() const
 {
     return d->menuManager;
 }
 
-quelt_common_qt_gui::pardixPageGroup_t* baseMainWindow_t::pageGroup() const
+quelt_common_qt_gui::pardixPageGroup_t *baseMainWindow_t::pageGroup() const
 {
     return d->pageGroup;
 }
@@ -300,11 +297,11 @@ QString baseMainWindow_t::inputPath() const
     return d->inputSelector->inputPath();
 }
 
-deviceSettings_t* baseMainWindow_t::deviceSettings() const
+deviceSettings_t *baseMainWindow_t::deviceSettings() const
 {
     if (!d->settingsWidget)
         return nullptr;
-    deviceSettings_t* settings = d->settingsWidget->getSettings();
+    deviceSettings_t *settings = d->settingsWidget->getSettings();
     if (!settings)
         return nullptr;
     deviceOutputSettings_t outputs = settings->outputSettings();
@@ -329,12 +326,12 @@ void baseMainWindow_t::whatsNew()
     helpManager_t::instance()->showHelp(QStringLiteral("New.htm"));
 }
 
-std::string baseMainWindow_t::outputKey(const std::string& key)
+std::string baseMainWindow_t::outputKey(const std::string &key)
 {
     return "mw_" + key;
 }
 
-void baseMainWindow_t::keyPressEvent(QKeyEvent* event)
+void baseMainWindow_t::keyPressEvent(QKeyEvent *event)
 {
     // The main window never hides on Escape.
     if (event->key() == Qt::Key_Escape) {
@@ -347,9 +344,9 @@ void baseMainWindow_t::keyPressEvent(QKeyEvent* event)
 void baseMainWindow_t::updateDeviceType()
 {
     const QString type = deviceType();
-    const deviceStore_t& store = deviceStore_t::instance();
-    const deviceInfo_t* info = store.deviceInfo(type);
-    deviceSettingsGui_t* widget = store.createDeviceSettingsGui(type);
+    const deviceStore_t &store = deviceStore_t::instance();
+    const deviceInfo_t *info = store.deviceInfo(type);
+    deviceSettingsGui_t *widget = store.createDeviceSettingsGui(type);
 
     d->outputSelector->setAllTypes(info ? info->outputTypes : QStringList());
 
@@ -361,7 +358,7 @@ void baseMainWindow_t::updateDeviceType()
         d->settingsWidget = nullptr;
     }
     if (widget) {
-        auto* layout = static_cast<QBoxLayout*>(d->settingsGroup->layout());
+        auto *layout = static_cast<QBoxLayout *>(d->settingsGroup->layout());
         layout->insertWidget(0, widget);
         d->settingsWidget = widget;
         if (d->carriedSettings)
@@ -375,7 +372,7 @@ void baseMainWindow_t::updateProcessDataState()
     d->processDataButton->setEnabled(!inputPath().isEmpty() && !deviceType().isEmpty());
 }
 
-session_t* baseMainWindow_t::createSession()
+session_t *baseMainWindow_t::createSession()
 {
     return nullptr;
 }
@@ -431,7 +428,7 @@ void baseMainWindow_t::processingFinished()
 void baseMainWindow_t::lockForm(bool locked)
 {
     // The menus stay usable: Quit and the Messages window during a run.
-    if (QWidget* form = centralWidget())
+    if (QWidget *form = centralWidget())
         form->setEnabled(!locked);
 }
 
@@ -445,7 +442,7 @@ void baseMainWindow_t::destroySession()
     lockForm(false);
 }
 
-void baseMainWindow_t::closeEvent(QCloseEvent* event)
+void baseMainWindow_t::closeEvent(QCloseEvent *event)
 {
     if (!d->closingAll) {
         const auto answer = QMessageBox::warning(
@@ -494,12 +491,12 @@ void baseMainWindow_t::saveSettings()
     resetConfigOpInProgress();
 }
 
-void baseMainWindow_t::saveSettings(zorvconfig::config_t& config)
+void baseMainWindow_t::saveSettings(zorvconfig::config_t &config)
 {
     quelt_common_qt_gui::pardixMainWindow_t::saveSettings(config);
     if (!d->pageGroup)
         return;
-    for (quelt_common_qt_gui::pardixPage_t* page : d->pageGroup->pages())
+    for (quelt_common_qt_gui::pardixPage_t *page : d->pageGroup->pages())
         page->dialog()->saveSettings(config, -1);
 }
 
@@ -519,7 +516,7 @@ void baseMainWindow_t::loadSettings()
     resetConfigOpInProgress();
 }
 
-void baseMainWindow_t::loadSettings(zorvconfig::config_t& config)
+void baseMainWindow_t::loadSettings(zorvconfig::config_t &config)
 {
     config.read(d->context->currentSettingsFile().toStdString());
     emit showBusyDialog(QStringLiteral("Loading the Main Window..."));
@@ -527,7 +524,7 @@ void baseMainWindow_t::loadSettings(zorvconfig::config_t& config)
     emit showBusyDialog(QStringLiteral("Loading the Main Window Dialogs..."));
     if (!d->pageGroup)
         return;
-    for (quelt_common_qt_gui::pardixPage_t* page : d->pageGroup->pages())
+    for (quelt_common_qt_gui::pardixPage_t *page : d->pageGroup->pages())
         page->dialog()->loadSettings(config, -1);
 }
 

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 class pardixPageGroup_t;
 }
 
-namespace corvel {
+namespace corvel
+{
 
 class context_t;
 class deviceSettings_t;
@@ -30,13 +32,13 @@ class baseMainWindow_t : public quelt_common_qt_gui::pardixMainWindow_t
 
 public:
     // Takes ownership of the context; a null context ends the process.
-    explicit baseMainWindow_t(context_t* context, QWidget* parent = nullptr);
+    explicit baseMainWindow_t(context_t *context, QWidget *parent = nullptr);
     ~baseMainWindow_t() override;
 
     // Title, dialogs, actions, menus, connections, show, saved settings.
     virtual void initialize();
 
-    std::string outputKey(const std::string& key) override;
+    std::string outputKey(const std::string &key) override;
 
 signals:
     void showBusyDialog(QString text);
@@ -49,9 +51,9 @@ public slots:
     void closeBusyDialog();
     void resetConfigOpInProgress();
     virtual void saveSettings();
-    void saveSettings(zorvconfig::config_t& config) override;
+    void saveSettings(zorvconfig::config_t &config) override;
     virtual void loadSettings();
-    void loadSettings(zorvconfig::config_t& config) override;
+    void loadSettings(zorvconfig::config_t &config) override;
     void updateDeviceType();
     void updateProcessDataState();
     void startProcessing();
@@ -63,21 +65,21 @@ protected:
     virtual void makeConnections();
     virtual void buildMenus();
     // The session of a run; the base has none.
-    virtual session_t* createSession();
+    virtual session_t *createSession();
 
-    context_t* context() const;
-    menuManager_t* menuManager() const;
-    quelt_common_qt_gui::pardixPageGroup_t* pageGroup() const;
+    context_t *context() const;
+    menuManager_t *menuManager() const;
+    quelt_common_qt_gui::pardixPageGroup_t *pageGroup() const;
     bool configOpInProgress() const;
     void setConfigOpInProgress(bool inProgress);
     QString deviceType() const;
     QString inputPath() const;
     // The settings of the shown settings widget with the chosen output
     // types, owned by the caller; null without a settings widget.
-    deviceSettings_t* deviceSettings() const;
+    deviceSettings_t *deviceSettings() const;
 
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildForm();

@@ -1,8 +1,8 @@
 #include "processing/app/context.h"
 
 #include "base/qt/folders.h"
-#include "devicelink/satellites/corrsat.h"
 #include "devicelink/helpers/paths.h"
+#include "devicelink/satellites/corrsat.h"
 #include "processing/gui/devicepositionsettingswidget.h"
 
 #include <QCoreApplication>
@@ -10,12 +10,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace corvel {
+namespace corvel
+{
 
 const QString context_t::defaultAppName = QStringLiteral("CorvelUI");
 
-struct context_t::private_t
-{
+struct context_t::private_t {
     quelt_common_qt::procAppType_t appType = quelt_common_qt::procAppTrevan;
     QString appName;
     QString version;
@@ -29,21 +29,22 @@ struct context_t::private_t
     // Creates the user's folder when missing; a problem is logged and kept
     // for the user, never fatal. Whether files can be written there shows
     // when the user asks for a write (a failure then says why).
-    void prepareUserFolder(const QString& dir)
+    void prepareUserFolder(const QString &dir)
     {
         if (!QDir().mkpath(dir)) {
-            const char* text = "Could not create user's data directory";
+            const char *text = "Could not create user's data directory";
             qWarning("%s", text);
             warnings << QStringLiteral("%1: %2").arg(QString::fromLatin1(text), dir);
         }
     }
 };
 
-namespace {
+namespace
+{
 
 // The value of an override variable, or a null string when it is unset or
 // empty: an empty value would otherwise turn the folder into the root "/".
-QString overrideFolder(const char* variable)
+QString overrideFolder(const char *variable)
 {
     const QString value = qEnvironmentVariable(variable);
     if (value.isEmpty())
@@ -56,19 +57,18 @@ QString overrideFolder(const char* variable)
 // share/ folder beside the program's own folder, as an installed tree
 // (PREFIX/bin, PREFIX/share/Quelt/<application>) and the build tree lay
 // them out.
-QString sharedDataFolder(const QString& appName)
+QString sharedDataFolder(const QString &appName)
 {
-    return QDir::cleanPath(QStringLiteral("%1/../share/%2/%3")
-                               .arg(QCoreApplication::applicationDirPath(),
-                                    QCoreApplication::organizationName(), appName));
+    return QDir::cleanPath(
+        QStringLiteral("%1/../share/%2/%3")
+            .arg(QCoreApplication::applicationDirPath(), QCoreApplication::organizationName(), appName));
 }
 
 } // namespace
 
-context_t::context_t(quelt_common_qt::procAppType_t appType, const std::string& resourceHint,
-                     const std::string& version, QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+context_t::context_t(quelt_common_qt::procAppType_t appType, const std::string &resourceHint,
+                     const std::string &version, QObject *parent)
+    : QObject(parent), d(std::make_unique<private_t>())
 {
     d->appType = appType;
     d->appName = appType == quelt_common_qt::procAppTide ? QStringLiteral("Saltrim Offline")
@@ -92,8 +92,8 @@ context_t::context_t(quelt_common_qt::procAppType_t appType, const std::string& 
     d->prepareUserFolder(d->userDataDir);
 
     d->settingsFile = d->userDataDir + QStringLiteral("setting.ini");
-    d->resourceDir = quelt_common_qt::normalizePath(
-        QString::fromStdString(zorvcommon_qt::resourceDir(resourceHint)));
+    d->resourceDir =
+        quelt_common_qt::normalizePath(QString::fromStdString(zorvcommon_qt::resourceDir(resourceHint)));
     d->soundsDir = quelt_common_qt::normalizePath(d->resourceDir + QStringLiteral("sounds"));
 
     // The definitions are optional: without the file the set keeps what it
@@ -103,7 +103,8 @@ context_t::context_t(quelt_common_qt::procAppType_t appType, const std::string& 
     // The user's stations are saved in the user data folder; until there
     // are any, the list starts from the shipped file. A missing file only
     // means an empty station list.
-    devicePositionSettingsWidget_t::setDefaultStationsFile(d->userDataDir + QStringLiteral("default.stations"));
+    devicePositionSettingsWidget_t::setDefaultStationsFile(d->userDataDir +
+                                                           QStringLiteral("default.stations"));
     devicePositionSettingsWidget_t::setSharedStationsFile(d->appDataDir + QStringLiteral("default.stations"));
 }
 
@@ -114,47 +115,47 @@ quelt_common_qt::procAppType_t context_t::appType() const
     return d->appType;
 }
 
-const QString& context_t::appName() const
+const QString &context_t::appName() const
 {
     return d->appName;
 }
 
-const QString& context_t::version() const
+const QString &context_t::version() const
 {
     return d->version;
 }
 
-const QString& context_t::resourceDir() const
+const QString &context_t::resourceDir() const
 {
     return d->resourceDir;
 }
 
-const QString& context_t::appDataDir() const
+const QString &context_t::appDataDir() const
 {
     return d->appDataDir;
 }
 
-const QString& context_t::userDataDir() const
+const QString &context_t::userDataDir() const
 {
     return d->userDataDir;
 }
 
-const QString& context_t::soundsDir() const
+const QString &context_t::soundsDir() const
 {
     return d->soundsDir;
 }
 
-const QString& context_t::currentSettingsFile() const
+const QString &context_t::currentSettingsFile() const
 {
     return d->settingsFile;
 }
 
-QString context_t::soundFilePath(const QString& fileName) const
+QString context_t::soundFilePath(const QString &fileName) const
 {
     return d->soundsDir + fileName;
 }
 
-const QStringList& context_t::warnings() const
+const QStringList &context_t::warnings() const
 {
     return d->warnings;
 }

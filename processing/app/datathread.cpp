@@ -9,16 +9,15 @@
 #include <atomic>
 
 struct trevanDataThread_t::private_t {
-    corvel::device_t* device = nullptr;
+    corvel::device_t *device = nullptr;
     std::atomic<bool> cancelled{false};
     QString inputPath;
     int maxPendingPieces = defaultMaxPendingPieces;
-    corvel::deviceOutputSet_t* outputs = nullptr;
+    corvel::deviceOutputSet_t *outputs = nullptr;
     valueBatch_t::deliveredHandler_t delivered;
 };
 
-trevanDataThread_t::trevanDataThread_t(corvel::device_t* device, const QString& inputPath,
-                                       QObject* parent)
+trevanDataThread_t::trevanDataThread_t(corvel::device_t *device, const QString &inputPath, QObject *parent)
     : QThread(parent), d(new private_t)
 {
     d->device = device;
@@ -34,7 +33,7 @@ trevanDataThread_t::~trevanDataThread_t()
     wait();
 }
 
-corvel::device_t* trevanDataThread_t::device() const
+corvel::device_t *trevanDataThread_t::device() const
 {
     return d->device;
 }
@@ -54,7 +53,7 @@ void trevanDataThread_t::setMaxPendingPieces(int pieces)
     d->maxPendingPieces = pieces > 0 ? pieces : 0;
 }
 
-void trevanDataThread_t::setOutputSet(corvel::deviceOutputSet_t* outputs,
+void trevanDataThread_t::setOutputSet(corvel::deviceOutputSet_t *outputs,
                                       valueBatch_t::deliveredHandler_t delivered)
 {
     d->outputs = outputs;

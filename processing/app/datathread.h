@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 class device_t;
 class deviceOutputSet_t;
 } // namespace corvel
@@ -30,14 +31,13 @@ public:
     // How many pieces the loop may run ahead of their delivery by default.
     static const int defaultMaxPendingPieces = 16;
 
-    trevanDataThread_t(corvel::device_t* device, const QString& inputPath,
-                       QObject* parent = nullptr);
+    trevanDataThread_t(corvel::device_t *device, const QString &inputPath, QObject *parent = nullptr);
     // Cancels and waits for a loop still running.
     ~trevanDataThread_t() override;
 
     bool isCancelled() const;
     // The decoder; read it only while the thread is not running.
-    corvel::device_t* device() const;
+    corvel::device_t *device() const;
 
     // 0 removes the bound. Set it before the thread starts.
     int maxPendingPieces() const;
@@ -47,15 +47,14 @@ public:
     // piece reach it in one event after the piece (valueBatch_t), in
     // emission order. Set it before the thread starts; without it the maps
     // go only wherever the decoder's signals are connected.
-    void setOutputSet(corvel::deviceOutputSet_t* outputs,
-                      valueBatch_t::deliveredHandler_t delivered = {});
+    void setOutputSet(corvel::deviceOutputSet_t *outputs, valueBatch_t::deliveredHandler_t delivered = {});
 
 public slots:
     void cancel();
 
 signals:
     void percentDone(double percent);
-    void errorOccurred(const QString& text);
+    void errorOccurred(const QString &text);
 
 protected:
     void run() override;

@@ -3,7 +3,8 @@
 #include <QMetaObject>
 #include <QObject>
 
-namespace {
+namespace
+{
 // How long one wait lasts before the cancel flag is looked at again.
 const int cancelPollMs = 20;
 } // namespace
@@ -24,7 +25,7 @@ int deliveryWindow_t::pendingPieces() const
     return m_maxPendingPieces - m_places->available();
 }
 
-bool deliveryWindow_t::waitForPlace(const std::atomic<bool>& cancelled)
+bool deliveryWindow_t::waitForPlace(const std::atomic<bool> &cancelled)
 {
     // The flag is looked at before every piece, not only while waiting: a
     // receiver that keeps up would otherwise never let a cancel through.
@@ -39,7 +40,7 @@ bool deliveryWindow_t::waitForPlace(const std::atomic<bool>& cancelled)
     return true;
 }
 
-void deliveryWindow_t::pieceDone(QObject* receiver)
+void deliveryWindow_t::pieceDone(QObject *receiver)
 {
     if (m_maxPendingPieces == 0)
         return;
@@ -47,5 +48,6 @@ void deliveryWindow_t::pieceDone(QObject* receiver)
     // Queued events to one thread are delivered in the order they were
     // posted, so the marker runs after the piece's signals. When the
     // receiver is destroyed first, Qt drops the marker with it.
-    QMetaObject::invokeMethod(receiver, [places]() { places->release(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        receiver, [places]() { places->release(); }, Qt::QueuedConnection);
 }

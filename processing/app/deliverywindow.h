@@ -25,9 +25,9 @@ public:
 
     // Waits for a place for the next piece; false when the flag is set
     // before one is free. The receiving thread must process its events.
-    bool waitForPlace(const std::atomic<bool>& cancelled);
+    bool waitForPlace(const std::atomic<bool> &cancelled);
     // Posts the marker of the piece just done to the thread of `receiver`.
-    void pieceDone(QObject* receiver);
+    void pieceDone(QObject *receiver);
 
 private:
     int m_maxPendingPieces;

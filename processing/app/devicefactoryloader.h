@@ -7,11 +7,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace zorvcommon_qt {
+namespace zorvcommon_qt
+{
 class pluginManager_t;
 }
 
-namespace corvel {
+namespace corvel
+{
 
 // Device factories by the plug-in catalogue's type name. Guarded, so that a
 // root object deleted behind the plug-in loader's back is never used.
@@ -27,11 +29,11 @@ using deviceFactoryMap_t = QMap<QString, QPointer<deviceFactory_t>>;
 // factory whose description names another type than its catalogue entry
 // (the program looks types up by the catalogue's name but lists them by the
 // description's). `catalogueFolder` names the folder in those texts.
-deviceFactoryMap_t loadDeviceFactories(zorvcommon_qt::pluginManager_t& manager, const QString& catalogueFolder,
-                                       QStringList& problems);
+deviceFactoryMap_t loadDeviceFactories(zorvcommon_qt::pluginManager_t &manager,
+                                       const QString &catalogueFolder, QStringList &problems);
 
 // The description's type id of every factory, in map order, whose
 // application mask holds every bit of `appType` (so 0 lists them all).
-QStringList deviceTypeIds(const deviceFactoryMap_t& factories, int appType);
+QStringList deviceTypeIds(const deviceFactoryMap_t &factories, int appType);
 
 } // namespace corvel

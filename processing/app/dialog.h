@@ -6,7 +6,8 @@
 
 class QWidget;
 
-namespace corvel {
+namespace corvel
+{
 
 class context_t;
 
@@ -18,10 +19,10 @@ class dialog_t : public quelt_common_qt_gui::pardixDialog_t
 
 public:
     // The context is not owned and may be null.
-    explicit dialog_t(context_t* context, QWidget* parent = nullptr);
+    explicit dialog_t(context_t *context, QWidget *parent = nullptr);
     ~dialog_t() override;
 
-    context_t* context() const;
+    context_t *context() const;
 
 private:
     struct private_t;

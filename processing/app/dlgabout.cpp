@@ -3,16 +3,15 @@
 #include "processing/app/context.h"
 #include "ui_dlgabout.h"
 
-namespace corvel {
-
-struct dlgAbout_t::private_t
+namespace corvel
 {
+
+struct dlgAbout_t::private_t {
     Ui::dlgAbout ui;
 };
 
-dlgAbout_t::dlgAbout_t(context_t* context, QWidget* parent)
-    : dialog_t(context, parent)
-    , d(std::make_unique<private_t>())
+dlgAbout_t::dlgAbout_t(context_t *context, QWidget *parent)
+    : dialog_t(context, parent), d(std::make_unique<private_t>())
 {
     d->ui.setupUi(this);
     if (context)

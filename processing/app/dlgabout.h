@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // The About box: the product family, the organisation's contact rows, the
 // application's version and the date the library was built.
@@ -13,7 +14,7 @@ class dlgAbout_t : public dialog_t
     Q_OBJECT
 
 public:
-    explicit dlgAbout_t(context_t* context, QWidget* parent = nullptr);
+    explicit dlgAbout_t(context_t *context, QWidget *parent = nullptr);
     ~dlgAbout_t() override;
 
 private:

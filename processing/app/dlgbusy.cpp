@@ -8,22 +8,20 @@
 #include <QPointer>
 #include <QScreen>
 
-namespace corvel {
-
-struct dlgBusy_t::private_t
+namespace corvel
 {
+
+struct dlgBusy_t::private_t {
     Ui::dlgBusy ui;
     QPointer<QWidget> centre;
 };
 
-dlgBusy_t::dlgBusy_t(QWidget* centre)
-    : QDialog(nullptr)
-    , d(std::make_unique<private_t>())
+dlgBusy_t::dlgBusy_t(QWidget *centre) : QDialog(nullptr), d(std::make_unique<private_t>())
 {
     d->ui.setupUi(this);
     d->centre = centre;
     if (!centre) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
             placeCentredIn(screen->availableGeometry());
     }
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -31,14 +29,14 @@ dlgBusy_t::dlgBusy_t(QWidget* centre)
 
 dlgBusy_t::~dlgBusy_t() = default;
 
-QPoint dlgBusy_t::centredTopLeft(const QRect& area, const QSize& size)
+QPoint dlgBusy_t::centredTopLeft(const QRect &area, const QSize &size)
 {
     const double left = area.left() + (area.width() - size.width()) / 2.0;
     const double top = area.top() + (area.height() - size.height()) / 2.0;
     return QPoint(static_cast<int>(left), static_cast<int>(top));
 }
 
-void dlgBusy_t::placeCentredIn(const QRect& area)
+void dlgBusy_t::placeCentredIn(const QRect &area)
 {
     setGeometry(QRect(centredTopLeft(area, size()), size()));
 }
@@ -52,7 +50,7 @@ void dlgBusy_t::showWithText(QString text_)
     quelt_common_qt::processUi(0);
 }
 
-void dlgBusy_t::keyPressEvent(QKeyEvent* event)
+void dlgBusy_t::keyPressEvent(QKeyEvent *event)
 {
     // Escape is passed on so that QDialog never rejects the notice; every
     // other key is swallowed.

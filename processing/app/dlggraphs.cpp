@@ -7,16 +7,15 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
-namespace corvel {
-
-struct dlgGraphs_t::private_t
+namespace corvel
 {
+
+struct dlgGraphs_t::private_t {
     Ui::dlgGraphs ui;
 };
 
-dlgGraphs_t::dlgGraphs_t(QWidget* widget, QWidget* parent)
-    : dialog_t(nullptr, parent)
-    , d(std::make_unique<private_t>())
+dlgGraphs_t::dlgGraphs_t(QWidget *widget, QWidget *parent)
+    : dialog_t(nullptr, parent), d(std::make_unique<private_t>())
 {
     d->ui.setupUi(this);
     // The session owns the window and disposes of it after finished(); a
@@ -33,14 +32,14 @@ dlgGraphs_t::dlgGraphs_t(QWidget* widget, QWidget* parent)
 
 dlgGraphs_t::~dlgGraphs_t() = default;
 
-void dlgGraphs_t::keyPressEvent(QKeyEvent* event)
+void dlgGraphs_t::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)
         close();
     event->accept();
 }
 
-void dlgGraphs_t::closeEvent(QCloseEvent* event)
+void dlgGraphs_t::closeEvent(QCloseEvent *event)
 {
     const QMessageBox::StandardButton answer = QMessageBox::warning(
         this, QStringLiteral("Closing"),

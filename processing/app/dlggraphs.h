@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // The window that shows the graphs of a finished run. Closing it (after the
 // user confirms) emits finished(1); the session that shows the window then
@@ -15,14 +16,14 @@ class dlgGraphs_t : public dialog_t
 
 public:
     // The widget becomes a child of the window and its current page.
-    explicit dlgGraphs_t(QWidget* widget, QWidget* parent = nullptr);
+    explicit dlgGraphs_t(QWidget *widget, QWidget *parent = nullptr);
 
     ~dlgGraphs_t() override;
 
 protected:
     // Escape asks to close the window; no key reaches the base class.
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     struct private_t;

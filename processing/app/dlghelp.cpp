@@ -9,20 +9,19 @@
 #include <QShortcut>
 #include <QUrl>
 
-namespace corvel {
-
-struct dlgHelp_t::private_t
+namespace corvel
 {
+
+struct dlgHelp_t::private_t {
     Ui::dlgHelp ui;
     QString helpDir;
 };
 
-dlgHelp_t::dlgHelp_t(context_t* context, QWidget* parent)
-    : dialog_t(context, parent)
-    , d(std::make_unique<private_t>())
+dlgHelp_t::dlgHelp_t(context_t *context, QWidget *parent)
+    : dialog_t(context, parent), d(std::make_unique<private_t>())
 {
     d->ui.setupUi(this);
-    QTextBrowser* browser = d->ui.textBrowser;
+    QTextBrowser *browser = d->ui.textBrowser;
     if (context)
         setWindowTitle(QStringLiteral("%1 Help").arg(context->appName()));
 
@@ -31,7 +30,7 @@ dlgHelp_t::dlgHelp_t(context_t* context, QWidget* parent)
     connect(d->ui.forwardButton, &QToolButton::clicked, browser, &QTextBrowser::forward);
     connect(browser, &QTextBrowser::backwardAvailable, d->ui.backButton, &QWidget::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, d->ui.forwardButton, &QWidget::setEnabled);
-    auto* reload = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    auto *reload = new QShortcut(QKeySequence(Qt::Key_F5), this);
     reload->setContext(Qt::WindowShortcut);
     connect(reload, &QShortcut::activated, browser, &QTextBrowser::reload);
 
@@ -51,7 +50,7 @@ void dlgHelp_t::showContents()
     showHelp(QStringLiteral("Overview.htm"));
 }
 
-void dlgHelp_t::showUrl(const QUrl& url)
+void dlgHelp_t::showUrl(const QUrl &url)
 {
     const QString path = url.toLocalFile();
     if (QFileInfo(path).isFile()) {
@@ -65,7 +64,7 @@ void dlgHelp_t::showUrl(const QUrl& url)
         QMessageBox::Ok);
 }
 
-void dlgHelp_t::mousePressEvent(QMouseEvent* event)
+void dlgHelp_t::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::XButton1)
         d->ui.textBrowser->backward();

@@ -8,7 +8,8 @@
 
 class QUrl;
 
-namespace corvel {
+namespace corvel
+{
 
 // The help browser: shows the pages of the "help/" folder of the
 // application's resource folder.
@@ -17,7 +18,7 @@ class dlgHelp_t : public dialog_t
     Q_OBJECT
 
 public:
-    explicit dlgHelp_t(context_t* context, QWidget* parent = nullptr);
+    explicit dlgHelp_t(context_t *context, QWidget *parent = nullptr);
     ~dlgHelp_t() override;
 
 public slots:
@@ -28,10 +29,10 @@ public slots:
 
 protected:
     // The mouse's back and forward buttons page through the history.
-    void mousePressEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void showUrl(const QUrl& url);
+    void showUrl(const QUrl &url);
 
     struct private_t;
     std::unique_ptr<private_t> d;

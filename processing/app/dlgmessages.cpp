@@ -4,17 +4,16 @@
 
 #include <QPushButton>
 
-namespace corvel {
-
-struct dlgMessages_t::private_t
+namespace corvel
 {
+
+struct dlgMessages_t::private_t {
     Ui::dlgMessages ui;
-    QPushButton* clearButton = nullptr;
+    QPushButton *clearButton = nullptr;
 };
 
-dlgMessages_t::dlgMessages_t(context_t* context, QWidget* parent)
-    : dialog_t(context, parent)
-    , d(std::make_unique<private_t>())
+dlgMessages_t::dlgMessages_t(context_t *context, QWidget *parent)
+    : dialog_t(context, parent), d(std::make_unique<private_t>())
 {
     d->ui.setupUi(this);
     d->clearButton = d->ui.buttonBox->addButton(QStringLiteral("Clear"), QDialogButtonBox::ActionRole);

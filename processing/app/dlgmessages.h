@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // The message log of a processing application: every message of a run is
 // appended as a line until the user clears the log.
@@ -15,7 +16,7 @@ class dlgMessages_t : public dialog_t
     Q_OBJECT
 
 public:
-    explicit dlgMessages_t(context_t* context, QWidget* parent = nullptr);
+    explicit dlgMessages_t(context_t *context, QWidget *parent = nullptr);
     ~dlgMessages_t() override;
 
 public slots:

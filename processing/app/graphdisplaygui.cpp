@@ -16,24 +16,25 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace corvel {
+namespace corvel
+{
 
 struct graphDisplayGui_t::private_t {
-    const graphContext_t* context;
+    const graphContext_t *context;
     std::unique_ptr<graphConfig_t> config;
-    graphConfigDialog_t* configDialog = nullptr;
-    QLabel* imageLabel = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
+    graphConfigDialog_t *configDialog = nullptr;
+    QLabel *imageLabel = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 
-    private_t(const graphContext_t* ctx, graphConfig_t* cfg) : context(ctx), config(cfg) {}
+    private_t(const graphContext_t *ctx, graphConfig_t *cfg) : context(ctx), config(cfg) {}
 
-    void buildForm(QWidget* form)
+    void buildForm(QWidget *form)
     {
         form->setObjectName(QStringLiteral("graphDisplayGui"));
         form->resize(1280, 800);
         form->setWindowTitle(QCoreApplication::translate("graphDisplayGui", "Form"));
-        auto* layout = new QVBoxLayout(form);
+        auto *layout = new QVBoxLayout(form);
         layout->setObjectName(QStringLiteral("verticalLayout"));
         scrollArea = new QScrollArea(form);
         scrollArea->setObjectName(QStringLiteral("scrollArea"));
@@ -50,24 +51,23 @@ struct graphDisplayGui_t::private_t {
     }
 };
 
-graphDisplayGui_t::graphDisplayGui_t(const graphContext_t* context, graphConfig_t* config, QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>(context, config))
+graphDisplayGui_t::graphDisplayGui_t(const graphContext_t *context, graphConfig_t *config, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>(context, config))
 {
     d->buildForm(this);
-    QPushButton* regenerateButton =
+    QPushButton *regenerateButton =
         d->buttonBox->addButton(QStringLiteral("Regenerate Graph"), QDialogButtonBox::ActionRole);
     connect(regenerateButton, &QPushButton::clicked, this, &graphDisplayGui_t::configureGeneration);
 }
 
 graphDisplayGui_t::~graphDisplayGui_t() = default;
 
-const graphConfig_t& graphDisplayGui_t::graphConfig() const
+const graphConfig_t &graphDisplayGui_t::graphConfig() const
 {
     return *d->config;
 }
 
-const QString& graphDisplayGui_t::title() const
+const QString &graphDisplayGui_t::title() const
 {
     return d->config->title;
 }
@@ -82,8 +82,7 @@ QString graphDisplayGui_t::graphFile() const
     const QString input = d->context ? d->context->inputFile : QString();
     // One arg() call: a second one would also replace a "%2" that the
     // input path itself contains.
-    return QStringLiteral("%1_%2.plot.png")
-        .arg(basePath(input), quelt_common_qt::sanitizeForPath(title()));
+    return QStringLiteral("%1_%2.plot.png").arg(basePath(input), quelt_common_qt::sanitizeForPath(title()));
 }
 
 void graphDisplayGui_t::setPixmap(QPixmap pixmap)
@@ -97,7 +96,7 @@ void graphDisplayGui_t::configureGeneration()
         d->configDialog = new graphConfigDialog_t(this);
         connect(d->configDialog, &QDialog::accepted, this, &graphDisplayGui_t::updateConfig);
     }
-    graphConfigWidget_t* editor = d->configDialog->graphConfigWidget();
+    graphConfigWidget_t *editor = d->configDialog->graphConfigWidget();
     if (!editor || editor->graphType() != d->config->graphType()) {
         editor = graphConfigWidgetFactory_t::instance()->create(d->config->graphType());
         // A graph type without an editor has nothing to configure.
@@ -112,7 +111,7 @@ void graphDisplayGui_t::configureGeneration()
 
 void graphDisplayGui_t::updateConfig()
 {
-    graphConfigWidget_t* editor = d->configDialog->graphConfigWidget();
+    graphConfigWidget_t *editor = d->configDialog->graphConfigWidget();
     if (!editor)
         return;
     if (editor->validateGraphConfig()) {

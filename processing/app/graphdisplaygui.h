@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 class graphConfig_t;
 class graphContext_t;
@@ -21,11 +22,11 @@ class graphDisplayGui_t : public QWidget
 
 public:
     // The page owns the configuration; the context must outlive the page.
-    graphDisplayGui_t(const graphContext_t* context, graphConfig_t* config, QWidget* parent = nullptr);
+    graphDisplayGui_t(const graphContext_t *context, graphConfig_t *config, QWidget *parent = nullptr);
     ~graphDisplayGui_t() override;
 
-    const graphConfig_t& graphConfig() const;
-    const QString& title() const;
+    const graphConfig_t &graphConfig() const;
+    const QString &title() const;
     // A copy of the shown image; null until generation has set one.
     QPixmap pixmap() const;
     // Beside the input file: its path without the suffix, "_", the title

@@ -8,19 +8,20 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace corvel {
+namespace corvel
+{
 
 struct graphGenerationProgressDialog_t::private_t {
-    QTreeWidget* tree = nullptr;
-    QMap<QString, item_t*> rows;
+    QTreeWidget *tree = nullptr;
+    QMap<QString, item_t *> rows;
 
-    void buildForm(graphGenerationProgressDialog_t* form)
+    void buildForm(graphGenerationProgressDialog_t *form)
     {
-        const char* context = "graphGenerationProgressDialog";
+        const char *context = "graphGenerationProgressDialog";
         form->setObjectName(QLatin1String(context));
         form->resize(532, 359);
         form->setWindowTitle(QCoreApplication::translate(context, "Graph Generation"));
-        auto* layout = new QVBoxLayout(form);
+        auto *layout = new QVBoxLayout(form);
         layout->setObjectName(QStringLiteral("verticalLayout"));
 
         tree = new QTreeWidget(form);
@@ -34,7 +35,7 @@ struct graphGenerationProgressDialog_t::private_t {
         tree->setColumnWidth(1, 200);
         layout->addWidget(tree);
 
-        auto* buttonBox = new QDialogButtonBox(form);
+        auto *buttonBox = new QDialogButtonBox(form);
         buttonBox->setObjectName(QStringLiteral("buttonBox"));
         buttonBox->setOrientation(Qt::Horizontal);
         buttonBox->setStandardButtons(QDialogButtonBox::Cancel);
@@ -47,14 +48,10 @@ struct graphGenerationProgressDialog_t::private_t {
     }
 };
 
-graphGenerationProgressDialog_t::item_t::item_t(const QString& type)
-    : QTreeWidgetItem(QStringList{type})
-{
-}
+graphGenerationProgressDialog_t::item_t::item_t(const QString &type) : QTreeWidgetItem(QStringList{type}) {}
 
-graphGenerationProgressDialog_t::graphGenerationProgressDialog_t(QWidget* parent)
-    : QDialog(parent)
-    , d(std::make_unique<private_t>())
+graphGenerationProgressDialog_t::graphGenerationProgressDialog_t(QWidget *parent)
+    : QDialog(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -62,9 +59,9 @@ graphGenerationProgressDialog_t::graphGenerationProgressDialog_t(QWidget* parent
 
 graphGenerationProgressDialog_t::~graphGenerationProgressDialog_t() = default;
 
-void graphGenerationProgressDialog_t::setPercentDone(const QString& type, double percent)
+void graphGenerationProgressDialog_t::setPercentDone(const QString &type, double percent)
 {
-    item_t* row = d->rows.value(type);
+    item_t *row = d->rows.value(type);
     if (!row) {
         row = new item_t(type);
         d->tree->addTopLevelItem(row);

@@ -7,7 +7,8 @@
 
 class QProgressBar;
 
-namespace corvel {
+namespace corvel
+{
 
 // Shows how far each output type's reader has got, one row per type, and
 // lets the user cancel the generation.
@@ -20,15 +21,15 @@ public:
     class item_t : public QTreeWidgetItem
     {
     public:
-        explicit item_t(const QString& type);
-        QProgressBar* progressBar = nullptr;
+        explicit item_t(const QString &type);
+        QProgressBar *progressBar = nullptr;
     };
 
-    explicit graphGenerationProgressDialog_t(QWidget* parent = nullptr);
+    explicit graphGenerationProgressDialog_t(QWidget *parent = nullptr);
     ~graphGenerationProgressDialog_t() override;
 
 public slots:
-    void setPercentDone(const QString& type, double percent);
+    void setPercentDone(const QString &type, double percent);
     void clear();
 
 signals:

@@ -10,25 +10,25 @@
 #include <QMap>
 #include <QPointer>
 
-namespace corvel {
+namespace corvel
+{
 
 struct graphGenerationSession_t::private_t {
-    const graphContext_t* context;
+    const graphContext_t *context;
     bool running = false;
     // Pages are watched: one closed during the run simply gets no image.
     struct paint_t {
         QPointer<graphDisplayGui_t> page;
-        graphPainter_t* painter;
+        graphPainter_t *painter;
     };
-    QMap<graphDisplayGui_t*, paint_t> painters;
-    QMap<QString, graphGenerationThread_t*> threads;
+    QMap<graphDisplayGui_t *, paint_t> painters;
+    QMap<QString, graphGenerationThread_t *> threads;
 
-    explicit private_t(const graphContext_t* ctx) : context(ctx) {}
+    explicit private_t(const graphContext_t *ctx) : context(ctx) {}
 };
 
-graphGenerationSession_t::graphGenerationSession_t(const graphContext_t* context, QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>(context))
+graphGenerationSession_t::graphGenerationSession_t(const graphContext_t *context, QObject *parent)
+    : QObject(parent), d(std::make_unique<private_t>(context))
 {
 }
 
@@ -42,7 +42,7 @@ graphGenerationSession_t::~graphGenerationSession_t()
     }
 }
 
-bool graphGenerationSession_t::addUi(graphDisplayGui_t* page)
+bool graphGenerationSession_t::addUi(graphDisplayGui_t *page)
 {
     if (d->running) {
         emit message(QStringLiteral("Cannot add graph UI because generation is already running"));
@@ -54,8 +54,8 @@ bool graphGenerationSession_t::addUi(graphDisplayGui_t* page)
         emit message(QStringLiteral("Already generating graph for %1").arg(page->title()));
         return false;
     }
-    const graphConfig_t& config = page->graphConfig();
-    graphPainter_t* painter = graphPainterFactory_t::instance()->create(config.graphType());
+    const graphConfig_t &config = page->graphConfig();
+    graphPainter_t *painter = graphPainterFactory_t::instance()->create(config.graphType());
     if (!painter) {
         emit message(QStringLiteral("Failed to create graph painter for %1").arg(page->title()));
         return false;
@@ -64,11 +64,11 @@ bool graphGenerationSession_t::addUi(graphDisplayGui_t* page)
     painter->init(d->context, config);
 
     const QSet<QString> inputTypes = config.inputTypes();
-    for (const QString& type : inputTypes) {
-        graphGenerationThread_t* thread = initThreadForType(type);
+    for (const QString &type : inputTypes) {
+        graphGenerationThread_t *thread = initThreadForType(type);
         if (!thread)
             continue;
-        csvParser_t& parser = thread->parser();
+        csvParser_t &parser = thread->parser();
         parser.setColumnNames(parser.columnNames() + config.columnsForType(type));
         connect(thread, &graphGenerationThread_t::columnsMapped, painter, &graphPainter_t::setColumnMap);
         connect(thread, &graphGenerationThread_t::columnData, painter, &graphPainter_t::handleColumnData);
@@ -93,7 +93,7 @@ bool graphGenerationSession_t::start()
         emit finished();
         return false;
     }
-    for (graphGenerationThread_t* thread : std::as_const(d->threads))
+    for (graphGenerationThread_t *thread : std::as_const(d->threads))
         thread->start();
     d->running = true;
     return true;
@@ -101,7 +101,7 @@ bool graphGenerationSession_t::start()
 
 void graphGenerationSession_t::cancel()
 {
-    for (graphGenerationThread_t* thread : std::as_const(d->threads))
+    for (graphGenerationThread_t *thread : std::as_const(d->threads))
         thread->cancel();
     emit message(QStringLiteral("Graph generation cancelled"));
 }
@@ -110,7 +110,7 @@ void graphGenerationSession_t::waitForFinished()
 {
     if (!d->running)
         return;
-    for (graphGenerationThread_t* thread : std::as_const(d->threads)) {
+    for (graphGenerationThread_t *thread : std::as_const(d->threads)) {
         // The GUI thread stops taking batches while it waits here.
         thread->stopWaitingForDelivery();
         thread->wait();
@@ -119,13 +119,13 @@ void graphGenerationSession_t::waitForFinished()
 
 void graphGenerationSession_t::reportThreadPercentDone(double percent)
 {
-    if (auto* thread = qobject_cast<graphGenerationThread_t*>(sender()))
+    if (auto *thread = qobject_cast<graphGenerationThread_t *>(sender()))
         emit percentDone(thread->inputType(), percent);
 }
 
 void graphGenerationSession_t::handleThreadFinished()
 {
-    auto* thread = qobject_cast<graphGenerationThread_t*>(sender());
+    auto *thread = qobject_cast<graphGenerationThread_t *>(sender());
     if (!thread)
         return;
     d->threads.remove(thread->inputType());
@@ -136,7 +136,7 @@ void graphGenerationSession_t::handleThreadFinished()
         return;
 
     d->running = false;
-    for (const private_t::paint_t& paint : std::as_const(d->painters)) {
+    for (const private_t::paint_t &paint : std::as_const(d->painters)) {
         paint.painter->finish();
         if (paint.page)
             paint.page->setPixmap(paint.painter->pixmap());
@@ -144,14 +144,14 @@ void graphGenerationSession_t::handleThreadFinished()
     emit finished();
 }
 
-graphGenerationThread_t* graphGenerationSession_t::initThreadForType(const QString& type)
+graphGenerationThread_t *graphGenerationSession_t::initThreadForType(const QString &type)
 {
-    if (graphGenerationThread_t* thread = d->threads.value(type))
+    if (graphGenerationThread_t *thread = d->threads.value(type))
         return thread;
     const QString path = inputFileForType(type);
     if (path.isEmpty())
         return nullptr;
-    auto* thread = new graphGenerationThread_t;
+    auto *thread = new graphGenerationThread_t;
     thread->setParent(this);
     thread->setInputType(type);
     thread->setInputPath(path);
@@ -163,7 +163,7 @@ graphGenerationThread_t* graphGenerationSession_t::initThreadForType(const QStri
     return thread;
 }
 
-QString graphGenerationSession_t::inputFileForType(const QString& type) const
+QString graphGenerationSession_t::inputFileForType(const QString &type) const
 {
     return d->context ? d->context->outputFiles.value(type) : QString();
 }

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 class graphContext_t;
 class graphDisplayGui_t;
@@ -22,13 +23,13 @@ class graphGenerationSession_t : public QObject
 
 public:
     // The context must outlive the session.
-    explicit graphGenerationSession_t(const graphContext_t* context, QObject* parent = nullptr);
+    explicit graphGenerationSession_t(const graphContext_t *context, QObject *parent = nullptr);
     // Cancels a running generation and waits for its readers.
     ~graphGenerationSession_t() override;
 
     // Registers a page before start(); false (with a message) while running,
     // for a page already registered, or when its graph type has no painter.
-    bool addUi(graphDisplayGui_t* page);
+    bool addUi(graphDisplayGui_t *page);
     bool isRunning() const;
 
 public slots:
@@ -39,16 +40,16 @@ public slots:
 
 signals:
     void finished();
-    void message(const QString& message);
-    void percentDone(const QString& type, double percent);
+    void message(const QString &message);
+    void percentDone(const QString &type, double percent);
 
 private slots:
     void reportThreadPercentDone(double percent);
     void handleThreadFinished();
 
 private:
-    graphGenerationThread_t* initThreadForType(const QString& type);
-    QString inputFileForType(const QString& type) const;
+    graphGenerationThread_t *initThreadForType(const QString &type);
+    QString inputFileForType(const QString &type) const;
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -10,9 +10,11 @@
 #include <cstring>
 #include <vector>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 // A batch leaves the reader when it holds this many lines or has waited this
 // long, whichever comes first, so that painters see data steadily.
@@ -33,7 +35,7 @@ struct line_t {
 } // namespace
 
 struct graphGenerationThread_t::private_t {
-    graphGenerationThread_t* q;
+    graphGenerationThread_t *q;
     std::atomic<bool> cancelled{false};
     std::atomic<bool> unthrottled{false};
     QString inputType;
@@ -47,7 +49,7 @@ struct graphGenerationThread_t::private_t {
     double reportedPercent = -1;
     double readPercent = -1;
 
-    explicit private_t(graphGenerationThread_t* owner) : q(owner) {}
+    explicit private_t(graphGenerationThread_t *owner) : q(owner) {}
 
     // Waits for room in the GUI thread's share of batches; false when the
     // batch goes without one (cancelled, or nobody may be waited for).
@@ -74,9 +76,9 @@ struct graphGenerationThread_t::private_t {
     }
 
     // In the GUI thread: one signal per line, as the parser gave them.
-    void deliver(const QVector<line_t>& lines, bool holdsSlot)
+    void deliver(const QVector<line_t> &lines, bool holdsSlot)
     {
-        for (const line_t& line : lines)
+        for (const line_t &line : lines)
             emit q->columnData(inputType, line.tstamp, line.values);
         if (holdsSlot)
             freeSlots.release();
@@ -106,24 +108,24 @@ struct graphGenerationThread_t::private_t {
     }
 };
 
-graphGenerationThread_t::graphGenerationThread_t(QObject* parent)
-    : QThread(parent)
-    , d(std::make_unique<private_t>(this))
+graphGenerationThread_t::graphGenerationThread_t(QObject *parent)
+    : QThread(parent), d(std::make_unique<private_t>(this))
 {
     // The parser is called by the reader, so these run in the worker.
-    connect(&d->parser, &csvParser_t::columnData, this,
-            [this](const QString&, double tstamp, const csvData_t& values) {
-                d->batch.append(line_t{tstamp, values});
-            },
-            Qt::DirectConnection);
-    connect(&d->parser, &csvParser_t::columnsMapped, this,
-            [this](const QString& type, const csvColumnMap_t& map) {
-                d->flushLines();
-                QMetaObject::invokeMethod(
-                    this, [this, type, map]() { emit columnsMapped(type, map); },
-                    Qt::QueuedConnection);
-            },
-            Qt::DirectConnection);
+    connect(
+        &d->parser, &csvParser_t::columnData, this,
+        [this](const QString &, double tstamp, const csvData_t &values) {
+            d->batch.append(line_t{tstamp, values});
+        },
+        Qt::DirectConnection);
+    connect(
+        &d->parser, &csvParser_t::columnsMapped, this,
+        [this](const QString &type, const csvColumnMap_t &map) {
+            d->flushLines();
+            QMetaObject::invokeMethod(
+                this, [this, type, map]() { emit columnsMapped(type, map); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 graphGenerationThread_t::~graphGenerationThread_t()
@@ -133,7 +135,7 @@ graphGenerationThread_t::~graphGenerationThread_t()
     wait();
 }
 
-void graphGenerationThread_t::setInputType(const QString& type)
+void graphGenerationThread_t::setInputType(const QString &type)
 {
     if (isRunning())
         return;
@@ -141,24 +143,24 @@ void graphGenerationThread_t::setInputType(const QString& type)
     d->parser.setInputType(type);
 }
 
-void graphGenerationThread_t::setInputPath(const QString& path)
+void graphGenerationThread_t::setInputPath(const QString &path)
 {
     if (isRunning())
         return;
     d->inputPath = path;
 }
 
-const QString& graphGenerationThread_t::inputType() const
+const QString &graphGenerationThread_t::inputType() const
 {
     return d->inputType;
 }
 
-const QString& graphGenerationThread_t::inputPath() const
+const QString &graphGenerationThread_t::inputPath() const
 {
     return d->inputPath;
 }
 
-csvParser_t& graphGenerationThread_t::parser()
+csvParser_t &graphGenerationThread_t::parser()
 {
     return d->parser;
 }
@@ -201,7 +203,8 @@ void graphGenerationThread_t::run()
             emit message(QStringLiteral("Graph generation for %1 cancelled").arg(d->inputType));
             return;
         }
-        const char* newline = static_cast<const char*>(std::memchr(buffer.data() + begin, '\n', end - begin));
+        const char *newline =
+            static_cast<const char *>(std::memchr(buffer.data() + begin, '\n', end - begin));
         if (newline == nullptr && !atEnd) {
             // Keep the unfinished line, make room behind it (a line longer
             // than the buffer grows it) and read on.

@@ -8,7 +8,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // Reads one output CSV file back for the graphs that need it. The parser
 // maps the wanted columns of the header and reads every data line in the
@@ -24,17 +25,17 @@ class graphGenerationThread_t : public QThread
     Q_OBJECT
 
 public:
-    explicit graphGenerationThread_t(QObject* parent = nullptr);
+    explicit graphGenerationThread_t(QObject *parent = nullptr);
     // Cancels and waits for a reader that still runs.
     ~graphGenerationThread_t() override;
 
     // Both are ignored while the thread runs.
-    void setInputType(const QString& type);
-    void setInputPath(const QString& path);
-    const QString& inputType() const;
-    const QString& inputPath() const;
+    void setInputType(const QString &type);
+    void setInputPath(const QString &path);
+    const QString &inputType() const;
+    const QString &inputPath() const;
     // Its column names say what the reader maps; set them before start().
-    csvParser_t& parser();
+    csvParser_t &parser();
 
     // Lets the reader run ahead of the GUI thread without waiting for it, as
     // whoever blocks the GUI thread until the reader has ended must.
@@ -45,11 +46,11 @@ public slots:
     void cancel();
 
 signals:
-    void message(const QString& message);
+    void message(const QString &message);
     // Percent of the file read, throttled to whole-percent steps and the end.
     void percentDone(double percent);
-    void columnsMapped(const QString& inputType, const corvel::csvColumnMap_t& map);
-    void columnData(const QString& inputType, double tstamp, const corvel::csvData_t& values);
+    void columnsMapped(const QString &inputType, const corvel::csvColumnMap_t &map);
+    void columnData(const QString &inputType, double tstamp, const corvel::csvData_t &values);
 
 protected:
     void run() override;

@@ -3,8 +3,8 @@
 #include "monitor-gui/frame/screenfit.h"
 #include "processing/gui/overwriteconfirmdialog.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -21,30 +21,31 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace corvel {
+namespace corvel
+{
 
 struct graphSaveDialog_t::private_t {
-    QTreeWidget* tree = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* doneButton = nullptr;
+    QTreeWidget *tree = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *doneButton = nullptr;
     QTimer saveTimer;
     int nextRow = 0;
-    overwriteConfirmDialog_t* overwriteDialog = nullptr;
+    overwriteConfirmDialog_t *overwriteDialog = nullptr;
 
-    void buildForm(QDialog* form)
+    void buildForm(QDialog *form)
     {
-        const char* context = "graphSaveDialog";
+        const char *context = "graphSaveDialog";
         form->setObjectName(QLatin1String(context));
         form->resize(448, 328);
         form->setWindowTitle(QCoreApplication::translate(context, "Saving Graphs"));
-        auto* layout = new QVBoxLayout(form);
+        auto *layout = new QVBoxLayout(form);
         layout->setObjectName(QStringLiteral("verticalLayout"));
         layout->setContentsMargins(0, 0, 0, 0);
 
-        auto* listGroup = new QGroupBox(form);
+        auto *listGroup = new QGroupBox(form);
         listGroup->setObjectName(QStringLiteral("listGroup"));
-        auto* listLayout = new QVBoxLayout(listGroup);
+        auto *listLayout = new QVBoxLayout(listGroup);
         listLayout->setObjectName(QStringLiteral("verticalLayout_6"));
         tree = new QTreeWidget(listGroup);
         tree->setObjectName(QStringLiteral("treeWidget"));
@@ -60,9 +61,9 @@ struct graphSaveDialog_t::private_t {
         listLayout->addWidget(tree);
         layout->addWidget(listGroup);
 
-        auto* buttonsGroup = new QGroupBox(form);
+        auto *buttonsGroup = new QGroupBox(form);
         buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
-        auto* buttonsLayout = new QHBoxLayout(buttonsGroup);
+        auto *buttonsLayout = new QHBoxLayout(buttonsGroup);
         buttonsLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
         buttonBox = new QDialogButtonBox(buttonsGroup);
         buttonBox->setObjectName(QStringLiteral("buttonBox"));
@@ -70,9 +71,9 @@ struct graphSaveDialog_t::private_t {
         layout->addWidget(buttonsGroup);
     }
 
-    item_t* row(int index) const { return static_cast<item_t*>(tree->topLevelItem(index)); }
+    item_t *row(int index) const { return static_cast<item_t *>(tree->topLevelItem(index)); }
 
-    void finishRow(item_t* item, const QString& status)
+    void finishRow(item_t *item, const QString &status)
     {
         item->pending = false;
         item->setText(1, status);
@@ -81,9 +82,9 @@ struct graphSaveDialog_t::private_t {
     // A status with its reason ("Failed to save: No such file or
     // directory") would be cut short at the dialog's own width: the dialog
     // grows to show the whole of every row, as far as its screen allows.
-    void widenToRows(QDialog* form)
+    void widenToRows(QDialog *form)
     {
-        QHeaderView* header = tree->header();
+        QHeaderView *header = tree->header();
         for (int column = 0; column < tree->columnCount(); ++column)
             tree->resizeColumnToContents(column);
         const int around = form->width() - tree->viewport()->width();
@@ -95,7 +96,7 @@ struct graphSaveDialog_t::private_t {
     }
 };
 
-bool graphSaveDialog_t::saveImage(const QPixmap& pixmap, const QString& path, QString& reason)
+bool graphSaveDialog_t::saveImage(const QPixmap &pixmap, const QString &path, QString &reason)
 {
     // The format follows the file name's suffix.
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
@@ -122,7 +123,8 @@ bool graphSaveDialog_t::saveImage(const QPixmap& pixmap, const QString& path, QS
     // Written straight to the handle, the rest of a short write retried: a
     // disk that took only part of the bytes then reports its own reason.
     const QFileInfo target(path);
-    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                        QStringLiteral(".XXXXXX"));
     if (!file.open()) {
         reason = file.errorString();
         return false;
@@ -130,7 +132,8 @@ bool graphSaveDialog_t::saveImage(const QPixmap& pixmap, const QString& path, QS
     for (qint64 done = 0; done < bytes.size();) {
         const ssize_t count = ::write(file.handle(), bytes.constData() + done, size_t(bytes.size() - done));
         if (count <= 0) {
-            reason = count < 0 ? qt_error_string(errno) : QStringLiteral("the file took only part of the data");
+            reason =
+                count < 0 ? qt_error_string(errno) : QStringLiteral("the file took only part of the data");
             return false;
         }
         done += count;
@@ -145,17 +148,14 @@ bool graphSaveDialog_t::saveImage(const QPixmap& pixmap, const QString& path, QS
     return true;
 }
 
-graphSaveDialog_t::item_t::item_t(const QString& filePath, const QPixmap& image)
-    : path(filePath)
-    , pixmap(image)
+graphSaveDialog_t::item_t::item_t(const QString &filePath, const QPixmap &image)
+    : path(filePath), pixmap(image)
 {
     setText(0, QFileInfo(filePath).fileName());
     setText(1, QStringLiteral("Saving..."));
 }
 
-graphSaveDialog_t::graphSaveDialog_t(QWidget* parent)
-    : QDialog(parent)
-    , d(std::make_unique<private_t>())
+graphSaveDialog_t::graphSaveDialog_t(QWidget *parent) : QDialog(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
     d->cancelButton = d->buttonBox->addButton(QStringLiteral("Cancel Save"), QDialogButtonBox::ActionRole);
@@ -177,7 +177,7 @@ graphSaveDialog_t::graphSaveDialog_t(QWidget* parent)
 
 graphSaveDialog_t::~graphSaveDialog_t() = default;
 
-void graphSaveDialog_t::addGraph(const QString& path, QPixmap pixmap)
+void graphSaveDialog_t::addGraph(const QString &path, QPixmap pixmap)
 {
     if (isSaving())
         return;
@@ -196,7 +196,7 @@ void graphSaveDialog_t::startSave()
     d->overwriteDialog->clear();
     bool anyExists = false;
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
-        const item_t* item = d->row(i);
+        const item_t *item = d->row(i);
         // A link under the name is an existing file too, even one that
         // points nowhere: saving replaces it.
         const QFileInfo existing(item->path);
@@ -215,7 +215,7 @@ void graphSaveDialog_t::startSave()
 void graphSaveDialog_t::cancelSave()
 {
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
-        item_t* item = d->row(i);
+        item_t *item = d->row(i);
         if (item->pending)
             d->finishRow(item, QStringLiteral("Cancelled"));
     }
@@ -226,7 +226,7 @@ void graphSaveDialog_t::purgeFiles()
 {
     const QStringList kept = d->overwriteDialog->files(false);
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
-        item_t* item = d->row(i);
+        item_t *item = d->row(i);
         if (item->pending && kept.contains(item->path, Qt::CaseSensitive))
             d->finishRow(item, QStringLiteral("Skipped"));
     }
@@ -237,11 +237,12 @@ void graphSaveDialog_t::performNextSave()
 {
     const int rows = d->tree->topLevelItemCount();
     if (d->nextRow < rows) {
-        item_t* item = d->row(d->nextRow++);
+        item_t *item = d->row(d->nextRow++);
         if (item->pending) {
             QString reason;
             const bool saved = saveImage(item->pixmap, item->path, reason);
-            d->finishRow(item, saved ? QStringLiteral("Saved") : QStringLiteral("Failed to save: %1").arg(reason));
+            d->finishRow(item,
+                         saved ? QStringLiteral("Saved") : QStringLiteral("Failed to save: %1").arg(reason));
             if (!saved)
                 d->widenToRows(this);
         }

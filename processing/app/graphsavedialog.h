@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // Saves a list of images as files, one per timer tick so that the list
 // repaints and "Cancel Save" works between two images. Existing files are
@@ -23,22 +24,22 @@ public:
     class item_t : public QTreeWidgetItem
     {
     public:
-        item_t(const QString& path, const QPixmap& pixmap);
+        item_t(const QString &path, const QPixmap &pixmap);
         QString path;
         QPixmap pixmap;
         bool pending = true;
     };
 
-    explicit graphSaveDialog_t(QWidget* parent = nullptr);
+    explicit graphSaveDialog_t(QWidget *parent = nullptr);
     ~graphSaveDialog_t() override;
 
     // Writes the image in the format of the path's suffix, whole or not at
     // all; on failure the reason (the writer's error, "unsupported image
     // format") is in `reason`.
-    static bool saveImage(const QPixmap& pixmap, const QString& path, QString& reason);
+    static bool saveImage(const QPixmap &pixmap, const QString &path, QString &reason);
 
     // Queues an image under a path; ignored while saving.
-    void addGraph(const QString& path, QPixmap pixmap);
+    void addGraph(const QString &path, QPixmap pixmap);
     bool isSaving() const;
 
 public slots:

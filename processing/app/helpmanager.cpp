@@ -4,12 +4,12 @@
 
 #include <QPointer>
 
-namespace corvel {
-
-helpManager_t* helpManager_t::INSTANCE = nullptr;
-
-struct helpManager_t::private_t
+namespace corvel
 {
+
+helpManager_t *helpManager_t::INSTANCE = nullptr;
+
+struct helpManager_t::private_t {
     // Guarded: the dialog deletes itself should it ever be closed for good.
     QPointer<dlgHelp_t> helpDialog;
 
@@ -20,17 +20,14 @@ struct helpManager_t::private_t
     }
 };
 
-helpManager_t* helpManager_t::instance()
+helpManager_t *helpManager_t::instance()
 {
     if (!INSTANCE)
         INSTANCE = new helpManager_t;
     return INSTANCE;
 }
 
-helpManager_t::helpManager_t()
-    : d(new private_t)
-{
-}
+helpManager_t::helpManager_t() : d(new private_t) {}
 
 helpManager_t::~helpManager_t()
 {
@@ -39,7 +36,7 @@ helpManager_t::~helpManager_t()
         INSTANCE = nullptr;
 }
 
-void helpManager_t::setContext(context_t* context)
+void helpManager_t::setContext(context_t *context)
 {
     d->dropHelpDialog();
     d->helpDialog = new dlgHelp_t(context, nullptr);

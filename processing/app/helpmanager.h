@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 class context_t;
 
@@ -17,13 +18,13 @@ class helpManager_t : public QObject
 
 public:
     // The single manager, null until the first instance() call.
-    static helpManager_t* INSTANCE;
+    static helpManager_t *INSTANCE;
 
-    static helpManager_t* instance();
+    static helpManager_t *instance();
     ~helpManager_t() override;
 
     // Creates the help browser for that context.
-    void setContext(context_t* context);
+    void setContext(context_t *context);
 
 public slots:
     void showHelp(QString page_);

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // The "Input" box of the main window: the device type and the data file.
 // Offers the device types of the running application, follows the data
@@ -18,7 +19,7 @@ class inputSelectWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit inputSelectWidget_t(QWidget* parent = nullptr);
+    explicit inputSelectWidget_t(QWidget *parent = nullptr);
     ~inputSelectWidget_t() override;
 
     // The path as typed; not checked.

@@ -10,10 +10,10 @@
 
 #include <unistd.h>
 
-namespace corvel {
-
-struct instanceGuard_t::private_t
+namespace corvel
 {
+
+struct instanceGuard_t::private_t {
     QString id;
     // Per user: instances of other users on the machine do not count.
     QString serverName;
@@ -21,9 +21,7 @@ struct instanceGuard_t::private_t
     std::unique_ptr<QLocalServer> server;
 };
 
-instanceGuard_t::instanceGuard_t(const QString& id, QObject* parent)
-    : QObject(parent)
-    , d(new private_t)
+instanceGuard_t::instanceGuard_t(const QString &id, QObject *parent) : QObject(parent), d(new private_t)
 {
     d->id = id;
     d->serverName = QStringLiteral("%1-%2").arg(id).arg(::getuid());
@@ -48,7 +46,7 @@ instanceGuard_t::instanceGuard_t(const QString& id, QObject* parent)
 
 instanceGuard_t::~instanceGuard_t() = default;
 
-const QString& instanceGuard_t::id() const
+const QString &instanceGuard_t::id() const
 {
     return d->id;
 }
@@ -58,7 +56,7 @@ bool instanceGuard_t::isRunning() const
     return !d->lock;
 }
 
-bool instanceGuard_t::sendMessage(const QString& text, int timeoutMs) const
+bool instanceGuard_t::sendMessage(const QString &text, int timeoutMs) const
 {
     if (!isRunning())
         return false;
@@ -76,7 +74,7 @@ bool instanceGuard_t::sendMessage(const QString& text, int timeoutMs) const
     return true;
 }
 
-bool instanceGuard_t::decodeMessage(const QByteArray& bytes, QString& text)
+bool instanceGuard_t::decodeMessage(const QByteArray &bytes, QString &text)
 {
     if (bytes.size() > MaxMessageBytes)
         return false;
@@ -92,7 +90,7 @@ bool instanceGuard_t::decodeMessage(const QByteArray& bytes, QString& text)
 
 void instanceGuard_t::receiveConnection()
 {
-    while (QLocalSocket* socket = d->server->nextPendingConnection()) {
+    while (QLocalSocket *socket = d->server->nextPendingConnection()) {
         auto bytes = std::make_shared<QByteArray>();
         // A peer that sends more than a message may hold is cut off: its
         // bytes are dropped instead of piling up in memory.

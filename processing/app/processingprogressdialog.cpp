@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QProgressBar>
 
-namespace corvel {
-
-struct processingProgressDialog_t::private_t
+namespace corvel
 {
-    QProgressBar* progressBar = nullptr;
-    QLabel* percentLabel = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
 
-    void buildForm(QDialog* dialog)
+struct processingProgressDialog_t::private_t {
+    QProgressBar *progressBar = nullptr;
+    QLabel *percentLabel = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+
+    void buildForm(QDialog *dialog)
     {
         dialog->setObjectName(QStringLiteral("processingProgressDialog"));
         dialog->resize(344, 78);
@@ -22,9 +22,8 @@ struct processingProgressDialog_t::private_t
         // (and its Quit) until the run ends. The main window keeps its own
         // form from input while a run reads.
         dialog->setModal(false);
-        dialog->setWindowTitle(
-            QCoreApplication::translate("processingProgressDialog", "Processing Data"));
-        auto* grid = new QGridLayout(dialog);
+        dialog->setWindowTitle(QCoreApplication::translate("processingProgressDialog", "Processing Data"));
+        auto *grid = new QGridLayout(dialog);
         grid->setObjectName(QStringLiteral("gridLayout"));
 
         progressBar = new QProgressBar(dialog);
@@ -52,9 +51,7 @@ struct processingProgressDialog_t::private_t
     }
 };
 
-processingProgressDialog_t::processingProgressDialog_t(QWidget* parent)
-    : QDialog(parent)
-    , d(new private_t)
+processingProgressDialog_t::processingProgressDialog_t(QWidget *parent) : QDialog(parent), d(new private_t)
 {
     d->buildForm(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

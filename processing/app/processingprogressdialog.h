@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // Shows how far the reading of the input file got. Only its Cancel button
 // cancels the run; closing the dialog otherwise just hides it.
@@ -13,7 +14,7 @@ class processingProgressDialog_t : public QDialog
     Q_OBJECT
 
 public:
-    explicit processingProgressDialog_t(QWidget* parent = nullptr);
+    explicit processingProgressDialog_t(QWidget *parent = nullptr);
     ~processingProgressDialog_t() override;
 
     // Cancel, Escape and the window's close button all cancel the run: a

@@ -1,22 +1,20 @@
 #include "processing/app/session.h"
 
-namespace corvel {
-
-struct session_t::private_t
+namespace corvel
 {
-    context_t* context = nullptr;
+
+struct session_t::private_t {
+    context_t *context = nullptr;
 };
 
-session_t::session_t(context_t* context, QObject* parent)
-    : QObject(parent)
-    , d(new private_t)
+session_t::session_t(context_t *context, QObject *parent) : QObject(parent), d(new private_t)
 {
     d->context = context;
 }
 
 session_t::~session_t() = default;
 
-context_t* session_t::context() const
+context_t *session_t::context() const
 {
     return d->context;
 }

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace corvel {
+namespace corvel
+{
 
 class context_t;
 
@@ -20,12 +21,12 @@ class session_t : public QObject
 
 public:
     // The context is not owned.
-    explicit session_t(context_t* context, QObject* parent = nullptr);
+    explicit session_t(context_t *context, QObject *parent = nullptr);
     ~session_t() override;
 
-    context_t* context() const;
+    context_t *context() const;
 
-    virtual QWidget* displayWidget() = 0;
+    virtual QWidget *displayWidget() = 0;
 
 public slots:
     virtual void start() = 0;
@@ -34,7 +35,7 @@ signals:
     // The session has ended; it does nothing more afterwards.
     void finished();
     // A text for the Messages dialog.
-    void message(const QString& text);
+    void message(const QString &text);
     // Brings the Messages dialog up.
     void showMessages();
     // The input file is being read (true) or no longer (false). The

@@ -5,18 +5,17 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace corvel {
-
-struct singleApplication_t::private_t
+namespace corvel
 {
+
+struct singleApplication_t::private_t {
     QString id;
     std::unique_ptr<instanceGuard_t> guard;
     QPointer<QWidget> activationWindow;
 };
 
-singleApplication_t::singleApplication_t(const QString& id, int& argc, char** argv)
-    : QApplication(argc, argv)
-    , d(new private_t)
+singleApplication_t::singleApplication_t(const QString &id, int &argc, char **argv)
+    : QApplication(argc, argv), d(new private_t)
 {
     d->id = id;
 }
@@ -28,8 +27,7 @@ void singleApplication_t::initialize(bool activate)
     if (d->guard)
         return;
     d->guard.reset(new instanceGuard_t(d->id));
-    connect(d->guard.get(), &instanceGuard_t::messageReceived, this,
-            &singleApplication_t::messageReceived);
+    connect(d->guard.get(), &instanceGuard_t::messageReceived, this, &singleApplication_t::messageReceived);
     if (activate) {
         connect(d->guard.get(), &instanceGuard_t::messageReceived, this,
                 &singleApplication_t::activateWindow);
@@ -46,17 +44,17 @@ bool singleApplication_t::isRunning() const
     return d->guard && d->guard->isRunning();
 }
 
-bool singleApplication_t::sendMessage(const QString& text, int timeoutMs)
+bool singleApplication_t::sendMessage(const QString &text, int timeoutMs)
 {
     return d->guard && d->guard->sendMessage(text, timeoutMs);
 }
 
-void singleApplication_t::setActivationWindow(QWidget* window)
+void singleApplication_t::setActivationWindow(QWidget *window)
 {
     d->activationWindow = window;
 }
 
-QWidget* singleApplication_t::activationWindow() const
+QWidget *singleApplication_t::activationWindow() const
 {
     return d->activationWindow;
 }

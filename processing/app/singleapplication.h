@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 class instanceGuard_t;
 
@@ -18,7 +19,7 @@ class singleApplication_t : public QApplication
     Q_OBJECT
 
 public:
-    singleApplication_t(const QString& id, int& argc, char** argv);
+    singleApplication_t(const QString &id, int &argc, char **argv);
     ~singleApplication_t() override;
 
     // Starts watching for the other instances; with activate, a message from
@@ -27,16 +28,16 @@ public:
 
     QString id() const;
     bool isRunning() const;
-    bool sendMessage(const QString& text, int timeoutMs = 5000);
+    bool sendMessage(const QString &text, int timeoutMs = 5000);
 
-    void setActivationWindow(QWidget* window);
-    QWidget* activationWindow() const;
+    void setActivationWindow(QWidget *window);
+    QWidget *activationWindow() const;
 
 public slots:
     void activateWindow();
 
 signals:
-    void messageReceived(const QString& text);
+    void messageReceived(const QString &text);
 
 private:
     struct private_t;

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-valueBatch_t::valueBatch_t(corvel::device_t* device, corvel::deviceOutputSet_t* outputs,
+valueBatch_t::valueBatch_t(corvel::device_t *device, corvel::deviceOutputSet_t *outputs,
                            deliveredHandler_t delivered)
     : m_outputs(outputs), m_delivered(std::move(delivered))
 {
@@ -14,22 +14,22 @@ valueBatch_t::valueBatch_t(corvel::device_t* device, corvel::deviceOutputSet_t* 
     // Direct connections: the maps are taken in the emitting thread. Taking
     // a map shares it (the decoder's copy is about to go), it copies nothing.
     m_connections[0] = QObject::connect(device, &corvel::device_t::dataGenerated,
-                                        [this](double time, const dataValues_t& values) {
+                                        [this](double time, const dataValues_t &values) {
                                             m_entries.push_back({PlainValues, time, values, {}});
                                         });
     m_connections[1] = QObject::connect(device, &corvel::device_t::satDataGenerated,
-                                        [this](double time, const satDataValues_t& values) {
+                                        [this](double time, const satDataValues_t &values) {
                                             m_entries.push_back({SatelliteValues, time, {}, values});
                                         });
     m_connections[2] = QObject::connect(device, &corvel::device_t::lbandDataGenerated,
-                                        [this](double time, const satDataValues_t& values) {
+                                        [this](double time, const satDataValues_t &values) {
                                             m_entries.push_back({LbandValues, time, {}, values});
                                         });
 }
 
 valueBatch_t::~valueBatch_t()
 {
-    for (const QMetaObject::Connection& connection : m_connections)
+    for (const QMetaObject::Connection &connection : m_connections)
         QObject::disconnect(connection);
     post();
 }
@@ -46,14 +46,14 @@ void valueBatch_t::post()
     auto batch = std::make_shared<std::vector<entry_t>>();
     batch->swap(m_entries);
     m_entries.reserve(batch->size());
-    corvel::deviceOutputSet_t* outputs = m_outputs;
+    corvel::deviceOutputSet_t *outputs = m_outputs;
     const deliveredHandler_t delivered = m_delivered;
     // Events posted to one thread arrive in posting order, so batches (and
     // the data thread's other queued signals) keep the order of emission.
     QMetaObject::invokeMethod(
         outputs,
         [outputs, batch, delivered]() {
-            for (entry_t& entry : *batch) {
+            for (entry_t &entry : *batch) {
                 // Each map leaves the batch for the call: the set then holds
                 // the only share of it, keeps it pending without a copy and
                 // may merge its entries in place rather than copy them.

@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-namespace corvel {
+namespace corvel
+{
 class device_t;
 class deviceOutputSet_t;
 } // namespace corvel
@@ -26,12 +27,12 @@ public:
     // Runs in the set's thread after each batch, with its number of maps.
     using deliveredHandler_t = std::function<void(int maps)>;
 
-    valueBatch_t(corvel::device_t* device, corvel::deviceOutputSet_t* outputs,
+    valueBatch_t(corvel::device_t *device, corvel::deviceOutputSet_t *outputs,
                  deliveredHandler_t delivered = {});
     // Stops collecting and posts what is still collected.
     ~valueBatch_t();
-    valueBatch_t(const valueBatch_t&) = delete;
-    valueBatch_t& operator=(const valueBatch_t&) = delete;
+    valueBatch_t(const valueBatch_t &) = delete;
+    valueBatch_t &operator=(const valueBatch_t &) = delete;
 
     // Maps collected and not posted yet.
     int collected() const;
@@ -47,7 +48,7 @@ public:
     };
 
 private:
-    corvel::deviceOutputSet_t* m_outputs;
+    corvel::deviceOutputSet_t *m_outputs;
     deliveredHandler_t m_delivered;
     std::vector<entry_t> m_entries;
     QMetaObject::Connection m_connections[3];

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
 struct attitudeContext_t::private_t {
     referenceMode_t mode = referenceDynamic;
@@ -27,9 +28,7 @@ struct attitudeContext_t::private_t {
     }
 };
 
-attitudeContext_t::attitudeContext_t() : d(new private_t)
-{
-}
+attitudeContext_t::attitudeContext_t() : d(new private_t) {}
 
 attitudeContext_t::~attitudeContext_t() = default;
 
@@ -81,18 +80,18 @@ void attitudeContext_t::clearReferenceHeading()
     d->averaged = 0;
 }
 
-void attitudeContext_t::setSettings(const deviceSettings_t* settings)
+void attitudeContext_t::setSettings(const deviceSettings_t *settings)
 {
     if (!settings)
         return;
     d->mode = settings->referenceMode();
     if (d->mode != referenceStaticKnown)
         clearReferenceHeading();
-    else if (const deviceHeadingSettings_t* heading = settings->headingSettings())
+    else if (const deviceHeadingSettings_t *heading = settings->headingSettings())
         setReferenceHeading(heading->heading);
 }
 
-void attitudeContext_t::addHeading(double heading, dataValues_t& values)
+void attitudeContext_t::addHeading(double heading, dataValues_t &values)
 {
     if (d->mode != referenceStaticKnown && d->mode != referenceStaticUnknown)
         return;

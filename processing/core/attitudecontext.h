@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 class deviceSettings_t;
 
@@ -18,8 +19,8 @@ public:
     static const unsigned int defaultStaticAverageSampleCount = 10;
 
     attitudeContext_t();
-    attitudeContext_t(const attitudeContext_t&) = delete;
-    attitudeContext_t& operator=(const attitudeContext_t&) = delete;
+    attitudeContext_t(const attitudeContext_t &) = delete;
+    attitudeContext_t &operator=(const attitudeContext_t &) = delete;
     ~attitudeContext_t();
 
     referenceMode_t referenceMode() const;
@@ -40,11 +41,11 @@ public:
 
     // Takes the run's mode and, in Static Known mode, its reference heading.
     // Called once per run, before the first heading.
-    void setSettings(const corvel::deviceSettings_t* settings);
+    void setSettings(const corvel::deviceSettings_t *settings);
 
     // Adds the reference heading (Static Unknown, once it is known) and the
     // heading offset to the epoch's values. Heading in radians.
-    void addHeading(double heading, dataValues_t& values);
+    void addHeading(double heading, dataValues_t &values);
 
 private:
     struct private_t;

@@ -11,7 +11,8 @@
 
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
 struct attitudeStatsOutput_t::private_t {
     double meanHeading = 0.0; // radians
@@ -23,18 +24,15 @@ struct attitudeStatsOutput_t::private_t {
     deltaSeries_t deltaHeadings; // long runs keep them in a temporary file
 };
 
-attitudeStatsOutput_t::attitudeStatsOutput_t(QObject* parent)
-    : statsOutputBase_t(parent), d(new private_t)
-{
-}
+attitudeStatsOutput_t::attitudeStatsOutput_t(QObject *parent) : statsOutputBase_t(parent), d(new private_t) {}
 
 attitudeStatsOutput_t::~attitudeStatsOutput_t() = default;
 
-void attitudeStatsOutput_t::setSettings(const deviceSettings_t* settings)
+void attitudeStatsOutput_t::setSettings(const deviceSettings_t *settings)
 {
     if (!settings || settings->referenceMode() != referenceStaticKnown)
         return;
-    if (const deviceHeadingSettings_t* heading = settings->headingSettings()) {
+    if (const deviceHeadingSettings_t *heading = settings->headingSettings()) {
         d->refHeading = heading->heading;
         d->refHeadingSet = true;
     }
@@ -45,14 +43,13 @@ bool attitudeStatsOutput_t::receivesData() const
     return true;
 }
 
-void attitudeStatsOutput_t::receiveData(double time, const dataValues_t& values)
+void attitudeStatsOutput_t::receiveData(double time, const dataValues_t &values)
 {
     bool contributed = false;
     auto heading = values.constFind(ValueHeading);
     if (heading != values.cend()) {
         const double radians = toRadians(heading.value());
-        d->meanHeading =
-            reduceAnglePositive(addToAverageAngle(radians, d->meanHeading, d->headingCount));
+        d->meanHeading = reduceAnglePositive(addToAverageAngle(radians, d->meanHeading, d->headingCount));
         ++d->headingCount;
         contributed = true;
     }
@@ -71,12 +68,12 @@ void attitudeStatsOutput_t::receiveData(double time, const dataValues_t& values)
         updateTimestamps(time);
 }
 
-QString attitudeStatsOutput_t::makeOutputPath(const QString& basePath)
+QString attitudeStatsOutput_t::makeOutputPath(const QString &basePath)
 {
     return basePath + QStringLiteral(".attitudeStat");
 }
 
-void attitudeStatsOutput_t::writeRefHeading(QTextStream& stream)
+void attitudeStatsOutput_t::writeRefHeading(QTextStream &stream)
 {
     stream << "Reference Heading: ";
     if (d->refHeadingSet)
@@ -86,7 +83,7 @@ void attitudeStatsOutput_t::writeRefHeading(QTextStream& stream)
     stream << "\n\n";
 }
 
-void attitudeStatsOutput_t::writeMeanHeading(QTextStream& stream)
+void attitudeStatsOutput_t::writeMeanHeading(QTextStream &stream)
 {
     stream << "Mean Heading: ";
     if (d->headingCount > 0)

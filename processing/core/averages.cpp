@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 const double twoPi = 2.0 * M_PI;
 }
 

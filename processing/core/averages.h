@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
 // Running means that take one value at a time: n is how many values the mean
 // already holds; the first value (n = 0) is taken unchanged.

@@ -2,14 +2,15 @@
 
 #include <QtAlgorithms>
 
-namespace corvel {
+namespace corvel
+{
 
 columnGroup_t::~columnGroup_t()
 {
     qDeleteAll(m_columns);
 }
 
-void columnGroup_t::add(outputColumn_t* column)
+void columnGroup_t::add(outputColumn_t *column)
 {
     if (!m_columns.isEmpty() && m_columns.last()->identifier() >= column->identifier())
         m_ascending = false;
@@ -17,16 +18,16 @@ void columnGroup_t::add(outputColumn_t* column)
     m_emptyCells += ',';
 }
 
-void columnGroup_t::appendNames(const QByteArray& prefix, QByteArray& header) const
+void columnGroup_t::appendNames(const QByteArray &prefix, QByteArray &header) const
 {
-    for (const outputColumn_t* column : m_columns) {
+    for (const outputColumn_t *column : m_columns) {
         header += prefix;
         header += column->name();
         header += ',';
     }
 }
 
-unsigned int columnGroup_t::appendCells(const dataValues_t* values, QByteArray& line) const
+unsigned int columnGroup_t::appendCells(const dataValues_t *values, QByteArray &line) const
 {
     if (!values || values->isEmpty()) {
         line += m_emptyCells;
@@ -39,9 +40,9 @@ unsigned int columnGroup_t::appendCells(const dataValues_t* values, QByteArray& 
     unsigned int written = 0;
     auto next = values->cbegin();
     const auto end = values->cend();
-    for (const outputColumn_t* column : m_columns) {
+    for (const outputColumn_t *column : m_columns) {
         const int identifier = column->identifier();
-        const double* value = nullptr;
+        const double *value = nullptr;
         if (m_ascending) {
             while (next != end && next.key() < identifier)
                 ++next;
@@ -76,7 +77,7 @@ unsigned int columnGroup_t::appendCells(const dataValues_t* values, QByteArray& 
     return written;
 }
 
-void timeColumns_t::appendNames(QByteArray& header) const
+void timeColumns_t::appendNames(QByteArray &header) const
 {
     header += m_stamp.name();
     header += ',';
@@ -84,7 +85,7 @@ void timeColumns_t::appendNames(QByteArray& header) const
     header += ',';
 }
 
-void timeColumns_t::appendCells(double time, QByteArray& line) const
+void timeColumns_t::appendCells(double time, QByteArray &line) const
 {
     char buffer[2 * columnGroup_t::CellRoom];
     int used = 0;

@@ -6,7 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
-namespace corvel {
+namespace corvel
+{
 
 // An owned, ordered list of columns that writes its names into a header and
 // one group of cells into a line; every cell, empty or not, ends in ",".
@@ -18,21 +19,21 @@ public:
 
     columnGroup_t() = default;
     ~columnGroup_t();
-    columnGroup_t(const columnGroup_t&) = delete;
-    columnGroup_t& operator=(const columnGroup_t&) = delete;
+    columnGroup_t(const columnGroup_t &) = delete;
+    columnGroup_t &operator=(const columnGroup_t &) = delete;
 
     // Appends a column and takes ownership of it.
-    void add(outputColumn_t* column);
+    void add(outputColumn_t *column);
 
     // Each column's name after the prefix, then ",".
-    void appendNames(const QByteArray& prefix, QByteArray& header) const;
+    void appendNames(const QByteArray &prefix, QByteArray &header) const;
 
     // Each column's value text when the values hold its identifier, then
     // ","; null values give empty cells. Returns how many values were written.
-    unsigned int appendCells(const dataValues_t* values, QByteArray& line) const;
+    unsigned int appendCells(const dataValues_t *values, QByteArray &line) const;
 
 private:
-    QList<outputColumn_t*> m_columns;
+    QList<outputColumn_t *> m_columns;
     // The columns' identifiers ascend (as in every table of the outputs):
     // one walk over the map along the columns finds their values.
     bool m_ascending = true;
@@ -44,8 +45,8 @@ private:
 class timeColumns_t
 {
 public:
-    void appendNames(QByteArray& header) const;
-    void appendCells(double time, QByteArray& line) const;
+    void appendNames(QByteArray &header) const;
+    void appendCells(double time, QByteArray &line) const;
 
 private:
     tstampColumn_t m_stamp;

@@ -2,15 +2,12 @@
 
 #include <QMap>
 
-namespace corvel {
+namespace corvel
+{
 
 // One correction satellite as a stream announces it; angles in degrees.
 struct corrSatInfo_t {
-    enum validBits_t : unsigned int {
-        LongitudeValid = 0x1,
-        ElevationValid = 0x2,
-        AzimuthValid = 0x4
-    };
+    enum validBits_t : unsigned int { LongitudeValid = 0x1, ElevationValid = 0x2, AzimuthValid = 0x4 };
 
     unsigned int valid = 0; // validBits_t
     double longitude = 0.0;
@@ -32,8 +29,8 @@ public:
     bool isRecent(double now) const;
 
     // Null for an unknown satellite.
-    const corrSatInfo_t* info(unsigned int id) const;
-    void setInfo(unsigned int id, const corrSatInfo_t& info);
+    const corrSatInfo_t *info(unsigned int id) const;
+    void setInfo(unsigned int id, const corrSatInfo_t &info);
     // Removes every record; the time stamp stays.
     void clear();
 

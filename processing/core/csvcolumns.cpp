@@ -1,13 +1,14 @@
 #include "processing/core/csvcolumns.h"
 
-namespace corvel {
+namespace corvel
+{
 
-int csvColumnMap_t::columnIndex(const QString& name) const
+int csvColumnMap_t::columnIndex(const QString &name) const
 {
     return value(name, -1);
 }
 
-bool csvData_t::getValue(int column, double& value) const
+bool csvData_t::getValue(int column, double &value) const
 {
     const auto found = constFind(column);
     if (found == constEnd())
@@ -18,7 +19,8 @@ bool csvData_t::getValue(int column, double& value) const
 
 } // namespace corvel
 
-namespace {
+namespace
+{
 
 const struct metaTypeRegistration_t {
     metaTypeRegistration_t()

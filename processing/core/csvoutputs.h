@@ -4,7 +4,8 @@
 #include "processing/core/outputbase.h"
 #include "processing/core/satoutputbase.h"
 
-namespace corvel {
+namespace corvel
+{
 
 // The CSV outputs of a processing run. Each builds its column table in its
 // constructor and names its file by appending its suffix to the base path.
@@ -13,20 +14,20 @@ namespace corvel {
 class pvtOutput_t : public outputBase_t
 {
 public:
-    explicit pvtOutput_t(QObject* parent = nullptr);
+    explicit pvtOutput_t(QObject *parent = nullptr);
 
 protected:
-    QString makeOutputPath(const QString& basePath) override;
+    QString makeOutputPath(const QString &basePath) override;
 };
 
 // "QA/QC": unit variance, F-test and the QA/QC error ellipse ("_qaqc.csv").
 class qcOutput_t : public outputBase_t
 {
 public:
-    explicit qcOutput_t(QObject* parent = nullptr);
+    explicit qcOutput_t(QObject *parent = nullptr);
 
 protected:
-    QString makeOutputPath(const QString& basePath) override;
+    QString makeOutputPath(const QString &basePath) override;
 };
 
 // "Diagnostic": gain control voltages, oscillator temperature and supply
@@ -34,20 +35,20 @@ protected:
 class diagOutput_t : public outputBase_t
 {
 public:
-    explicit diagOutput_t(QObject* parent = nullptr);
+    explicit diagOutput_t(QObject *parent = nullptr);
 
 protected:
-    QString makeOutputPath(const QString& basePath) override;
+    QString makeOutputPath(const QString &basePath) override;
 };
 
 // "Heading and Attitude" ("_attitude.csv").
 class attitudeOutput_t : public outputBase_t
 {
 public:
-    explicit attitudeOutput_t(QObject* parent = nullptr);
+    explicit attitudeOutput_t(QObject *parent = nullptr);
 
 protected:
-    QString makeOutputPath(const QString& basePath) override;
+    QString makeOutputPath(const QString &basePath) override;
 };
 
 // "Satellite": azimuth, elevation, signal levels and status per satellite
@@ -55,10 +56,10 @@ protected:
 class satOutput_t : public satOutputBase_t
 {
 public:
-    explicit satOutput_t(QObject* parent = nullptr);
+    explicit satOutput_t(QObject *parent = nullptr);
 
 protected:
-    QString makeOutputPath(const QString& basePath) override;
+    QString makeOutputPath(const QString &basePath) override;
 };
 
 // "Satellite QA/QC": fault detection and minimum detectable errors per
@@ -66,20 +67,20 @@ protected:
 class satQcOutput_t : public satOutputBase_t
 {
 public:
-    explicit satQcOutput_t(QObject* parent = nullptr);
+    explicit satQcOutput_t(QObject *parent = nullptr);
 
 protected:
-    QString makeOutputPath(const QString& basePath) override;
+    QString makeOutputPath(const QString &basePath) override;
 };
 
 // "L-Band": reception of the correction satellites per channel ("_lband.csv").
 class lbandOutput_t : public lbandOutputBase_t
 {
 public:
-    explicit lbandOutput_t(QObject* parent = nullptr);
+    explicit lbandOutput_t(QObject *parent = nullptr);
 
 protected:
-    QString makeOutputPath(const QString& basePath) override;
+    QString makeOutputPath(const QString &basePath) override;
 };
 
 } // namespace corvel

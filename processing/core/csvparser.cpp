@@ -8,9 +8,11 @@
 #include <map>
 #include <vector>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 bool isSpace(char c)
 {
@@ -25,10 +27,10 @@ const double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // has at most 22 digits after the point: its digits and the power of ten are
 // both exact doubles, so one division gives the correctly rounded value,
 // the one every exact reader gives. False for anything else.
-bool readShortDecimal(const char* first, const char* last, double& value)
+bool readShortDecimal(const char *first, const char *last, double &value)
 {
     const bool negative = first != last && *first == '-';
-    const char* c = first + (negative ? 1 : 0);
+    const char *c = first + (negative ? 1 : 0);
     std::uint64_t digits = 0;
     int digitCount = 0;
     int fractionDigits = 0;
@@ -56,7 +58,7 @@ bool readShortDecimal(const char* first, const char* last, double& value)
 // The whole field must be a finite number in C notation. White space around
 // it (a line end left in the last field) makes it no number, as do "nan" and
 // "inf", which would only carry garbage into the graph's coordinates.
-bool readNumber(const char* first, const char* last, double& value)
+bool readNumber(const char *first, const char *last, double &value)
 {
     if (first == last || isSpace(*first) || isSpace(last[-1]))
         return false;
@@ -66,10 +68,10 @@ bool readNumber(const char* first, const char* last, double& value)
     // Longer plain decimals are read directly too, correctly rounded as Qt
     // reads them. Anything else (an exponent, a sign "+", letters) goes
     // through Qt's reader as it always has.
-    const char* p = first + (*first == '-' ? 1 : 0);
+    const char *p = first + (*first == '-' ? 1 : 0);
     bool plain = p != last;
     bool point = false;
-    for (const char* c = p; c != last && plain; ++c) {
+    for (const char *c = p; c != last && plain; ++c) {
         if (*c == '.' && !point)
             point = true;
         else if (*c < '0' || *c > '9')
@@ -106,27 +108,27 @@ csvParser_t::csvParser_t() : d(new private_t) {}
 
 csvParser_t::~csvParser_t() = default;
 
-const QString& csvParser_t::inputType() const
+const QString &csvParser_t::inputType() const
 {
     return d->inputType;
 }
 
-const QSet<QString>& csvParser_t::columnNames() const
+const QSet<QString> &csvParser_t::columnNames() const
 {
     return d->columnNames;
 }
 
-void csvParser_t::setInputType(const QString& inputType)
+void csvParser_t::setInputType(const QString &inputType)
 {
     d->inputType = inputType;
 }
 
-void csvParser_t::setColumnNames(const QSet<QString>& columnNames)
+void csvParser_t::setColumnNames(const QSet<QString> &columnNames)
 {
     d->columnNames = columnNames;
 }
 
-bool csvParser_t::mapColumns(const QByteArray& header)
+bool csvParser_t::mapColumns(const QByteArray &header)
 {
     d->columnMap.clear();
     const QList<QByteArray> fields = header.split(',');
@@ -140,27 +142,26 @@ bool csvParser_t::mapColumns(const QByteArray& header)
     for (const int index : d->columnMap)
         d->wantedFields.push_back(index);
     std::sort(d->wantedFields.begin(), d->wantedFields.end());
-    d->wantedFields.erase(std::unique(d->wantedFields.begin(), d->wantedFields.end()),
-                          d->wantedFields.end());
+    d->wantedFields.erase(std::unique(d->wantedFields.begin(), d->wantedFields.end()), d->wantedFields.end());
     if (d->columnMap.isEmpty())
         return false;
     emit columnsMapped(d->inputType, d->columnMap);
     return true;
 }
 
-void csvParser_t::parseLine(const QByteArray& line)
+void csvParser_t::parseLine(const QByteArray &line)
 {
     // One pass over the fields, reading only the time and the mapped ones
     // (the line is not split into a byte array per field).
-    const char* field = line.constData();
-    const char* const end = field + line.size();
-    auto fieldEnd = [end](const char* start) {
-        const void* comma = std::memchr(start, ',', std::size_t(end - start));
-        return comma ? static_cast<const char*>(comma) : end;
+    const char *field = line.constData();
+    const char *const end = field + line.size();
+    auto fieldEnd = [end](const char *start) {
+        const void *comma = std::memchr(start, ',', std::size_t(end - start));
+        return comma ? static_cast<const char *>(comma) : end;
     };
     // Lines that do not start with a time (the header, empty or damaged
     // lines) carry nothing to draw.
-    const char* next = fieldEnd(field);
+    const char *next = fieldEnd(field);
     double tstamp = 0;
     if (!readNumber(field, next, tstamp))
         return;

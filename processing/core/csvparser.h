@@ -9,7 +9,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // Reads an output CSV file back for graphs, one line at a time: the header
 // line maps the wanted column names to field indexes, each data line gives
@@ -24,22 +25,22 @@ public:
     csvParser_t();
     ~csvParser_t() override;
 
-    const QString& inputType() const;
-    const QSet<QString>& columnNames() const;
+    const QString &inputType() const;
+    const QSet<QString> &columnNames() const;
 
 public slots:
-    void setInputType(const QString& inputType);
-    void setColumnNames(const QSet<QString>& columnNames);
+    void setInputType(const QString &inputType);
+    void setColumnNames(const QSet<QString> &columnNames);
     // Maps the wanted names found in the header line. False, and nothing
     // emitted, when none is there.
-    bool mapColumns(const QByteArray& header);
+    bool mapColumns(const QByteArray &header);
     // Emits the numbers of the mapped columns, when the line starts with a
     // time and holds at least one of them.
-    void parseLine(const QByteArray& line);
+    void parseLine(const QByteArray &line);
 
 signals:
-    void columnsMapped(const QString& inputType, const corvel::csvColumnMap_t& map);
-    void columnData(const QString& inputType, double tstamp, const corvel::csvData_t& values);
+    void columnsMapped(const QString &inputType, const corvel::csvColumnMap_t &map);
+    void columnData(const QString &inputType, double tstamp, const corvel::csvData_t &values);
 
 private:
     struct private_t;

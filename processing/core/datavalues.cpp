@@ -1,6 +1,7 @@
 #include "processing/core/datavalues.h"
 
-namespace {
+namespace
+{
 
 // Registers the value maps by name as soon as the library is loaded, before
 // any decoder connects its signals.

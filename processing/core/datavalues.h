@@ -3,7 +3,8 @@
 #include <QMap>
 #include <QMetaType>
 
-namespace corvel {
+namespace corvel
+{
 
 // The values of one epoch: value identifier (valueids.h) to quantity.
 class dataValues_t : public QMap<int, double>
@@ -11,7 +12,7 @@ class dataValues_t : public QMap<int, double>
 public:
     using QMap<int, double>::QMap;
     dataValues_t() = default;
-    dataValues_t(const QMap<int, double>& other) : QMap<int, double>(other) {}
+    dataValues_t(const QMap<int, double> &other) : QMap<int, double>(other) {}
 };
 
 // The values of one epoch per satellite or per L-band channel. Satellite
@@ -22,8 +23,7 @@ class satDataValues_t : public QMap<unsigned int, dataValues_t>
 public:
     using QMap<unsigned int, dataValues_t>::QMap;
     satDataValues_t() = default;
-    satDataValues_t(const QMap<unsigned int, dataValues_t>& other)
-        : QMap<unsigned int, dataValues_t>(other)
+    satDataValues_t(const QMap<unsigned int, dataValues_t> &other) : QMap<unsigned int, dataValues_t>(other)
     {
     }
 };

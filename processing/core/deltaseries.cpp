@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <queue>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 // Values read back from a run at a time.
 constexpr qsizetype ReadBlock = 4096;
@@ -20,13 +22,13 @@ struct runReader_t {
     std::size_t next = 0;
 
     // False when the file does not give the bytes back.
-    bool fill(QFile& file)
+    bool fill(QFile &file)
     {
         const qsizetype count = std::min(left, ReadBlock);
         block.resize(std::size_t(count));
         next = 0;
         const qint64 bytes = qint64(count) * qint64(sizeof(double));
-        if (!file.seek(offset) || file.read(reinterpret_cast<char*>(block.data()), bytes) != bytes)
+        if (!file.seek(offset) || file.read(reinterpret_cast<char *>(block.data()), bytes) != bytes)
             return false;
         offset += bytes;
         left -= count;
@@ -38,7 +40,7 @@ struct runReader_t {
 
 } // namespace
 
-deltaSeries_t::deltaSeries_t(qsizetype chunkSize, const QString& folder)
+deltaSeries_t::deltaSeries_t(qsizetype chunkSize, const QString &folder)
     : m_chunkSize(chunkSize > 0 ? chunkSize : 1), m_folder(folder)
 {
 }
@@ -67,7 +69,7 @@ qsizetype deltaSeries_t::storedValues() const
     return m_stored;
 }
 
-QList<double>* deltaSeries_t::inMemory()
+QList<double> *deltaSeries_t::inMemory()
 {
     return m_runs.empty() ? &m_chunk : nullptr;
 }
@@ -87,7 +89,7 @@ bool deltaSeries_t::storeChunk()
     const qint64 offset = m_file->size();
     const qint64 bytes = qint64(m_chunk.size()) * qint64(sizeof(double));
     if (!m_file->seek(offset) ||
-        m_file->write(reinterpret_cast<const char*>(m_chunk.constData()), bytes) != bytes ||
+        m_file->write(reinterpret_cast<const char *>(m_chunk.constData()), bytes) != bytes ||
         !m_file->flush()) {
         // A full disk: what did not fit stays in memory, and so does the rest.
         m_fileFailed = true;
@@ -100,7 +102,7 @@ bool deltaSeries_t::storeChunk()
     return true;
 }
 
-bool deltaSeries_t::forEachSorted(const std::function<void(double)>& visit)
+bool deltaSeries_t::forEachSorted(const std::function<void(double)> &visit)
 {
     std::sort(m_chunk.begin(), m_chunk.end(), lessNanLast);
     if (m_runs.empty()) {
@@ -112,7 +114,7 @@ bool deltaSeries_t::forEachSorted(const std::function<void(double)>& visit)
     std::vector<runReader_t> readers(m_runs.size());
     using head_t = std::pair<double, std::size_t>; // value, source
     // The queue's top is its largest by this order: the smallest value.
-    auto later = [](const head_t& a, const head_t& b) {
+    auto later = [](const head_t &a, const head_t &b) {
         return lessNanLast(b.first, a.first) || (!lessNanLast(a.first, b.first) && a.second > b.second);
     };
     std::priority_queue<head_t, std::vector<head_t>, decltype(later)> heads(later);
@@ -136,7 +138,7 @@ bool deltaSeries_t::forEachSorted(const std::function<void(double)>& visit)
                 heads.push({m_chunk.at(chunkNext++), chunkSource});
             continue;
         }
-        runReader_t& reader = readers[head.second];
+        runReader_t &reader = readers[head.second];
         if (reader.atEnd())
             continue;
         if (reader.next == reader.block.size() && !reader.fill(*m_file))

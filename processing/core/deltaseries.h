@@ -9,7 +9,8 @@
 
 class QTemporaryFile;
 
-namespace corvel {
+namespace corvel
+{
 
 // Ascending order with NaN after every number: a strict weak order even
 // when a value is not a number, which std::sort needs to stay in bounds.
@@ -31,10 +32,10 @@ public:
 
     // The temporary file goes into `folder`, the system's temporary folder
     // when empty.
-    explicit deltaSeries_t(qsizetype chunkSize = DefaultChunkSize, const QString& folder = QString());
+    explicit deltaSeries_t(qsizetype chunkSize = DefaultChunkSize, const QString &folder = QString());
     ~deltaSeries_t();
-    deltaSeries_t(const deltaSeries_t&) = delete;
-    deltaSeries_t& operator=(const deltaSeries_t&) = delete;
+    deltaSeries_t(const deltaSeries_t &) = delete;
+    deltaSeries_t &operator=(const deltaSeries_t &) = delete;
 
     void append(double value);
     qsizetype size() const;
@@ -45,10 +46,10 @@ public:
     // Calls `visit` with every value in ascending order; false, after
     // visiting only part of them, when the temporary file cannot be read
     // back.
-    bool forEachSorted(const std::function<void(double)>& visit);
+    bool forEachSorted(const std::function<void(double)> &visit);
     // All values, in memory, when the series never went to a file (null
     // otherwise): sorting them in place is the cheapest way then.
-    QList<double>* inMemory();
+    QList<double> *inMemory();
 
 private:
     bool storeChunk();

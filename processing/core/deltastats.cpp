@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 // The element at floor(p n), the product taken in double precision.
-double percentile(const QList<double>& sorted, double p)
+double percentile(const QList<double> &sorted, double p)
 {
     const qsizetype index = qsizetype(p * double(sorted.size()));
     return sorted.at(qBound<qsizetype>(0, index, sorted.size() - 1));
@@ -21,7 +23,7 @@ double percentile(const QList<double>& sorted, double p)
 
 } // namespace
 
-bool deltaStats_t::compute(QList<double>& values)
+bool deltaStats_t::compute(QList<double> &values)
 {
     const qsizetype n = values.size();
     if (n == 0) {
@@ -53,9 +55,9 @@ bool deltaStats_t::compute(QList<double>& values)
     return true;
 }
 
-bool deltaStats_t::compute(deltaSeries_t& values)
+bool deltaStats_t::compute(deltaSeries_t &values)
 {
-    if (QList<double>* all = values.inMemory())
+    if (QList<double> *all = values.inMemory())
         return compute(*all);
     const qsizetype n = values.size();
     // The same figures as above, from the values in ascending order: the
@@ -103,10 +105,10 @@ bool deltaStats_t::compute(deltaSeries_t& values)
     return true;
 }
 
-void deltaStats_t::write(QTextStream& stream, const QByteArray& label) const
+void deltaStats_t::write(QTextStream &stream, const QByteArray &label) const
 {
     struct line_t {
-        const char* text;
+        const char *text;
         double value;
     };
     const line_t lines[] = {
@@ -121,7 +123,7 @@ void deltaStats_t::write(QTextStream& stream, const QByteArray& label) const
         {"\tVariance: ", variance},
     };
     stream << "Delta " << label << " Statistics\n";
-    for (const line_t& line : lines) {
+    for (const line_t &line : lines) {
         stream << line.text;
         if (valid)
             stream << line.value;

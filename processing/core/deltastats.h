@@ -5,7 +5,8 @@
 
 class QTextStream;
 
-namespace corvel {
+namespace corvel
+{
 
 class deltaSeries_t;
 
@@ -17,15 +18,15 @@ public:
     // Sorts the values in place (the only copy of the series a report keeps)
     // and computes every figure; false, with the figures untouched and the
     // statistics not valid, for an empty series.
-    bool compute(QList<double>& values);
+    bool compute(QList<double> &values);
     // The same figures of a series that may lie partly in its temporary
     // file (two passes over it in ascending order); false, and not valid,
     // also when the file cannot be read back.
-    bool compute(deltaSeries_t& values);
+    bool compute(deltaSeries_t &values);
     // "Delta <label> Statistics" and one line per figure, "--" for every
     // figure while not valid. Numbers take the stream's notation and
     // precision.
-    void write(QTextStream& stream, const QByteArray& label) const;
+    void write(QTextStream &stream, const QByteArray &label) const;
 
     bool valid = false;
     double minimum = 0.0;

@@ -20,9 +20,11 @@
 #include <cmath>
 #include <set>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 using zorvcommon::DegreesPerRadian;
 const double secondsPerDay = 86400.0;
@@ -49,11 +51,11 @@ struct device_t::private_t {
     std::set<unsigned int> satsTracked;
 };
 
-device_t::device_t(QObject* parent) : QObject(parent), d(new private_t) {}
+device_t::device_t(QObject *parent) : QObject(parent), d(new private_t) {}
 
 device_t::~device_t() = default;
 
-void device_t::setSettings(const deviceSettings_t* settings)
+void device_t::setSettings(const deviceSettings_t *settings)
 {
     d->outputFlags.set(settings->outputSettings().typesEnabled());
     d->positionContext.setSettings(settings);
@@ -70,23 +72,24 @@ double device_t::roundEpochTime(double unixTime)
     return std::round(unixTime * 1000.0) / 1000.0;
 }
 
-quelt::timeContext_t& device_t::timeContext()
+quelt::timeContext_t &device_t::timeContext()
 {
     return d->timeContext;
 }
 
-namespace {
+namespace
+{
 
 // Why a reference that is the mean of the first `needed` values of a run
 // was not formed from the `given` values the run had.
-QString unformedReference(const char* what, const char* values, unsigned given, unsigned needed)
+QString unformedReference(const char *what, const char *values, unsigned given, unsigned needed)
 {
     const QString because = given == 0
-        ? QStringLiteral("the run gave no %1").arg(QLatin1String(values))
-        : QStringLiteral("it is the mean of the first %1 %2 and the run gave only %3")
-              .arg(needed)
-              .arg(QLatin1String(values))
-              .arg(given);
+                                ? QStringLiteral("the run gave no %1").arg(QLatin1String(values))
+                                : QStringLiteral("it is the mean of the first %1 %2 and the run gave only %3")
+                                      .arg(needed)
+                                      .arg(QLatin1String(values))
+                                      .arg(given);
     return QStringLiteral("The Static Unknown %1 could not be formed: %2; no deltas were written")
         .arg(QLatin1String(what), because);
 }
@@ -96,13 +99,13 @@ QString unformedReference(const char* what, const char* values, unsigned given, 
 QStringList device_t::unformedReferences() const
 {
     QStringList texts;
-    const positionContext_t& position = d->positionContext;
+    const positionContext_t &position = d->positionContext;
     if (position.referenceMode() == referenceStaticUnknown && !position.referencePositionValid())
         texts << unformedReference("reference position", "positions", position.averagedCount(),
                                    position.staticAverageSampleCount());
     // Most recordings carry no heading at all: only a heading reference that
     // began to form and stopped short is worth a word.
-    const attitudeContext_t& attitude = d->attitudeContext;
+    const attitudeContext_t &attitude = d->attitudeContext;
     if (attitude.referenceMode() == referenceStaticUnknown && !attitude.referenceHeadingValid() &&
         attitude.averagedCount() > 0)
         texts << unformedReference("reference heading", "headings", attitude.averagedCount(),
@@ -110,17 +113,17 @@ QStringList device_t::unformedReferences() const
     return texts;
 }
 
-positionContext_t& device_t::positionContext()
+positionContext_t &device_t::positionContext()
 {
     return d->positionContext;
 }
 
-attitudeContext_t& device_t::attitudeContext()
+attitudeContext_t &device_t::attitudeContext()
 {
     return d->attitudeContext;
 }
 
-const outputFlags_t& device_t::outputFlags() const
+const outputFlags_t &device_t::outputFlags() const
 {
     return d->outputFlags;
 }
@@ -131,7 +134,7 @@ void device_t::setStreamTime(double unixTime)
     d->latestStreamTime = unixTime;
 }
 
-double device_t::timeOfDayToEpoch(const quelt::timeOfDay_t& timeOfDay)
+double device_t::timeOfDayToEpoch(const quelt::timeOfDay_t &timeOfDay)
 {
     double time = d->timeContext.timeOfDayToUnix(timeOfDay);
     if (time == 0.0)
@@ -153,7 +156,7 @@ double device_t::timeOfDayToEpoch(const quelt::timeOfDay_t& timeOfDay)
     return time;
 }
 
-double device_t::stampTimedSentence(const quelt::nmeaMsg_t& msg)
+double device_t::stampTimedSentence(const quelt::nmeaMsg_t &msg)
 {
     quelt::timeOfDay_t timeOfDay;
     if (!msg.decodeTimeOfDay(timeOfDay))
@@ -164,85 +167,85 @@ double device_t::stampTimedSentence(const quelt::nmeaMsg_t& msg)
     return time;
 }
 
-void device_t::emitData(double time, const dataValues_t& values)
+void device_t::emitData(double time, const dataValues_t &values)
 {
     if (!values.isEmpty())
         emit dataGenerated(time, values);
 }
 
-void device_t::emitSatData(double time, const satDataValues_t& values)
+void device_t::emitSatData(double time, const satDataValues_t &values)
 {
     if (!values.isEmpty())
         emit satDataGenerated(time, values);
 }
 
-void device_t::emitLbandData(double time, const satDataValues_t& values)
+void device_t::emitLbandData(double time, const satDataValues_t &values)
 {
     if (!values.isEmpty())
         emit lbandDataGenerated(time, values);
 }
 
-void device_t::decode(const quelt::nmeaMsg_t& msg)
+void device_t::decode(const quelt::nmeaMsg_t &msg)
 {
-    const outputFlags_t& flags = d->outputFlags;
+    const outputFlags_t &flags = d->outputFlags;
     // The framework makes the class of the sentence's type; the casts only
     // guard against a sentence object of another class.
     switch (msg.type()) {
     case quelt::GBS:
-        if (auto* m = dynamic_cast<const quelt::gbsMsg_t*>(&msg))
+        if (auto *m = dynamic_cast<const quelt::gbsMsg_t *>(&msg))
             decode(*m);
         break;
     case quelt::GGA:
     case quelt::PNCTGGA:
-        if (auto* m = dynamic_cast<const quelt::ggaMsgBase_t*>(&msg))
+        if (auto *m = dynamic_cast<const quelt::ggaMsgBase_t *>(&msg))
             decode(*m);
         break;
     case quelt::GLL:
-        if (auto* m = dynamic_cast<const quelt::gllMsg_t*>(&msg))
+        if (auto *m = dynamic_cast<const quelt::gllMsg_t *>(&msg))
             decode(*m);
         break;
     case quelt::GSA:
-        if (auto* m = dynamic_cast<const quelt::gsaMsg_t*>(&msg))
+        if (auto *m = dynamic_cast<const quelt::gsaMsg_t *>(&msg))
             decode(*m);
         break;
     case quelt::GST:
-        if (auto* m = dynamic_cast<const quelt::gstMsg_t*>(&msg))
+        if (auto *m = dynamic_cast<const quelt::gstMsg_t *>(&msg))
             decode(*m);
         break;
     case quelt::GSV:
         if (flags.pvt || flags.satellite) {
-            if (auto* m = dynamic_cast<const quelt::gsvMsg_t*>(&msg))
+            if (auto *m = dynamic_cast<const quelt::gsvMsg_t *>(&msg))
                 decode(*m);
         }
         break;
     case quelt::HDT:
         if (flags.attitude || flags.attitudeStats) {
-            if (auto* m = dynamic_cast<const quelt::hdtMsg_t*>(&msg))
+            if (auto *m = dynamic_cast<const quelt::hdtMsg_t *>(&msg))
                 decode(*m);
         }
         break;
     case quelt::ROT:
         if (flags.attitude) {
-            if (auto* m = dynamic_cast<const quelt::rotMsg_t*>(&msg))
+            if (auto *m = dynamic_cast<const quelt::rotMsg_t *>(&msg))
                 decode(*m);
         }
         break;
     case quelt::THS:
         if (flags.attitude || flags.attitudeStats) {
-            if (auto* m = dynamic_cast<const quelt::thsMsg_t*>(&msg))
+            if (auto *m = dynamic_cast<const quelt::thsMsg_t *>(&msg))
                 decode(*m);
         }
         break;
     case quelt::ZDA:
-        if (auto* m = dynamic_cast<const quelt::zdaMsg_t*>(&msg))
+        if (auto *m = dynamic_cast<const quelt::zdaMsg_t *>(&msg))
             decode(*m);
         break;
     case quelt::PNCTGST:
-        if (auto* m = dynamic_cast<const quelt::pnctGstMsg_t*>(&msg))
+        if (auto *m = dynamic_cast<const quelt::pnctGstMsg_t *>(&msg))
             decode(*m);
         break;
     case quelt::PNCTMDE:
-        if (auto* m = dynamic_cast<const quelt::pnctMdeMsg_t*>(&msg))
+        if (auto *m = dynamic_cast<const quelt::pnctMdeMsg_t *>(&msg))
             decode(*m);
         break;
     default:
@@ -250,7 +253,7 @@ void device_t::decode(const quelt::nmeaMsg_t& msg)
     }
 }
 
-void device_t::decode(const quelt::zdaMsg_t& msg)
+void device_t::decode(const quelt::zdaMsg_t &msg)
 {
     quelt::date_t date;
     if (!msg.decodeDate(date))
@@ -266,12 +269,12 @@ void device_t::decode(const quelt::zdaMsg_t& msg)
     d->timeContext.setDefaultTimestamp(d->latestStreamTime);
 }
 
-void device_t::decode(const quelt::ggaMsgBase_t& msg)
+void device_t::decode(const quelt::ggaMsgBase_t &msg)
 {
     const double time = stampTimedSentence(msg);
     if (time == 0.0)
         return;
-    const outputFlags_t& flags = d->outputFlags;
+    const outputFlags_t &flags = d->outputFlags;
     dataValues_t values;
     if (flags.pvt || flags.stats) {
         double latitude, longitude;
@@ -305,7 +308,7 @@ void device_t::decode(const quelt::ggaMsgBase_t& msg)
     emitData(time, values);
 }
 
-void device_t::decode(const quelt::gllMsg_t& msg)
+void device_t::decode(const quelt::gllMsg_t &msg)
 {
     const double time = stampTimedSentence(msg);
     if (time == 0.0 || !d->outputFlags.pvt)
@@ -322,7 +325,7 @@ void device_t::decode(const quelt::gllMsg_t& msg)
     emitData(time, values);
 }
 
-void device_t::decode(const quelt::gstMsg_t& msg)
+void device_t::decode(const quelt::gstMsg_t &msg)
 {
     const double time = stampTimedSentence(msg);
     if (time == 0.0 || !d->outputFlags.pvt)
@@ -351,7 +354,7 @@ void device_t::decode(const quelt::gstMsg_t& msg)
     emitData(time, values);
 }
 
-void device_t::decode(const quelt::pnctGstMsg_t& msg)
+void device_t::decode(const quelt::pnctGstMsg_t &msg)
 {
     const double time = stampTimedSentence(msg);
     if (time == 0.0 || !d->outputFlags.qc)
@@ -378,12 +381,12 @@ void device_t::decode(const quelt::pnctGstMsg_t& msg)
     emitData(time, values);
 }
 
-void device_t::decode(const quelt::gsaMsg_t& msg)
+void device_t::decode(const quelt::gsaMsg_t &msg)
 {
     const double time = d->timeContext.defaultTimestamp();
     if (time == 0.0)
         return;
-    const outputFlags_t& flags = d->outputFlags;
+    const outputFlags_t &flags = d->outputFlags;
     dataValues_t values;
     satDataValues_t satValues;
     if (flags.pvt) {
@@ -422,11 +425,11 @@ void device_t::decode(const quelt::gsaMsg_t& msg)
     emitSatData(time, satValues);
 }
 
-void device_t::decode(const quelt::gsvMsg_t& msg)
+void device_t::decode(const quelt::gsvMsg_t &msg)
 {
     if (!d->gsvSet)
         d->gsvSet.reset(new quelt::gsvSet_t);
-    quelt::gsvSet_t& group = *d->gsvSet;
+    quelt::gsvSet_t &group = *d->gsvSet;
     if (!group.decode(msg)) {
         group.resetState();
         return;
@@ -435,12 +438,12 @@ void device_t::decode(const quelt::gsvMsg_t& msg)
     if (!group.isComplete() || time == 0.0)
         return;
     satDataValues_t satValues;
-    for (const auto& [satellite, sat] : group.sats()) {
+    for (const auto &[satellite, sat] : group.sats()) {
         if (!isGpsOrGlonass(satellite))
             continue;
         setSatTracked(time, satellite, sat.snrValid);
         if (d->outputFlags.satellite) {
-            dataValues_t& values = satValues[satellite];
+            dataValues_t &values = satValues[satellite];
             values[ValueSatAzimuth] = sat.azimuth * DegreesPerRadian;
             values[ValueSatElevation] = sat.elevation * DegreesPerRadian;
             values[ValueSatTrackingStatus] = sat.snrValid ? 1 : 0;
@@ -452,7 +455,7 @@ void device_t::decode(const quelt::gsvMsg_t& msg)
     group.resetState();
 }
 
-void device_t::decode(const quelt::gbsMsg_t& msg)
+void device_t::decode(const quelt::gbsMsg_t &msg)
 {
     const double time = stampTimedSentence(msg);
     unsigned int satellite;
@@ -477,7 +480,7 @@ void device_t::decode(const quelt::gbsMsg_t& msg)
     emitSatData(time, satValues);
 }
 
-void device_t::decode(const quelt::pnctMdeMsg_t& msg)
+void device_t::decode(const quelt::pnctMdeMsg_t &msg)
 {
     const double time = stampTimedSentence(msg);
     unsigned int satellite;
@@ -505,7 +508,7 @@ void device_t::decode(const quelt::pnctMdeMsg_t& msg)
     emitSatData(time, satValues);
 }
 
-void device_t::decode(const quelt::hdtMsg_t& msg)
+void device_t::decode(const quelt::hdtMsg_t &msg)
 {
     const double time = d->timeContext.defaultTimestamp();
     double heading;
@@ -517,26 +520,24 @@ void device_t::decode(const quelt::hdtMsg_t& msg)
     emitData(time, values);
 }
 
-void device_t::decode(const quelt::thsMsg_t& msg)
+void device_t::decode(const quelt::thsMsg_t &msg)
 {
     const double time = d->timeContext.defaultTimestamp();
     char validity;
     double heading;
-    if (time == 0.0 || !msg.decodeValidity(validity) || validity != 'A' ||
-        !msg.decodeHeading(heading))
+    if (time == 0.0 || !msg.decodeValidity(validity) || validity != 'A' || !msg.decodeHeading(heading))
         return;
     dataValues_t values;
     values[ValueHeading] = heading * DegreesPerRadian;
     emitData(time, values);
 }
 
-void device_t::decode(const quelt::rotMsg_t& msg)
+void device_t::decode(const quelt::rotMsg_t &msg)
 {
     const double time = d->timeContext.defaultTimestamp();
     char validity;
     double rate;
-    if (time == 0.0 || !msg.decodeValidity(validity) || validity != 'A' ||
-        !msg.decodeRateOfTurn(rate))
+    if (time == 0.0 || !msg.decodeValidity(validity) || validity != 'A' || !msg.decodeRateOfTurn(rate))
         return;
     dataValues_t values;
     // Radians per second to degrees per minute.
@@ -544,7 +545,7 @@ void device_t::decode(const quelt::rotMsg_t& msg)
     emitData(time, values);
 }
 
-void device_t::decode(const quelt::tss1Msg_t& msg)
+void device_t::decode(const quelt::tss1Msg_t &msg)
 {
     const double time = d->timeContext.defaultTimestamp();
     if (time == 0.0)

@@ -8,7 +8,8 @@
 
 #include <memory>
 
-namespace quelt {
+namespace quelt
+{
 class gbsMsg_t;
 class ggaMsgBase_t;
 class gllMsg_t;
@@ -27,7 +28,8 @@ class zdaMsg_t;
 struct timeOfDay_t;
 } // namespace quelt
 
-namespace corvel {
+namespace corvel
+{
 
 class attitudeContext_t;
 class deviceSettings_t;
@@ -52,19 +54,19 @@ class device_t : public QObject
 public:
     static const int defaultBufSize = 10240;
 
-    explicit device_t(QObject* parent = nullptr);
+    explicit device_t(QObject *parent = nullptr);
     ~device_t() override;
 
     // The description of the decoder's device type, owned by its plug-in.
-    virtual const corvel::deviceInfo_t* deviceInfo() const = 0;
+    virtual const corvel::deviceInfo_t *deviceInfo() const = 0;
     // Takes the run's enabled outputs and references; called once, before decoding.
-    virtual void setSettings(const corvel::deviceSettings_t* settings);
+    virtual void setSettings(const corvel::deviceSettings_t *settings);
     // How many bytes the data thread offers per call.
     virtual int bufSize() const;
     // Decodes the whole messages at the front of the buffer (oldest bytes
     // first) and returns how many bytes it consumed; the caller removes them
     // and appends new bytes behind the rest.
-    virtual int processData(QByteArray& data) = 0;
+    virtual int processData(QByteArray &data) = 0;
 
     // A time in Unix seconds rounded to the millisecond.
     static double roundEpochTime(double unixTime);
@@ -75,15 +77,15 @@ public:
     QStringList unformedReferences() const;
 
 signals:
-    void dataGenerated(double time, const corvel::dataValues_t& values);
-    void satDataGenerated(double time, const corvel::satDataValues_t& values);
-    void lbandDataGenerated(double time, const corvel::satDataValues_t& values);
+    void dataGenerated(double time, const corvel::dataValues_t &values);
+    void satDataGenerated(double time, const corvel::satDataValues_t &values);
+    void lbandDataGenerated(double time, const corvel::satDataValues_t &values);
 
 protected:
-    quelt::timeContext_t& timeContext();
-    positionContext_t& positionContext();
-    attitudeContext_t& attitudeContext();
-    const outputFlags_t& outputFlags() const;
+    quelt::timeContext_t &timeContext();
+    positionContext_t &positionContext();
+    attitudeContext_t &attitudeContext();
+    const outputFlags_t &outputFlags() const;
 
     // Stores the date of an epoch the stream stamped by other means (a binary
     // message's GPS time), so that sentences that carry only a time of day
@@ -93,24 +95,24 @@ protected:
     // The epoch of a time of day on the stream's date, moved by whole days to
     // lie within half a day of the stream's latest time; a time after
     // midnight also moves the stored date on. 0 while no date is known.
-    double timeOfDayToEpoch(const quelt::timeOfDay_t& timeOfDay);
+    double timeOfDayToEpoch(const quelt::timeOfDay_t &timeOfDay);
 
     // Dispatches a sentence by its type to the overloads below; types without
     // a handler are ignored. The sentence stays the caller's.
-    void decode(const quelt::nmeaMsg_t& msg);
-    void decode(const quelt::zdaMsg_t& msg);
-    void decode(const quelt::ggaMsgBase_t& msg);
-    void decode(const quelt::gllMsg_t& msg);
-    void decode(const quelt::gstMsg_t& msg);
-    void decode(const quelt::hdtMsg_t& msg);
-    void decode(const quelt::rotMsg_t& msg);
-    void decode(const quelt::thsMsg_t& msg);
-    void decode(const quelt::pnctGstMsg_t& msg);
-    void decode(const quelt::tss1Msg_t& msg);
-    void decode(const quelt::gbsMsg_t& msg);
-    void decode(const quelt::gsaMsg_t& msg);
-    void decode(const quelt::gsvMsg_t& msg);
-    void decode(const quelt::pnctMdeMsg_t& msg);
+    void decode(const quelt::nmeaMsg_t &msg);
+    void decode(const quelt::zdaMsg_t &msg);
+    void decode(const quelt::ggaMsgBase_t &msg);
+    void decode(const quelt::gllMsg_t &msg);
+    void decode(const quelt::gstMsg_t &msg);
+    void decode(const quelt::hdtMsg_t &msg);
+    void decode(const quelt::rotMsg_t &msg);
+    void decode(const quelt::thsMsg_t &msg);
+    void decode(const quelt::pnctGstMsg_t &msg);
+    void decode(const quelt::tss1Msg_t &msg);
+    void decode(const quelt::gbsMsg_t &msg);
+    void decode(const quelt::gsaMsg_t &msg);
+    void decode(const quelt::gsvMsg_t &msg);
+    void decode(const quelt::pnctMdeMsg_t &msg);
 
     // The satellites tracked at one epoch: a new time starts a new set.
     void setSatTracked(double time, unsigned int satellite, bool tracked);
@@ -120,14 +122,14 @@ protected:
     double satsTrackedTimestamp() const;
 
     // Emit each map that holds a value.
-    void emitData(double time, const dataValues_t& values);
-    void emitSatData(double time, const satDataValues_t& values);
-    void emitLbandData(double time, const satDataValues_t& values);
+    void emitData(double time, const dataValues_t &values);
+    void emitSatData(double time, const satDataValues_t &values);
+    void emitLbandData(double time, const satDataValues_t &values);
 
 private:
     // The epoch of a timed sentence, which becomes the default timestamp;
     // 0 when the sentence cannot be stamped.
-    double stampTimedSentence(const quelt::nmeaMsg_t& msg);
+    double stampTimedSentence(const quelt::nmeaMsg_t &msg);
 
     struct private_t;
     std::unique_ptr<private_t> d;

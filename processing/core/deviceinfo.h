@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvel {
+namespace corvel
+{
 
 // The description of one device type, filled by its device plug-in: the
 // device store keys its factories by typeId, the input selector matches

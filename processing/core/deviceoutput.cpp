@@ -8,9 +8,10 @@
 #include <unistd.h>
 #include <utility>
 
-namespace corvel {
+namespace corvel
+{
 
-QString basePath(const QString& path)
+QString basePath(const QString &path)
 {
     const QString suffix = QFileInfo(path).completeSuffix();
     if (suffix.isEmpty())
@@ -18,7 +19,8 @@ QString basePath(const QString& path)
     return path.left(path.size() - suffix.size() - 1);
 }
 
-namespace {
+namespace
+{
 
 // Lines collect in memory and reach the file in blocks of about this size.
 constexpr int WriteBlockSize = 64 * 1024;
@@ -30,7 +32,7 @@ struct deviceOutput_t::private_t {
     // write to the disk is one it checks itself. A full disk first accepts
     // part of a block; the retry of the rest then fails with the real reason,
     // which a buffered file would report as an unknown error.
-    QFile* file = nullptr;
+    QFile *file = nullptr;
     QByteArray pending;
     // The block being written. The two buffers trade places at every write
     // and keep their capacity, so that a long run does not allocate and
@@ -50,9 +52,7 @@ struct deviceOutput_t::private_t {
     }
 };
 
-deviceOutput_t::deviceOutput_t(QObject* parent) : QObject(parent), d(new private_t)
-{
-}
+deviceOutput_t::deviceOutput_t(QObject *parent) : QObject(parent), d(new private_t) {}
 
 deviceOutput_t::~deviceOutput_t()
 {
@@ -62,14 +62,12 @@ deviceOutput_t::~deviceOutput_t()
     d->closeFile();
 }
 
-void deviceOutput_t::setInputFile(const QString& inputFile)
+void deviceOutput_t::setInputFile(const QString &inputFile)
 {
     d->outputFile = makeOutputPath(basePath(inputFile));
 }
 
-void deviceOutput_t::setSettings(const deviceSettings_t*)
-{
-}
+void deviceOutput_t::setSettings(const deviceSettings_t *) {}
 
 bool deviceOutput_t::receivesData() const
 {
@@ -91,34 +89,28 @@ bool deviceOutput_t::receivesRepeatedEpochs() const
     return true;
 }
 
-void deviceOutput_t::receiveData(double, const dataValues_t&)
-{
-}
+void deviceOutput_t::receiveData(double, const dataValues_t &) {}
 
-void deviceOutput_t::receiveSatData(double, const satDataValues_t&)
-{
-}
+void deviceOutput_t::receiveSatData(double, const satDataValues_t &) {}
 
-void deviceOutput_t::receiveLbandData(double, const satDataValues_t&)
-{
-}
+void deviceOutput_t::receiveLbandData(double, const satDataValues_t &) {}
 
-const QString& deviceOutput_t::outputFile() const
+const QString &deviceOutput_t::outputFile() const
 {
     return d->outputFile;
 }
 
-void deviceOutput_t::setOutputFile(const QString& outputFile)
+void deviceOutput_t::setOutputFile(const QString &outputFile)
 {
     d->outputFile = outputFile;
 }
 
-const QString& deviceOutput_t::errorString() const
+const QString &deviceOutput_t::errorString() const
 {
     return d->errorString;
 }
 
-void deviceOutput_t::setErrorString(const QString& errorString)
+void deviceOutput_t::setErrorString(const QString &errorString)
 {
     d->errorString = errorString;
 }
@@ -153,8 +145,7 @@ bool deviceOutput_t::open()
     // Binary mode: the CR LF line ends are part of the files and are
     // written byte for byte.
     if (!d->file->open(handle, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        d->errorString =
-            QStringLiteral("Failed to open %1: %2").arg(d->outputFile, d->file->errorString());
+        d->errorString = QStringLiteral("Failed to open %1: %2").arg(d->outputFile, d->file->errorString());
         ::close(handle);
         close();
         return false;
@@ -190,7 +181,7 @@ void deviceOutput_t::closeUnfinished()
     close();
 }
 
-bool deviceOutput_t::writePending(const char* failureText)
+bool deviceOutput_t::writePending(const char *failureText)
 {
     // Taken out first: a slot of outputError may close the output, which
     // must not try to write the same bytes again.
@@ -199,7 +190,7 @@ bool deviceOutput_t::writePending(const char* failureText)
     // Shared, so that the bytes outlive an output that a slot of
     // outputError deletes.
     const QByteArray bytes = d->writing;
-    const char* data = bytes.constData();
+    const char *data = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
         const qint64 written = d->file->write(data, left);
@@ -216,15 +207,11 @@ bool deviceOutput_t::writePending(const char* failureText)
     return true;
 }
 
-void deviceOutput_t::writeHeader()
-{
-}
+void deviceOutput_t::writeHeader() {}
 
-void deviceOutput_t::flushData()
-{
-}
+void deviceOutput_t::flushData() {}
 
-void deviceOutput_t::writeData(const QByteArray& data)
+void deviceOutput_t::writeData(const QByteArray &data)
 {
     if (!d->file)
         return;
@@ -233,14 +220,14 @@ void deviceOutput_t::writeData(const QByteArray& data)
         writePending("Failed to write to %1: %2");
 }
 
-void deviceOutput_t::rewriteData(const QByteArray& data)
+void deviceOutput_t::rewriteData(const QByteArray &data)
 {
     if (!d->file)
         return;
     d->pending.clear();
     if (!d->file->resize(0) || !d->file->seek(0)) {
-        emit outputError(QStringLiteral("Failed to write to %1: %2")
-                             .arg(d->outputFile, d->file->errorString()));
+        emit outputError(
+            QStringLiteral("Failed to write to %1: %2").arg(d->outputFile, d->file->errorString()));
         return;
     }
     writeData(data);

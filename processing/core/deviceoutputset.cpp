@@ -9,13 +9,14 @@
 #include <algorithm>
 #include <utility>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 // The maps of one kind that share the pending epoch time.
-template <typename Values>
-struct pendingEpoch_t {
+template <typename Values> struct pendingEpoch_t {
     double time = 0;
     Values values;
     // The latest time handed over of this kind, and how many epochs came
@@ -25,7 +26,7 @@ struct pendingEpoch_t {
     unsigned repeated = 0;
 };
 
-void mergeInto(dataValues_t& pending, const dataValues_t& incoming)
+void mergeInto(dataValues_t &pending, const dataValues_t &incoming)
 {
     for (auto it = incoming.cbegin(); it != incoming.cend(); ++it)
         pending.insert(it.key(), it.value());
@@ -34,7 +35,7 @@ void mergeInto(dataValues_t& pending, const dataValues_t& incoming)
 // One level deeper: per satellite or channel, the values of each key merge.
 // A key the pending epoch lacks takes the incoming values whole (a shared
 // copy), not value by value into a new map.
-void mergeInto(satDataValues_t& pending, const satDataValues_t& incoming)
+void mergeInto(satDataValues_t &pending, const satDataValues_t &incoming)
 {
     for (auto it = incoming.cbegin(); it != incoming.cend(); ++it) {
         const auto found = pending.find(it.key());
@@ -49,7 +50,7 @@ void mergeInto(satDataValues_t& pending, const satDataValues_t& incoming)
 // (checked, as a shared map must stay as it is): where it holds more values
 // than the pending map, the two trade places and the fewer pending values
 // move over, those the incoming map lacks, so its values still win.
-void mergeTaking(dataValues_t& pending, dataValues_t& incoming)
+void mergeTaking(dataValues_t &pending, dataValues_t &incoming)
 {
     if (!incoming.isDetached() || incoming.size() <= pending.size()) {
         mergeInto(pending, std::as_const(incoming));
@@ -62,7 +63,7 @@ void mergeTaking(dataValues_t& pending, dataValues_t& incoming)
     }
 }
 
-void mergeTaking(satDataValues_t& pending, satDataValues_t& incoming)
+void mergeTaking(satDataValues_t &pending, satDataValues_t &incoming)
 {
     if (!incoming.isDetached()) {
         mergeInto(pending, std::as_const(incoming));
@@ -82,7 +83,7 @@ void mergeTaking(satDataValues_t& pending, satDataValues_t& incoming)
 struct deviceOutputSet_t::private_t {
     bool open = false;
     QString errorString;
-    QMap<QString, deviceOutput_t*> outputs;
+    QMap<QString, deviceOutput_t *> outputs;
     pendingEpoch_t<dataValues_t> plain;
     pendingEpoch_t<satDataValues_t> lband;
     pendingEpoch_t<satDataValues_t> satellite;
@@ -95,7 +96,7 @@ struct deviceOutputSet_t::private_t {
     {
         QList<QPointer<deviceOutput_t>> list;
         list.reserve(outputs.size());
-        for (deviceOutput_t* output : outputs)
+        for (deviceOutput_t *output : outputs)
             list.append(output);
         return list;
     }
@@ -109,16 +110,16 @@ struct deviceOutputSet_t::private_t {
     }
 
     // Which outputs take an epoch of a kind, and how it reaches them.
-    template <typename Values>
-    struct route_t {
+    template <typename Values> struct route_t {
         bool (deviceOutput_t::*takes)() const;
-        void (deviceOutput_t::*receive)(double, const Values&);
+        void (deviceOutput_t::*receive)(double, const Values &);
     };
 
     // Hands a finished epoch to the outputs of its kind; `history` is the
     // pending slot of that kind, which keeps the latest time handed over.
     template <typename Values>
-    void handOver(const pendingEpoch_t<Values>& epoch, pendingEpoch_t<Values>& history, route_t<Values> route) const
+    void handOver(const pendingEpoch_t<Values> &epoch, pendingEpoch_t<Values> &history,
+                  route_t<Values> route) const
     {
         if (epoch.values.isEmpty())
             return;
@@ -129,7 +130,7 @@ struct deviceOutputSet_t::private_t {
             history.handedOver = true;
             history.latestHandedOver = epoch.time;
         }
-        for (const QPointer<deviceOutput_t>& output : snapshot()) {
+        for (const QPointer<deviceOutput_t> &output : snapshot()) {
             if (output && (output->*route.takes)() && (!repeated || output->receivesRepeatedEpochs()))
                 (output->*route.receive)(epoch.time, epoch.values);
         }
@@ -138,8 +139,7 @@ struct deviceOutputSet_t::private_t {
     // The finished epoch leaves the pending slot before the outputs see it,
     // so that a flush from a slot during the handover cannot hand it over a
     // second time.
-    template <typename Values>
-    static pendingEpoch_t<Values> takeFinished(pendingEpoch_t<Values>& pending)
+    template <typename Values> static pendingEpoch_t<Values> takeFinished(pendingEpoch_t<Values> &pending)
     {
         pendingEpoch_t<Values> finished;
         finished.time = pending.time;
@@ -150,7 +150,7 @@ struct deviceOutputSet_t::private_t {
     // `values` is the set's own share: a copy of a map the caller keeps, or
     // the map itself when the caller gave it up.
     template <typename Values>
-    void receive(pendingEpoch_t<Values>& pending, double time, Values values, route_t<Values> route)
+    void receive(pendingEpoch_t<Values> &pending, double time, Values values, route_t<Values> route)
     {
         updateTimes(time);
         if (time == pending.time) {
@@ -164,8 +164,7 @@ struct deviceOutputSet_t::private_t {
     }
 
     // Empties the pending slot and hands its epoch over.
-    template <typename Values>
-    void release(pendingEpoch_t<Values>& pending, route_t<Values> route)
+    template <typename Values> void release(pendingEpoch_t<Values> &pending, route_t<Values> route)
     {
         handOver(takeFinished(pending), pending, route);
     }
@@ -178,24 +177,22 @@ struct deviceOutputSet_t::private_t {
                                                          &deviceOutput_t::receiveLbandData};
 };
 
-deviceOutputSet_t::deviceOutputSet_t(QObject* parent) : QObject(parent), d(new private_t)
-{
-}
+deviceOutputSet_t::deviceOutputSet_t(QObject *parent) : QObject(parent), d(new private_t) {}
 
 deviceOutputSet_t::~deviceOutputSet_t()
 {
     clearOutputs();
 }
 
-void deviceOutputSet_t::setSettings(const deviceSettings_t* settings)
+void deviceOutputSet_t::setSettings(const deviceSettings_t *settings)
 {
-    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+    for (const QPointer<deviceOutput_t> &output : d->snapshot()) {
         if (output)
             output->setSettings(settings);
     }
 }
 
-void deviceOutputSet_t::addOutput(const QString& type, deviceOutput_t* output)
+void deviceOutputSet_t::addOutput(const QString &type, deviceOutput_t *output)
 {
     if (!output)
         return;
@@ -209,7 +206,7 @@ void deviceOutputSet_t::addOutput(const QString& type, deviceOutput_t* output)
     output->setParent(this);
     connect(output, &deviceOutput_t::outputError, this, &deviceOutputSet_t::handleOutputError,
             Qt::UniqueConnection);
-    deviceOutput_t* replaced = d->outputs.value(type, nullptr);
+    deviceOutput_t *replaced = d->outputs.value(type, nullptr);
     d->outputs.insert(type, output);
     delete replaced;
 }
@@ -227,9 +224,9 @@ QMap<QString, QString> deviceOutputSet_t::outputFiles() const
     return files;
 }
 
-void deviceOutputSet_t::purgeOutputFiles(const QStringList& files)
+void deviceOutputSet_t::purgeOutputFiles(const QStringList &files)
 {
-    QList<deviceOutput_t*> purged;
+    QList<deviceOutput_t *> purged;
     for (auto it = d->outputs.begin(); it != d->outputs.end();) {
         if (files.contains(it.value()->outputFile())) {
             purged.append(it.value());
@@ -243,14 +240,14 @@ void deviceOutputSet_t::purgeOutputFiles(const QStringList& files)
 
 void deviceOutputSet_t::clearOutputs()
 {
-    QMap<QString, deviceOutput_t*> outputs;
+    QMap<QString, deviceOutput_t *> outputs;
     std::swap(outputs, d->outputs);
     qDeleteAll(outputs);
 }
 
-void deviceOutputSet_t::setInputFile(const QString& inputFile)
+void deviceOutputSet_t::setInputFile(const QString &inputFile)
 {
-    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+    for (const QPointer<deviceOutput_t> &output : d->snapshot()) {
         if (output)
             output->setInputFile(inputFile);
     }
@@ -267,7 +264,7 @@ bool deviceOutputSet_t::open()
         return false;
     }
     QStringList errors;
-    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+    for (const QPointer<deviceOutput_t> &output : d->snapshot()) {
         if (output && !output->open())
             errors << output->errorString();
     }
@@ -275,7 +272,7 @@ bool deviceOutputSet_t::open()
         close();
         // A failed start leaves no new files behind (one name too long for
         // the file system must not leave the other outputs half made).
-        for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+        for (const QPointer<deviceOutput_t> &output : d->snapshot()) {
             if (output && output->createdFile())
                 QFile::remove(output->outputFile());
         }
@@ -291,7 +288,7 @@ void deviceOutputSet_t::flush()
     d->release(d->plain, private_t::plainRoute);
     d->release(d->lband, private_t::lbandRoute);
     d->release(d->satellite, private_t::satelliteRoute);
-    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+    for (const QPointer<deviceOutput_t> &output : d->snapshot()) {
         if (output)
             output->flush();
     }
@@ -299,7 +296,7 @@ void deviceOutputSet_t::flush()
 
 void deviceOutputSet_t::close()
 {
-    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+    for (const QPointer<deviceOutput_t> &output : d->snapshot()) {
         if (output)
             output->close();
     }
@@ -311,7 +308,7 @@ void deviceOutputSet_t::closeUnfinished()
     d->plain = {};
     d->lband = {};
     d->satellite = {};
-    for (const QPointer<deviceOutput_t>& output : d->snapshot()) {
+    for (const QPointer<deviceOutput_t> &output : d->snapshot()) {
         if (output)
             output->closeUnfinished();
     }
@@ -323,12 +320,12 @@ bool deviceOutputSet_t::isOpen() const
     return d->open;
 }
 
-const QString& deviceOutputSet_t::errorString() const
+const QString &deviceOutputSet_t::errorString() const
 {
     return d->errorString;
 }
 
-void deviceOutputSet_t::setErrorString(const QString& errorString)
+void deviceOutputSet_t::setErrorString(const QString &errorString)
 {
     d->errorString = errorString;
 }
@@ -350,39 +347,39 @@ unsigned deviceOutputSet_t::repeatedEpochs() const
     return std::max({d->plain.repeated, d->satellite.repeated, d->lband.repeated});
 }
 
-void deviceOutputSet_t::receiveData(double time, const dataValues_t& values)
+void deviceOutputSet_t::receiveData(double time, const dataValues_t &values)
 {
     d->receive(d->plain, time, values, private_t::plainRoute);
 }
 
-void deviceOutputSet_t::receiveSatData(double time, const satDataValues_t& values)
+void deviceOutputSet_t::receiveSatData(double time, const satDataValues_t &values)
 {
     d->receive(d->satellite, time, values, private_t::satelliteRoute);
 }
 
-void deviceOutputSet_t::receiveLbandData(double time, const satDataValues_t& values)
+void deviceOutputSet_t::receiveLbandData(double time, const satDataValues_t &values)
 {
     d->receive(d->lband, time, values, private_t::lbandRoute);
 }
 
-void deviceOutputSet_t::takeData(double time, dataValues_t&& values)
+void deviceOutputSet_t::takeData(double time, dataValues_t &&values)
 {
     d->receive(d->plain, time, std::move(values), private_t::plainRoute);
 }
 
-void deviceOutputSet_t::takeSatData(double time, satDataValues_t&& values)
+void deviceOutputSet_t::takeSatData(double time, satDataValues_t &&values)
 {
     d->receive(d->satellite, time, std::move(values), private_t::satelliteRoute);
 }
 
-void deviceOutputSet_t::takeLbandData(double time, satDataValues_t&& values)
+void deviceOutputSet_t::takeLbandData(double time, satDataValues_t &&values)
 {
     d->receive(d->lband, time, std::move(values), private_t::lbandRoute);
 }
 
-void deviceOutputSet_t::handleOutputError(const QString& message)
+void deviceOutputSet_t::handleOutputError(const QString &message)
 {
-    if (auto* output = qobject_cast<deviceOutput_t*>(sender()))
+    if (auto *output = qobject_cast<deviceOutput_t *>(sender()))
         output->close();
     emit outputError(message);
 }

@@ -9,7 +9,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 class deviceOutput_t;
 class deviceSettings_t;
@@ -27,23 +28,23 @@ class deviceOutputSet_t : public QObject
     Q_OBJECT
 
 public:
-    explicit deviceOutputSet_t(QObject* parent = nullptr);
+    explicit deviceOutputSet_t(QObject *parent = nullptr);
     ~deviceOutputSet_t() override;
 
     // Passes the settings to every output.
-    virtual void setSettings(const corvel::deviceSettings_t* settings);
+    virtual void setSettings(const corvel::deviceSettings_t *settings);
 
     // Takes ownership of the output and stores it under the type name; an
     // output stored under that name before is deleted.
-    void addOutput(const QString& type, corvel::deviceOutput_t* output);
+    void addOutput(const QString &type, corvel::deviceOutput_t *output);
     QStringList typesEnabled() const;
     // Type name to the output's file path.
     QMap<QString, QString> outputFiles() const;
     // Deletes the outputs whose file path is in the list.
-    void purgeOutputFiles(const QStringList& files);
+    void purgeOutputFiles(const QStringList &files);
     void clearOutputs();
 
-    void setInputFile(const QString& inputFile);
+    void setInputFile(const QString &inputFile);
 
     // Opens every output. On failure the outputs are closed again and the
     // reasons are in errorString(), one line per output that failed.
@@ -59,7 +60,7 @@ public:
     void closeUnfinished();
     bool isOpen() const;
 
-    const QString& errorString() const;
+    const QString &errorString() const;
 
     // The earliest and latest epoch time received, 0 while none came.
     double startTime() const;
@@ -71,23 +72,23 @@ public:
 
     // As the slots below, for a map the caller gives up: merging it into the
     // pending epoch may keep its entries instead of copying them.
-    void takeData(double time, corvel::dataValues_t&& values);
-    void takeSatData(double time, corvel::satDataValues_t&& values);
-    void takeLbandData(double time, corvel::satDataValues_t&& values);
+    void takeData(double time, corvel::dataValues_t &&values);
+    void takeSatData(double time, corvel::satDataValues_t &&values);
+    void takeLbandData(double time, corvel::satDataValues_t &&values);
 
 signals:
-    void outputError(const QString& message);
+    void outputError(const QString &message);
 
 public slots:
-    void receiveData(double time, const corvel::dataValues_t& values);
-    void receiveSatData(double time, const corvel::satDataValues_t& values);
-    void receiveLbandData(double time, const corvel::satDataValues_t& values);
+    void receiveData(double time, const corvel::dataValues_t &values);
+    void receiveSatData(double time, const corvel::satDataValues_t &values);
+    void receiveLbandData(double time, const corvel::satDataValues_t &values);
 
 protected:
-    void setErrorString(const QString& errorString);
+    void setErrorString(const QString &errorString);
 
 private slots:
-    void handleOutputError(const QString& message);
+    void handleOutputError(const QString &message);
 
 private:
     struct private_t;

@@ -2,32 +2,34 @@
 
 #include "base/config/config.h"
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 // Decimals of the saved values: angles in radians need many to keep a
 // position to the millimetre (two would only keep it to some 60 km).
 const int AngleDecimals = 15;
 const int ElevationDecimals = 6;
 
-const char* const OutputTypeKey = "output_type";
-const char* const RefModeKey = "ref_mode";
-const char* const PositionValidKey = "position_valid";
-const char* const HeadingValidKey = "heading_valid";
-const char* const RefLatitudeKey = "ref_latitude";
-const char* const RefLongitudeKey = "ref_longitude";
-const char* const RefElevationKey = "ref_elevation";
-const char* const StationNameKey = "station_name";
-const char* const RefHeadingKey = "ref_heading";
+const char *const OutputTypeKey = "output_type";
+const char *const RefModeKey = "ref_mode";
+const char *const PositionValidKey = "position_valid";
+const char *const HeadingValidKey = "heading_valid";
+const char *const RefLatitudeKey = "ref_latitude";
+const char *const RefLongitudeKey = "ref_longitude";
+const char *const RefElevationKey = "ref_elevation";
+const char *const StationNameKey = "station_name";
+const char *const RefHeadingKey = "ref_heading";
 
-std::string outputTypeKey(const std::string& prefix, int index)
+std::string outputTypeKey(const std::string &prefix, int index)
 {
     return prefix + OutputTypeKey + std::to_string(index);
 }
 
 // True when the key is present and its text reads as true.
-bool readFlag(const zorvconfig::config_t& config, const std::string& key)
+bool readFlag(const zorvconfig::config_t &config, const std::string &key)
 {
     bool flag = false;
     config.get(key, flag);
@@ -39,34 +41,33 @@ bool readFlag(const zorvconfig::config_t& config, const std::string& key)
 // --- deviceOutputSettings_t ---
 
 deviceOutputSettings_t::deviceOutputSettings_t() = default;
-deviceOutputSettings_t::deviceOutputSettings_t(const deviceOutputSettings_t& other) = default;
-deviceOutputSettings_t&
-deviceOutputSettings_t::operator=(const deviceOutputSettings_t& other) = default;
+deviceOutputSettings_t::deviceOutputSettings_t(const deviceOutputSettings_t &other) = default;
+deviceOutputSettings_t &deviceOutputSettings_t::operator=(const deviceOutputSettings_t &other) = default;
 deviceOutputSettings_t::~deviceOutputSettings_t() = default;
 
-const QStringList& deviceOutputSettings_t::typesEnabled() const
+const QStringList &deviceOutputSettings_t::typesEnabled() const
 {
     return m_typesEnabled;
 }
 
-void deviceOutputSettings_t::setTypesEnabled(const QStringList& types)
+void deviceOutputSettings_t::setTypesEnabled(const QStringList &types)
 {
     m_typesEnabled = types;
 }
 
-void deviceOutputSettings_t::save(zorvconfig::config_t* config, const std::string& prefix) const
+void deviceOutputSettings_t::save(zorvconfig::config_t *config, const std::string &prefix) const
 {
     if (!config)
         return;
     int index = 0;
-    for (const QString& type : m_typesEnabled)
+    for (const QString &type : m_typesEnabled)
         config->set(outputTypeKey(prefix, index++), type.toStdString());
     // Loading stops at the first missing index: the list ends here.
     while (config->remove(outputTypeKey(prefix, index)))
         ++index;
 }
 
-void deviceOutputSettings_t::load(zorvconfig::config_t* config, const std::string& prefix)
+void deviceOutputSettings_t::load(zorvconfig::config_t *config, const std::string &prefix)
 {
     m_typesEnabled.clear();
     if (!config)
@@ -79,13 +80,12 @@ void deviceOutputSettings_t::load(zorvconfig::config_t* config, const std::strin
 // --- devicePositionSettings_t ---
 
 devicePositionSettings_t::devicePositionSettings_t() = default;
-devicePositionSettings_t::devicePositionSettings_t(const devicePositionSettings_t& other) =
-    default;
-devicePositionSettings_t&
-devicePositionSettings_t::operator=(const devicePositionSettings_t& other) = default;
+devicePositionSettings_t::devicePositionSettings_t(const devicePositionSettings_t &other) = default;
+devicePositionSettings_t &
+devicePositionSettings_t::operator=(const devicePositionSettings_t &other) = default;
 devicePositionSettings_t::~devicePositionSettings_t() = default;
 
-void devicePositionSettings_t::save(zorvconfig::config_t* config, const std::string& prefix) const
+void devicePositionSettings_t::save(zorvconfig::config_t *config, const std::string &prefix) const
 {
     if (!config)
         return;
@@ -105,7 +105,7 @@ void devicePositionSettings_t::save(zorvconfig::config_t* config, const std::str
         config->remove(prefix + StationNameKey);
 }
 
-void devicePositionSettings_t::load(zorvconfig::config_t* config, const std::string& prefix)
+void devicePositionSettings_t::load(zorvconfig::config_t *config, const std::string &prefix)
 {
     if (!config)
         return;
@@ -123,13 +123,13 @@ void devicePositionSettings_t::load(zorvconfig::config_t* config, const std::str
 
 // --- deviceHeadingSettings_t ---
 
-void deviceHeadingSettings_t::save(zorvconfig::config_t* config, const std::string& prefix) const
+void deviceHeadingSettings_t::save(zorvconfig::config_t *config, const std::string &prefix) const
 {
     if (config)
         config->set(prefix + RefHeadingKey, heading, AngleDecimals);
 }
 
-void deviceHeadingSettings_t::load(zorvconfig::config_t* config, const std::string& prefix)
+void deviceHeadingSettings_t::load(zorvconfig::config_t *config, const std::string &prefix)
 {
     if (config)
         config->get(prefix + RefHeadingKey, heading);
@@ -144,13 +144,11 @@ struct deviceSettings_t::private_t {
     std::unique_ptr<deviceHeadingSettings_t> headingSettings;
 };
 
-deviceSettings_t::deviceSettings_t() : d(new private_t)
-{
-}
+deviceSettings_t::deviceSettings_t() : d(new private_t) {}
 
 deviceSettings_t::~deviceSettings_t() = default;
 
-void deviceSettings_t::save(zorvconfig::config_t* config, const std::string& prefix) const
+void deviceSettings_t::save(zorvconfig::config_t *config, const std::string &prefix) const
 {
     if (!config)
         return;
@@ -172,7 +170,7 @@ void deviceSettings_t::save(zorvconfig::config_t* config, const std::string& pre
     }
 }
 
-void deviceSettings_t::load(zorvconfig::config_t* config, const std::string& prefix)
+void deviceSettings_t::load(zorvconfig::config_t *config, const std::string &prefix)
 {
     if (!config)
         return;
@@ -198,17 +196,17 @@ void deviceSettings_t::load(zorvconfig::config_t* config, const std::string& pre
     }
 }
 
-const deviceOutputSettings_t& deviceSettings_t::outputSettings() const
+const deviceOutputSettings_t &deviceSettings_t::outputSettings() const
 {
     return d->outputSettings;
 }
 
-deviceOutputSettings_t& deviceSettings_t::outputSettings()
+deviceOutputSettings_t &deviceSettings_t::outputSettings()
 {
     return d->outputSettings;
 }
 
-void deviceSettings_t::setOutputSettings(const deviceOutputSettings_t& settings)
+void deviceSettings_t::setOutputSettings(const deviceOutputSettings_t &settings)
 {
     d->outputSettings = settings;
 }
@@ -223,12 +221,12 @@ void deviceSettings_t::setReferenceMode(referenceMode_t mode)
     d->referenceMode = mode;
 }
 
-const devicePositionSettings_t* deviceSettings_t::positionSettings() const
+const devicePositionSettings_t *deviceSettings_t::positionSettings() const
 {
     return d->positionSettings.get();
 }
 
-void deviceSettings_t::setPositionSettings(const devicePositionSettings_t& settings)
+void deviceSettings_t::setPositionSettings(const devicePositionSettings_t &settings)
 {
     if (!d->positionSettings)
         d->positionSettings.reset(new devicePositionSettings_t);
@@ -240,12 +238,12 @@ void deviceSettings_t::removePositionSettings()
     d->positionSettings.reset();
 }
 
-const deviceHeadingSettings_t* deviceSettings_t::headingSettings() const
+const deviceHeadingSettings_t *deviceSettings_t::headingSettings() const
 {
     return d->headingSettings.get();
 }
 
-void deviceSettings_t::setHeadingSettings(const deviceHeadingSettings_t& settings)
+void deviceSettings_t::setHeadingSettings(const deviceHeadingSettings_t &settings)
 {
     if (!d->headingSettings)
         d->headingSettings.reset(new deviceHeadingSettings_t);

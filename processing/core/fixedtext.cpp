@@ -5,9 +5,11 @@
 #include <cstring>
 #include <ctime>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 // Up to this many decimals the powers of ten are exact doubles.
 constexpr int MaxFastDecimals = 15;
@@ -18,7 +20,7 @@ constexpr double FastScaledLimit = 1e15;
 const double powersOfTen[MaxFastDecimals + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-void appendTwoDigits(char* out, int value)
+void appendTwoDigits(char *out, int value)
 {
     out[0] = char('0' + value / 10);
     out[1] = char('0' + value % 10);
@@ -29,7 +31,7 @@ void appendTwoDigits(char* out, int value)
 // is held exactly as scaled + error (fma gives the rounding error of the
 // multiplication), so the comparison with one half is exact. False when the
 // scaled value is too large for that.
-bool roundScaled(double magnitude, int decimals, std::uint64_t& rounded)
+bool roundScaled(double magnitude, int decimals, std::uint64_t &rounded)
 {
     const double power = powersOfTen[decimals];
     const double scaled = magnitude * power;
@@ -45,7 +47,7 @@ bool roundScaled(double magnitude, int decimals, std::uint64_t& rounded)
 
 } // namespace
 
-int writeFixed(char* out, double value, int decimals)
+int writeFixed(char *out, double value, int decimals)
 {
     std::uint64_t rounded = 0;
     if (!std::isfinite(value) || decimals < 0 || decimals > MaxFastDecimals ||
@@ -55,8 +57,8 @@ int writeFixed(char* out, double value, int decimals)
     // (at least one digit). A negative zero is written without its sign, a
     // negative value that rounds to zero keeps it.
     char buffer[MaxFastFixedLength];
-    char* end = buffer + sizeof buffer;
-    char* first = end;
+    char *end = buffer + sizeof buffer;
+    char *first = end;
     for (int i = 0; i < decimals; ++i) {
         *--first = char('0' + rounded % 10);
         rounded /= 10;
@@ -74,7 +76,7 @@ int writeFixed(char* out, double value, int decimals)
     return length;
 }
 
-void appendFixed(QByteArray& text, double value, int decimals)
+void appendFixed(QByteArray &text, double value, int decimals)
 {
     char buffer[MaxFastFixedLength];
     const int length = writeFixed(buffer, value, decimals);
@@ -86,14 +88,14 @@ void appendFixed(QByteArray& text, double value, int decimals)
     text.append(buffer, length);
 }
 
-void utcTimeText_t::append(QByteArray& text, quint32 seconds, int milliseconds)
+void utcTimeText_t::append(QByteArray &text, quint32 seconds, int milliseconds)
 {
     char line[Length];
     write(line, seconds, milliseconds);
     text.append(line, Length);
 }
 
-void utcTimeText_t::write(char* line, quint32 seconds, int milliseconds)
+void utcTimeText_t::write(char *line, quint32 seconds, int milliseconds)
 {
     const qint64 day = seconds / 86400;
     if (day != m_day) {

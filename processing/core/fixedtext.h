@@ -2,19 +2,20 @@
 
 #include <QByteArray>
 
-namespace corvel {
+namespace corvel
+{
 
 // Appends a number in fixed-point notation with the given count of decimals
 // (no point when 0), byte for byte as QByteArray::number(value, 'f',
 // decimals) writes it, exact halves rounded away from zero included, but
 // without building a byte array per number.
-void appendFixed(QByteArray& text, double value, int decimals);
+void appendFixed(QByteArray &text, double value, int decimals);
 
 // The same text written to `out`, which must have room for
 // MaxFastFixedLength bytes; returns its length, or -1 for the rare numbers
 // that only appendFixed writes (not finite, very large, many decimals).
 constexpr int MaxFastFixedLength = 40;
-int writeFixed(char* out, double value, int decimals);
+int writeFixed(char *out, double value, int decimals);
 
 // Writes "MM/dd/yyyy hh:mm:ss.zzz" of a UTC time given as whole seconds since
 // 1970 (an unsigned 32-bit count) and milliseconds. The date text is kept for
@@ -24,9 +25,9 @@ class utcTimeText_t
 public:
     static constexpr int Length = 23;
 
-    void append(QByteArray& text, quint32 seconds, int milliseconds);
+    void append(QByteArray &text, quint32 seconds, int milliseconds);
     // Writes the Length bytes of the text to `line`.
-    void write(char* line, quint32 seconds, int milliseconds);
+    void write(char *line, quint32 seconds, int milliseconds);
 
 private:
     qint64 m_day = -1;

@@ -8,17 +8,15 @@
 
 #include <functional>
 
-namespace corvel {
+namespace corvel
+{
 
 struct gnssDeviceOutputSet_t::private_t {
     bool glonassEnabled = true;
     unsigned int numLbandChannels = 1;
 };
 
-gnssDeviceOutputSet_t::gnssDeviceOutputSet_t(QObject* parent)
-    : deviceOutputSet_t(parent), d(new private_t)
-{
-}
+gnssDeviceOutputSet_t::gnssDeviceOutputSet_t(QObject *parent) : deviceOutputSet_t(parent), d(new private_t) {}
 
 gnssDeviceOutputSet_t::~gnssDeviceOutputSet_t() = default;
 
@@ -42,34 +40,33 @@ void gnssDeviceOutputSet_t::setNumLbandChannels(unsigned int channels)
     d->numLbandChannels = channels;
 }
 
-void gnssDeviceOutputSet_t::setSettings(const deviceSettings_t* settings)
+void gnssDeviceOutputSet_t::setSettings(const deviceSettings_t *settings)
 {
     clearOutputs();
-    const QStringList enabled =
-        settings ? settings->outputSettings().typesEnabled() : QStringList();
+    const QStringList enabled = settings ? settings->outputSettings().typesEnabled() : QStringList();
     const bool glonass = d->glonassEnabled;
     const unsigned int channels = d->numLbandChannels;
     const struct {
-        const QString& type;
-        std::function<deviceOutput_t*()> create;
+        const QString &type;
+        std::function<deviceOutput_t *()> create;
     } outputs[] = {
         {OutputTypePvt, [] { return new pvtOutput_t; }},
         {OutputTypeLBand,
          [channels] {
-             auto* output = new lbandOutput_t;
+             auto *output = new lbandOutput_t;
              output->setNumLbandChannels(channels);
              return output;
          }},
         {OutputTypeQc, [] { return new qcOutput_t; }},
         {OutputTypeSatellite,
          [glonass] {
-             auto* output = new satOutput_t;
+             auto *output = new satOutput_t;
              output->setGlonassEnabled(glonass);
              return output;
          }},
         {OutputTypeSatelliteQc,
          [glonass] {
-             auto* output = new satQcOutput_t;
+             auto *output = new satQcOutput_t;
              output->setGlonassEnabled(glonass);
              return output;
          }},
@@ -77,7 +74,7 @@ void gnssDeviceOutputSet_t::setSettings(const deviceSettings_t* settings)
         {OutputTypeAttitude, [] { return new attitudeOutput_t; }},
         {OutputTypeAttitudeStats, [] { return new attitudeStatsOutput_t; }},
     };
-    for (const auto& output : outputs) {
+    for (const auto &output : outputs) {
         if (enabled.contains(output.type))
             addOutput(output.type, output.create());
     }

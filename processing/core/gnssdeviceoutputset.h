@@ -2,7 +2,8 @@
 
 #include "processing/core/deviceoutputset.h"
 
-namespace corvel {
+namespace corvel
+{
 
 // The output set of a GNSS receiver: its settings create the outputs of the
 // enabled output types ("Diagnostic" excepted: a device that has one adds
@@ -10,7 +11,7 @@ namespace corvel {
 class gnssDeviceOutputSet_t : public deviceOutputSet_t
 {
 public:
-    explicit gnssDeviceOutputSet_t(QObject* parent = nullptr);
+    explicit gnssDeviceOutputSet_t(QObject *parent = nullptr);
     ~gnssDeviceOutputSet_t() override;
 
     // Decide the headers of the satellite and L-band outputs that the next
@@ -22,7 +23,7 @@ public:
 
     // Replaces the outputs by those of the enabled types, then passes the
     // settings to them.
-    void setSettings(const corvel::deviceSettings_t* settings) override;
+    void setSettings(const corvel::deviceSettings_t *settings) override;
 
 private:
     struct private_t;

@@ -2,9 +2,11 @@
 
 #include "processing/core/graphconfigvalues.h"
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 struct graphTypeName_t {
     graphType_t type;
@@ -19,19 +21,19 @@ const graphTypeName_t graphTypeNames[] = {
 
 } // namespace
 
-graphType_t graphTypeFromConfigString(const std::string& text)
+graphType_t graphTypeFromConfigString(const std::string &text)
 {
-    for (const graphTypeName_t& row : graphTypeNames) {
+    for (const graphTypeName_t &row : graphTypeNames) {
         if (row.text == text)
             return row.type;
     }
     return graphTypeNone;
 }
 
-const std::string& graphTypeConfigString(graphType_t type)
+const std::string &graphTypeConfigString(graphType_t type)
 {
     static const std::string none;
-    for (const graphTypeName_t& row : graphTypeNames) {
+    for (const graphTypeName_t &row : graphTypeNames) {
         if (row.type == type)
             return row.text;
     }
@@ -42,9 +44,9 @@ graphConfig_t::graphConfig_t() : m_type(graphTypeNone) {}
 
 graphConfig_t::graphConfig_t(graphType_t type) : m_type(type) {}
 
-graphConfig_t::graphConfig_t(const graphConfig_t& other) = default;
+graphConfig_t::graphConfig_t(const graphConfig_t &other) = default;
 
-graphConfig_t& graphConfig_t::operator=(const graphConfig_t& other) = default;
+graphConfig_t &graphConfig_t::operator=(const graphConfig_t &other) = default;
 
 graphConfig_t::~graphConfig_t() = default;
 
@@ -53,17 +55,17 @@ graphType_t graphConfig_t::graphType() const
     return m_type;
 }
 
-graphConfig_t* graphConfig_t::clone() const
+graphConfig_t *graphConfig_t::clone() const
 {
     return new graphConfig_t(*this);
 }
 
-void graphConfig_t::save(zorvconfig::config_t* config, const std::string& prefix) const
+void graphConfig_t::save(zorvconfig::config_t *config, const std::string &prefix) const
 {
     writeConfigText(config, prefix + "title", title);
 }
 
-void graphConfig_t::load(const zorvconfig::config_t* config, const std::string& prefix)
+void graphConfig_t::load(const zorvconfig::config_t *config, const std::string &prefix)
 {
     readConfigText(config, prefix + "title", title);
 }
@@ -73,7 +75,7 @@ QSet<QString> graphConfig_t::inputTypes() const
     return {};
 }
 
-QSet<QString> graphConfig_t::columnsForType(const QString& type) const
+QSet<QString> graphConfig_t::columnsForType(const QString &type) const
 {
     return {};
 }

@@ -5,11 +5,13 @@
 
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace corvel {
+namespace corvel
+{
 
 // The kinds of graph a configuration file can describe. GraphTypeNone is
 // what an unknown type text maps to and what a plain graphConfig_t holds.
@@ -17,10 +19,10 @@ enum graphType_t { graphTimeData = 0, graphScatterPlot = 1, graphTypeNone = 2 };
 
 // The type whose configuration text equals `text` exactly (case included),
 // else graphTypeNone.
-graphType_t graphTypeFromConfigString(const std::string& text);
+graphType_t graphTypeFromConfigString(const std::string &text);
 // The configuration text of a type ("time_data", "scatter_plot"), or an
 // empty string for any other value.
-const std::string& graphTypeConfigString(graphType_t type);
+const std::string &graphTypeConfigString(graphType_t type);
 
 // One graph of a graph configuration file: its title and type. Derived
 // classes add their own fields and the keys that store them. Configurations
@@ -29,22 +31,22 @@ class graphConfig_t
 {
 public:
     graphConfig_t();
-    graphConfig_t(const graphConfig_t& other);
-    graphConfig_t& operator=(const graphConfig_t& other);
+    graphConfig_t(const graphConfig_t &other);
+    graphConfig_t &operator=(const graphConfig_t &other);
     virtual ~graphConfig_t();
 
     graphType_t graphType() const;
 
     // A new copy of the same class; the caller owns it.
-    virtual graphConfig_t* clone() const;
+    virtual graphConfig_t *clone() const;
     // Writes (save) or reads (load) the fields under keys that begin with
     // `prefix`; load leaves a field whose key is absent at its value.
-    virtual void save(zorvconfig::config_t* config, const std::string& prefix) const;
-    virtual void load(const zorvconfig::config_t* config, const std::string& prefix);
+    virtual void save(zorvconfig::config_t *config, const std::string &prefix) const;
+    virtual void load(const zorvconfig::config_t *config, const std::string &prefix);
     // The output type names whose CSV files the graph reads.
     virtual QSet<QString> inputTypes() const;
     // The CSV columns the graph reads from the file of one output type.
-    virtual QSet<QString> columnsForType(const QString& type) const;
+    virtual QSet<QString> columnsForType(const QString &type) const;
 
     QString title;
 

@@ -6,11 +6,12 @@
 
 #include <QFile>
 
-namespace corvel {
-
-QList<graphConfig_t*> graphConfigSet_t::read(const QString& path) const
+namespace corvel
 {
-    QList<graphConfig_t*> configs;
+
+QList<graphConfig_t *> graphConfigSet_t::read(const QString &path) const
+{
+    QList<graphConfig_t *> configs;
     zorvconfig::config_t file;
     if (!file.read(QFile::encodeName(path).toStdString()))
         return configs;
@@ -20,7 +21,7 @@ QList<graphConfig_t*> graphConfigSet_t::read(const QString& path) const
         std::string typeText;
         if (!file.get(prefix + "type", typeText))
             break;
-        graphConfig_t* config = graphConfigFactory_t::instance()->create(graphTypeFromConfigString(typeText));
+        graphConfig_t *config = graphConfigFactory_t::instance()->create(graphTypeFromConfigString(typeText));
         if (config == nullptr)
             continue;
         config->load(&file, prefix);

@@ -3,7 +3,8 @@
 #include <QList>
 #include <QString>
 
-namespace corvel {
+namespace corvel
+{
 
 class graphConfig_t;
 
@@ -16,7 +17,7 @@ public:
     // New configurations in file order, owned by the caller. Empty when the
     // file cannot be read or describes no graph. A graph of an unknown type
     // is skipped.
-    QList<graphConfig_t*> read(const QString& path) const;
+    QList<graphConfig_t *> read(const QString &path) const;
 };
 
 } // namespace corvel

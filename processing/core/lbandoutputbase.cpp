@@ -2,7 +2,8 @@
 
 #include "processing/core/columngroup.h"
 
-namespace corvel {
+namespace corvel
+{
 
 struct lbandOutputBase_t::private_t {
     timeColumns_t timeColumns;
@@ -11,9 +12,7 @@ struct lbandOutputBase_t::private_t {
     unsigned int numChannels = 1;
 };
 
-lbandOutputBase_t::lbandOutputBase_t(QObject* parent) : deviceOutput_t(parent), d(new private_t)
-{
-}
+lbandOutputBase_t::lbandOutputBase_t(QObject *parent) : deviceOutput_t(parent), d(new private_t) {}
 
 lbandOutputBase_t::~lbandOutputBase_t() = default;
 
@@ -27,10 +26,10 @@ bool lbandOutputBase_t::receivesLbandData() const
     return true;
 }
 
-void lbandOutputBase_t::receiveLbandData(double time, const satDataValues_t& values)
+void lbandOutputBase_t::receiveLbandData(double time, const satDataValues_t &values)
 {
     // One line buffer for the whole run: it keeps its capacity.
-    QByteArray& line = d->line;
+    QByteArray &line = d->line;
     line.resize(0);
     if (generateLine(time, values, line) != 0)
         writeData(line);
@@ -46,19 +45,19 @@ void lbandOutputBase_t::writeHeader()
     writeData(header);
 }
 
-void lbandOutputBase_t::addLbandColumn(outputColumn_t* column)
+void lbandOutputBase_t::addLbandColumn(outputColumn_t *column)
 {
     d->channelColumns.add(column);
 }
 
-unsigned int lbandOutputBase_t::generateLine(double time, const satDataValues_t& values,
-                                             QByteArray& line) const
+unsigned int lbandOutputBase_t::generateLine(double time, const satDataValues_t &values,
+                                             QByteArray &line) const
 {
     d->timeColumns.appendCells(time, line);
     unsigned int channelsWritten = 0;
     for (unsigned int key = 0; key < d->numChannels; ++key) {
         const auto found = values.constFind(key);
-        const dataValues_t* channelValues = found == values.constEnd() ? nullptr : &found.value();
+        const dataValues_t *channelValues = found == values.constEnd() ? nullptr : &found.value();
         if (d->channelColumns.appendCells(channelValues, line) != 0)
             ++channelsWritten;
     }

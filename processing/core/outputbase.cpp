@@ -2,7 +2,8 @@
 
 #include "processing/core/columngroup.h"
 
-namespace corvel {
+namespace corvel
+{
 
 struct outputBase_t::private_t {
     timeColumns_t timeColumns;
@@ -10,9 +11,7 @@ struct outputBase_t::private_t {
     columnGroup_t columns;
 };
 
-outputBase_t::outputBase_t(QObject* parent) : deviceOutput_t(parent), d(new private_t)
-{
-}
+outputBase_t::outputBase_t(QObject *parent) : deviceOutput_t(parent), d(new private_t) {}
 
 outputBase_t::~outputBase_t() = default;
 
@@ -21,10 +20,10 @@ bool outputBase_t::receivesData() const
     return true;
 }
 
-void outputBase_t::receiveData(double time, const dataValues_t& values)
+void outputBase_t::receiveData(double time, const dataValues_t &values)
 {
     // One line buffer for the whole run: it keeps its capacity.
-    QByteArray& line = d->line;
+    QByteArray &line = d->line;
     line.resize(0);
     if (generateLine(time, values, line) != 0)
         writeData(line);
@@ -39,13 +38,12 @@ void outputBase_t::writeHeader()
     writeData(header);
 }
 
-void outputBase_t::addColumn(outputColumn_t* column)
+void outputBase_t::addColumn(outputColumn_t *column)
 {
     d->columns.add(column);
 }
 
-unsigned int outputBase_t::generateLine(double time, const dataValues_t& values,
-                                        QByteArray& line) const
+unsigned int outputBase_t::generateLine(double time, const dataValues_t &values, QByteArray &line) const
 {
     d->timeColumns.appendCells(time, line);
     const unsigned int written = d->columns.appendCells(&values, line);

@@ -2,7 +2,8 @@
 
 #include "processing/core/deviceoutput.h"
 
-namespace corvel {
+namespace corvel
+{
 
 class outputColumn_t;
 
@@ -11,20 +12,20 @@ class outputColumn_t;
 class outputBase_t : public deviceOutput_t
 {
 public:
-    explicit outputBase_t(QObject* parent = nullptr);
+    explicit outputBase_t(QObject *parent = nullptr);
     ~outputBase_t() override;
 
     bool receivesData() const override;
-    void receiveData(double time, const corvel::dataValues_t& values) override;
+    void receiveData(double time, const corvel::dataValues_t &values) override;
 
 protected:
     void writeHeader() override;
 
     // Appends a column and takes ownership of it.
-    void addColumn(outputColumn_t* column);
+    void addColumn(outputColumn_t *column);
     // Appends the epoch's line (CR LF included) and returns how many values
     // it shows.
-    unsigned int generateLine(double time, const dataValues_t& values, QByteArray& line) const;
+    unsigned int generateLine(double time, const dataValues_t &values, QByteArray &line) const;
 
 private:
     struct private_t;

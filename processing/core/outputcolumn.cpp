@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
-namespace corvel {
+namespace corvel
+{
 
-outputColumn_t::outputColumn_t(int identifier, const QByteArray& name)
+outputColumn_t::outputColumn_t(int identifier, const QByteArray &name)
     : m_identifier(identifier), m_name(name)
 {
 }
@@ -22,12 +23,12 @@ int outputColumn_t::identifier() const
     return m_identifier;
 }
 
-const QByteArray& outputColumn_t::name() const
+const QByteArray &outputColumn_t::name() const
 {
     return m_name;
 }
 
-int outputColumn_t::writeText(double value, char* out, int room) const
+int outputColumn_t::writeText(double value, char *out, int room) const
 {
     const QByteArray text = valueText(value);
     if (text.size() > room)
@@ -36,7 +37,7 @@ int outputColumn_t::writeText(double value, char* out, int room) const
     return int(text.size());
 }
 
-void outputColumn_t::appendText(double value, QByteArray& line) const
+void outputColumn_t::appendText(double value, QByteArray &line) const
 {
     char buffer[64];
     const int length = writeText(value, buffer, int(sizeof buffer));
@@ -46,14 +47,14 @@ void outputColumn_t::appendText(double value, QByteArray& line) const
         line.append(buffer, length);
 }
 
-numColumn_t::numColumn_t(int identifier, const QByteArray& name, int decimals)
+numColumn_t::numColumn_t(int identifier, const QByteArray &name, int decimals)
     : outputColumn_t(identifier, name), m_decimals(decimals)
 {
 }
 
-numColumn_t* numColumn_t::forValue(int identifier)
+numColumn_t *numColumn_t::forValue(int identifier)
 {
-    const valueIdInfo_t* info = valueIdInfo(identifier);
+    const valueIdInfo_t *info = valueIdInfo(identifier);
     if (!info || info->decimals < 0)
         qFatal("numColumn_t::forValue: value %d has no column", identifier);
     return new numColumn_t(identifier, info->columnName, info->decimals);
@@ -71,19 +72,15 @@ QByteArray numColumn_t::valueText(double value) const
     return text;
 }
 
-int numColumn_t::writeText(double value, char* out, int room) const
+int numColumn_t::writeText(double value, char *out, int room) const
 {
     // Neither way looks at the locale.
     return room < MaxFastFixedLength ? -1 : writeFixed(out, value, m_decimals);
 }
 
-tstampColumn_t::tstampColumn_t() : numColumn_t(ValueTime, "Unix Time", 3)
-{
-}
+tstampColumn_t::tstampColumn_t() : numColumn_t(ValueTime, "Unix Time", 3) {}
 
-dateTimeColumn_t::dateTimeColumn_t() : outputColumn_t(ValueTime, "UTC Time")
-{
-}
+dateTimeColumn_t::dateTimeColumn_t() : outputColumn_t(ValueTime, "UTC Time") {}
 
 QByteArray dateTimeColumn_t::valueText(double value) const
 {
@@ -92,7 +89,7 @@ QByteArray dateTimeColumn_t::valueText(double value) const
     return text;
 }
 
-int dateTimeColumn_t::writeText(double value, char* out, int room) const
+int dateTimeColumn_t::writeText(double value, char *out, int room) const
 {
     if (room < utcTimeText_t::Length)
         return -1;

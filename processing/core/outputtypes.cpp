@@ -1,6 +1,7 @@
 #include "processing/core/outputtypes.h"
 
-namespace corvel {
+namespace corvel
+{
 
 const QString OutputTypePvt = QStringLiteral("PVT");
 const QString OutputTypeLBand = QStringLiteral("L-Band");
@@ -12,7 +13,7 @@ const QString OutputTypeStats = QStringLiteral("Statistics");
 const QString OutputTypeAttitude = QStringLiteral("Heading and Attitude");
 const QString OutputTypeAttitudeStats = QStringLiteral("Heading and Attitude Statistics");
 
-void outputFlags_t::set(const QStringList& typesEnabled)
+void outputFlags_t::set(const QStringList &typesEnabled)
 {
     pvt = typesEnabled.contains(OutputTypePvt);
     lband = typesEnabled.contains(OutputTypeLBand);

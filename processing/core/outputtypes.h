@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvel {
+namespace corvel
+{
 
 // The names of the output types. They name the outputs everywhere (settings,
 // output sets, graph inputs) and are compared exactly, case included.
@@ -31,7 +32,7 @@ struct outputFlags_t {
     bool attitudeStats = false;
 
     // Rewrites every flag: true when the list holds that type's name.
-    void set(const QStringList& typesEnabled);
+    void set(const QStringList &typesEnabled);
 };
 
 } // namespace corvel

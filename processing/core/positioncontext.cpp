@@ -9,7 +9,8 @@
 
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
 using zorvgeodesy::coordLLE_t;
 using zorvgeodesy::coordXYZ_t;
@@ -28,21 +29,18 @@ struct positionContext_t::private_t {
     // only when the zone changes, which a run hardly ever does.
     zorvgeodesy::utm_t utm{nullptr};
 
-    void projectReference()
-    {
-        projectedValid = zoneSystem.fromStandard(reference, projected);
-    }
+    void projectReference() { projectedValid = zoneSystem.fromStandard(reference, projected); }
 
     // The reference freezes at the mean of the first N positions; true
     // while it still moves.
-    bool addToReference(const coordLLE_t& position)
+    bool addToReference(const coordLLE_t &position)
     {
         if (averaged >= sampleCount)
             return false;
-        reference.setLatitude(reduceAngleSigned(
-            addToAverageAngle(position.latitude(), reference.latitude(), averaged)));
-        reference.setLongitude(reduceAngleSigned(
-            addToAverageAngle(position.longitude(), reference.longitude(), averaged)));
+        reference.setLatitude(
+            reduceAngleSigned(addToAverageAngle(position.latitude(), reference.latitude(), averaged)));
+        reference.setLongitude(
+            reduceAngleSigned(addToAverageAngle(position.longitude(), reference.longitude(), averaged)));
         reference.setElevation(addToAverage(position.elevation(), reference.elevation(), averaged));
         ++averaged;
         if (averaged == sampleCount)
@@ -51,12 +49,13 @@ struct positionContext_t::private_t {
     }
 };
 
-namespace {
+namespace
+{
 
 // Whether the zone object takes the location: a location it refuses (not a
 // valid one, beyond the UTM latitudes or the 60 zones) leaves it without a
 // zone, which a zone object kept from the position before would not show.
-bool hasUtmZone(const zorvgeodesy::coordLL_t& location)
+bool hasUtmZone(const zorvgeodesy::coordLL_t &location)
 {
     constexpr double southernLimit = -1.3962634015954636; // -80 degrees
     constexpr double northernLimit = 1.4660765716752369;  // 84 degrees
@@ -68,9 +67,7 @@ bool hasUtmZone(const zorvgeodesy::coordLL_t& location)
 
 } // namespace
 
-positionContext_t::positionContext_t() : d(new private_t)
-{
-}
+positionContext_t::positionContext_t() : d(new private_t) {}
 
 positionContext_t::~positionContext_t() = default;
 
@@ -99,7 +96,7 @@ unsigned int positionContext_t::averagedCount() const
     return d->averaged;
 }
 
-const coordLLE_t& positionContext_t::referencePosition() const
+const coordLLE_t &positionContext_t::referencePosition() const
 {
     return d->reference;
 }
@@ -109,7 +106,7 @@ bool positionContext_t::referencePositionValid() const
     return d->referenceValid;
 }
 
-void positionContext_t::setReferencePosition(const coordLLE_t& position)
+void positionContext_t::setReferencePosition(const coordLLE_t &position)
 {
     d->reference = position;
     d->referenceValid = true;
@@ -128,27 +125,27 @@ void positionContext_t::clearReferencePosition()
     d->averaged = 0;
 }
 
-void positionContext_t::setSettings(const deviceSettings_t* settings)
+void positionContext_t::setSettings(const deviceSettings_t *settings)
 {
     if (!settings)
         return;
     d->mode = settings->referenceMode();
     if (d->mode != referenceStaticKnown)
         clearReferencePosition();
-    else if (const devicePositionSettings_t* reference = settings->positionSettings())
+    else if (const devicePositionSettings_t *reference = settings->positionSettings())
         setReferencePosition(reference->position);
 }
 
-void positionContext_t::addPosition(const coordLLE_t& position, dataValues_t& values)
+void positionContext_t::addPosition(const coordLLE_t &position, dataValues_t &values)
 {
     const zorvgeodesy::coordLL_t location(position);
     std::unique_ptr<zorvgeodesy::utm_t> refused;
-    zorvgeodesy::utm_t* zone = &d->utm;
+    zorvgeodesy::utm_t *zone = &d->utm;
     if (!hasUtmZone(location)) {
         refused.reset(new zorvgeodesy::utm_t(nullptr));
         zone = refused.get();
     }
-    zorvgeodesy::utm_t& utm = *zone;
+    zorvgeodesy::utm_t &utm = *zone;
     utm.setLocation(location);
     values.insert(ValueUtmZone, utm.zone());
 

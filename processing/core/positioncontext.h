@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 class deviceSettings_t;
 
@@ -20,8 +21,8 @@ public:
     static const unsigned int defaultStaticAverageSampleCount = 10;
 
     positionContext_t();
-    positionContext_t(const positionContext_t&) = delete;
-    positionContext_t& operator=(const positionContext_t&) = delete;
+    positionContext_t(const positionContext_t &) = delete;
+    positionContext_t &operator=(const positionContext_t &) = delete;
     ~positionContext_t();
 
     referenceMode_t referenceMode() const;
@@ -35,19 +36,19 @@ public:
     unsigned int averagedCount() const;
 
     // WGS84 longitude, latitude (radians) and ellipsoidal height (metres).
-    const zorvgeodesy::coordLLE_t& referencePosition() const;
+    const zorvgeodesy::coordLLE_t &referencePosition() const;
     bool referencePositionValid() const;
-    void setReferencePosition(const zorvgeodesy::coordLLE_t& position);
+    void setReferencePosition(const zorvgeodesy::coordLLE_t &position);
     void clearReferencePosition();
 
     // Takes the run's mode and, in Static Known mode, its reference
     // position. Called once per run, before the first position.
-    void setSettings(const corvel::deviceSettings_t* settings);
+    void setSettings(const corvel::deviceSettings_t *settings);
 
     // Adds the UTM zone, easting and northing of the position (WGS84) and,
     // with a reference, the reference position (Static Unknown) and the
     // offsets to the epoch's values.
-    void addPosition(const zorvgeodesy::coordLLE_t& position, dataValues_t& values);
+    void addPosition(const zorvgeodesy::coordLLE_t &position, dataValues_t &values);
 
 private:
     struct private_t;

@@ -1,8 +1,10 @@
 #include "processing/core/referencemode.h"
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 struct referenceModeRow_t {
     referenceMode_t mode;
@@ -16,9 +18,9 @@ const referenceModeRow_t referenceModeTable[] = {
     {referenceDynamic, QStringLiteral("Dynamic"), "dynamic"},
 };
 
-const referenceModeRow_t* findRow(referenceMode_t mode)
+const referenceModeRow_t *findRow(referenceMode_t mode)
 {
-    for (const referenceModeRow_t& row : referenceModeTable) {
+    for (const referenceModeRow_t &row : referenceModeTable) {
         if (row.mode == mode)
             return &row;
     }
@@ -27,32 +29,32 @@ const referenceModeRow_t* findRow(referenceMode_t mode)
 
 } // namespace
 
-const QString& toString(referenceMode_t mode)
+const QString &toString(referenceMode_t mode)
 {
     static const QString empty;
-    const referenceModeRow_t* row = findRow(mode);
+    const referenceModeRow_t *row = findRow(mode);
     return row ? row->displayString : empty;
 }
 
-const std::string& configString(referenceMode_t mode)
+const std::string &configString(referenceMode_t mode)
 {
     static const std::string empty;
-    const referenceModeRow_t* row = findRow(mode);
+    const referenceModeRow_t *row = findRow(mode);
     return row ? row->configString : empty;
 }
 
-referenceMode_t referenceModeFromString(const QString& text)
+referenceMode_t referenceModeFromString(const QString &text)
 {
-    for (const referenceModeRow_t& row : referenceModeTable) {
+    for (const referenceModeRow_t &row : referenceModeTable) {
         if (row.displayString == text)
             return row.mode;
     }
     return referenceModeNone;
 }
 
-referenceMode_t referenceModeFromConfigString(const std::string& text)
+referenceMode_t referenceModeFromConfigString(const std::string &text)
 {
-    for (const referenceModeRow_t& row : referenceModeTable) {
+    for (const referenceModeRow_t &row : referenceModeTable) {
         if (row.configString == text)
             return row.mode;
     }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace corvel {
+namespace corvel
+{
 
 // What the offsets of a run are measured against.
 // Fixed underlying type, so that referenceModeNone and any stored value out
@@ -19,14 +20,14 @@ enum referenceMode_t : int {
 const referenceMode_t referenceModeNone = referenceMode_t(3);
 
 // The display string ("Static Known", ...); empty for a value out of range.
-const QString& toString(referenceMode_t mode);
+const QString &toString(referenceMode_t mode);
 // The string kept in configuration files ("static_known", ...); empty for a
 // value out of range.
-const std::string& configString(referenceMode_t mode);
+const std::string &configString(referenceMode_t mode);
 
 // The mode whose display string is exactly the text, else referenceModeNone.
-referenceMode_t referenceModeFromString(const QString& text);
+referenceMode_t referenceModeFromString(const QString &text);
 // The mode whose configuration string is exactly the text, else referenceModeNone.
-referenceMode_t referenceModeFromConfigString(const std::string& text);
+referenceMode_t referenceModeFromConfigString(const std::string &text);
 
 } // namespace corvel

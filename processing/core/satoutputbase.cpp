@@ -2,12 +2,14 @@
 
 #include "processing/core/columngroup.h"
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 struct satRange_t {
-    const char* prefix;  // header prefix before the two-digit number
+    const char *prefix;    // header prefix before the two-digit number
     unsigned int firstKey; // map key of number 1
     unsigned int count;
 };
@@ -23,23 +25,21 @@ struct satOutputBase_t::private_t {
     QByteArray line;
     columnGroup_t satColumns;
 
-    void appendHeaders(const satRange_t& range, QByteArray& header) const
+    void appendHeaders(const satRange_t &range, QByteArray &header) const
     {
         for (unsigned int n = 1; n <= range.count; ++n) {
-            const QByteArray prefix =
-                range.prefix + QByteArray::number(n).rightJustified(2, '0') + ' ';
+            const QByteArray prefix = range.prefix + QByteArray::number(n).rightJustified(2, '0') + ' ';
             satColumns.appendNames(prefix, header);
         }
     }
 
     // Returns how many satellites of the range had values written.
-    unsigned int appendSats(const satRange_t& range, const satDataValues_t& values,
-                            QByteArray& line) const
+    unsigned int appendSats(const satRange_t &range, const satDataValues_t &values, QByteArray &line) const
     {
         unsigned int satsWritten = 0;
         for (unsigned int key = range.firstKey; key < range.firstKey + range.count; ++key) {
             const auto found = values.constFind(key);
-            const dataValues_t* satValues = found == values.constEnd() ? nullptr : &found.value();
+            const dataValues_t *satValues = found == values.constEnd() ? nullptr : &found.value();
             if (satColumns.appendCells(satValues, line) != 0)
                 ++satsWritten;
         }
@@ -47,9 +47,7 @@ struct satOutputBase_t::private_t {
     }
 };
 
-satOutputBase_t::satOutputBase_t(QObject* parent) : deviceOutput_t(parent), d(new private_t)
-{
-}
+satOutputBase_t::satOutputBase_t(QObject *parent) : deviceOutput_t(parent), d(new private_t) {}
 
 satOutputBase_t::~satOutputBase_t() = default;
 
@@ -63,10 +61,10 @@ bool satOutputBase_t::receivesSatData() const
     return true;
 }
 
-void satOutputBase_t::receiveSatData(double time, const satDataValues_t& values)
+void satOutputBase_t::receiveSatData(double time, const satDataValues_t &values)
 {
     // One line buffer for the whole run: it keeps its capacity.
-    QByteArray& line = d->line;
+    QByteArray &line = d->line;
     line.resize(0);
     if (generateLine(time, values, line) != 0)
         writeData(line);
@@ -83,13 +81,12 @@ void satOutputBase_t::writeHeader()
     writeData(header);
 }
 
-void satOutputBase_t::addSatColumn(outputColumn_t* column)
+void satOutputBase_t::addSatColumn(outputColumn_t *column)
 {
     d->satColumns.add(column);
 }
 
-unsigned int satOutputBase_t::generateLine(double time, const satDataValues_t& values,
-                                           QByteArray& line) const
+unsigned int satOutputBase_t::generateLine(double time, const satDataValues_t &values, QByteArray &line) const
 {
     d->timeColumns.appendCells(time, line);
     unsigned int satsWritten = d->appendSats(gpsSats, values, line);

@@ -2,7 +2,8 @@
 
 #include "processing/core/deviceoutput.h"
 
-namespace corvel {
+namespace corvel
+{
 
 class outputColumn_t;
 
@@ -12,23 +13,23 @@ class outputColumn_t;
 class satOutputBase_t : public deviceOutput_t
 {
 public:
-    explicit satOutputBase_t(QObject* parent = nullptr);
+    explicit satOutputBase_t(QObject *parent = nullptr);
     ~satOutputBase_t() override;
 
     // Decides the header: set it before the output is opened.
     void setGlonassEnabled(bool enabled);
 
     bool receivesSatData() const override;
-    void receiveSatData(double time, const corvel::satDataValues_t& values) override;
+    void receiveSatData(double time, const corvel::satDataValues_t &values) override;
 
 protected:
     void writeHeader() override;
 
     // Appends a column to every satellite's group and takes ownership of it.
-    void addSatColumn(outputColumn_t* column);
+    void addSatColumn(outputColumn_t *column);
     // Appends the epoch's line (CR LF included) and returns how many
     // satellites it shows values of.
-    unsigned int generateLine(double time, const satDataValues_t& values, QByteArray& line) const;
+    unsigned int generateLine(double time, const satDataValues_t &values, QByteArray &line) const;
 
 private:
     struct private_t;

@@ -2,7 +2,8 @@
 
 #include "processing/core/graphconfig.h"
 
-namespace corvel {
+namespace corvel
+{
 
 // The horizontal position offsets of the PVT output ("Delta X", "Delta Y")
 // as points inside rings around the reference.
@@ -11,11 +12,11 @@ class scatterPlotConfig_t : public graphConfig_t
 public:
     scatterPlotConfig_t();
 
-    graphConfig_t* clone() const override;
-    void save(zorvconfig::config_t* config, const std::string& prefix) const override;
-    void load(const zorvconfig::config_t* config, const std::string& prefix) override;
+    graphConfig_t *clone() const override;
+    void save(zorvconfig::config_t *config, const std::string &prefix) const override;
+    void load(const zorvconfig::config_t *config, const std::string &prefix) override;
     QSet<QString> inputTypes() const override;
-    QSet<QString> columnsForType(const QString& type) const override;
+    QSet<QString> columnsForType(const QString &type) const override;
 
     // Metres: the outer ring and the spacing of the inner rings.
     double radius = 5.0;

@@ -13,12 +13,14 @@
 
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 // A value with the given decimals, or "--" without one.
-void writeValue(QTextStream& stream, bool known, double value, int decimals)
+void writeValue(QTextStream &stream, bool known, double value, int decimals)
 {
     if (known)
         stream << qSetRealNumberPrecision(decimals) << value;
@@ -28,7 +30,7 @@ void writeValue(QTextStream& stream, bool known, double value, int decimals)
 
 // Summed in ascending order, as the figures before it. Not a number when the
 // series cannot be read back.
-double rmse(deltaSeries_t& values)
+double rmse(deltaSeries_t &values)
 {
     double squares = 0.0;
     if (!values.forEachSorted([&squares](double value) { squares += value * value; }))
@@ -38,13 +40,12 @@ double rmse(deltaSeries_t& values)
 
 // Easting, northing and zone of a position in its WGS84 UTM zone. The zone
 // is told even when the conversion fails (no projection available).
-void writeUtmLines(QTextStream& stream, bool known, double latitude, double longitude)
+void writeUtmLines(QTextStream &stream, bool known, double latitude, double longitude)
 {
     unsigned int zone = 0;
     zorvgeodesy::coordXY_t grid;
     if (known && std::fabs(latitude) <= M_PI / 2 && std::fabs(longitude) <= M_PI) {
-        const zorvgeodesy::coordLL_t location =
-            zorvgeodesy::coordLL_t::fromLonLat(longitude, latitude);
+        const zorvgeodesy::coordLL_t location = zorvgeodesy::coordLL_t::fromLonLat(longitude, latitude);
         zorvgeodesy::utm_t utm(nullptr);
         utm.setLocation(location);
         zone = utm.zone();
@@ -92,13 +93,11 @@ struct statsOutput_t::private_t {
     deltaSeries_t deltaXYZ;
 };
 
-statsOutput_t::statsOutput_t(QObject* parent) : statsOutputBase_t(parent), d(new private_t)
-{
-}
+statsOutput_t::statsOutput_t(QObject *parent) : statsOutputBase_t(parent), d(new private_t) {}
 
 statsOutput_t::~statsOutput_t() = default;
 
-void statsOutput_t::setSettings(const deviceSettings_t* settings)
+void statsOutput_t::setSettings(const deviceSettings_t *settings)
 {
     if (!settings)
         return;
@@ -106,13 +105,13 @@ void statsOutput_t::setSettings(const deviceSettings_t* settings)
         d->station = toString(settings->referenceMode());
         return;
     }
-    const devicePositionSettings_t* reference = settings->positionSettings();
+    const devicePositionSettings_t *reference = settings->positionSettings();
     if (!reference)
         return;
     d->station = reference->stationName;
     // A component the settings lack stays "--" rather than printing the
     // marker of a missing value as a number.
-    const zorvgeodesy::coordLLE_t& position = reference->position;
+    const zorvgeodesy::coordLLE_t &position = reference->position;
     d->refLatitude = position.latitude();
     d->refLatitudeSet = position.latitude() != zorvgeodesy::coordMissing;
     d->refLongitude = position.longitude();
@@ -126,10 +125,10 @@ bool statsOutput_t::receivesData() const
     return true;
 }
 
-void statsOutput_t::receiveData(double time, const dataValues_t& values)
+void statsOutput_t::receiveData(double time, const dataValues_t &values)
 {
     bool contributed = false;
-    auto take = [&](int id, double& value) {
+    auto take = [&](int id, double &value) {
         auto it = values.constFind(id);
         if (it == values.cend())
             return false;
@@ -137,7 +136,7 @@ void statsOutput_t::receiveData(double time, const dataValues_t& values)
         contributed = true;
         return true;
     };
-    auto foldAngle = [](double degrees, double& mean, unsigned int& count) {
+    auto foldAngle = [](double degrees, double &mean, unsigned int &count) {
         mean = reduceAngleSigned(addToAverageAngle(toRadians(degrees), mean, count));
         ++count;
     };
@@ -165,12 +164,12 @@ void statsOutput_t::receiveData(double time, const dataValues_t& values)
     }
     const struct {
         int id;
-        deltaSeries_t& list;
+        deltaSeries_t &list;
     } deltas[] = {
         {ValueDeltaX, d->deltaX},   {ValueDeltaY, d->deltaY},     {ValueDeltaZ, d->deltaZ},
         {ValueDeltaXY, d->deltaXY}, {ValueDeltaXYZ, d->deltaXYZ},
     };
-    for (const auto& delta : deltas) {
+    for (const auto &delta : deltas) {
         if (take(delta.id, value))
             delta.list.append(value);
     }
@@ -178,12 +177,12 @@ void statsOutput_t::receiveData(double time, const dataValues_t& values)
         updateTimestamps(time);
 }
 
-QString statsOutput_t::makeOutputPath(const QString& basePath)
+QString statsOutput_t::makeOutputPath(const QString &basePath)
 {
     return basePath + QStringLiteral(".stat");
 }
 
-void statsOutput_t::writeRefPos(QTextStream& stream)
+void statsOutput_t::writeRefPos(QTextStream &stream)
 {
     stream << "Reference Position\n";
     stream << "\tStation: " << d->station << '\n';
@@ -194,12 +193,11 @@ void statsOutput_t::writeRefPos(QTextStream& stream)
     stream << "\n\tHeight: ";
     writeValue(stream, d->refHeightSet, d->refHeight, 3);
     stream << '\n';
-    writeUtmLines(stream, d->refLatitudeSet && d->refLongitudeSet, d->refLatitude,
-                  d->refLongitude);
+    writeUtmLines(stream, d->refLatitudeSet && d->refLongitudeSet, d->refLatitude, d->refLongitude);
     stream << '\n';
 }
 
-void statsOutput_t::writeMeanPos(QTextStream& stream)
+void statsOutput_t::writeMeanPos(QTextStream &stream)
 {
     stream << "Mean Position:\n";
     stream << "\tLatitude: ";
@@ -209,8 +207,7 @@ void statsOutput_t::writeMeanPos(QTextStream& stream)
     stream << "\n\tHeight: ";
     writeValue(stream, d->heightCount > 0, d->meanHeight, 3);
     stream << '\n';
-    writeUtmLines(stream, d->latitudeCount > 0 && d->longitudeCount > 0, d->meanLatitude,
-                  d->meanLongitude);
+    writeUtmLines(stream, d->latitudeCount > 0 && d->longitudeCount > 0, d->meanLatitude, d->meanLongitude);
     stream << '\n';
 }
 
@@ -226,12 +223,12 @@ void statsOutput_t::flushData()
 
     stream << qSetRealNumberPrecision(3);
     const struct {
-        deltaSeries_t& list;
-        const char* label;
+        deltaSeries_t &list;
+        const char *label;
     } series[] = {
         {d->deltaX, "X"}, {d->deltaY, "Y"}, {d->deltaZ, "Z"}, {d->deltaXY, "XY"}, {d->deltaXYZ, "XYZ"},
     };
-    for (const auto& entry : series) {
+    for (const auto &entry : series) {
         deltaStats_t stats;
         stats.compute(entry.list);
         stats.write(stream, entry.label);

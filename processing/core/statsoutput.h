@@ -2,7 +2,8 @@
 
 #include "processing/core/statsoutputbase.h"
 
-namespace corvel {
+namespace corvel
+{
 
 // "Statistics" (".stat"): the reference and mean position of a run in
 // geographic and WGS84 UTM coordinates, the statistics of the position
@@ -10,22 +11,22 @@ namespace corvel {
 class statsOutput_t : public statsOutputBase_t
 {
 public:
-    explicit statsOutput_t(QObject* parent = nullptr);
+    explicit statsOutput_t(QObject *parent = nullptr);
     ~statsOutput_t() override;
 
     // Names the station after the reference mode, or after the reference
     // position of a Static Known run, whose coordinates it takes.
-    void setSettings(const corvel::deviceSettings_t* settings) override;
+    void setSettings(const corvel::deviceSettings_t *settings) override;
     bool receivesData() const override;
-    void receiveData(double time, const corvel::dataValues_t& values) override;
+    void receiveData(double time, const corvel::dataValues_t &values) override;
 
 protected:
-    QString makeOutputPath(const QString& basePath) override;
+    QString makeOutputPath(const QString &basePath) override;
     void flushData() override;
 
 private:
-    void writeRefPos(QTextStream& stream);
-    void writeMeanPos(QTextStream& stream);
+    void writeRefPos(QTextStream &stream);
+    void writeMeanPos(QTextStream &stream);
 
     struct private_t;
     std::unique_ptr<private_t> d;

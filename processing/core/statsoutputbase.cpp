@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <ctime>
 
-namespace corvel {
+namespace corvel
+{
 
 const QByteArray statsOutputBase_t::noData = QByteArrayLiteral("--");
 
@@ -18,13 +19,11 @@ struct statsOutputBase_t::private_t {
     QString inputFile;
 };
 
-statsOutputBase_t::statsOutputBase_t(QObject* parent) : deviceOutput_t(parent), d(new private_t)
-{
-}
+statsOutputBase_t::statsOutputBase_t(QObject *parent) : deviceOutput_t(parent), d(new private_t) {}
 
 statsOutputBase_t::~statsOutputBase_t() = default;
 
-void statsOutputBase_t::setInputFile(const QString& inputFile)
+void statsOutputBase_t::setInputFile(const QString &inputFile)
 {
     d->inputFile = inputFile;
     deviceOutput_t::setInputFile(inputFile);
@@ -51,10 +50,9 @@ void statsOutputBase_t::updateTimestamps(double time)
         d->endTime = time;
 }
 
-void statsOutputBase_t::writeFileInfo(QTextStream& stream)
+void statsOutputBase_t::writeFileInfo(QTextStream &stream)
 {
-    stream << "Start Time:\t" << (d->startTime != 0 ? timestampString(d->startTime) : noData)
-           << '\n';
+    stream << "Start Time:\t" << (d->startTime != 0 ? timestampString(d->startTime) : noData) << '\n';
     stream << "End Time:\t" << (d->endTime != 0 ? timestampString(d->endTime) : noData) << '\n';
     stream << "Raw Data File: " << d->inputFile << '\n';
 }
@@ -69,13 +67,12 @@ QByteArray statsOutputBase_t::timestampString(double time)
     std::tm parts{};
     gmtime_r(&wholeSeconds, &parts);
     char text[64];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", parts.tm_mon + 1,
-                  parts.tm_mday, parts.tm_year + 1900, parts.tm_hour, parts.tm_min,
-                  parts.tm_sec);
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", parts.tm_mon + 1, parts.tm_mday,
+                  parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
     return QByteArray(text);
 }
 
-void statsOutputBase_t::writeReport(const QString& text)
+void statsOutputBase_t::writeReport(const QString &text)
 {
     rewriteData(text.toLocal8Bit());
 }

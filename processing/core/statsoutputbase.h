@@ -7,19 +7,20 @@
 
 class QTextStream;
 
-namespace corvel {
+namespace corvel
+{
 
 // A plain-text report of a run: it collects values from the plain epoch maps
 // and writes its whole text when flushed. It writes no header.
 class statsOutputBase_t : public deviceOutput_t
 {
 public:
-    explicit statsOutputBase_t(QObject* parent = nullptr);
+    explicit statsOutputBase_t(QObject *parent = nullptr);
     ~statsOutputBase_t() override;
 
     // Keeps the input path for the report, then names the file as every
     // output does.
-    void setInputFile(const QString& inputFile) override;
+    void setInputFile(const QString &inputFile) override;
     // The report of an unfinished run would look like a whole run's: the
     // file, still empty since reports are written at flush, is removed.
     void closeUnfinished() override;
@@ -33,13 +34,13 @@ protected:
     // Widens the report's time range to the epoch time.
     void updateTimestamps(double time);
     // Start and end time and the raw data file.
-    void writeFileInfo(QTextStream& stream);
+    void writeFileInfo(QTextStream &stream);
     // "MM/dd/yyyy hh:mm:ss" in UTC, the time truncated to whole seconds.
     static QByteArray timestampString(double time);
 
     // Writes the report text, replacing the one an earlier flush wrote, so
     // that flushing twice leaves one complete report in the file.
-    void writeReport(const QString& text);
+    void writeReport(const QString &text);
 
 private:
     struct private_t;

@@ -2,11 +2,13 @@
 
 #include "processing/core/graphconfigvalues.h"
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
-std::string dataSetPrefix(const std::string& graphPrefix, int index)
+std::string dataSetPrefix(const std::string &graphPrefix, int index)
 {
     return graphPrefix + "set_" + std::to_string(index) + "_";
 }
@@ -15,14 +17,14 @@ std::string dataSetPrefix(const std::string& graphPrefix, int index)
 
 dataSetConfig_t::dataSetConfig_t() : color(QStringLiteral("#ff0000")) {}
 
-void dataSetConfig_t::save(zorvconfig::config_t* config, const std::string& prefix) const
+void dataSetConfig_t::save(zorvconfig::config_t *config, const std::string &prefix) const
 {
     writeConfigText(config, prefix + "source", source);
     writeConfigText(config, prefix + "column", column);
     writeConfigText(config, prefix + "color", color);
 }
 
-void dataSetConfig_t::load(const zorvconfig::config_t* config, const std::string& prefix)
+void dataSetConfig_t::load(const zorvconfig::config_t *config, const std::string &prefix)
 {
     readConfigText(config, prefix + "source", source);
     readConfigText(config, prefix + "column", column);
@@ -31,12 +33,12 @@ void dataSetConfig_t::load(const zorvconfig::config_t* config, const std::string
 
 timeDataGraphConfig_t::timeDataGraphConfig_t() : graphConfig_t(graphTimeData) {}
 
-graphConfig_t* timeDataGraphConfig_t::clone() const
+graphConfig_t *timeDataGraphConfig_t::clone() const
 {
     return new timeDataGraphConfig_t(*this);
 }
 
-void timeDataGraphConfig_t::save(zorvconfig::config_t* config, const std::string& prefix) const
+void timeDataGraphConfig_t::save(zorvconfig::config_t *config, const std::string &prefix) const
 {
     graphConfig_t::save(config, prefix);
     writeConfigText(config, prefix + "y_axis_label", yAxisLabel);
@@ -47,7 +49,7 @@ void timeDataGraphConfig_t::save(zorvconfig::config_t* config, const std::string
         dataSets.at(m).save(config, dataSetPrefix(prefix, m));
 }
 
-void timeDataGraphConfig_t::load(const zorvconfig::config_t* config, const std::string& prefix)
+void timeDataGraphConfig_t::load(const zorvconfig::config_t *config, const std::string &prefix)
 {
     graphConfig_t::load(config, prefix);
     readConfigText(config, prefix + "y_axis_label", yAxisLabel);
@@ -70,15 +72,15 @@ void timeDataGraphConfig_t::load(const zorvconfig::config_t* config, const std::
 QSet<QString> timeDataGraphConfig_t::inputTypes() const
 {
     QSet<QString> types;
-    for (const dataSetConfig_t& dataSet : dataSets)
+    for (const dataSetConfig_t &dataSet : dataSets)
         types.insert(dataSet.source);
     return types;
 }
 
-QSet<QString> timeDataGraphConfig_t::columnsForType(const QString& type) const
+QSet<QString> timeDataGraphConfig_t::columnsForType(const QString &type) const
 {
     QSet<QString> columns;
-    for (const dataSetConfig_t& dataSet : dataSets) {
+    for (const dataSetConfig_t &dataSet : dataSets) {
         if (dataSet.source == type)
             columns.insert(dataSet.column);
     }

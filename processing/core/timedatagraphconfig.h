@@ -4,7 +4,8 @@
 
 #include <QList>
 
-namespace corvel {
+namespace corvel
+{
 
 // One curve of a time-data graph: a CSV column of one output type's file,
 // drawn in one colour (a colour name or "#rrggbb").
@@ -13,8 +14,8 @@ class dataSetConfig_t
 public:
     dataSetConfig_t();
 
-    void save(zorvconfig::config_t* config, const std::string& prefix) const;
-    void load(const zorvconfig::config_t* config, const std::string& prefix);
+    void save(zorvconfig::config_t *config, const std::string &prefix) const;
+    void load(const zorvconfig::config_t *config, const std::string &prefix);
 
     QString source;
     QString column;
@@ -27,11 +28,11 @@ class timeDataGraphConfig_t : public graphConfig_t
 public:
     timeDataGraphConfig_t();
 
-    graphConfig_t* clone() const override;
-    void save(zorvconfig::config_t* config, const std::string& prefix) const override;
-    void load(const zorvconfig::config_t* config, const std::string& prefix) override;
+    graphConfig_t *clone() const override;
+    void save(zorvconfig::config_t *config, const std::string &prefix) const override;
+    void load(const zorvconfig::config_t *config, const std::string &prefix) override;
     QSet<QString> inputTypes() const override;
-    QSet<QString> columnsForType(const QString& type) const override;
+    QSet<QString> columnsForType(const QString &type) const override;
 
     QString yAxisLabel;
     double yAxisTopValue = 10.0;

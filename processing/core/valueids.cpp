@@ -2,9 +2,11 @@
 
 #include <iterator>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 const valueIdInfo_t valueTable[] = {
     {ValueLat, EpochValue, "Lat", 8},
@@ -103,7 +105,7 @@ const valueIdInfo_t valueTable[] = {
 
 } // namespace
 
-const valueIdInfo_t* valueIdInfo(int id)
+const valueIdInfo_t *valueIdInfo(int id)
 {
     // Identifiers 0 to 91 sit at their own index.
     if (id < 0 || id >= int(std::size(valueTable)))

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-namespace corvel {
+namespace corvel
+{
 
 // The numbered values one epoch carries from a decoder to the outputs. The
 // numbers are part of the contract between decoders and outputs: never
@@ -115,13 +116,13 @@ struct valueIdInfo_t {
     int id;
     valueKind_t kind;
     // CSV column name; empty for the reference values, which have no column.
-    const char* columnName;
+    const char *columnName;
     // Decimals written in CSV files; -1 for values without a column.
     int decimals;
 };
 
 // The description of an identifier, or null for an unassigned one and for
 // ValueTime (the time columns name themselves).
-const valueIdInfo_t* valueIdInfo(int id);
+const valueIdInfo_t *valueIdInfo(int id);
 
 } // namespace corvel

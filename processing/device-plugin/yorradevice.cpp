@@ -1,12 +1,12 @@
 #include "processing/device-plugin/yorradevice.h"
 
 #include "base/common/angleunits.h"
-#include "decoding/framework/gpstime.h"
 #include "decoding/framework/ggamsg.h"
+#include "decoding/framework/gpstime.h"
 #include "decoding/framework/nmeaformat.h"
 #include "decoding/framework/qualitymsgs.h"
-#include "decoding/framework/zdamsg.h"
 #include "decoding/framework/timecontext.h"
+#include "decoding/framework/zdamsg.h"
 #include "decoding/receiver/bytereader.h"
 #include "decoding/receiver/msg_a2da.h"
 #include "decoding/receiver/msg_alm1b.h"
@@ -29,9 +29,11 @@
 #include <utility>
 #include <vector>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 using zorvcommon::DegreesPerRadian;
 
@@ -56,7 +58,13 @@ unsigned int channelSatelliteNumber(unsigned int number)
 bool isL1Signal(unsigned int type)
 {
     switch (type) {
-    case 0: case 3: case 11: case 13: case 15: case 17: case 26:
+    case 0:
+    case 3:
+    case 11:
+    case 13:
+    case 15:
+    case 17:
+    case 26:
         return true;
     default:
         return false;
@@ -66,7 +74,14 @@ bool isL1Signal(unsigned int type)
 bool isL2Signal(unsigned int type)
 {
     switch (type) {
-    case 1: case 4: case 5: case 6: case 12: case 14: case 16: case 27:
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 12:
+    case 14:
+    case 16:
+    case 27:
         return true;
     default:
         return false;
@@ -91,21 +106,21 @@ struct yorraDevice_t::private_t {
     satDataValues_t lastUsedStatus;
 };
 
-yorraDevice_t::yorraDevice_t(QObject* parent) : device_t(parent), d(new private_t)
+yorraDevice_t::yorraDevice_t(QObject *parent) : device_t(parent), d(new private_t)
 {
     d->scanner.setMaxBinaryLen(maxBinaryFrameLen);
 }
 
 yorraDevice_t::~yorraDevice_t() = default;
 
-const deviceInfo_t* yorraDevice_t::deviceInfo() const
+const deviceInfo_t *yorraDevice_t::deviceInfo() const
 {
     return &yorraDeviceInfo();
 }
 
-int yorraDevice_t::processData(QByteArray& data)
+int yorraDevice_t::processData(QByteArray &data)
 {
-    yorra::msgScanner_t& scanner = d->scanner;
+    yorra::msgScanner_t &scanner = d->scanner;
     const unsigned int size = static_cast<unsigned int>(data.size());
     scanner.setData(data.constData(), size);
     while (scanner.dataUsedSize() < size) {
@@ -114,11 +129,11 @@ int yorraDevice_t::processData(QByteArray& data)
             break; // the rest is an incomplete frame or sentence
         switch (scanner.messageType()) {
         case yorra::msgTypeYorra:
-            if (const yorra::msg_t* msg = scanner.yorraMessage())
+            if (const yorra::msg_t *msg = scanner.yorraMessage())
                 dispatchMessage(*msg);
             break;
         case yorra::msgTypeNmea:
-            if (const quelt::nmeaFormat_t* format = scanner.nmeaFormat())
+            if (const quelt::nmeaFormat_t *format = scanner.nmeaFormat())
                 dispatchSentence(*format);
             break;
         default:
@@ -128,7 +143,7 @@ int yorraDevice_t::processData(QByteArray& data)
     return static_cast<int>(scanner.dataUsedSize());
 }
 
-void yorraDevice_t::dispatchSentence(const quelt::nmeaFormat_t& format)
+void yorraDevice_t::dispatchSentence(const quelt::nmeaFormat_t &format)
 {
     if (!format.isValid())
         return;
@@ -156,9 +171,9 @@ void yorraDevice_t::dispatchSentence(const quelt::nmeaFormat_t& format)
     }
 }
 
-void yorraDevice_t::dispatchMessage(const yorra::msg_t& msg)
+void yorraDevice_t::dispatchMessage(const yorra::msg_t &msg)
 {
-    const outputFlags_t& flags = outputFlags();
+    const outputFlags_t &flags = outputFlags();
     switch (msg.msg_id()) {
     case yorra::MSG_ID_A2DA:
         if (flags.diagnostic)
@@ -190,22 +205,22 @@ void yorraDevice_t::dispatchMessage(const yorra::msg_t& msg)
     }
 }
 
-double yorraDevice_t::stampBinary(const yorra::bin_msg_t& msg)
+double yorraDevice_t::stampBinary(const yorra::bin_msg_t &msg)
 {
-    const double time = roundEpochTime(
-        timeContext().gpsTimeToUnix(quelt::gpsTime_t(msg.gps_week(), msg.gps_week_sec())));
+    const double time =
+        roundEpochTime(timeContext().gpsTimeToUnix(quelt::gpsTime_t(msg.gps_week(), msg.gps_week_sec())));
     setStreamTime(time);
     timeContext().setGpsTime(quelt::gpsTime_t(msg.gps_week(), msg.gps_week_sec()));
     return time;
 }
 
-void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
+void yorraDevice_t::decodePvt(const yorra::msg_t &msg)
 {
     const yorra::msg_pvt1b_t pvt(msg);
     if (!pvt.is_valid())
         return;
     const double time = stampBinary(pvt);
-    const outputFlags_t& flags = outputFlags();
+    const outputFlags_t &flags = outputFlags();
     dataValues_t values;
     satDataValues_t satValues;
 
@@ -217,8 +232,8 @@ void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
             values[ValueLat] = latitude * DegreesPerRadian;
             values[ValueLon] = longitude * DegreesPerRadian;
             values[ValueHeight] = height;
-            positionContext().addPosition(
-                zorvgeodesy::coordLLE_t::fromLonLatE(longitude, latitude, height), values);
+            positionContext().addPosition(zorvgeodesy::coordLLE_t::fromLonLatE(longitude, latitude, height),
+                                          values);
         }
         if (flags.pvt) {
             const double east = pvt.velocity_east();
@@ -269,7 +284,7 @@ void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
             usedStatus.insert(ValueSatUsedStatus, 1);
             unusedStatus.insert(ValueSatUsedStatus, 0);
             satDataValues_t built;
-            for (const auto& [firstSatellite, positionSats] : usage) {
+            for (const auto &[firstSatellite, positionSats] : usage) {
                 for (unsigned int i = 0; i < 32; ++i) {
                     const bool isUsed = positionSats & (1u << i);
                     built.insert(built.cend(), firstSatellite + i, isUsed ? usedStatus : unusedStatus);
@@ -289,7 +304,7 @@ void yorraDevice_t::decodePvt(const yorra::msg_t& msg)
     emitSatData(time, satValues);
 }
 
-void yorraDevice_t::decodePseudorangeStats(const yorra::msg_t& msg)
+void yorraDevice_t::decodePseudorangeStats(const yorra::msg_t &msg)
 {
     const yorra::msg_pseudorangestatsb_t stats(msg);
     if (!stats.is_valid())
@@ -306,14 +321,14 @@ void yorraDevice_t::decodePseudorangeStats(const yorra::msg_t& msg)
     emitData(time, values);
 }
 
-void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
+void yorraDevice_t::decodeChannelStatus(const yorra::msg_t &msg)
 {
     const yorra::msg_chnlstatus1b_t status(msg);
     if (!status.is_valid())
         return;
     const double time = stampBinary(status);
-    const outputFlags_t& flags = outputFlags();
-    const unsigned char* payload = status.bin_body();
+    const outputFlags_t &flags = outputFlags();
+    const unsigned char *payload = status.bin_body();
     const std::size_t length = status.bin_len();
 
     dataValues_t values;
@@ -327,7 +342,7 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
     // payload holds: only those wholly inside it are read.
     std::size_t offset = yorra::msg_chnlstatus1b_t::SAT_BLOCKS_OFFSET;
     while (offset + channelBlockHeaderLen <= length) {
-        const unsigned char* block = payload + offset;
+        const unsigned char *block = payload + offset;
         const unsigned int signalCount = block[1];
         const std::size_t signalsOffset = offset + channelBlockHeaderLen;
         offset = signalsOffset + signalCount * channelSignalLen;
@@ -343,7 +358,7 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
             const std::size_t entryOffset = signalsOffset + k * channelSignalLen;
             if (entryOffset + channelSignalLen > length)
                 break;
-            const unsigned char* entry = payload + entryOffset;
+            const unsigned char *entry = payload + entryOffset;
             const unsigned int type = (entry[1] >> 2) & 0x1F;
             const double cn0 = entry[3] * channelCn0Scale;
             if (isL1Signal(type)) {
@@ -378,23 +393,23 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t& msg)
         emitSatData(time, satValues);
 }
 
-void yorraDevice_t::decodeCorrSatList(const yorra::msg_t& msg)
+void yorraDevice_t::decodeCorrSatList(const yorra::msg_t &msg)
 {
     const yorra::msg_sf_sat_list_1b_t list(msg);
     if (!list.is_valid())
         return;
     const double time = stampBinary(list);
-    corrSatCache_t& cache = d->corrSats;
+    corrSatCache_t &cache = d->corrSats;
     cache.clear();
     cache.setTimestamp(time);
-    const unsigned char* payload = list.bin_body();
+    const unsigned char *payload = list.bin_body();
     const std::size_t length = list.bin_len();
     const std::size_t entryLen = yorra::msg_sf_sat_list_1b_t::ENTRY_LEN;
     for (std::size_t i = 0; i < list.num_sats(); ++i) {
         const std::size_t offset = yorra::msg_sf_sat_list_1b_t::ENTRIES_OFFSET + i * entryLen;
         if (offset + entryLen > length)
             break;
-        const unsigned char* entry = payload + offset;
+        const unsigned char *entry = payload + offset;
         corrSatInfo_t info;
         info.valid = corrSatInfo_t::LongitudeValid | corrSatInfo_t::ElevationValid;
         info.longitude = yorra::read_f64(entry + 2);
@@ -404,13 +419,13 @@ void yorraDevice_t::decodeCorrSatList(const yorra::msg_t& msg)
     }
 }
 
-void yorraDevice_t::decodeLbandStatus(const yorra::msg_t& msg)
+void yorraDevice_t::decodeLbandStatus(const yorra::msg_t &msg)
 {
     const yorra::msg_sfstatus1b_t status(msg);
     if (!status.is_valid())
         return;
     const double time = stampBinary(status);
-    const unsigned char* payload = status.bin_body();
+    const unsigned char *payload = status.bin_body();
     const std::size_t length = status.bin_len();
     const std::size_t blockLen = yorra::msg_sfstatus1b_t::BLOCK_LEN;
     const std::size_t blocksOffset = yorra::msg_sfstatus1b_t::BLOCKS_OFFSET;
@@ -420,20 +435,20 @@ void yorraDevice_t::decodeLbandStatus(const yorra::msg_t& msg)
     const std::size_t inUseOffset = blocksOffset + blockCount * blockLen;
     const unsigned int inUse = inUseOffset < length ? corrSatIdOfCode(payload[inUseOffset]) : 0;
 
-    const corrSatCache_t& cache = d->corrSats;
+    const corrSatCache_t &cache = d->corrSats;
     const bool cacheRecent = cache.isRecent(time);
     satDataValues_t channels;
     unsigned int channel = 0;
     for (std::size_t i = 0; i < blockCount && blocksOffset + (i + 1) * blockLen <= length; ++i) {
-        const unsigned char* block = payload + blocksOffset + i * blockLen;
+        const unsigned char *block = payload + blocksOffset + i * blockLen;
         const unsigned int id = corrSatIdOfCode(block[4]);
         if (id == 0)
             continue;
-        dataValues_t& values = channels[channel++];
+        dataValues_t &values = channels[channel++];
         values[ValueLbandActive] = id == inUse ? 1 : 0;
         values[ValueLbandSnr] = yorra::read_f32(block + 6) * yorra::msg_sfstatus1b_t::SIGNAL_STRENGTH_SCALE;
         values[ValueLbandChannel] = id;
-        const corrSatInfo_t* info = cacheRecent ? cache.info(id) : nullptr;
+        const corrSatInfo_t *info = cacheRecent ? cache.info(id) : nullptr;
         if (info) {
             if (info->valid & corrSatInfo_t::AzimuthValid)
                 values[ValueLbandAzimuth] = info->azimuth;
@@ -444,7 +459,7 @@ void yorraDevice_t::decodeLbandStatus(const yorra::msg_t& msg)
     emitLbandData(time, channels);
 }
 
-void yorraDevice_t::decodeDiagnostics(const yorra::msg_t& msg)
+void yorraDevice_t::decodeDiagnostics(const yorra::msg_t &msg)
 {
     const yorra::msg_a2da_t diag(msg);
     double weekSeconds;
@@ -455,15 +470,17 @@ void yorraDevice_t::decodeDiagnostics(const yorra::msg_t& msg)
         return; // no GPS week known yet
     const double time = roundEpochTime(unixTime);
 
+    // clang-format off
     static const struct {
         unsigned int field;
         int id;
     } fields[] = {{8, ValueL1Agc},      {9, ValueL2Agc},      {10, ValueL5Agc}, {11, ValueLbandAgc},
                   {13, ValuePower1V5},  {14, ValuePower3V3},  {15, ValuePower1V2},
                   {16, ValueG1Agc},     {17, ValueG2Agc}};
+    // clang-format on
     dataValues_t values;
     double value;
-    for (const auto& f : fields) {
+    for (const auto &f : fields) {
         if (diag.get_field(f.field, value))
             values[f.id] = value;
     }
@@ -472,7 +489,7 @@ void yorraDevice_t::decodeDiagnostics(const yorra::msg_t& msg)
     emitData(time, values);
 }
 
-void yorraDevice_t::decodeAlmanac(const yorra::msg_t& msg)
+void yorraDevice_t::decodeAlmanac(const yorra::msg_t &msg)
 {
     const yorra::msg_alm1b_t almanac(msg);
     yorra::constel_t constellation;
@@ -480,7 +497,7 @@ void yorraDevice_t::decodeAlmanac(const yorra::msg_t& msg)
                             almanac.get_constellation(constellation) && constellation == 0;
     if (!gpsAlmanac)
         return;
-    const unsigned char* utc = almanac.bin_body() + almanacGpsUtcOffset;
+    const unsigned char *utc = almanac.bin_body() + almanacGpsUtcOffset;
     quelt::gps2utc_t params;
     params.deltaTls = utc[0];
     params.wnLsf = utc[1];

@@ -4,16 +4,19 @@
 
 #include <memory>
 
-namespace quelt {
+namespace quelt
+{
 class nmeaFormat_t;
 }
 
-namespace yorra {
+namespace yorra
+{
 class bin_msg_t;
 class msg_t;
 } // namespace yorra
 
-namespace corvel {
+namespace corvel
+{
 
 // The decoder of the receiver family's recorded stream: proprietary frames
 // (name in square brackets, CRC-16 trailer) mixed with NMEA sentences. It
@@ -32,25 +35,25 @@ public:
     // Binary frames larger than this are dropped by the scanner.
     static const unsigned int maxBinaryFrameLen = 2048;
 
-    explicit yorraDevice_t(QObject* parent = nullptr);
+    explicit yorraDevice_t(QObject *parent = nullptr);
     ~yorraDevice_t() override;
 
-    const corvel::deviceInfo_t* deviceInfo() const override;
-    int processData(QByteArray& data) override;
+    const corvel::deviceInfo_t *deviceInfo() const override;
+    int processData(QByteArray &data) override;
 
 private:
-    void dispatchMessage(const yorra::msg_t& msg);
-    void dispatchSentence(const quelt::nmeaFormat_t& format);
+    void dispatchMessage(const yorra::msg_t &msg);
+    void dispatchSentence(const quelt::nmeaFormat_t &format);
     // The epoch of a binary message; it becomes the stream's date and week.
-    double stampBinary(const yorra::bin_msg_t& msg);
+    double stampBinary(const yorra::bin_msg_t &msg);
 
-    void decodePvt(const yorra::msg_t& msg);
-    void decodePseudorangeStats(const yorra::msg_t& msg);
-    void decodeChannelStatus(const yorra::msg_t& msg);
-    void decodeCorrSatList(const yorra::msg_t& msg);
-    void decodeLbandStatus(const yorra::msg_t& msg);
-    void decodeDiagnostics(const yorra::msg_t& msg);
-    void decodeAlmanac(const yorra::msg_t& msg);
+    void decodePvt(const yorra::msg_t &msg);
+    void decodePseudorangeStats(const yorra::msg_t &msg);
+    void decodeChannelStatus(const yorra::msg_t &msg);
+    void decodeCorrSatList(const yorra::msg_t &msg);
+    void decodeLbandStatus(const yorra::msg_t &msg);
+    void decodeDiagnostics(const yorra::msg_t &msg);
+    void decodeAlmanac(const yorra::msg_t &msg);
 
     struct private_t;
     std::unique_ptr<private_t> d;

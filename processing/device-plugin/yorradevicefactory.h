@@ -2,7 +2,8 @@
 
 #include "processing/plugin-interface/devicefactory.h"
 
-namespace corvel {
+namespace corvel
+{
 
 // The root object of the device plug-in of the receiver family ("yorra",
 // shown as "Cyrrel"). Qt's plug-in entry creates it once and holds it in a
@@ -14,13 +15,13 @@ class yorraDeviceFactory_t : public deviceFactory_t
     Q_INTERFACES(corvel::deviceFactory_t)
 
 public:
-    explicit yorraDeviceFactory_t(QObject* parent = nullptr);
+    explicit yorraDeviceFactory_t(QObject *parent = nullptr);
     ~yorraDeviceFactory_t() override;
 
-    const corvel::deviceInfo_t* deviceInfo() const override;
-    corvel::device_t* createDevice() override;
-    corvel::deviceSettingsGui_t* createDeviceSettingsGui() override;
-    corvel::deviceOutputSet_t* createDeviceOutputSet() override;
+    const corvel::deviceInfo_t *deviceInfo() const override;
+    corvel::device_t *createDevice() override;
+    corvel::deviceSettingsGui_t *createDeviceSettingsGui() override;
+    corvel::deviceOutputSet_t *createDeviceOutputSet() override;
 };
 
 } // namespace corvel

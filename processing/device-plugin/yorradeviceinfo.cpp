@@ -3,9 +3,10 @@
 #include "processing/core/deviceinfo.h"
 #include "processing/core/outputtypes.h"
 
-namespace corvel {
+namespace corvel
+{
 
-const deviceInfo_t& yorraDeviceInfo()
+const deviceInfo_t &yorraDeviceInfo()
 {
     static const deviceInfo_t info = [] {
         deviceInfo_t i;
@@ -13,9 +14,9 @@ const deviceInfo_t& yorraDeviceInfo()
         i.displayName = QStringLiteral("Cyrrel");
         i.fileSuffix = QStringLiteral("cyrrel");
         // The heading outputs are not offered: the receivers report no heading.
-        i.outputTypes = QStringList{OutputTypePvt,       OutputTypeLBand,     OutputTypeQc,
-                                    OutputTypeDiagnostic, OutputTypeSatellite, OutputTypeSatelliteQc,
-                                    OutputTypeStats};
+        i.outputTypes =
+            QStringList{OutputTypePvt,       OutputTypeLBand,       OutputTypeQc,   OutputTypeDiagnostic,
+                        OutputTypeSatellite, OutputTypeSatelliteQc, OutputTypeStats};
         i.appMask = 3;
         i.flags = deviceInfo_t::ReferencePositionFlag | deviceInfo_t::ReferenceHeadingFlag;
         return i;

@@ -9,21 +9,21 @@
 
 #include <QVBoxLayout>
 
-namespace corvel {
+namespace corvel
+{
 
 using formSetup::named;
 
 struct deviceCommonSettingsGui_t::private_t {
-    referenceModeSelectWidget_t* modeSelector = nullptr;
-    devicePositionSettingsWidget_t* posWidget = nullptr;
-    deviceHeadingSettingsWidget_t* headingWidget = nullptr;
+    referenceModeSelectWidget_t *modeSelector = nullptr;
+    devicePositionSettingsWidget_t *posWidget = nullptr;
+    deviceHeadingSettingsWidget_t *headingWidget = nullptr;
 };
 
-deviceCommonSettingsGui_t::deviceCommonSettingsGui_t(QWidget* parent)
-    : deviceSettingsGui_t(parent)
-    , d(std::make_unique<private_t>())
+deviceCommonSettingsGui_t::deviceCommonSettingsGui_t(QWidget *parent)
+    : deviceSettingsGui_t(parent), d(std::make_unique<private_t>())
 {
-    QVBoxLayout* layout = formSetup::begin(this, "deviceCommonSettingsGui", 400, 531);
+    QVBoxLayout *layout = formSetup::begin(this, "deviceCommonSettingsGui", 400, 531);
     d->modeSelector = named(new referenceModeSelectWidget_t(this), "modeSelector");
     layout->addWidget(d->modeSelector);
     d->posWidget = named(new devicePositionSettingsWidget_t(this), "posWidget");
@@ -38,15 +38,15 @@ deviceCommonSettingsGui_t::deviceCommonSettingsGui_t(QWidget* parent)
 
 deviceCommonSettingsGui_t::~deviceCommonSettingsGui_t() = default;
 
-void deviceCommonSettingsGui_t::configureForDevice(const deviceInfo_t& info)
+void deviceCommonSettingsGui_t::configureForDevice(const deviceInfo_t &info)
 {
     d->posWidget->setVisible((info.flags & deviceInfo_t::ReferencePositionFlag) != 0);
     d->headingWidget->setVisible((info.flags & deviceInfo_t::ReferenceHeadingFlag) != 0);
 }
 
-deviceSettings_t* deviceCommonSettingsGui_t::getSettings() const
+deviceSettings_t *deviceCommonSettingsGui_t::getSettings() const
 {
-    auto* settings = new deviceSettings_t;
+    auto *settings = new deviceSettings_t;
     settings->setReferenceMode(d->modeSelector->referenceMode());
     if (d->posWidget->isVisible())
         settings->setPositionSettings(d->posWidget->getSettings());
@@ -55,16 +55,16 @@ deviceSettings_t* deviceCommonSettingsGui_t::getSettings() const
     return settings;
 }
 
-void deviceCommonSettingsGui_t::setSettings(const deviceSettings_t* settings)
+void deviceCommonSettingsGui_t::setSettings(const deviceSettings_t *settings)
 {
     if (!settings) {
         qWarning("deviceCommonSettingsGui_t::setSettings: no settings given");
         return;
     }
     d->modeSelector->setReferenceMode(settings->referenceMode());
-    if (const devicePositionSettings_t* position = settings->positionSettings())
+    if (const devicePositionSettings_t *position = settings->positionSettings())
         d->posWidget->setSettings(*position);
-    if (const deviceHeadingSettings_t* heading = settings->headingSettings())
+    if (const deviceHeadingSettings_t *heading = settings->headingSettings())
         d->headingWidget->setSettings(*heading);
 }
 

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 struct deviceInfo_t;
 
@@ -18,16 +19,16 @@ class deviceCommonSettingsGui_t : public deviceSettingsGui_t
     Q_OBJECT
 
 public:
-    explicit deviceCommonSettingsGui_t(QWidget* parent = nullptr);
+    explicit deviceCommonSettingsGui_t(QWidget *parent = nullptr);
     ~deviceCommonSettingsGui_t() override;
 
     // Shows the position entry for the reference-position flag and the
     // heading entry for the reference-heading flag of the description.
-    void configureForDevice(const corvel::deviceInfo_t& info);
+    void configureForDevice(const corvel::deviceInfo_t &info);
 
-    corvel::deviceSettings_t* getSettings() const override;
+    corvel::deviceSettings_t *getSettings() const override;
     // Entries whose part is absent from the settings keep what they show.
-    void setSettings(const corvel::deviceSettings_t* settings) override;
+    void setSettings(const corvel::deviceSettings_t *settings) override;
     // The reference position counts only where it is used: shown, and in
     // the Static Known mode.
     QString settingsProblem() const override;

@@ -10,23 +10,24 @@
 
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
 using formSetup::named;
 
 struct deviceHeadingSettingsWidget_t::private_t {
-    QDoubleSpinBox* doubleSpinBox = nullptr;
+    QDoubleSpinBox *doubleSpinBox = nullptr;
 };
 
-deviceHeadingSettingsWidget_t::deviceHeadingSettingsWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+deviceHeadingSettingsWidget_t::deviceHeadingSettingsWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
-    QVBoxLayout* layout = formSetup::begin(this, "deviceHeadingSettingsWidget", 400, 74);
-    auto* headingGroup = named(new QGroupBox(formSetup::text(this, "Reference Heading"), this), "headingGroup");
+    QVBoxLayout *layout = formSetup::begin(this, "deviceHeadingSettingsWidget", 400, 74);
+    auto *headingGroup =
+        named(new QGroupBox(formSetup::text(this, "Reference Heading"), this), "headingGroup");
     layout->addWidget(headingGroup);
-    auto* row = named(new QHBoxLayout(headingGroup), "horizontalLayout");
-    auto* title = named(new QLabel(formSetup::text(this, "Heading:"), headingGroup), "headingTitleLabel");
+    auto *row = named(new QHBoxLayout(headingGroup), "horizontalLayout");
+    auto *title = named(new QLabel(formSetup::text(this, "Heading:"), headingGroup), "headingTitleLabel");
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(title);
     d->doubleSpinBox = named(new QDoubleSpinBox(headingGroup), "doubleSpinBox");
@@ -44,7 +45,7 @@ deviceHeadingSettings_t deviceHeadingSettingsWidget_t::getSettings() const
     return settings;
 }
 
-void deviceHeadingSettingsWidget_t::setSettings(const deviceHeadingSettings_t& settings)
+void deviceHeadingSettingsWidget_t::setSettings(const deviceHeadingSettings_t &settings)
 {
     d->doubleSpinBox->setValue(settings.heading * 180.0 / M_PI);
 }

@@ -6,19 +6,20 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // The "Reference Heading" box: the reference heading in degrees, 0 to 359.99
 // with two decimals; the settings carry it in radians.
 class deviceHeadingSettingsWidget_t : public QWidget
 {
 public:
-    explicit deviceHeadingSettingsWidget_t(QWidget* parent = nullptr);
+    explicit deviceHeadingSettingsWidget_t(QWidget *parent = nullptr);
     ~deviceHeadingSettingsWidget_t() override;
 
     deviceHeadingSettings_t getSettings() const;
     // Clamped to the entry's range and rounded to two decimals.
-    void setSettings(const deviceHeadingSettings_t& settings);
+    void setSettings(const deviceHeadingSettings_t &settings);
 
 private:
     struct private_t;

@@ -19,26 +19,28 @@
 #include <cfloat>
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
 using formSetup::named;
 using quelt_common_qt::distanceUnitMeter;
 
-namespace {
+namespace
+{
 
-QString& defaultFile()
+QString &defaultFile()
 {
     static QString file;
     return file;
 }
 
-QString& sharedFile()
+QString &sharedFile()
 {
     static QString file;
     return file;
 }
 
-bool isShowablePosition(const zorvgeodesy::coordLLE_t& position)
+bool isShowablePosition(const zorvgeodesy::coordLLE_t &position)
 {
     const double latitude = position.latitude();
     const double longitude = position.longitude();
@@ -51,28 +53,28 @@ bool isShowablePosition(const zorvgeodesy::coordLLE_t& position)
 } // namespace
 
 struct devicePositionSettingsWidget_t::private_t {
-    QComboBox* stationCombo = nullptr;
-    QPushButton* saveStationButton = nullptr;
-    QPushButton* deleteStationButton = nullptr;
-    quelt_common_qt_gui::latitudeEdit_t* latitudeEdit = nullptr;
-    quelt_common_qt_gui::longitudeEdit_t* longitudeEdit = nullptr;
-    quelt_common_qt_gui::distanceEdit_t* heightEdit = nullptr;
+    QComboBox *stationCombo = nullptr;
+    QPushButton *saveStationButton = nullptr;
+    QPushButton *deleteStationButton = nullptr;
+    quelt_common_qt_gui::latitudeEdit_t *latitudeEdit = nullptr;
+    quelt_common_qt_gui::longitudeEdit_t *longitudeEdit = nullptr;
+    quelt_common_qt_gui::distanceEdit_t *heightEdit = nullptr;
 
     QString stationsFile;
     stationTable_t stations;
 
-    void buildForm(QWidget* form);
+    void buildForm(QWidget *form);
     QString enteredName() const { return stationCombo->currentText().trimmed(); }
 };
 
-void devicePositionSettingsWidget_t::private_t::buildForm(QWidget* form)
+void devicePositionSettingsWidget_t::private_t::buildForm(QWidget *form)
 {
-    QVBoxLayout* verticalLayout = formSetup::begin(form, "devicePositionSettingsWidget", 428, 230);
-    const auto formText = [form](const char* text) { return formSetup::text(form, text); };
+    QVBoxLayout *verticalLayout = formSetup::begin(form, "devicePositionSettingsWidget", 428, 230);
+    const auto formText = [form](const char *text) { return formSetup::text(form, text); };
 
-    auto* stationsGroup = named(new QGroupBox(formText("Stations"), form), "stationsGroup");
+    auto *stationsGroup = named(new QGroupBox(formText("Stations"), form), "stationsGroup");
     verticalLayout->addWidget(stationsGroup);
-    auto* gridLayout3 = named(new QGridLayout(stationsGroup), "gridLayout_3");
+    auto *gridLayout3 = named(new QGridLayout(stationsGroup), "gridLayout_3");
     gridLayout3->addWidget(named(new QLabel(formText("Station:"), stationsGroup), "stationTitleLabel"), 0, 0);
     stationCombo = named(new QComboBox(stationsGroup), "stationCombo");
     stationCombo->setEditable(true);
@@ -80,7 +82,7 @@ void devicePositionSettingsWidget_t::private_t::buildForm(QWidget* form)
     // of stations always hold the same names.
     stationCombo->setInsertPolicy(QComboBox::NoInsert);
     gridLayout3->addWidget(stationCombo, 0, 1);
-    auto* horizontalLayout = named(new QHBoxLayout(), "horizontalLayout");
+    auto *horizontalLayout = named(new QHBoxLayout(), "horizontalLayout");
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     saveStationButton = named(new QPushButton(formText("Save"), stationsGroup), "saveStationButton");
     horizontalLayout->addWidget(saveStationButton);
@@ -88,9 +90,9 @@ void devicePositionSettingsWidget_t::private_t::buildForm(QWidget* form)
     horizontalLayout->addWidget(deleteStationButton);
     gridLayout3->addLayout(horizontalLayout, 1, 0, 1, 2);
 
-    auto* refPosGroup = named(new QGroupBox(formText("Reference Position"), form), "refPosGroup");
+    auto *refPosGroup = named(new QGroupBox(formText("Reference Position"), form), "refPosGroup");
     verticalLayout->addWidget(refPosGroup);
-    auto* gridLayout5 = named(new QGridLayout(refPosGroup), "gridLayout_5");
+    auto *gridLayout5 = named(new QGridLayout(refPosGroup), "gridLayout_5");
     gridLayout5->addWidget(named(new QLabel(formText("Latitude:"), refPosGroup), "refLatTitleLabel"), 0, 0);
     latitudeEdit = named(new quelt_common_qt_gui::latitudeEdit_t(refPosGroup), "latitudeEdit");
     latitudeEdit->setFocusPolicy(Qt::TabFocus);
@@ -105,9 +107,8 @@ void devicePositionSettingsWidget_t::private_t::buildForm(QWidget* form)
     gridLayout5->addWidget(heightEdit, 2, 1);
 }
 
-devicePositionSettingsWidget_t::devicePositionSettingsWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+devicePositionSettingsWidget_t::devicePositionSettingsWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
     connect(d->saveStationButton, &QPushButton::clicked, this, &devicePositionSettingsWidget_t::saveStation);
@@ -126,12 +127,12 @@ devicePositionSettings_t devicePositionSettingsWidget_t::getSettings() const
 {
     devicePositionSettings_t settings;
     settings.stationName = d->enteredName();
-    settings.position = zorvgeodesy::coordLLE_t::fromLonLatE(d->longitudeEdit->radians(), d->latitudeEdit->radians(),
-                                                             d->heightEdit->meters());
+    settings.position = zorvgeodesy::coordLLE_t::fromLonLatE(
+        d->longitudeEdit->radians(), d->latitudeEdit->radians(), d->heightEdit->meters());
     return settings;
 }
 
-void devicePositionSettingsWidget_t::setSettings(const devicePositionSettings_t& settings)
+void devicePositionSettingsWidget_t::setSettings(const devicePositionSettings_t &settings)
 {
     if (!isShowablePosition(settings.position))
         return;
@@ -141,22 +142,22 @@ void devicePositionSettingsWidget_t::setSettings(const devicePositionSettings_t&
     d->stationCombo->setEditText(settings.stationName);
 }
 
-void devicePositionSettingsWidget_t::setDefaultStationsFile(const QString& file)
+void devicePositionSettingsWidget_t::setDefaultStationsFile(const QString &file)
 {
     defaultFile() = file;
 }
 
-const QString& devicePositionSettingsWidget_t::defaultStationsFile()
+const QString &devicePositionSettingsWidget_t::defaultStationsFile()
 {
     return defaultFile();
 }
 
-void devicePositionSettingsWidget_t::setSharedStationsFile(const QString& file)
+void devicePositionSettingsWidget_t::setSharedStationsFile(const QString &file)
 {
     sharedFile() = file;
 }
 
-const QString& devicePositionSettingsWidget_t::sharedStationsFile()
+const QString &devicePositionSettingsWidget_t::sharedStationsFile()
 {
     return sharedFile();
 }
@@ -164,14 +165,14 @@ const QString& devicePositionSettingsWidget_t::sharedStationsFile()
 QString devicePositionSettingsWidget_t::positionProblem() const
 {
     const struct {
-        const char* what;
+        const char *what;
         double degrees;
         double limit;
     } angles[] = {
         {"latitude", d->latitudeEdit->radians() * 180.0 / M_PI, 90.0},
         {"longitude", d->longitudeEdit->radians() * 180.0 / M_PI, 180.0},
     };
-    for (const auto& angle : angles) {
+    for (const auto &angle : angles) {
         if (!(std::fabs(angle.degrees) <= angle.limit)) {
             return QStringLiteral("The reference %1 %2\u00b0 is outside the range -%3\u00b0 to %3\u00b0")
                 .arg(QLatin1String(angle.what), QString::number(angle.degrees, 'g', 10),
@@ -181,12 +182,12 @@ QString devicePositionSettingsWidget_t::positionProblem() const
     return QString();
 }
 
-const QString& devicePositionSettingsWidget_t::stationsFile() const
+const QString &devicePositionSettingsWidget_t::stationsFile() const
 {
     return d->stationsFile;
 }
 
-void devicePositionSettingsWidget_t::setStationsFile(const QString& file)
+void devicePositionSettingsWidget_t::setStationsFile(const QString &file)
 {
     clearStations();
     d->stationsFile = file;
@@ -206,7 +207,7 @@ bool devicePositionSettingsWidget_t::loadStations()
         source = sharedFile();
     if (!stationsFile::read(source, stations))
         return false;
-    for (const auto& station : stations) {
+    for (const auto &station : stations) {
         // The table entry comes first: the first name listed becomes current
         // and shows its position at once.
         d->stations.insert(station.first, station.second);
@@ -231,7 +232,8 @@ bool devicePositionSettingsWidget_t::saveStations() const
         return false;
     QString errorText;
     if (!stationsFile::write(d->stationsFile, d->stations, errorText)) {
-        showError(QStringLiteral("Failed to save stations to file\n\"%1\":\n%2").arg(d->stationsFile, errorText));
+        showError(
+            QStringLiteral("Failed to save stations to file\n\"%1\":\n%2").arg(d->stationsFile, errorText));
         return false;
     }
     return true;
@@ -259,7 +261,8 @@ void devicePositionSettingsWidget_t::saveStation()
     } else {
         d->stationCombo->addItem(name);
     }
-    d->stations.insert(name, { d->latitudeEdit->radians(), d->longitudeEdit->radians(), d->heightEdit->meters() });
+    d->stations.insert(name,
+                       {d->latitudeEdit->radians(), d->longitudeEdit->radians(), d->heightEdit->meters()});
     saveStations();
 }
 
@@ -293,9 +296,9 @@ void devicePositionSettingsWidget_t::updateSelectedStation()
     d->heightEdit->setDistance(it->height, distanceUnitMeter);
 }
 
-void devicePositionSettingsWidget_t::showError(const QString& text) const
+void devicePositionSettingsWidget_t::showError(const QString &text) const
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Station Error"), text, QMessageBox::Ok,
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Station Error"), text, QMessageBox::Ok,
                                 window());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(true);

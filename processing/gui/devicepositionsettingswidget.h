@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // The "Stations" and "Reference Position" boxes: the reference station's
 // name, latitude, longitude and height, and a list of named stations kept in
@@ -20,32 +21,32 @@ class devicePositionSettingsWidget_t : public QWidget
 
 public:
     // Loads the default stations file.
-    explicit devicePositionSettingsWidget_t(QWidget* parent = nullptr);
+    explicit devicePositionSettingsWidget_t(QWidget *parent = nullptr);
     ~devicePositionSettingsWidget_t() override;
 
     devicePositionSettings_t getSettings() const;
     // Ignored as a whole unless the position lies on the earth (latitude
     // within ±π/2, longitude within ±π) and its height is a finite number.
     // Shows the name without selecting a station of the list.
-    void setSettings(const devicePositionSettings_t& settings);
+    void setSettings(const devicePositionSettings_t &settings);
 
     // The stations file every new position entry loads and saves to (the
     // user's own); empty until set.
-    static void setDefaultStationsFile(const QString& file);
-    static const QString& defaultStationsFile();
+    static void setDefaultStationsFile(const QString &file);
+    static const QString &defaultStationsFile();
     // The shipped stations file, read instead of the default one while the
     // user has saved no stations of their own; never written.
-    static void setSharedStationsFile(const QString& file);
-    static const QString& sharedStationsFile();
+    static void setSharedStationsFile(const QString &file);
+    static const QString &sharedStationsFile();
 
     // Why the entered position cannot be used (a latitude beyond ±90° or a
     // longitude beyond ±180°), or an empty text when it can.
     QString positionProblem() const;
 
-    const QString& stationsFile() const;
+    const QString &stationsFile() const;
     // Replaces the list by the stations of `file`; a missing file gives an
     // empty list, silently.
-    void setStationsFile(const QString& file);
+    void setStationsFile(const QString &file);
 
 private slots:
     void saveStation();
@@ -57,7 +58,7 @@ private:
     void clearStations();
     bool saveStations() const;
     // A non-blocking message box over the top-level window.
-    void showError(const QString& text) const;
+    void showError(const QString &text) const;
 
     struct private_t;
     std::unique_ptr<private_t> d;

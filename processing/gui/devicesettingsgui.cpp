@@ -1,11 +1,9 @@
 #include "processing/gui/devicesettingsgui.h"
 
-namespace corvel {
-
-deviceSettingsGui_t::deviceSettingsGui_t(QWidget* parent)
-    : QWidget(parent)
+namespace corvel
 {
-}
+
+deviceSettingsGui_t::deviceSettingsGui_t(QWidget *parent) : QWidget(parent) {}
 
 deviceSettingsGui_t::~deviceSettingsGui_t() = default;
 

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-namespace corvel {
+namespace corvel
+{
 
 class deviceSettings_t;
 
@@ -12,13 +13,13 @@ class deviceSettings_t;
 class deviceSettingsGui_t : public QWidget
 {
 public:
-    explicit deviceSettingsGui_t(QWidget* parent = nullptr);
+    explicit deviceSettingsGui_t(QWidget *parent = nullptr);
     ~deviceSettingsGui_t() override;
 
     // A new settings object that the caller owns.
-    virtual corvel::deviceSettings_t* getSettings() const = 0;
+    virtual corvel::deviceSettings_t *getSettings() const = 0;
     // Shows the given settings; not null, not kept.
-    virtual void setSettings(const corvel::deviceSettings_t* settings) = 0;
+    virtual void setSettings(const corvel::deviceSettings_t *settings) = 0;
     // Why the entered settings cannot start a run (shown to the user before
     // processing starts), or an empty text when they can.
     virtual QString settingsProblem() const;

@@ -5,21 +5,22 @@
 class QVBoxLayout;
 class QWidget;
 
-namespace corvel {
+namespace corvel
+{
 
 // Helpers of the settings forms, which are built in code with the object
 // names and texts a form file would give them.
-namespace formSetup {
+namespace formSetup
+{
 
 // Gives the form its object name, initial size and the title "Form", and a
 // vertical layout "verticalLayout" without margins, which it returns.
-QVBoxLayout* begin(QWidget* form, const char* name, int width, int height);
+QVBoxLayout *begin(QWidget *form, const char *name, int width, int height);
 
 // A text of the form, translated in the form's own context.
-QString text(const QWidget* form, const char* text);
+QString text(const QWidget *form, const char *text);
 
-template <typename W>
-W* named(W* widget, const char* name)
+template <typename W> W *named(W *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;

@@ -6,20 +6,21 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
-namespace corvel {
+namespace corvel
+{
 
 struct graphConfigDialog_t::private_t {
-    graphConfigWidget_t* editor = nullptr;
-    QVBoxLayout* layout = nullptr;
+    graphConfigWidget_t *editor = nullptr;
+    QVBoxLayout *layout = nullptr;
 
-    void buildForm(QDialog* form)
+    void buildForm(QDialog *form)
     {
         form->setObjectName(QStringLiteral("graphConfigDialog"));
         form->resize(400, 47);
         form->setWindowTitle(QCoreApplication::translate("graphConfigDialog", "Configure Graph"));
         layout = new QVBoxLayout(form);
         layout->setObjectName(QStringLiteral("verticalLayout"));
-        auto* buttonBox = new QDialogButtonBox(form);
+        auto *buttonBox = new QDialogButtonBox(form);
         buttonBox->setObjectName(QStringLiteral("buttonBox"));
         buttonBox->setOrientation(Qt::Horizontal);
         buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -29,16 +30,14 @@ struct graphConfigDialog_t::private_t {
     }
 };
 
-graphConfigDialog_t::graphConfigDialog_t(QWidget* parent)
-    : QDialog(parent)
-    , d(std::make_unique<private_t>())
+graphConfigDialog_t::graphConfigDialog_t(QWidget *parent) : QDialog(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
 }
 
 graphConfigDialog_t::~graphConfigDialog_t() = default;
 
-void graphConfigDialog_t::setGraphConfigWidget(graphConfigWidget_t* widget)
+void graphConfigDialog_t::setGraphConfigWidget(graphConfigWidget_t *widget)
 {
     if (widget == d->editor)
         return;
@@ -48,7 +47,7 @@ void graphConfigDialog_t::setGraphConfigWidget(graphConfigWidget_t* widget)
         d->layout->insertWidget(0, widget, 1);
 }
 
-graphConfigWidget_t* graphConfigDialog_t::graphConfigWidget() const
+graphConfigWidget_t *graphConfigDialog_t::graphConfigWidget() const
 {
     return d->editor;
 }

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 class graphConfigWidget_t;
 
@@ -13,13 +14,13 @@ class graphConfigWidget_t;
 class graphConfigDialog_t : public QDialog
 {
 public:
-    explicit graphConfigDialog_t(QWidget* parent = nullptr);
+    explicit graphConfigDialog_t(QWidget *parent = nullptr);
     ~graphConfigDialog_t() override;
 
     // Deletes the editor held so far and places this one above the buttons;
     // the dialog owns it from now on.
-    void setGraphConfigWidget(graphConfigWidget_t* widget);
-    graphConfigWidget_t* graphConfigWidget() const;
+    void setGraphConfigWidget(graphConfigWidget_t *widget);
+    graphConfigWidget_t *graphConfigWidget() const;
 
 private:
     struct private_t;

@@ -3,18 +3,19 @@
 #include "processing/gui/scatterplotconfigwidget.h"
 #include "processing/gui/timedatagraphconfigwidget.h"
 
-namespace corvel {
+namespace corvel
+{
 
-graphConfigWidgetFactory_t* graphConfigWidgetFactory_t::INSTANCE = nullptr;
+graphConfigWidgetFactory_t *graphConfigWidgetFactory_t::INSTANCE = nullptr;
 
-graphConfigWidgetFactory_t* graphConfigWidgetFactory_t::instance()
+graphConfigWidgetFactory_t *graphConfigWidgetFactory_t::instance()
 {
     if (!INSTANCE)
         INSTANCE = new graphConfigWidgetFactory_t;
     return INSTANCE;
 }
 
-graphConfigWidget_t* graphConfigWidgetFactory_t::create(graphType_t type) const
+graphConfigWidget_t *graphConfigWidgetFactory_t::create(graphType_t type) const
 {
     switch (type) {
     case graphTimeData:

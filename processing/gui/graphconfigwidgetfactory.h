@@ -2,7 +2,8 @@
 
 #include "processing/core/graphconfig.h"
 
-namespace corvel {
+namespace corvel
+{
 
 class graphConfigWidget_t;
 
@@ -11,13 +12,13 @@ class graphConfigWidget_t;
 class graphConfigWidgetFactory_t
 {
 public:
-    static graphConfigWidgetFactory_t* instance();
+    static graphConfigWidgetFactory_t *instance();
 
     // A new editor without parent, owned by the caller; null for a value that
     // is no graph type.
-    graphConfigWidget_t* create(graphType_t type) const;
+    graphConfigWidget_t *create(graphType_t type) const;
 
-    static graphConfigWidgetFactory_t* INSTANCE;
+    static graphConfigWidgetFactory_t *INSTANCE;
 
 private:
     graphConfigWidgetFactory_t() = default;

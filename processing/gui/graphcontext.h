@@ -3,15 +3,16 @@
 #include <QMap>
 #include <QString>
 
-namespace corvel {
+namespace corvel
+{
 
 // What graphs are drawn from: one finished processing run.
 class graphContext_t
 {
 public:
     graphContext_t();
-    graphContext_t(const graphContext_t& other);
-    graphContext_t& operator=(const graphContext_t& other);
+    graphContext_t(const graphContext_t &other);
+    graphContext_t &operator=(const graphContext_t &other);
     ~graphContext_t();
 
     // The processed input file.

@@ -5,9 +5,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 // 96 dots per inch, so that the image's metrics never depend on a screen.
 const int DotsPerMeter = 3780;
@@ -43,14 +45,14 @@ struct graphPainter_t::private_t {
     QFont labelFont;
 };
 
-graphPainter_t::graphPainter_t(QObject* parent) : QObject(parent), d(new private_t)
+graphPainter_t::graphPainter_t(QObject *parent) : QObject(parent), d(new private_t)
 {
     setImage(blankImage());
 }
 
 graphPainter_t::~graphPainter_t() = default;
 
-void graphPainter_t::init(const graphContext_t* context, const graphConfig_t& config)
+void graphPainter_t::init(const graphContext_t *context, const graphConfig_t &config)
 {
     d->title = config.title;
     d->gridLinePen = QPen(QBrush(QColor(0x80, 0x80, 0x80)), 1, Qt::DashLine);
@@ -81,46 +83,46 @@ void graphPainter_t::finish()
     d->painter.reset();
 }
 
-void graphPainter_t::setImage(const QImage& image)
+void graphPainter_t::setImage(const QImage &image)
 {
     d->painter.reset();
     d->image = image;
     d->painter.reset(new QPainter(&d->image));
 }
 
-QPainter* graphPainter_t::painter() const
+QPainter *graphPainter_t::painter() const
 {
     return d->painter.get();
 }
 
-const QString& graphPainter_t::title() const
+const QString &graphPainter_t::title() const
 {
     return d->title;
 }
 
-QPen& graphPainter_t::gridBoxPen()
+QPen &graphPainter_t::gridBoxPen()
 {
     return d->gridBoxPen;
 }
 
-QPen& graphPainter_t::gridLinePen()
+QPen &graphPainter_t::gridLinePen()
 {
     return d->gridLinePen;
 }
 
-QPen& graphPainter_t::labelPen()
+QPen &graphPainter_t::labelPen()
 {
     return d->labelPen;
 }
 
-QFont& graphPainter_t::labelFont()
+QFont &graphPainter_t::labelFont()
 {
     return d->labelFont;
 }
 
-void graphPainter_t::drawLabel(double x, double baseline, const QString& text)
+void graphPainter_t::drawLabel(double x, double baseline, const QString &text)
 {
-    QPainter* p = painter();
+    QPainter *p = painter();
     if (p == nullptr)
         return;
     p->setPen(d->labelPen);
@@ -128,7 +130,7 @@ void graphPainter_t::drawLabel(double x, double baseline, const QString& text)
     p->drawText(QPoint(truncatedPixel(x), truncatedPixel(baseline)), text);
 }
 
-QSizeF graphPainter_t::labelSize(const QString& text) const
+QSizeF graphPainter_t::labelSize(const QString &text) const
 {
     return QFontMetricsF(d->labelFont, &d->image).boundingRect(text).size();
 }
@@ -138,7 +140,7 @@ double graphPainter_t::labelAscent() const
     return QFontMetricsF(d->labelFont, &d->image).ascent();
 }
 
-void graphPainter_t::drawTitle(const QRectF& plotArea)
+void graphPainter_t::drawTitle(const QRectF &plotArea)
 {
     if (d->title.isEmpty())
         return;

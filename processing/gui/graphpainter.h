@@ -13,7 +13,8 @@
 class QPainter;
 class QRectF;
 
-namespace corvel {
+namespace corvel
+{
 
 class graphConfig_t;
 class graphContext_t;
@@ -34,43 +35,43 @@ public:
     // program.
     static const int MaxGridLines;
 
-    explicit graphPainter_t(QObject* parent = nullptr);
+    explicit graphPainter_t(QObject *parent = nullptr);
     ~graphPainter_t() override;
 
     // Takes the title and sets up pens and font; derived painters draw the
     // static parts of their graph.
-    virtual void init(const corvel::graphContext_t* context, const corvel::graphConfig_t& config);
+    virtual void init(const corvel::graphContext_t *context, const corvel::graphConfig_t &config);
 
     // Copies of the image as drawn so far.
     QPixmap pixmap() const;
     QImage image() const;
 
 public slots:
-    virtual void setColumnMap(const QString& inputType, const corvel::csvColumnMap_t& map) = 0;
-    virtual void handleColumnData(const QString& inputType, double tstamp,
-                                  const corvel::csvData_t& values) = 0;
+    virtual void setColumnMap(const QString &inputType, const corvel::csvColumnMap_t &map) = 0;
+    virtual void handleColumnData(const QString &inputType, double tstamp,
+                                  const corvel::csvData_t &values) = 0;
     // Ends painting; the image does not change afterwards.
     virtual void finish();
 
 protected:
     // Replaces the image and opens a new painter on it.
-    void setImage(const QImage& image);
+    void setImage(const QImage &image);
     // The open painter, or null once finished.
-    QPainter* painter() const;
-    const QString& title() const;
-    QPen& gridBoxPen();
-    QPen& gridLinePen();
-    QPen& labelPen();
-    QFont& labelFont();
+    QPainter *painter() const;
+    const QString &title() const;
+    QPen &gridBoxPen();
+    QPen &gridLinePen();
+    QPen &labelPen();
+    QFont &labelFont();
 
     // Texts go with the label pen and font to whole-pixel baseline starts
     // (each coordinate truncated toward zero).
-    void drawLabel(double x, double baseline, const QString& text);
+    void drawLabel(double x, double baseline, const QString &text);
     // Width and height of a text's bounding rectangle in the label font.
-    QSizeF labelSize(const QString& text) const;
+    QSizeF labelSize(const QString &text) const;
     double labelAscent() const;
     // The title, centred over the plot area, when there is one.
-    void drawTitle(const QRectF& plotArea);
+    void drawTitle(const QRectF &plotArea);
 
 private:
     struct private_t;

@@ -3,17 +3,18 @@
 #include "processing/gui/scatterplotpainter.h"
 #include "processing/gui/timedatagraphpainter.h"
 
-namespace corvel {
-
-graphPainterFactory_t* graphPainterFactory_t::INSTANCE = nullptr;
-
-graphPainterFactory_t* graphPainterFactory_t::instance()
+namespace corvel
 {
-    static graphPainterFactory_t* const created = INSTANCE = new graphPainterFactory_t;
+
+graphPainterFactory_t *graphPainterFactory_t::INSTANCE = nullptr;
+
+graphPainterFactory_t *graphPainterFactory_t::instance()
+{
+    static graphPainterFactory_t *const created = INSTANCE = new graphPainterFactory_t;
     return created;
 }
 
-graphPainter_t* graphPainterFactory_t::create(graphType_t type) const
+graphPainter_t *graphPainterFactory_t::create(graphType_t type) const
 {
     switch (type) {
     case graphTimeData:

@@ -2,7 +2,8 @@
 
 #include "processing/core/graphconfig.h"
 
-namespace corvel {
+namespace corvel
+{
 
 class graphPainter_t;
 
@@ -11,13 +12,13 @@ class graphPainter_t;
 class graphPainterFactory_t
 {
 public:
-    static graphPainterFactory_t* instance();
+    static graphPainterFactory_t *instance();
 
     // A new painter without parent, owned by the caller; null for a value
     // that is no graph type.
-    graphPainter_t* create(graphType_t type) const;
+    graphPainter_t *create(graphType_t type) const;
 
-    static graphPainterFactory_t* INSTANCE;
+    static graphPainterFactory_t *INSTANCE;
 
 private:
     graphPainterFactory_t() = default;

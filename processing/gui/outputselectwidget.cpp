@@ -8,17 +8,16 @@
 #include <QMap>
 #include <QVBoxLayout>
 
-namespace corvel {
+namespace corvel
+{
 
 // One output type: its name, then No (index 0) or Yes (index 1).
 class outputSelectWidget_t::typeUi_t : public QWidget
 {
 public:
-    typeUi_t(const QString& type, QWidget* parent)
-        : QWidget(parent)
-        , m_choice(new QComboBox(this))
+    typeUi_t(const QString &type, QWidget *parent) : QWidget(parent), m_choice(new QComboBox(this))
     {
-        auto* layout = new QHBoxLayout(this);
+        auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new QLabel(type, this), 1);
         m_choice->addItem(quelt_common_qt::NoString);
@@ -31,17 +30,16 @@ public:
     void setChosen(bool chosen) { m_choice->setCurrentIndex(chosen ? 1 : 0); }
 
 private:
-    QComboBox* m_choice;
+    QComboBox *m_choice;
 };
 
 struct outputSelectWidget_t::private_t {
-    QVBoxLayout* layout = nullptr;
-    QMap<QString, typeUi_t*> rows;
+    QVBoxLayout *layout = nullptr;
+    QMap<QString, typeUi_t *> rows;
 };
 
-outputSelectWidget_t::outputSelectWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+outputSelectWidget_t::outputSelectWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->layout = new QVBoxLayout(this);
     d->layout->setContentsMargins(0, 0, 0, 0);
@@ -49,12 +47,12 @@ outputSelectWidget_t::outputSelectWidget_t(QWidget* parent)
 
 outputSelectWidget_t::~outputSelectWidget_t() = default;
 
-void outputSelectWidget_t::setAllTypes(const QStringList& types)
+void outputSelectWidget_t::setAllTypes(const QStringList &types)
 {
     qDeleteAll(d->rows);
     d->rows.clear();
-    for (const QString& type : types) {
-        auto* row = new typeUi_t(type, this);
+    for (const QString &type : types) {
+        auto *row = new typeUi_t(type, this);
         d->layout->addWidget(row);
         // A name listed twice keeps one row.
         delete d->rows.value(type);
@@ -76,7 +74,7 @@ QStringList outputSelectWidget_t::enabledTypes() const
     return types;
 }
 
-void outputSelectWidget_t::setEnabledTypes(const QStringList& types)
+void outputSelectWidget_t::setEnabledTypes(const QStringList &types)
 {
     for (auto it = d->rows.begin(); it != d->rows.end(); ++it)
         it.value()->setChosen(types.contains(it.key(), Qt::CaseSensitive));

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // One row per output type of the chosen device type, each with a No/Yes
 // choice. Lists come back in ascending name order, not in display order.
@@ -14,16 +15,16 @@ class outputSelectWidget_t : public QWidget
 public:
     class typeUi_t;
 
-    explicit outputSelectWidget_t(QWidget* parent = nullptr);
+    explicit outputSelectWidget_t(QWidget *parent = nullptr);
     ~outputSelectWidget_t() override;
 
     // Replaces every row by one per name, in list order, each at "Yes".
-    void setAllTypes(const QStringList& types);
+    void setAllTypes(const QStringList &types);
     QStringList allTypes() const;
     QStringList enabledTypes() const;
     // "Yes" exactly for the rows whose name is in the list (case-sensitive);
     // names without a row are ignored.
-    void setEnabledTypes(const QStringList& types);
+    void setEnabledTypes(const QStringList &types);
 
 private:
     struct private_t;

@@ -11,11 +11,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace corvel {
+namespace corvel
+{
 
 using formSetup::named;
 
-namespace {
+namespace
+{
 
 enum column_t { FileColumn = 0, TypeColumn = 1, OverwriteColumn = 2 };
 
@@ -25,16 +27,14 @@ enum column_t { FileColumn = 0, TypeColumn = 1, OverwriteColumn = 2 };
 class overwriteConfirmDialog_t::item_t : public QTreeWidgetItem
 {
 public:
-    item_t(const QString& path, const QString& type, bool overwrite)
-        : QTreeWidgetItem(0)
-        , m_path(path)
+    item_t(const QString &path, const QString &type, bool overwrite) : QTreeWidgetItem(0), m_path(path)
     {
         setText(FileColumn, QFileInfo(path).fileName());
         setText(TypeColumn, type);
         setOverwrite(overwrite);
     }
 
-    const QString& path() const { return m_path; }
+    const QString &path() const { return m_path; }
     bool overwrite() const { return m_overwrite; }
     void setOverwrite(bool overwrite)
     {
@@ -48,26 +48,24 @@ private:
 };
 
 struct overwriteConfirmDialog_t::private_t {
-    QTreeWidget* treeWidget = nullptr;
-    QPushButton* toggleButton = nullptr;
+    QTreeWidget *treeWidget = nullptr;
+    QPushButton *toggleButton = nullptr;
 
-    template <typename F>
-    void forEachItem(F f) const
+    template <typename F> void forEachItem(F f) const
     {
         for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
-            f(static_cast<item_t*>(treeWidget->topLevelItem(i)));
+            f(static_cast<item_t *>(treeWidget->topLevelItem(i)));
     }
 };
 
-overwriteConfirmDialog_t::overwriteConfirmDialog_t(QWidget* parent)
-    : QDialog(parent)
-    , d(std::make_unique<private_t>())
+overwriteConfirmDialog_t::overwriteConfirmDialog_t(QWidget *parent)
+    : QDialog(parent), d(std::make_unique<private_t>())
 {
     setObjectName(QStringLiteral("overwriteConfirmDialog"));
     resize(609, 444);
     setWindowTitle(formSetup::text(this, "Confirm Overwrite"));
 
-    auto* verticalLayout = named(new QVBoxLayout(this), "verticalLayout");
+    auto *verticalLayout = named(new QVBoxLayout(this), "verticalLayout");
     verticalLayout->addWidget(
         named(new QLabel(formSetup::text(this, "Confirm overwrite of these files"), this), "messageLabel"));
 
@@ -75,24 +73,28 @@ overwriteConfirmDialog_t::overwriteConfirmDialog_t(QWidget* parent)
     d->treeWidget->setAlternatingRowColors(true);
     d->treeWidget->setRootIsDecorated(false);
     d->treeWidget->setHeaderLabels(
-        { formSetup::text(this, "File"), formSetup::text(this, "Type"), formSetup::text(this, "Overwrite?") });
+        {formSetup::text(this, "File"), formSetup::text(this, "Type"), formSetup::text(this, "Overwrite?")});
     d->treeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalLayout->addWidget(d->treeWidget);
 
-    auto* buttonBox = named(
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this), "buttonBox");
+    auto *buttonBox =
+        named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this),
+              "buttonBox");
     verticalLayout->addWidget(buttonBox);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    QPushButton* overwriteAllButton = buttonBox->addButton(QStringLiteral("Overwrite All"), QDialogButtonBox::ActionRole);
-    QPushButton* preserveAllButton = buttonBox->addButton(QStringLiteral("Preserve All"), QDialogButtonBox::ActionRole);
+    QPushButton *overwriteAllButton =
+        buttonBox->addButton(QStringLiteral("Overwrite All"), QDialogButtonBox::ActionRole);
+    QPushButton *preserveAllButton =
+        buttonBox->addButton(QStringLiteral("Preserve All"), QDialogButtonBox::ActionRole);
     d->toggleButton = buttonBox->addButton(QStringLiteral("Toggle Selected"), QDialogButtonBox::ActionRole);
 
     connect(overwriteAllButton, &QPushButton::clicked, this, &overwriteConfirmDialog_t::overwriteAll);
     connect(preserveAllButton, &QPushButton::clicked, this, &overwriteConfirmDialog_t::preserveAll);
     connect(d->toggleButton, &QPushButton::clicked, this, &overwriteConfirmDialog_t::toggleSelected);
-    connect(d->treeWidget, &QTreeWidget::itemSelectionChanged, this, &overwriteConfirmDialog_t::updateSelected);
+    connect(d->treeWidget, &QTreeWidget::itemSelectionChanged, this,
+            &overwriteConfirmDialog_t::updateSelected);
     connect(d->treeWidget, &QTreeWidget::itemDoubleClicked, this, &overwriteConfirmDialog_t::toggleSelected);
     updateSelected();
 }
@@ -104,7 +106,7 @@ void overwriteConfirmDialog_t::clear()
     d->treeWidget->clear();
 }
 
-void overwriteConfirmDialog_t::addFile(const QString& path, const QString& type, bool overwrite)
+void overwriteConfirmDialog_t::addFile(const QString &path, const QString &type, bool overwrite)
 {
     d->treeWidget->addTopLevelItem(new item_t(path, type, overwrite));
 }
@@ -122,7 +124,7 @@ bool overwriteConfirmDialog_t::showTypes() const
 QStringList overwriteConfirmDialog_t::files(bool overwrite) const
 {
     QStringList paths;
-    d->forEachItem([&](const item_t* item) {
+    d->forEachItem([&](const item_t *item) {
         if (item->overwrite() == overwrite)
             paths.append(item->path());
     });
@@ -141,7 +143,7 @@ void overwriteConfirmDialog_t::preserveAll()
 
 void overwriteConfirmDialog_t::toggleSelected()
 {
-    if (item_t* item = selectedItem())
+    if (item_t *item = selectedItem())
         item->setOverwrite(!item->overwrite());
 }
 
@@ -152,13 +154,13 @@ void overwriteConfirmDialog_t::updateSelected()
 
 void overwriteConfirmDialog_t::setAll(bool overwrite)
 {
-    d->forEachItem([overwrite](item_t* item) { item->setOverwrite(overwrite); });
+    d->forEachItem([overwrite](item_t *item) { item->setOverwrite(overwrite); });
 }
 
-overwriteConfirmDialog_t::item_t* overwriteConfirmDialog_t::selectedItem() const
+overwriteConfirmDialog_t::item_t *overwriteConfirmDialog_t::selectedItem() const
 {
-    const QList<QTreeWidgetItem*> selected = d->treeWidget->selectedItems();
-    return selected.isEmpty() ? nullptr : static_cast<item_t*>(selected.first());
+    const QList<QTreeWidgetItem *> selected = d->treeWidget->selectedItems();
+    return selected.isEmpty() ? nullptr : static_cast<item_t *>(selected.first());
 }
 
 } // namespace corvel

@@ -7,7 +7,8 @@
 
 class QTreeWidgetItem;
 
-namespace corvel {
+namespace corvel
+{
 
 // Lists files that already exist, each marked to be overwritten or kept, and
 // lets the user change the marks. Its users show it without blocking and,
@@ -20,11 +21,11 @@ class overwriteConfirmDialog_t : public QDialog
 public:
     class item_t;
 
-    explicit overwriteConfirmDialog_t(QWidget* parent = nullptr);
+    explicit overwriteConfirmDialog_t(QWidget *parent = nullptr);
     ~overwriteConfirmDialog_t() override;
 
     void clear();
-    void addFile(const QString& path, const QString& type, bool overwrite);
+    void addFile(const QString &path, const QString &type, bool overwrite);
     // Shows or hides the "Type" column.
     void showTypes(bool show);
     bool showTypes() const;
@@ -39,7 +40,7 @@ private slots:
 
 private:
     void setAll(bool overwrite);
-    item_t* selectedItem() const;
+    item_t *selectedItem() const;
 
     struct private_t;
     std::unique_ptr<private_t> d;

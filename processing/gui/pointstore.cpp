@@ -4,9 +4,11 @@
 
 #include <cstring>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 constexpr std::size_t pointBytes = 2 * sizeof(double);
 constexpr std::size_t readChunkBytes = 4096 * pointBytes;
@@ -18,7 +20,7 @@ pointStore_t::pointStore_t() : m_file(new QTemporaryFile) {}
 
 pointStore_t::~pointStore_t() = default;
 
-void pointStore_t::addPoint(const QPointF& point)
+void pointStore_t::addPoint(const QPointF &point)
 {
     if (!m_file->isOpen()) {
         // One attempt: a store whose file cannot be created stays empty.
@@ -31,7 +33,7 @@ void pointStore_t::addPoint(const QPointF& point)
     // with unbuffered reads.
     dropReadBuffer();
     const double xy[2] = {point.x(), point.y()};
-    const char* bytes = reinterpret_cast<const char*>(xy);
+    const char *bytes = reinterpret_cast<const char *>(xy);
     m_writeBuffer.insert(m_writeBuffer.end(), bytes, bytes + sizeof xy);
     if (m_writeBuffer.size() >= writeChunkBytes)
         flushWrites();
@@ -79,12 +81,12 @@ bool pointStore_t::fillReadBuffer()
     return m_readBuffer.size() >= pointBytes;
 }
 
-bool pointStore_t::readPoint(QPointF& point)
+bool pointStore_t::readPoint(QPointF &point)
 {
     return readPoints(&point, 1) == 1;
 }
 
-int pointStore_t::readPoints(QPointF* points, int count)
+int pointStore_t::readPoints(QPointF *points, int count)
 {
     if (!m_file->isOpen())
         return 0;
@@ -92,7 +94,7 @@ int pointStore_t::readPoints(QPointF* points, int count)
     while (done < count && fillReadBuffer()) {
         const std::size_t available = (m_readBuffer.size() - m_readOffset) / pointBytes;
         const std::size_t take = std::min(available, std::size_t(count - done));
-        const char* from = m_readBuffer.data() + m_readOffset;
+        const char *from = m_readBuffer.data() + m_readOffset;
         for (std::size_t i = 0; i < take; ++i, from += pointBytes) {
             double xy[2];
             std::memcpy(xy, from, pointBytes);

@@ -8,7 +8,8 @@
 
 class QTemporaryFile;
 
-namespace corvel {
+namespace corvel
+{
 
 // The points of one curve, kept in a temporary file instead of memory so
 // that runs of any length draw without growing memory. Each point is x then
@@ -19,17 +20,17 @@ class pointStore_t
 public:
     pointStore_t();
     ~pointStore_t();
-    pointStore_t(const pointStore_t&) = delete;
-    pointStore_t& operator=(const pointStore_t&) = delete;
+    pointStore_t(const pointStore_t &) = delete;
+    pointStore_t &operator=(const pointStore_t &) = delete;
 
     // Appends a point; does nothing when the file cannot be created.
-    void addPoint(const QPointF& point);
+    void addPoint(const QPointF &point);
     // Rewinds to the first point.
     void startRead();
     // The next point; false at the end or when no file could be created.
-    bool readPoint(QPointF& point);
+    bool readPoint(QPointF &point);
     // Up to `count` next points into `points`; how many came (0 at the end).
-    int readPoints(QPointF* points, int count);
+    int readPoints(QPointF *points, int count);
 
     // The temporary file's path; empty before the first point. The file
     // holds every added point once reading has started.

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 
 // The "Static/Dynamic" box: picks the reference mode of a run. The mode is
 // always read back from the shown text, so a mode without a text reads as
@@ -16,7 +17,7 @@ class referenceModeSelectWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit referenceModeSelectWidget_t(QWidget* parent = nullptr);
+    explicit referenceModeSelectWidget_t(QWidget *parent = nullptr);
     ~referenceModeSelectWidget_t() override;
 
     referenceMode_t referenceMode() const;

@@ -6,39 +6,40 @@
 #include <QGridLayout>
 #include <QLabel>
 
-namespace corvel {
+namespace corvel
+{
 
 using quelt_common_qt_gui::distanceEdit_t;
 
 struct scatterPlotConfigWidget_t::private_t {
     scatterPlotConfig_t config;
-    distanceEdit_t* radius = nullptr;
-    distanceEdit_t* ringInterval = nullptr;
+    distanceEdit_t *radius = nullptr;
+    distanceEdit_t *ringInterval = nullptr;
 
-    static distanceEdit_t* addRow(QWidget* form, QGridLayout* grid, int row, const char* labelName,
-                                  const char* labelText, const char* entryName)
+    static distanceEdit_t *addRow(QWidget *form, QGridLayout *grid, int row, const char *labelName,
+                                  const char *labelText, const char *entryName)
     {
-        grid->addWidget(formSetup::named(new QLabel(formSetup::text(form, labelText), form), labelName), row, 0);
-        auto* entry = formSetup::named(new distanceEdit_t(form), entryName);
+        grid->addWidget(formSetup::named(new QLabel(formSetup::text(form, labelText), form), labelName), row,
+                        0);
+        auto *entry = formSetup::named(new distanceEdit_t(form), entryName);
         entry->allowNegative(false);
         grid->addWidget(entry, row, 1);
         return entry;
     }
 
-    void buildForm(QWidget* form)
+    void buildForm(QWidget *form)
     {
         form->setObjectName(QStringLiteral("scatterPlotConfigWidget"));
         form->resize(400, 81);
         form->setWindowTitle(formSetup::text(form, "Form"));
-        auto* grid = formSetup::named(new QGridLayout(form), "gridLayout");
+        auto *grid = formSetup::named(new QGridLayout(form), "gridLayout");
         radius = addRow(form, grid, 0, "radiusTitleLabel", "Radius:", "radiusEdit");
         ringInterval = addRow(form, grid, 1, "ringIntervalTitleLabel", "Ring Interval:", "ringIntervalEdit");
     }
 };
 
-scatterPlotConfigWidget_t::scatterPlotConfigWidget_t(QWidget* parent)
-    : graphConfigWidget_t(parent)
-    , d(std::make_unique<private_t>())
+scatterPlotConfigWidget_t::scatterPlotConfigWidget_t(QWidget *parent)
+    : graphConfigWidget_t(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
 }
@@ -50,23 +51,23 @@ graphType_t scatterPlotConfigWidget_t::graphType() const
     return graphScatterPlot;
 }
 
-void scatterPlotConfigWidget_t::setGraphConfig(const graphConfig_t& config)
+void scatterPlotConfigWidget_t::setGraphConfig(const graphConfig_t &config)
 {
     if (config.graphType() == graphScatterPlot)
-        setScatterPlotConfig(static_cast<const scatterPlotConfig_t&>(config));
+        setScatterPlotConfig(static_cast<const scatterPlotConfig_t &>(config));
 }
 
-const graphConfig_t& scatterPlotConfigWidget_t::graphConfig() const
+const graphConfig_t &scatterPlotConfigWidget_t::graphConfig() const
 {
     return d->config;
 }
 
-const scatterPlotConfig_t& scatterPlotConfigWidget_t::scatterPlotConfig() const
+const scatterPlotConfig_t &scatterPlotConfigWidget_t::scatterPlotConfig() const
 {
     return d->config;
 }
 
-void scatterPlotConfigWidget_t::setScatterPlotConfig(const scatterPlotConfig_t& config)
+void scatterPlotConfigWidget_t::setScatterPlotConfig(const scatterPlotConfig_t &config)
 {
     d->config = config;
     d->radius->setDistance(config.radius, quelt_common_qt::distanceUnitMeter);

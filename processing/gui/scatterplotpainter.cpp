@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
 struct scatterPlotPainter_t::private_t {
     double radius = 10.0;
@@ -24,14 +25,14 @@ struct scatterPlotPainter_t::private_t {
     bool hasScale() const { return radius > 0 && std::isfinite(radius) && std::isfinite(scale); }
 };
 
-scatterPlotPainter_t::scatterPlotPainter_t(QObject* parent) : graphPainter_t(parent), d(new private_t) {}
+scatterPlotPainter_t::scatterPlotPainter_t(QObject *parent) : graphPainter_t(parent), d(new private_t) {}
 
 scatterPlotPainter_t::~scatterPlotPainter_t() = default;
 
-void scatterPlotPainter_t::init(const graphContext_t* context, const graphConfig_t& config)
+void scatterPlotPainter_t::init(const graphContext_t *context, const graphConfig_t &config)
 {
     graphPainter_t::init(context, config);
-    const auto* scatter = dynamic_cast<const scatterPlotConfig_t*>(&config);
+    const auto *scatter = dynamic_cast<const scatterPlotConfig_t *>(&config);
     if (config.graphType() != graphScatterPlot || scatter == nullptr)
         return;
 
@@ -58,7 +59,7 @@ void scatterPlotPainter_t::init(const graphContext_t* context, const graphConfig
 
     d->pointPen = QPen(QBrush(QColor::fromString(scatter->color)), 1, Qt::SolidLine);
 
-    QPainter* p = painter();
+    QPainter *p = painter();
     if (p == nullptr)
         return;
     p->fillRect(QRect(QPoint(0, 0), ImageSize), Qt::white);
@@ -70,7 +71,7 @@ void scatterPlotPainter_t::init(const graphContext_t* context, const graphConfig
     drawTitle(d->plotArea);
 }
 
-void scatterPlotPainter_t::setColumnMap(const QString& inputType, const csvColumnMap_t& map)
+void scatterPlotPainter_t::setColumnMap(const QString &inputType, const csvColumnMap_t &map)
 {
     if (inputType != OutputTypePvt)
         return;
@@ -80,9 +81,9 @@ void scatterPlotPainter_t::setColumnMap(const QString& inputType, const csvColum
 
 // x grows east (right), y north (up); points beyond the outer ring are
 // dropped.
-void scatterPlotPainter_t::handleColumnData(const QString& inputType, double tstamp, const csvData_t& values)
+void scatterPlotPainter_t::handleColumnData(const QString &inputType, double tstamp, const csvData_t &values)
 {
-    QPainter* p = painter();
+    QPainter *p = painter();
     double dx = 0;
     double dy = 0;
     if (p == nullptr || inputType != OutputTypePvt || !d->hasScale() ||
@@ -110,14 +111,14 @@ double scatterPlotPainter_t::scale() const
     return d->scale;
 }
 
-const QList<double>& scatterPlotPainter_t::ringRadii() const
+const QList<double> &scatterPlotPainter_t::ringRadii() const
 {
     return d->ringRadii;
 }
 
 void scatterPlotPainter_t::drawRings()
 {
-    QPainter* p = painter();
+    QPainter *p = painter();
     p->setPen(gridBoxPen());
     p->setBrush(Qt::NoBrush);
     QList<double> radii = d->ringRadii;
@@ -129,7 +130,7 @@ void scatterPlotPainter_t::drawRings()
 // Eight spokes of the outer radius, the first straight down, 45 degrees apart.
 void scatterPlotPainter_t::drawRadialLines()
 {
-    QPainter* p = painter();
+    QPainter *p = painter();
     const int length = int(d->scale * d->radius);
     p->save();
     p->setPen(gridBoxPen());

@@ -6,7 +6,8 @@
 #include <QPointF>
 #include <QRectF>
 
-namespace corvel {
+namespace corvel
+{
 
 class scatterPlotConfig_t;
 
@@ -16,19 +17,19 @@ class scatterPlotConfig_t;
 class scatterPlotPainter_t : public graphPainter_t
 {
 public:
-    explicit scatterPlotPainter_t(QObject* parent = nullptr);
+    explicit scatterPlotPainter_t(QObject *parent = nullptr);
     ~scatterPlotPainter_t() override;
 
-    void init(const corvel::graphContext_t* context, const corvel::graphConfig_t& config) override;
-    void setColumnMap(const QString& inputType, const corvel::csvColumnMap_t& map) override;
-    void handleColumnData(const QString& inputType, double tstamp, const corvel::csvData_t& values) override;
+    void init(const corvel::graphContext_t *context, const corvel::graphConfig_t &config) override;
+    void setColumnMap(const QString &inputType, const corvel::csvColumnMap_t &map) override;
+    void handleColumnData(const QString &inputType, double tstamp, const corvel::csvData_t &values) override;
 
     // The geometry init() worked out: the square plot area, its centre,
     // pixels per metre and the radii of the inner rings.
     QRectF plotArea() const;
     QPointF centre() const;
     double scale() const;
-    const QList<double>& ringRadii() const;
+    const QList<double> &ringRadii() const;
 
 private:
     void drawRings();

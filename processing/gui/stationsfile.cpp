@@ -6,14 +6,17 @@
 
 #include <cmath>
 
-namespace corvel {
-namespace stationsFile {
+namespace corvel
+{
+namespace stationsFile
+{
 
-namespace {
+namespace
+{
 
 using zorvcommon::DegreesPerRadian;
 
-bool toFiniteNumber(const QByteArray& text, double& value)
+bool toFiniteNumber(const QByteArray &text, double &value)
 {
     bool ok = false;
     // QByteArray conversions use the C locale whatever the user's locale is.
@@ -26,7 +29,7 @@ bool toFiniteNumber(const QByteArray& text, double& value)
 
 } // namespace
 
-bool parseLine(const QByteArray& line, QString& name, stationPosition_t& position)
+bool parseLine(const QByteArray &line, QString &name, stationPosition_t &position)
 {
     QByteArray text = line;
     if (text.endsWith('\n'))
@@ -55,14 +58,14 @@ bool parseLine(const QByteArray& line, QString& name, stationPosition_t& positio
     return true;
 }
 
-QByteArray formatLine(const QString& name, const stationPosition_t& position)
+QByteArray formatLine(const QString &name, const stationPosition_t &position)
 {
     return QByteArray::number(position.longitude * DegreesPerRadian, 'f', 8) + ',' +
            QByteArray::number(position.latitude * DegreesPerRadian, 'f', 8) + ',' +
            QByteArray::number(position.height, 'f', 4) + ',' + name.toLatin1() + '\n';
 }
 
-QString nameProblem(const QString& name)
+QString nameProblem(const QString &name)
 {
     if (name.contains(QLatin1Char(',')))
         return QStringLiteral("Station name %1 must not contain a comma").arg(name);
@@ -70,12 +73,13 @@ QString nameProblem(const QString& name)
     // the file's bytes are Latin-1.
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() > 0xFF)
-            return QStringLiteral("Station name %1 holds a character that the stations file cannot store").arg(name);
+            return QStringLiteral("Station name %1 holds a character that the stations file cannot store")
+                .arg(name);
     }
     return QString();
 }
 
-bool read(const QString& fileName, stationList_t& stations)
+bool read(const QString &fileName, stationList_t &stations)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -89,7 +93,7 @@ bool read(const QString& fileName, stationList_t& stations)
     return true;
 }
 
-bool write(const QString& fileName, const stationTable_t& stations, QString& errorText)
+bool write(const QString &fileName, const stationTable_t &stations, QString &errorText)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

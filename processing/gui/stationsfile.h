@@ -6,7 +6,8 @@
 #include <QPair>
 #include <QString>
 
-namespace corvel {
+namespace corvel
+{
 
 // A reference station's position: latitude and longitude in radians (north
 // and east positive), height in metres.
@@ -24,28 +25,29 @@ using stationList_t = QList<QPair<QString, stationPosition_t>>;
 // with the angles in decimal degrees (8 decimals) and the height in metres
 // (4 decimals). Bytes are Latin-1, the platform's 8-bit text of the files
 // that earlier versions wrote.
-namespace stationsFile {
+namespace stationsFile
+{
 
 // Reads one line (without its line feed; a trailing carriage return is
 // dropped). False for a line that is not exactly four fields, whose first
 // three fields are not finite numbers, whose position is outside the earth's
 // ranges, or whose name is empty; the outputs are then untouched.
-bool parseLine(const QByteArray& line, QString& name, stationPosition_t& position);
+bool parseLine(const QByteArray &line, QString &name, stationPosition_t &position);
 
 // The line of one station, with its line feed.
-QByteArray formatLine(const QString& name, const stationPosition_t& position);
+QByteArray formatLine(const QString &name, const stationPosition_t &position);
 
 // Why a name cannot be stored in the file (it would read back as another
 // name or not at all), or an empty text when it can.
-QString nameProblem(const QString& name);
+QString nameProblem(const QString &name);
 
 // Every well-formed line of the file, in file order. False when the file
 // cannot be opened for reading.
-bool read(const QString& fileName, stationList_t& stations);
+bool read(const QString &fileName, stationList_t &stations);
 
 // Replaces the file with the table, in table order. On failure the reason
 // is in errorText.
-bool write(const QString& fileName, const stationTable_t& stations, QString& errorText);
+bool write(const QString &fileName, const stationTable_t &stations, QString &errorText);
 
 } // namespace stationsFile
 

@@ -15,30 +15,31 @@
 
 #include <cmath>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
-const char* const TimeFormat = "MM/dd/yyyy HH:mm";
+const char *const TimeFormat = "MM/dd/yyyy HH:mm";
 
 // Labels stand in column 0 of their group's grid, entries in column 1.
-void addLabel(const QWidget* form, QWidget* group, QGridLayout* grid, int row, const char* name,
-              const char* text)
+void addLabel(const QWidget *form, QWidget *group, QGridLayout *grid, int row, const char *name,
+              const char *text)
 {
     grid->addWidget(formSetup::named(new QLabel(formSetup::text(form, text), group), name), row, 0);
 }
 
-template <class Entry>
-Entry* addEntry(QWidget* parent, QGridLayout* grid, int row, const char* name)
+template <class Entry> Entry *addEntry(QWidget *parent, QGridLayout *grid, int row, const char *name)
 {
-    auto* entry = formSetup::named(new Entry(parent), name);
+    auto *entry = formSetup::named(new Entry(parent), name);
     grid->addWidget(entry, row, 1);
     return entry;
 }
 
-QDateTimeEdit* addTimeEntry(QWidget* parent, QGridLayout* grid, int row, const char* name)
+QDateTimeEdit *addTimeEntry(QWidget *parent, QGridLayout *grid, int row, const char *name)
 {
-    auto* entry = addEntry<QDateTimeEdit>(parent, grid, row, name);
+    auto *entry = addEntry<QDateTimeEdit>(parent, grid, row, name);
     entry->setDisplayFormat(QLatin1String(TimeFormat));
     entry->setTimeSpec(Qt::UTC);
     return entry;
@@ -46,21 +47,21 @@ QDateTimeEdit* addTimeEntry(QWidget* parent, QGridLayout* grid, int row, const c
 
 // Whole Unix seconds, truncated; values beyond what a date can hold are
 // brought to the ends of the date range instead of overflowing.
-void showTime(QDateTimeEdit* entry, double unixSeconds)
+void showTime(QDateTimeEdit *entry, double unixSeconds)
 {
     const double limit = 253402300799.0; // 9999-12-31 23:59:59
     const double bounded = std::isnan(unixSeconds) ? 0.0 : qBound(-limit, unixSeconds, limit);
     entry->setDateTime(QDateTime::fromSecsSinceEpoch(qint64(bounded), Qt::UTC));
 }
 
-double enteredTime(const QDateTimeEdit* entry)
+double enteredTime(const QDateTimeEdit *entry)
 {
     return double(entry->dateTime().toUTC().toSecsSinceEpoch());
 }
 
 // Axis numbers must be finite: an infinite or undefined end or spacing gives
 // the painter no scale to draw with.
-bool readAxisNumber(const QLineEdit* entry, double& value)
+bool readAxisNumber(const QLineEdit *entry, double &value)
 {
     bool ok = false;
     value = entry->text().toDouble(&ok);
@@ -68,7 +69,7 @@ bool readAxisNumber(const QLineEdit* entry, double& value)
 }
 
 // "HH:MM" as seconds; minutes above 59 are taken as they are.
-bool readInterval(const QString& text, double& seconds)
+bool readInterval(const QString &text, double &seconds)
 {
     const int colon = text.indexOf(QLatin1Char(':'));
     if (colon < 0)
@@ -97,21 +98,22 @@ QString intervalText(double seconds)
 
 struct timeDataGraphConfigWidget_t::private_t {
     timeDataGraphConfig_t config;
-    QLineEdit* topValue = nullptr;
-    QLineEdit* bottomValue = nullptr;
-    QLineEdit* valueInterval = nullptr;
-    QDateTimeEdit* startTime = nullptr;
-    QDateTimeEdit* endTime = nullptr;
-    QComboBox* autoInterval = nullptr;
-    QLineEdit* timeInterval = nullptr;
-    QPushButton* useDefaults = nullptr;
+    QLineEdit *topValue = nullptr;
+    QLineEdit *bottomValue = nullptr;
+    QLineEdit *valueInterval = nullptr;
+    QDateTimeEdit *startTime = nullptr;
+    QDateTimeEdit *endTime = nullptr;
+    QComboBox *autoInterval = nullptr;
+    QLineEdit *timeInterval = nullptr;
+    QPushButton *useDefaults = nullptr;
 
-    void buildForm(QWidget* form)
+    void buildForm(QWidget *form)
     {
-        QVBoxLayout* layout = formSetup::begin(form, "timeDataGraphConfigWidget", 429, 381);
+        QVBoxLayout *layout = formSetup::begin(form, "timeDataGraphConfigWidget", 429, 381);
 
-        auto* yGroup = formSetup::named(new QGroupBox(formSetup::text(form, "Vertical Axis"), form), "yAxisGroup");
-        auto* yGrid = formSetup::named(new QGridLayout(yGroup), "gridLayout");
+        auto *yGroup =
+            formSetup::named(new QGroupBox(formSetup::text(form, "Vertical Axis"), form), "yAxisGroup");
+        auto *yGrid = formSetup::named(new QGridLayout(yGroup), "gridLayout");
         addLabel(form, yGroup, yGrid, 0, "yAxisTopValueTitleLabel", "Top Value:");
         topValue = addEntry<QLineEdit>(yGroup, yGrid, 0, "yAxisTopValueLineEdit");
         addLabel(form, yGroup, yGrid, 1, "yAxisBottomValueTitleLabel", "Bottom Value:");
@@ -120,8 +122,9 @@ struct timeDataGraphConfigWidget_t::private_t {
         valueInterval = addEntry<QLineEdit>(yGroup, yGrid, 2, "yAxisLineIntervalLineEdit");
         layout->addWidget(yGroup);
 
-        auto* xGroup = formSetup::named(new QGroupBox(formSetup::text(form, "Horizontal Axis"), form), "xAxisGroup");
-        auto* xGrid = formSetup::named(new QGridLayout(xGroup), "gridLayout_2");
+        auto *xGroup =
+            formSetup::named(new QGroupBox(formSetup::text(form, "Horizontal Axis"), form), "xAxisGroup");
+        auto *xGrid = formSetup::named(new QGridLayout(xGroup), "gridLayout_2");
         addLabel(form, xGroup, xGrid, 0, "xAxisStartTimeTitleLabel", "Start Time (UTC):");
         startTime = addTimeEntry(xGroup, xGrid, 0, "xAxisStartTimeEdit");
         addLabel(form, xGroup, xGrid, 1, "xAxisEndTimeTitleLabel", "End Time (UTC):");
@@ -139,9 +142,8 @@ struct timeDataGraphConfigWidget_t::private_t {
     }
 };
 
-timeDataGraphConfigWidget_t::timeDataGraphConfigWidget_t(QWidget* parent)
-    : graphConfigWidget_t(parent)
-    , d(std::make_unique<private_t>())
+timeDataGraphConfigWidget_t::timeDataGraphConfigWidget_t(QWidget *parent)
+    : graphConfigWidget_t(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
     connect(d->useDefaults, &QPushButton::clicked, this, &timeDataGraphConfigWidget_t::useXAxisDefaults);
@@ -157,30 +159,30 @@ graphType_t timeDataGraphConfigWidget_t::graphType() const
     return graphTimeData;
 }
 
-void timeDataGraphConfigWidget_t::setGraphConfig(const graphConfig_t& config)
+void timeDataGraphConfigWidget_t::setGraphConfig(const graphConfig_t &config)
 {
     if (config.graphType() == graphTimeData)
-        setTimeDataGraphConfig(static_cast<const timeDataGraphConfig_t&>(config));
+        setTimeDataGraphConfig(static_cast<const timeDataGraphConfig_t &>(config));
 }
 
-const graphConfig_t& timeDataGraphConfigWidget_t::graphConfig() const
+const graphConfig_t &timeDataGraphConfigWidget_t::graphConfig() const
 {
     return d->config;
 }
 
-const timeDataGraphConfig_t& timeDataGraphConfigWidget_t::timeDataGraphConfig() const
+const timeDataGraphConfig_t &timeDataGraphConfigWidget_t::timeDataGraphConfig() const
 {
     return d->config;
 }
 
-void timeDataGraphConfigWidget_t::setTimeDataGraphConfig(const timeDataGraphConfig_t& config)
+void timeDataGraphConfigWidget_t::setTimeDataGraphConfig(const timeDataGraphConfig_t &config)
 {
     d->config = config;
     d->topValue->setText(QString::number(config.yAxisTopValue, 'g', 6));
     d->bottomValue->setText(QString::number(config.yAxisBottomValue, 'g', 6));
     d->valueInterval->setText(QString::number(config.yAxisLineInterval, 'g', 6));
 
-    const graphContext_t* context = graphContext();
+    const graphContext_t *context = graphContext();
     double start = config.startTime;
     if (start == 0 && context)
         start = context->startTime;
@@ -198,7 +200,7 @@ void timeDataGraphConfigWidget_t::setTimeDataGraphConfig(const timeDataGraphConf
 
 bool timeDataGraphConfigWidget_t::validateGraphConfig()
 {
-    timeDataGraphConfig_t& config = d->config;
+    timeDataGraphConfig_t &config = d->config;
     QString errors;
     if (!readAxisNumber(d->bottomValue, config.yAxisBottomValue))
         errors += QStringLiteral("Y axis bottom value is not a number\n");
@@ -227,7 +229,7 @@ bool timeDataGraphConfigWidget_t::validateGraphConfig()
 
 void timeDataGraphConfigWidget_t::useXAxisDefaults()
 {
-    if (const graphContext_t* context = graphContext()) {
+    if (const graphContext_t *context = graphContext()) {
         showTime(d->startTime, context->startTime);
         showTime(d->endTime, context->endTime);
     }

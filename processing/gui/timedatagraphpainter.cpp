@@ -10,9 +10,11 @@
 #include <cmath>
 #include <vector>
 
-namespace corvel {
+namespace corvel
+{
 
-namespace {
+namespace
+{
 
 // The UTC time of a label in whole seconds; times far outside any calendar
 // give empty texts rather than an overflowing conversion.
@@ -78,7 +80,7 @@ bool overlaps(double a, double b, double low, double high)
 }
 
 // Widens the occupied span [low, high] (negative: nothing yet) by [a, b].
-void occupy(double a, double b, double& low, double& high)
+void occupy(double a, double b, double &low, double &high)
 {
     low = low < 0 ? a : qMin(low, a);
     high = high < 0 ? b : qMax(high, b);
@@ -105,7 +107,7 @@ struct legendEntry_t {
 struct timeDataGraphPainter_t::private_t {
     QString axisLabel;
     QList<legendEntry_t> legend;
-    QList<curve_t*> curves;
+    QList<curve_t *> curves;
     double bottomValue = 0;
     double topValue = 10.0;
     double valueLineInterval = 5.0;
@@ -125,15 +127,16 @@ struct timeDataGraphPainter_t::private_t {
     // thousand from one source, whose name then is the very same string.
     QString lastSource;
     bool lastSourceKnown = false;
-    std::vector<curve_t*> lastSourceCurves;
+    std::vector<curve_t *> lastSourceCurves;
 
-    const std::vector<curve_t*>& curvesOf(const QString& source)
+    const std::vector<curve_t *> &curvesOf(const QString &source)
     {
-        if (lastSourceKnown && source.constData() == lastSource.constData() && source.size() == lastSource.size())
+        if (lastSourceKnown && source.constData() == lastSource.constData() &&
+            source.size() == lastSource.size())
             return lastSourceCurves;
         if (!lastSourceKnown || source != lastSource) {
             lastSourceCurves.clear();
-            for (curve_t* curve : qAsConst(curves)) {
+            for (curve_t *curve : qAsConst(curves)) {
                 if (curve->source == source)
                     lastSourceCurves.push_back(curve);
             }
@@ -152,7 +155,7 @@ struct timeDataGraphPainter_t::private_t {
     bool hasTimeScale() const { return std::isfinite(timeScale) && timeScale != 0; }
 };
 
-timeDataGraphPainter_t::timeDataGraphPainter_t(QObject* parent) : graphPainter_t(parent), d(new private_t) {}
+timeDataGraphPainter_t::timeDataGraphPainter_t(QObject *parent) : graphPainter_t(parent), d(new private_t) {}
 
 timeDataGraphPainter_t::~timeDataGraphPainter_t()
 {
@@ -167,10 +170,10 @@ void timeDataGraphPainter_t::clearLineInfo()
     d->lastSourceCurves.clear();
 }
 
-void timeDataGraphPainter_t::init(const graphContext_t* context, const graphConfig_t& config)
+void timeDataGraphPainter_t::init(const graphContext_t *context, const graphConfig_t &config)
 {
     graphPainter_t::init(context, config);
-    const auto* timeData = dynamic_cast<const timeDataGraphConfig_t*>(&config);
+    const auto *timeData = dynamic_cast<const timeDataGraphConfig_t *>(&config);
     if (config.graphType() != graphTimeData || timeData == nullptr)
         return;
 
@@ -180,8 +183,8 @@ void timeDataGraphPainter_t::init(const graphContext_t* context, const graphConf
     d->valueLineInterval = timeData->yAxisLineInterval;
 
     clearLineInfo();
-    for (const dataSetConfig_t& dataSet : timeData->dataSets) {
-        auto* curve = new curve_t;
+    for (const dataSetConfig_t &dataSet : timeData->dataSets) {
+        auto *curve = new curve_t;
         curve->source = dataSet.source;
         curve->column = dataSet.column;
         curve->color = QColor::fromString(dataSet.color);
@@ -217,7 +220,7 @@ void timeDataGraphPainter_t::init(const graphContext_t* context, const graphConf
 
     d->dataPen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
 
-    QPainter* p = painter();
+    QPainter *p = painter();
     if (p == nullptr)
         return;
     p->fillRect(QRect(QPoint(0, 0), ImageSize), Qt::white);
@@ -232,8 +235,8 @@ void timeDataGraphPainter_t::init(const graphContext_t* context, const graphConf
     drawYAxisLabel();
 }
 
-void timeDataGraphPainter_t::initTimeExtents(const graphContext_t* context,
-                                             const timeDataGraphConfig_t& config)
+void timeDataGraphPainter_t::initTimeExtents(const graphContext_t *context,
+                                             const timeDataGraphConfig_t &config)
 {
     const double contextStart = context != nullptr ? context->startTime : 0;
     const double contextEnd = context != nullptr ? context->endTime : 0;
@@ -243,21 +246,21 @@ void timeDataGraphPainter_t::initTimeExtents(const graphContext_t* context,
         d->endTime = d->startTime + minimumTimeSpan;
 }
 
-void timeDataGraphPainter_t::setColumnMap(const QString& inputType, const csvColumnMap_t& map)
+void timeDataGraphPainter_t::setColumnMap(const QString &inputType, const csvColumnMap_t &map)
 {
-    for (curve_t* curve : qAsConst(d->curves)) {
+    for (curve_t *curve : qAsConst(d->curves)) {
         if (curve->source == inputType)
             curve->columnIndex = map.columnIndex(curve->column);
     }
 }
 
-void timeDataGraphPainter_t::handleColumnData(const QString& inputType, double tstamp,
-                                              const csvData_t& values)
+void timeDataGraphPainter_t::handleColumnData(const QString &inputType, double tstamp,
+                                              const csvData_t &values)
 {
     if (tstamp > d->endTime || tstamp < d->startTime || !d->hasTimeScale() || !d->hasValueScale())
         return;
     const double x = plotX(tstamp);
-    for (curve_t* curve : d->curvesOf(inputType)) {
+    for (curve_t *curve : d->curvesOf(inputType)) {
         double value = 0;
         if (curve->columnIndex >= 0 && values.getValue(curve->columnIndex, value))
             curve->points.addPoint(QPointF(x, plotY(value)));
@@ -266,7 +269,7 @@ void timeDataGraphPainter_t::handleColumnData(const QString& inputType, double t
 
 void timeDataGraphPainter_t::finish()
 {
-    for (curve_t* curve : qAsConst(d->curves))
+    for (curve_t *curve : qAsConst(d->curves))
         drawData(*curve);
     graphPainter_t::finish();
 }
@@ -286,12 +289,12 @@ double timeDataGraphPainter_t::endTime() const
     return d->endTime;
 }
 
-const QList<double>& timeDataGraphPainter_t::timeGridPositions() const
+const QList<double> &timeDataGraphPainter_t::timeGridPositions() const
 {
     return d->timeGrid;
 }
 
-const QList<double>& timeDataGraphPainter_t::valueGridPositions() const
+const QList<double> &timeDataGraphPainter_t::valueGridPositions() const
 {
     return d->valueGrid;
 }
@@ -314,7 +317,7 @@ QString timeDataGraphPainter_t::timeOfDayLabel(double tstamp) const
 
 void timeDataGraphPainter_t::drawGridLines()
 {
-    QPainter* p = painter();
+    QPainter *p = painter();
     p->setPen(gridLinePen());
     for (double tstamp : qAsConst(d->timeGrid)) {
         const double x = plotX(tstamp);
@@ -340,8 +343,8 @@ void timeDataGraphPainter_t::drawTimeLabels()
     drawTimeLabel(d->endTime, false, occupiedLeft, occupiedRight);
 }
 
-void timeDataGraphPainter_t::drawTimeLabel(double tstamp, bool always, double& occupiedLeft,
-                                           double& occupiedRight)
+void timeDataGraphPainter_t::drawTimeLabel(double tstamp, bool always, double &occupiedLeft,
+                                           double &occupiedRight)
 {
     const QDateTime utc = labelTime(tstamp);
     const QString texts[3] = {utc.toString(QStringLiteral("yyyy")), utc.toString(QStringLiteral("MM/dd")),
@@ -386,8 +389,8 @@ void timeDataGraphPainter_t::drawValueLabels()
     drawValueLabel(d->bottomValue, false, occupiedTop, occupiedBottom);
 }
 
-void timeDataGraphPainter_t::drawValueLabel(double value, bool always, double& occupiedTop,
-                                            double& occupiedBottom)
+void timeDataGraphPainter_t::drawValueLabel(double value, bool always, double &occupiedTop,
+                                            double &occupiedBottom)
 {
     const QString text = QString::number(value, 'g', 6);
     const double y = plotY(value);
@@ -415,7 +418,7 @@ void timeDataGraphPainter_t::layoutLegend()
     const double firstBaseline = d->plotArea.top() - 10;
     double x = d->plotArea.right();
     int row = 0;
-    for (const curve_t* curve : qAsConst(d->curves)) {
+    for (const curve_t *curve : qAsConst(d->curves)) {
         const double width = 30 + labelSize(curve->column).width() + 5;
         if (x - width < d->plotArea.left() && x < d->plotArea.right()) {
             ++row;
@@ -433,10 +436,10 @@ void timeDataGraphPainter_t::layoutLegend()
 
 void timeDataGraphPainter_t::drawLegend()
 {
-    QPainter* p = painter();
+    QPainter *p = painter();
     for (int i = 0; i < d->legend.size() && i < d->curves.size(); ++i) {
-        const legendEntry_t& entry = d->legend[i];
-        const curve_t* curve = d->curves[i];
+        const legendEntry_t &entry = d->legend[i];
+        const curve_t *curve = d->curves[i];
         const double lineY = entry.baseline - labelAscent() / 2;
         p->setPen(QPen(QBrush(curve->color), 2, Qt::SolidLine));
         p->drawLine(QPointF(entry.lineX, lineY), QPointF(entry.lineX + 30, lineY));
@@ -450,7 +453,7 @@ void timeDataGraphPainter_t::drawYAxisLabel()
 {
     if (d->axisLabel.isEmpty())
         return;
-    QPainter* p = painter();
+    QPainter *p = painter();
     const QSizeF size = labelSize(d->axisLabel);
     p->save();
     p->translate(size.height() + 10, d->plotArea.top() + d->plotArea.height() / 2 + size.width() / 2);
@@ -467,9 +470,9 @@ void timeDataGraphPainter_t::drawYAxisLabel()
 // right (a value that stays the same, as sats counts and DOPs do for long
 // stretches) go as that one line: it covers the same row of pixels, from
 // the first segment's start to the last one's end.
-void timeDataGraphPainter_t::drawData(curve_t& curve)
+void timeDataGraphPainter_t::drawData(curve_t &curve)
 {
-    QPainter* p = painter();
+    QPainter *p = painter();
     if (p == nullptr)
         return;
     const double top = d->plotArea.top();
@@ -497,9 +500,9 @@ void timeDataGraphPainter_t::drawData(curve_t& curve)
             const bool clamped = point.y() < top || point.y() > bottom;
             point.setY(qBound(top, point.y(), bottom));
             if (!(clamped && previousClamped) && std::fabs(point.x() - previous.x()) <= d->largestJoinedGap) {
-                const bool continuesOpen = haveOpen && open.p2() == previous && open.y1() == open.y2()
-                                           && point.y() == open.y2() && open.x1() < open.x2()
-                                           && open.x2() < point.x();
+                const bool continuesOpen = haveOpen && open.p2() == previous && open.y1() == open.y2() &&
+                                           point.y() == open.y2() && open.x1() < open.x2() &&
+                                           open.x2() < point.x();
                 if (continuesOpen) {
                     open.setP2(point);
                 } else {

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace corvel {
+namespace corvel
+{
 class graphConfig_t;
 }
 
@@ -16,15 +17,15 @@ class graphConfigSearch_t
 {
 public:
     // Both folders end in "/".
-    graphConfigSearch_t(const QString& userDataDir, const QString& appDataDir);
+    graphConfigSearch_t(const QString &userDataDir, const QString &appDataDir);
 
     // The files looked at, in search order.
-    QStringList candidates(const QString& deviceType) const;
+    QStringList candidates(const QString &deviceType) const;
 
     // The configurations of the first file in search order that describes
     // at least one graph (a file without graphs counts as missing); empty
     // when none does. The caller owns them.
-    QList<corvel::graphConfig_t*> read(const QString& deviceType) const;
+    QList<corvel::graphConfig_t *> read(const QString &deviceType) const;
 
 private:
     QString m_userDataDir;

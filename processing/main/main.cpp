@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     // Every C run-time time conversion of the process works in UTC.
     setenv("TZ", "UTC", 1);
@@ -27,9 +27,9 @@ int main(int argc, char** argv)
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Trevan.png")));
 
-    auto* context = new corvel::context_t(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
+    auto *context = new corvel::context_t(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
     // The window owns the context and deletes itself when it is closed.
-    auto* window = new trevanMainWindow_t(context);
+    auto *window = new trevanMainWindow_t(context);
     app.setActivationWindow(window);
     window->initialize();
     return app.exec();

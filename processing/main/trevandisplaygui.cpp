@@ -16,41 +16,39 @@
 #include <QList>
 #include <QPushButton>
 
-struct trevanDisplayGui_t::private_t
-{
+struct trevanDisplayGui_t::private_t {
     Ui::trevanDisplayGui ui;
-    corvel::context_t* context = nullptr;
+    corvel::context_t *context = nullptr;
     QString deviceType;
-    const corvel::graphContext_t* graphContext = nullptr;
-    QList<corvel::graphDisplayGui_t*> pages;
-    corvel::graphGenerationSession_t* generation = nullptr;
-    corvel::graphGenerationProgressDialog_t* progress = nullptr;
-    corvel::graphSaveDialog_t* saveDialog = nullptr;
-    QPushButton* saveGraphButton = nullptr;
-    QPushButton* saveAllButton = nullptr;
+    const corvel::graphContext_t *graphContext = nullptr;
+    QList<corvel::graphDisplayGui_t *> pages;
+    corvel::graphGenerationSession_t *generation = nullptr;
+    corvel::graphGenerationProgressDialog_t *progress = nullptr;
+    corvel::graphSaveDialog_t *saveDialog = nullptr;
+    QPushButton *saveGraphButton = nullptr;
+    QPushButton *saveAllButton = nullptr;
 
     // The first page, in creation order, with exactly that title.
-    corvel::graphDisplayGui_t* pageByTitle(const QString& title) const
+    corvel::graphDisplayGui_t *pageByTitle(const QString &title) const
     {
-        for (corvel::graphDisplayGui_t* page : pages)
+        for (corvel::graphDisplayGui_t *page : pages)
             if (page->title() == title)
                 return page;
         return nullptr;
     }
 };
 
-trevanDisplayGui_t::trevanDisplayGui_t(corvel::context_t* context, const QString& deviceType, QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+trevanDisplayGui_t::trevanDisplayGui_t(corvel::context_t *context, const QString &deviceType, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->context = context;
     d->deviceType = deviceType;
     d->ui.setupUi(this);
 
-    QDialogButtonBox* buttons = d->ui.buttonBox;
+    QDialogButtonBox *buttons = d->ui.buttonBox;
     d->saveGraphButton = buttons->addButton(QStringLiteral("Save Graph As"), QDialogButtonBox::ActionRole);
     d->saveAllButton = buttons->addButton(QStringLiteral("Save All Graphs"), QDialogButtonBox::ActionRole);
-    QPushButton* done = buttons->addButton(QStringLiteral("Done"), QDialogButtonBox::ActionRole);
+    QPushButton *done = buttons->addButton(QStringLiteral("Done"), QDialogButtonBox::ActionRole);
     connect(d->saveGraphButton, &QPushButton::clicked, this, &trevanDisplayGui_t::saveCurrentGraph);
     connect(d->saveAllButton, &QPushButton::clicked, this, &trevanDisplayGui_t::saveAllGraphs);
     connect(done, &QPushButton::clicked, this, &trevanDisplayGui_t::finished);
@@ -61,13 +59,14 @@ trevanDisplayGui_t::trevanDisplayGui_t(corvel::context_t* context, const QString
 
 trevanDisplayGui_t::~trevanDisplayGui_t() = default;
 
-bool trevanDisplayGui_t::setGraphContext(const corvel::graphContext_t* graphContext)
+bool trevanDisplayGui_t::setGraphContext(const corvel::graphContext_t *graphContext)
 {
     d->graphContext = graphContext;
 
-    QList<corvel::graphConfig_t*> configs;
+    QList<corvel::graphConfig_t *> configs;
     if (d->context)
-        configs = graphConfigSearch_t(d->context->userDataDir(), d->context->appDataDir()).read(d->deviceType);
+        configs =
+            graphConfigSearch_t(d->context->userDataDir(), d->context->appDataDir()).read(d->deviceType);
     if (configs.isEmpty()) {
         emit message(QStringLiteral("No graphs.cfg file to generate graphs"));
         d->saveAllButton->setEnabled(false);
@@ -75,19 +74,20 @@ bool trevanDisplayGui_t::setGraphContext(const corvel::graphContext_t* graphCont
     }
 
     const QList<QString> producedTypes = graphContext ? graphContext->outputFiles.keys() : QList<QString>();
-    for (corvel::graphConfig_t* config : configs) {
+    for (corvel::graphConfig_t *config : configs) {
         bool hasInput = false;
-        for (const QString& type : config->inputTypes())
+        for (const QString &type : config->inputTypes())
             hasInput = hasInput || producedTypes.contains(type);
         if (!hasInput) {
             delete config;
             continue;
         }
-        auto* page = new corvel::graphDisplayGui_t(graphContext, config, nullptr);
+        auto *page = new corvel::graphDisplayGui_t(graphContext, config, nullptr);
         d->pages.append(page);
         d->ui.pageStack->addWidget(page);
         d->ui.viewCombo->addItem(page->title());
-        connect(page, &corvel::graphDisplayGui_t::regenerate, this, &trevanDisplayGui_t::regenerateGraphForSender);
+        connect(page, &corvel::graphDisplayGui_t::regenerate, this,
+                &trevanDisplayGui_t::regenerateGraphForSender);
     }
 
     if (d->pages.isEmpty()) {
@@ -101,7 +101,7 @@ bool trevanDisplayGui_t::setGraphContext(const corvel::graphContext_t* graphCont
     return true;
 }
 
-corvel::graphGenerationSession_t* trevanDisplayGui_t::startGeneration()
+corvel::graphGenerationSession_t *trevanDisplayGui_t::startGeneration()
 {
     // One run at a time; a second request is dropped without a message.
     if (d->generation)
@@ -122,7 +122,7 @@ corvel::graphGenerationSession_t* trevanDisplayGui_t::startGeneration()
     return d->generation;
 }
 
-corvel::graphSaveDialog_t* trevanDisplayGui_t::saveDialog()
+corvel::graphSaveDialog_t *trevanDisplayGui_t::saveDialog()
 {
     // One save at a time; a second request is dropped without a message.
     if (d->saveDialog)
@@ -134,20 +134,20 @@ corvel::graphSaveDialog_t* trevanDisplayGui_t::saveDialog()
 
 void trevanDisplayGui_t::generateAllGraphs()
 {
-    corvel::graphGenerationSession_t* generation = startGeneration();
+    corvel::graphGenerationSession_t *generation = startGeneration();
     if (!generation)
         return;
-    for (corvel::graphDisplayGui_t* page : d->pages)
+    for (corvel::graphDisplayGui_t *page : d->pages)
         generation->addUi(page);
     generation->start();
 }
 
 void trevanDisplayGui_t::regenerateGraphForSender()
 {
-    auto* page = qobject_cast<corvel::graphDisplayGui_t*>(sender());
+    auto *page = qobject_cast<corvel::graphDisplayGui_t *>(sender());
     if (!page || !d->pages.contains(page))
         return;
-    corvel::graphGenerationSession_t* generation = startGeneration();
+    corvel::graphGenerationSession_t *generation = startGeneration();
     if (!generation)
         return;
     generation->addUi(page);
@@ -169,7 +169,7 @@ void trevanDisplayGui_t::handleGraphGenerationFinished()
 
 void trevanDisplayGui_t::selectPageByTitle(QString title)
 {
-    corvel::graphDisplayGui_t* page = d->pageByTitle(title);
+    corvel::graphDisplayGui_t *page = d->pageByTitle(title);
     d->saveGraphButton->setEnabled(page != nullptr);
     if (page)
         d->ui.pageStack->setCurrentWidget(page);
@@ -177,10 +177,10 @@ void trevanDisplayGui_t::selectPageByTitle(QString title)
 
 void trevanDisplayGui_t::saveAllGraphs()
 {
-    corvel::graphSaveDialog_t* dialog = saveDialog();
+    corvel::graphSaveDialog_t *dialog = saveDialog();
     if (!dialog)
         return;
-    for (corvel::graphDisplayGui_t* page : d->pages)
+    for (corvel::graphDisplayGui_t *page : d->pages)
         dialog->addGraph(page->graphFile(), page->pixmap());
     dialog->show();
     dialog->startSave();
@@ -188,14 +188,14 @@ void trevanDisplayGui_t::saveAllGraphs()
 
 void trevanDisplayGui_t::saveCurrentGraph()
 {
-    corvel::graphDisplayGui_t* page = d->pageByTitle(d->ui.viewCombo->currentText());
+    corvel::graphDisplayGui_t *page = d->pageByTitle(d->ui.viewCombo->currentText());
     if (!page)
         return;
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save Graph"), page->graphFile());
     if (file.isEmpty())
         return;
     QDir::setCurrent(QFileInfo(file).absolutePath());
-    corvel::graphSaveDialog_t* dialog = saveDialog();
+    corvel::graphSaveDialog_t *dialog = saveDialog();
     if (!dialog)
         return;
     dialog->addGraph(file, page->pixmap());

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 class context_t;
 class graphContext_t;
 class graphGenerationSession_t;
@@ -20,13 +21,13 @@ class trevanDisplayGui_t : public QWidget
     Q_OBJECT
 
 public:
-    trevanDisplayGui_t(corvel::context_t* context, const QString& deviceType, QWidget* parent = nullptr);
+    trevanDisplayGui_t(corvel::context_t *context, const QString &deviceType, QWidget *parent = nullptr);
     ~trevanDisplayGui_t() override;
 
     // Makes the pages of the run and starts generating them; false when no
     // graph configuration was found or none of its graphs has input. The
     // context must outlive the widget.
-    bool setGraphContext(const corvel::graphContext_t* graphContext);
+    bool setGraphContext(const corvel::graphContext_t *graphContext);
 
 signals:
     // The user is done with the graphs: the session ends.
@@ -44,9 +45,9 @@ public slots:
 
 private:
     // The new generation run, or null while one is running.
-    corvel::graphGenerationSession_t* startGeneration();
+    corvel::graphGenerationSession_t *startGeneration();
     // The new save dialog, or null while a save is running.
-    corvel::graphSaveDialog_t* saveDialog();
+    corvel::graphSaveDialog_t *saveDialog();
 
     struct private_t;
     std::unique_ptr<private_t> d;

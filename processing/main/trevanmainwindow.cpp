@@ -2,12 +2,12 @@
 
 #include "processing/main/trevansession.h"
 
-trevanMainWindow_t::trevanMainWindow_t(corvel::context_t* context, QWidget* parent)
+trevanMainWindow_t::trevanMainWindow_t(corvel::context_t *context, QWidget *parent)
     : corvel::baseMainWindow_t(context, parent)
 {
 }
 
-corvel::session_t* trevanMainWindow_t::createSession()
+corvel::session_t *trevanMainWindow_t::createSession()
 {
     return new trevanSession_t(context(), deviceType(), deviceSettings(), inputPath(), this);
 }

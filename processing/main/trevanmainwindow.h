@@ -8,8 +8,8 @@ class trevanMainWindow_t : public corvel::baseMainWindow_t
     Q_OBJECT
 
 public:
-    explicit trevanMainWindow_t(corvel::context_t* context, QWidget* parent = nullptr);
+    explicit trevanMainWindow_t(corvel::context_t *context, QWidget *parent = nullptr);
 
 protected:
-    corvel::session_t* createSession() override;
+    corvel::session_t *createSession() override;
 };

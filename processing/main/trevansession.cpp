@@ -22,12 +22,13 @@
 #include <QFileInfo>
 #include <QPointer>
 
-namespace {
+namespace
+{
 
 enum sessionState_t { stateCreated = 0, stateProcessing = 1, stateProcessed = 2 };
 
 // Why a run decoded no epoch, when its input shows it; empty otherwise.
-QString noEpochReason(const QString& inputPath)
+QString noEpochReason(const QString &inputPath)
 {
     // The head of the file tells: a log is written one way throughout.
     const qint64 headSize = 65536;
@@ -42,23 +43,22 @@ QString noEpochReason(const QString& inputPath)
 
 // The reference of Static Known left at its default: the run goes on, but
 // its deltas are measured from the equator at the prime meridian.
-bool staticKnownReferenceUnset(const corvel::deviceSettings_t& settings)
+bool staticKnownReferenceUnset(const corvel::deviceSettings_t &settings)
 {
     if (settings.referenceMode() != corvel::referenceStaticKnown)
         return false;
-    const corvel::devicePositionSettings_t* reference = settings.positionSettings();
+    const corvel::devicePositionSettings_t *reference = settings.positionSettings();
     return reference && reference->position.latitude() == 0.0 && reference->position.longitude() == 0.0;
 }
 
 } // namespace
 
-struct trevanSession_t::private_t
-{
+struct trevanSession_t::private_t {
     int state = stateCreated;
     QString deviceType;
     std::unique_ptr<corvel::deviceSettings_t> settings;
     QString inputPath;
-    trevanDataThread_t* dataThread = nullptr;
+    trevanDataThread_t *dataThread = nullptr;
     // The widgets go away on their own (the display widget with the graphs
     // window, the dialogs with the display widget): guarded.
     QPointer<trevanDisplayGui_t> displayWidget;
@@ -81,7 +81,7 @@ struct trevanSession_t::private_t
     {
         if (!dataThread)
             return;
-        trevanDataThread_t* thread = dataThread;
+        trevanDataThread_t *thread = dataThread;
         dataThread = nullptr;
         thread->disconnect();
         thread->cancel();
@@ -109,11 +109,10 @@ struct trevanSession_t::private_t
     }
 };
 
-trevanSession_t::trevanSession_t(corvel::context_t* context, const QString& deviceType,
-                                 corvel::deviceSettings_t* settings, const QString& inputPath,
-                                 QObject* parent)
-    : corvel::session_t(context, parent)
-    , d(new private_t)
+trevanSession_t::trevanSession_t(corvel::context_t *context, const QString &deviceType,
+                                 corvel::deviceSettings_t *settings, const QString &inputPath,
+                                 QObject *parent)
+    : corvel::session_t(context, parent), d(new private_t)
 {
     d->deviceType = deviceType;
     // A device without a settings widget gives no settings: run with none
@@ -128,10 +127,8 @@ trevanSession_t::trevanSession_t(corvel::context_t* context, const QString& devi
     connect(d->progressDialog, &corvel::processingProgressDialog_t::processingCancelled, this,
             &trevanSession_t::cancelProcessing);
 
-    connect(d->displayWidget, &trevanDisplayGui_t::finished, this,
-            &trevanSession_t::graphsDialogFinished);
-    connect(d->displayWidget, &QObject::destroyed, this,
-            &trevanSession_t::handleDisplayGuiDestroyed);
+    connect(d->displayWidget, &trevanDisplayGui_t::finished, this, &trevanSession_t::graphsDialogFinished);
+    connect(d->displayWidget, &QObject::destroyed, this, &trevanSession_t::handleDisplayGuiDestroyed);
 }
 
 trevanSession_t::~trevanSession_t()
@@ -151,7 +148,7 @@ trevanSession_t::~trevanSession_t()
     delete d->displayWidget.data();
 }
 
-QWidget* trevanSession_t::displayWidget()
+QWidget *trevanSession_t::displayWidget()
 {
     return d->displayWidget;
 }
@@ -177,8 +174,9 @@ void trevanSession_t::start()
     emit showMessages();
     emit message(QStringLiteral("Processing file: %1").arg(d->inputPath));
     if (staticKnownReferenceUnset(*d->settings))
-        emit message(QStringLiteral("The Static Known reference is 0\u00b0, 0\u00b0 (not set): the deltas are "
-                                    "measured from there"));
+        emit message(
+            QStringLiteral("The Static Known reference is 0\u00b0, 0\u00b0 (not set): the deltas are "
+                           "measured from there"));
 
     // An input that cannot be read makes no outputs at all: checked before
     // the overwrite question and before any output file is created.
@@ -227,8 +225,7 @@ void trevanSession_t::start()
     d->overwriteDialog = new corvel::overwriteConfirmDialog_t(d->displayWidget);
     connect(d->overwriteDialog, &QDialog::accepted, this, &trevanSession_t::purgeOutputs);
     connect(d->overwriteDialog, &QDialog::rejected, this, &trevanSession_t::cancelProcessing);
-    connect(d->overwriteDialog, &QObject::destroyed, this,
-            &trevanSession_t::handleOverwriteConfirmDestroyed);
+    connect(d->overwriteDialog, &QObject::destroyed, this, &trevanSession_t::handleOverwriteConfirmDestroyed);
     for (auto it = existing.cbegin(); it != existing.cend(); ++it)
         d->overwriteDialog->addFile(it.value(), it.key(), true);
     d->overwriteDialog->show();
@@ -258,7 +255,7 @@ void trevanSession_t::startProcessing()
         return;
     }
 
-    corvel::device_t* device = corvel::deviceStore_t::instance().createDevice(d->deviceType);
+    corvel::device_t *device = corvel::deviceStore_t::instance().createDevice(d->deviceType);
     if (!device) {
         fail(QStringLiteral("Failed to create device"));
         return;
@@ -272,13 +269,12 @@ void trevanSession_t::startProcessing()
     connect(d->dataThread, &QThread::finished, this, &trevanSession_t::handleDataThreadFinished);
     connect(d->dataThread, &trevanDataThread_t::percentDone, d->progressDialog,
             &corvel::processingProgressDialog_t::setPercentDone);
-    connect(d->dataThread, &trevanDataThread_t::errorOccurred, this,
-            &trevanSession_t::handleRunError);
+    connect(d->dataThread, &trevanDataThread_t::errorOccurred, this, &trevanSession_t::handleRunError);
 
     d->state = stateProcessing;
     d->runFailed = false;
     d->progressDialog->setPercentDone(0);
-    quelt_common_qt_gui::screenFit::centreOver(*d->progressDialog, qobject_cast<QWidget*>(parent()));
+    quelt_common_qt_gui::screenFit::centreOver(*d->progressDialog, qobject_cast<QWidget *>(parent()));
     d->progressDialog->show();
     emit processingChanged(true);
 
@@ -286,7 +282,7 @@ void trevanSession_t::startProcessing()
     d->dataThread->start();
 }
 
-void trevanSession_t::handleRunError(const QString& text)
+void trevanSession_t::handleRunError(const QString &text)
 {
     d->runFailed = true;
     emit message(text);
@@ -303,11 +299,12 @@ void trevanSession_t::handleDataThreadFinished()
 
     // finished() comes from the worker just before it really ends; every
     // value it emitted before is already delivered (queued in order).
-    trevanDataThread_t* thread = d->dataThread;
+    trevanDataThread_t *thread = d->dataThread;
     d->dataThread = nullptr;
     const bool cancelled = thread->isCancelled();
     thread->wait();
-    const QStringList unformedReferences = thread->device() ? thread->device()->unformedReferences() : QStringList();
+    const QStringList unformedReferences =
+        thread->device() ? thread->device()->unformedReferences() : QStringList();
     delete thread;
 
     if (cancelled) {
@@ -322,7 +319,7 @@ void trevanSession_t::handleDataThreadFinished()
     // the reports counted each time once: the user learns why they differ.
     if (const unsigned repeated = d->outputSet->repeatedEpochs())
         emit message(QStringLiteral("%1 epochs repeated an earlier time").arg(repeated));
-    for (const QString& text : unformedReferences)
+    for (const QString &text : unformedReferences)
         emit message(text);
     if (d->runFailed) {
         endFailed(QStringLiteral("Processing failed"));
@@ -400,7 +397,7 @@ void trevanSession_t::handleOverwriteConfirmDestroyed()
     d->overwriteDialog = nullptr;
 }
 
-void trevanSession_t::fail(const QString& text)
+void trevanSession_t::fail(const QString &text)
 {
     // Several outputs may fail at once, each named by its full path.
     quelt_common_qt_gui::longTextBox::critical(d->displayWidget, QStringLiteral("Error"), text);
@@ -408,7 +405,7 @@ void trevanSession_t::fail(const QString& text)
     end();
 }
 
-void trevanSession_t::endFailed(const QString& text)
+void trevanSession_t::endFailed(const QString &text)
 {
     emit message(text);
     end();

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace corvel {
+namespace corvel
+{
 class deviceSettings_t;
 }
 
@@ -21,14 +22,13 @@ class trevanSession_t : public corvel::session_t
 
 public:
     // Takes ownership of the settings.
-    trevanSession_t(corvel::context_t* context, const QString& deviceType,
-                    corvel::deviceSettings_t* settings, const QString& inputPath,
-                    QObject* parent = nullptr);
+    trevanSession_t(corvel::context_t *context, const QString &deviceType, corvel::deviceSettings_t *settings,
+                    const QString &inputPath, QObject *parent = nullptr);
     // A run still reading is cancelled and waited for; the CSV lines it
     // decoded stay, no statistics report is made.
     ~trevanSession_t() override;
 
-    QWidget* displayWidget() override;
+    QWidget *displayWidget() override;
 
 public slots:
     void start() override;
@@ -41,14 +41,14 @@ public slots:
 
 private slots:
     // A failure of the reading or of an output: the run ends as failed.
-    void handleRunError(const QString& text);
+    void handleRunError(const QString &text);
 
 private:
     void startProcessing();
     // Ends the session after a failure that stops the run.
-    void fail(const QString& text);
+    void fail(const QString &text);
     // Ends the session after a failure that the Messages window explains.
-    void endFailed(const QString& text);
+    void endFailed(const QString &text);
     void end();
 
     struct private_t;

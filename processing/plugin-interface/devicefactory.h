@@ -6,7 +6,8 @@
 // Qt's interface and plug-in metadata declarations take a string literal.
 #define CORVEL_DEVICE_FACTORY_IID "com.merrowin.quelt.corvel.deviceFactory/1.0"
 
-namespace corvel {
+namespace corvel
+{
 
 class device_t;
 class deviceOutputSet_t;
@@ -22,20 +23,20 @@ class deviceFactory_t : public QObject
     Q_OBJECT
 
 public:
-    static const char* const InterfaceId;
+    static const char *const InterfaceId;
 
     ~deviceFactory_t() override;
 
     // The same object at every call.
-    virtual const corvel::deviceInfo_t* deviceInfo() const = 0;
-    virtual corvel::device_t* createDevice() = 0;
+    virtual const corvel::deviceInfo_t *deviceInfo() const = 0;
+    virtual corvel::device_t *createDevice() = 0;
     // Already configured for the device type.
-    virtual corvel::deviceSettingsGui_t* createDeviceSettingsGui() = 0;
+    virtual corvel::deviceSettingsGui_t *createDeviceSettingsGui() = 0;
     // Ready for setSettings, which creates the enabled outputs.
-    virtual corvel::deviceOutputSet_t* createDeviceOutputSet() = 0;
+    virtual corvel::deviceOutputSet_t *createDeviceOutputSet() = 0;
 
 protected:
-    explicit deviceFactory_t(QObject* parent = nullptr);
+    explicit deviceFactory_t(QObject *parent = nullptr);
 };
 
 } // namespace corvel

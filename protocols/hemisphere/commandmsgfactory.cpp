@@ -16,7 +16,8 @@ template <typename reply_t> commandMsg_t *create(const quelt::nmeaFormat_t &form
 
 // The family message only classifies the sentence; it lives on the stack
 // and the reply made reads the same format object.
-template <typename family_t, typename factory_t> commandMsg_t *createThrough(const quelt::nmeaFormat_t &format)
+template <typename family_t, typename factory_t>
+commandMsg_t *createThrough(const quelt::nmeaFormat_t &format)
 {
     const family_t family(format);
     return factory_t::instance().createMsg(family);

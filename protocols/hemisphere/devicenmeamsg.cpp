@@ -25,8 +25,7 @@ void deviceNmeaMsg_t::decode(const unsigned char *data, unsigned length)
     }
     const unsigned size = static_cast<unsigned>(static_cast<const unsigned char *>(lf) - data) + 1;
     setData(data, size);
-    setState(format_.init(reinterpret_cast<const char *>(data), size) ? deviceMsgComplete
-                                                                       : deviceMsgInvalid);
+    setState(format_.init(reinterpret_cast<const char *>(data), size) ? deviceMsgComplete : deviceMsgInvalid);
 }
 
 } // namespace hemisphere

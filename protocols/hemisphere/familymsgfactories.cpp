@@ -3,9 +3,11 @@
 namespace hemisphere
 {
 
-template <typename family_t, typename key_t> keyedMsgFactory_t<family_t, key_t>::keyedMsgFactory_t() = default;
+template <typename family_t, typename key_t>
+keyedMsgFactory_t<family_t, key_t>::keyedMsgFactory_t() = default;
 
-template <typename family_t, typename key_t> keyedMsgFactory_t<family_t, key_t>::~keyedMsgFactory_t() = default;
+template <typename family_t, typename key_t>
+keyedMsgFactory_t<family_t, key_t>::~keyedMsgFactory_t() = default;
 
 template <typename family_t, typename key_t>
 family_t *keyedMsgFactory_t<family_t, key_t>::createMsg(const family_t &family) const

@@ -64,7 +64,10 @@ public:
     bool decodeAntennaSeparation(double &separation) const { return numberAt(2, separation); }
 
 protected:
-    jattAntennaSeparationMsg_t(commandMsgType_t type, const quelt::nmeaFormat_t &format) : jattMsg_t(type, format) {}
+    jattAntennaSeparationMsg_t(commandMsgType_t type, const quelt::nmeaFormat_t &format)
+        : jattMsg_t(type, format)
+    {
+    }
 };
 
 // Smoothing time constants (seconds).
@@ -75,7 +78,10 @@ public:
     bool decodeSmoothingInterval(double &seconds) const { return numberAt(2, seconds); }
 
 protected:
-    jattSmoothingIntervalMsg_t(commandMsgType_t type, const quelt::nmeaFormat_t &format) : jattMsg_t(type, format) {}
+    jattSmoothingIntervalMsg_t(commandMsgType_t type, const quelt::nmeaFormat_t &format)
+        : jattMsg_t(type, format)
+    {
+    }
 };
 
 // On/off switches, "YES" or "NO".
@@ -92,14 +98,20 @@ protected:
 class jattCogTauMsg_t : public jattSmoothingIntervalMsg_t
 {
 public:
-    explicit jattCogTauMsg_t(const quelt::nmeaFormat_t &format) : jattSmoothingIntervalMsg_t(jattCogTauMsgType, format) {}
+    explicit jattCogTauMsg_t(const quelt::nmeaFormat_t &format)
+        : jattSmoothingIntervalMsg_t(jattCogTauMsgType, format)
+    {
+    }
     jattCogTauMsg_t(const jattCogTauMsg_t &other) = default;
 };
 
 class jattCsepMsg_t : public jattAntennaSeparationMsg_t
 {
 public:
-    explicit jattCsepMsg_t(const quelt::nmeaFormat_t &format) : jattAntennaSeparationMsg_t(jattCsepMsgType, format) {}
+    explicit jattCsepMsg_t(const quelt::nmeaFormat_t &format)
+        : jattAntennaSeparationMsg_t(jattCsepMsgType, format)
+    {
+    }
     jattCsepMsg_t(const jattCsepMsg_t &other) = default;
 };
 
@@ -113,21 +125,27 @@ public:
 class jattFlipBrdMsg_t : public jattFlagMsg_t
 {
 public:
-    explicit jattFlipBrdMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattFlipBrdMsgType, format) {}
+    explicit jattFlipBrdMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattFlipBrdMsgType, format)
+    {
+    }
     jattFlipBrdMsg_t(const jattFlipBrdMsg_t &other) = default;
 };
 
 class jattGyroAidMsg_t : public jattFlagMsg_t
 {
 public:
-    explicit jattGyroAidMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattGyroAidMsgType, format) {}
+    explicit jattGyroAidMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattGyroAidMsgType, format)
+    {
+    }
     jattGyroAidMsg_t(const jattGyroAidMsg_t &other) = default;
 };
 
 class jattHBiasMsg_t : public jattAngleBiasMsg_t
 {
 public:
-    explicit jattHBiasMsg_t(const quelt::nmeaFormat_t &format) : jattAngleBiasMsg_t(jattHBiasMsgType, format) {}
+    explicit jattHBiasMsg_t(const quelt::nmeaFormat_t &format) : jattAngleBiasMsg_t(jattHBiasMsgType, format)
+    {
+    }
     jattHBiasMsg_t(const jattHBiasMsg_t &other) = default;
 };
 
@@ -141,14 +159,20 @@ public:
 class jattHrTauMsg_t : public jattSmoothingIntervalMsg_t
 {
 public:
-    explicit jattHrTauMsg_t(const quelt::nmeaFormat_t &format) : jattSmoothingIntervalMsg_t(jattHrTauMsgType, format) {}
+    explicit jattHrTauMsg_t(const quelt::nmeaFormat_t &format)
+        : jattSmoothingIntervalMsg_t(jattHrTauMsgType, format)
+    {
+    }
     jattHrTauMsg_t(const jattHrTauMsg_t &other) = default;
 };
 
 class jattHTauMsg_t : public jattSmoothingIntervalMsg_t
 {
 public:
-    explicit jattHTauMsg_t(const quelt::nmeaFormat_t &format) : jattSmoothingIntervalMsg_t(jattHTauMsgType, format) {}
+    explicit jattHTauMsg_t(const quelt::nmeaFormat_t &format)
+        : jattSmoothingIntervalMsg_t(jattHTauMsgType, format)
+    {
+    }
     jattHTauMsg_t(const jattHTauMsg_t &other) = default;
 };
 
@@ -162,21 +186,28 @@ public:
 class jattMsepMsg_t : public jattAntennaSeparationMsg_t
 {
 public:
-    explicit jattMsepMsg_t(const quelt::nmeaFormat_t &format) : jattAntennaSeparationMsg_t(jattMsepMsgType, format) {}
+    explicit jattMsepMsg_t(const quelt::nmeaFormat_t &format)
+        : jattAntennaSeparationMsg_t(jattMsepMsgType, format)
+    {
+    }
     jattMsepMsg_t(const jattMsepMsg_t &other) = default;
 };
 
 class jattMoveBasMsg_t : public jattFlagMsg_t
 {
 public:
-    explicit jattMoveBasMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattMoveBasMsgType, format) {}
+    explicit jattMoveBasMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattMoveBasMsgType, format)
+    {
+    }
     jattMoveBasMsg_t(const jattMoveBasMsg_t &other) = default;
 };
 
 class jattNegTiltMsg_t : public jattFlagMsg_t
 {
 public:
-    explicit jattNegTiltMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattNegTiltMsgType, format) {}
+    explicit jattNegTiltMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattNegTiltMsgType, format)
+    {
+    }
     jattNegTiltMsg_t(const jattNegTiltMsg_t &other) = default;
 };
 
@@ -190,14 +221,19 @@ public:
 class jattPBiasMsg_t : public jattAngleBiasMsg_t
 {
 public:
-    explicit jattPBiasMsg_t(const quelt::nmeaFormat_t &format) : jattAngleBiasMsg_t(jattPBiasMsgType, format) {}
+    explicit jattPBiasMsg_t(const quelt::nmeaFormat_t &format) : jattAngleBiasMsg_t(jattPBiasMsgType, format)
+    {
+    }
     jattPBiasMsg_t(const jattPBiasMsg_t &other) = default;
 };
 
 class jattPTauMsg_t : public jattSmoothingIntervalMsg_t
 {
 public:
-    explicit jattPTauMsg_t(const quelt::nmeaFormat_t &format) : jattSmoothingIntervalMsg_t(jattPTauMsgType, format) {}
+    explicit jattPTauMsg_t(const quelt::nmeaFormat_t &format)
+        : jattSmoothingIntervalMsg_t(jattPTauMsgType, format)
+    {
+    }
     jattPTauMsg_t(const jattPTauMsg_t &other) = default;
 };
 
@@ -211,14 +247,19 @@ public:
 class jattSpdTauMsg_t : public jattSmoothingIntervalMsg_t
 {
 public:
-    explicit jattSpdTauMsg_t(const quelt::nmeaFormat_t &format) : jattSmoothingIntervalMsg_t(jattSpdTauMsgType, format) {}
+    explicit jattSpdTauMsg_t(const quelt::nmeaFormat_t &format)
+        : jattSmoothingIntervalMsg_t(jattSpdTauMsgType, format)
+    {
+    }
     jattSpdTauMsg_t(const jattSpdTauMsg_t &other) = default;
 };
 
 class jattTiltAidMsg_t : public jattFlagMsg_t
 {
 public:
-    explicit jattTiltAidMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattTiltAidMsgType, format) {}
+    explicit jattTiltAidMsg_t(const quelt::nmeaFormat_t &format) : jattFlagMsg_t(jattTiltAidMsgType, format)
+    {
+    }
     jattTiltAidMsg_t(const jattTiltAidMsg_t &other) = default;
 };
 

@@ -48,7 +48,9 @@ protected:
 class jdiffxSourceMsg_t : public jdiffxMsg_t
 {
 public:
-    explicit jdiffxSourceMsg_t(const quelt::nmeaFormat_t &format) : jdiffxMsg_t(jdiffxSourceMsgType, format) {}
+    explicit jdiffxSourceMsg_t(const quelt::nmeaFormat_t &format) : jdiffxMsg_t(jdiffxSourceMsgType, format)
+    {
+    }
     jdiffxSourceMsg_t(const jdiffxSourceMsg_t &other) = default;
 
     bool decodeSource(std::string &source) const { return textAt(2, source); }
@@ -76,14 +78,20 @@ public:
 class jdiffxIncludeMsg_t : public jdiffxTypesMsg_t
 {
 public:
-    explicit jdiffxIncludeMsg_t(const quelt::nmeaFormat_t &format) : jdiffxTypesMsg_t(jdiffxIncludeMsgType, format) {}
+    explicit jdiffxIncludeMsg_t(const quelt::nmeaFormat_t &format)
+        : jdiffxTypesMsg_t(jdiffxIncludeMsgType, format)
+    {
+    }
     jdiffxIncludeMsg_t(const jdiffxIncludeMsg_t &other) = default;
 };
 
 class jdiffxExcludeMsg_t : public jdiffxTypesMsg_t
 {
 public:
-    explicit jdiffxExcludeMsg_t(const quelt::nmeaFormat_t &format) : jdiffxTypesMsg_t(jdiffxExcludeMsgType, format) {}
+    explicit jdiffxExcludeMsg_t(const quelt::nmeaFormat_t &format)
+        : jdiffxTypesMsg_t(jdiffxExcludeMsgType, format)
+    {
+    }
     jdiffxExcludeMsg_t(const jdiffxExcludeMsg_t &other) = default;
 };
 
@@ -92,7 +100,9 @@ public:
 class jdiffxGnssOutMsg_t : public jdiffxMsg_t
 {
 public:
-    explicit jdiffxGnssOutMsg_t(const quelt::nmeaFormat_t &format) : jdiffxMsg_t(jdiffxGnssOutMsgType, format) {}
+    explicit jdiffxGnssOutMsg_t(const quelt::nmeaFormat_t &format) : jdiffxMsg_t(jdiffxGnssOutMsgType, format)
+    {
+    }
     jdiffxGnssOutMsg_t(const jdiffxGnssOutMsg_t &other) = default;
 
     bool decodeSingleConstellation(std::string &constellation) const { return textAt(2, constellation); }

@@ -54,7 +54,9 @@ public:
     bool decodeOpenFilename(std::string &name) const;
 
 protected:
-    jflashFilenameMsg_t(commandMsgType_t type, const quelt::nmeaFormat_t &format) : jflashMsg_t(type, format) {}
+    jflashFilenameMsg_t(commandMsgType_t type, const quelt::nmeaFormat_t &format) : jflashMsg_t(type, format)
+    {
+    }
 };
 
 // One file name of a directory listing.
@@ -73,7 +75,10 @@ public:
 class jflashFileClosedMsg_t : public jflashMsg_t
 {
 public:
-    explicit jflashFileClosedMsg_t(const quelt::nmeaFormat_t &format) : jflashMsg_t(jflashFileClosedMsgType, format) {}
+    explicit jflashFileClosedMsg_t(const quelt::nmeaFormat_t &format)
+        : jflashMsg_t(jflashFileClosedMsgType, format)
+    {
+    }
     jflashFileClosedMsg_t(const jflashFileClosedMsg_t &other) = default;
 };
 
@@ -100,14 +105,20 @@ public:
 class jflashNoFileOpenMsg_t : public jflashMsg_t
 {
 public:
-    explicit jflashNoFileOpenMsg_t(const quelt::nmeaFormat_t &format) : jflashMsg_t(jflashNoFileOpenMsgType, format) {}
+    explicit jflashNoFileOpenMsg_t(const quelt::nmeaFormat_t &format)
+        : jflashMsg_t(jflashNoFileOpenMsgType, format)
+    {
+    }
     jflashNoFileOpenMsg_t(const jflashNoFileOpenMsg_t &other) = default;
 };
 
 class jflashFreeSpaceMsg_t : public jflashMsg_t
 {
 public:
-    explicit jflashFreeSpaceMsg_t(const quelt::nmeaFormat_t &format) : jflashMsg_t(jflashFreeSpaceMsgType, format) {}
+    explicit jflashFreeSpaceMsg_t(const quelt::nmeaFormat_t &format)
+        : jflashMsg_t(jflashFreeSpaceMsgType, format)
+    {
+    }
     jflashFreeSpaceMsg_t(const jflashFreeSpaceMsg_t &other) = default;
 
     // Field 2 as "<number> bytes". A minus sign is refused rather than
@@ -118,7 +129,10 @@ public:
 class jflashConnectedMsg_t : public jflashMsg_t
 {
 public:
-    explicit jflashConnectedMsg_t(const quelt::nmeaFormat_t &format) : jflashMsg_t(jflashConnectedMsgType, format) {}
+    explicit jflashConnectedMsg_t(const quelt::nmeaFormat_t &format)
+        : jflashMsg_t(jflashConnectedMsgType, format)
+    {
+    }
     jflashConnectedMsg_t(const jflashConnectedMsg_t &other) = default;
 };
 

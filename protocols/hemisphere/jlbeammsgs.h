@@ -60,7 +60,9 @@ private:
 class jlbeamSatInfoMsg_t : public jlbeamMsg_t
 {
 public:
-    explicit jlbeamSatInfoMsg_t(const quelt::nmeaFormat_t &format) : jlbeamMsg_t(jlbeamSatInfoMsgType, format) {}
+    explicit jlbeamSatInfoMsg_t(const quelt::nmeaFormat_t &format) : jlbeamMsg_t(jlbeamSatInfoMsgType, format)
+    {
+    }
     jlbeamSatInfoMsg_t(const jlbeamSatInfoMsg_t &other) = default;
 
     bool decodeFreq(double &frequency) const { return numberAt(1, frequency); }

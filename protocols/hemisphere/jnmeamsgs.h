@@ -28,7 +28,10 @@ protected:
 class jnmeaBdsOffsetMsg_t : public jnmeaMsg_t
 {
 public:
-    explicit jnmeaBdsOffsetMsg_t(const quelt::nmeaFormat_t &format) : jnmeaMsg_t(jnmeaBdsOffsetMsgType, format) {}
+    explicit jnmeaBdsOffsetMsg_t(const quelt::nmeaFormat_t &format)
+        : jnmeaMsg_t(jnmeaBdsOffsetMsgType, format)
+    {
+    }
     jnmeaBdsOffsetMsg_t(const jnmeaBdsOffsetMsg_t &other) = default;
 
     bool decodeBdsOffset(unsigned &offset) const { return unsignedAt(2, offset); }
@@ -37,7 +40,10 @@ public:
 class jnmeaGgaAllGnssMsg_t : public jnmeaMsg_t
 {
 public:
-    explicit jnmeaGgaAllGnssMsg_t(const quelt::nmeaFormat_t &format) : jnmeaMsg_t(jnmeaGgaAllGnssMsgType, format) {}
+    explicit jnmeaGgaAllGnssMsg_t(const quelt::nmeaFormat_t &format)
+        : jnmeaMsg_t(jnmeaGgaAllGnssMsgType, format)
+    {
+    }
     jnmeaGgaAllGnssMsg_t(const jnmeaGgaAllGnssMsg_t &other) = default;
 
     bool decodeGgaAllGnss(bool &on) const { return yesNoAt(2, on); }
@@ -46,7 +52,10 @@ public:
 class jnmeaPrecisionMsg_t : public jnmeaMsg_t
 {
 public:
-    explicit jnmeaPrecisionMsg_t(const quelt::nmeaFormat_t &format) : jnmeaMsg_t(jnmeaPrecisionMsgType, format) {}
+    explicit jnmeaPrecisionMsg_t(const quelt::nmeaFormat_t &format)
+        : jnmeaMsg_t(jnmeaPrecisionMsgType, format)
+    {
+    }
     jnmeaPrecisionMsg_t(const jnmeaPrecisionMsg_t &other) = default;
 
     bool decodePrecision(unsigned &digits) const { return unsignedAt(2, digits); }

@@ -52,7 +52,9 @@ protected:
 class jrtcm3AntNameMsg_t : public jrtcm3Msg_t
 {
 public:
-    explicit jrtcm3AntNameMsg_t(const quelt::nmeaFormat_t &format) : jrtcm3Msg_t(jrtcm3AntNameMsgType, format) {}
+    explicit jrtcm3AntNameMsg_t(const quelt::nmeaFormat_t &format) : jrtcm3Msg_t(jrtcm3AntNameMsgType, format)
+    {
+    }
     jrtcm3AntNameMsg_t(const jrtcm3AntNameMsg_t &other) = default;
 
     bool decodeAntennaName(std::string &name) const { return textAt(2, name); }
@@ -61,14 +63,20 @@ public:
 class jrtcm3IncludeMsg_t : public jrtcm3TypesMsg_t
 {
 public:
-    explicit jrtcm3IncludeMsg_t(const quelt::nmeaFormat_t &format) : jrtcm3TypesMsg_t(jrtcm3IncludeMsgType, format) {}
+    explicit jrtcm3IncludeMsg_t(const quelt::nmeaFormat_t &format)
+        : jrtcm3TypesMsg_t(jrtcm3IncludeMsgType, format)
+    {
+    }
     jrtcm3IncludeMsg_t(const jrtcm3IncludeMsg_t &other) = default;
 };
 
 class jrtcm3ExcludeMsg_t : public jrtcm3TypesMsg_t
 {
 public:
-    explicit jrtcm3ExcludeMsg_t(const quelt::nmeaFormat_t &format) : jrtcm3TypesMsg_t(jrtcm3ExcludeMsgType, format) {}
+    explicit jrtcm3ExcludeMsg_t(const quelt::nmeaFormat_t &format)
+        : jrtcm3TypesMsg_t(jrtcm3ExcludeMsgType, format)
+    {
+    }
     jrtcm3ExcludeMsg_t(const jrtcm3ExcludeMsg_t &other) = default;
 };
 

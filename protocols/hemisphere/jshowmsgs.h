@@ -168,7 +168,9 @@ public:
 class jshowThisPortMsg_t : public jshowMsg_t
 {
 public:
-    explicit jshowThisPortMsg_t(const quelt::nmeaFormat_t &format) : jshowMsg_t(jshowThisPortMsgType, format) {}
+    explicit jshowThisPortMsg_t(const quelt::nmeaFormat_t &format) : jshowMsg_t(jshowThisPortMsgType, format)
+    {
+    }
     jshowThisPortMsg_t(const jshowThisPortMsg_t &other) = default;
 
     bool decodePort(std::string &port) const { return textAt(2, port); }

@@ -130,7 +130,9 @@ private:
 class psatSmartBaseMsg_t : public psatMsg_t
 {
 public:
-    explicit psatSmartBaseMsg_t(const quelt::nmeaFormat_t &format) : psatMsg_t(psatSmartBaseMsgType, format) {}
+    explicit psatSmartBaseMsg_t(const quelt::nmeaFormat_t &format) : psatMsg_t(psatSmartBaseMsgType, format)
+    {
+    }
     psatSmartBaseMsg_t(const psatSmartBaseMsg_t &other) = default;
 
     bool decodeGpsWeekSeconds(double &seconds) const { return numberAt(2, seconds); }

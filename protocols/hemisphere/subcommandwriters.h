@@ -66,7 +66,13 @@ public:
     void forceTiltCalibration();
 
 private:
-    enum : int32_t { kindKeyword = 0, kindAntennaSep = 1, kindSmoothing = 2, kindAngleBias = 3, kindFlag = 4 };
+    enum : int32_t {
+        kindKeyword = 0,
+        kindAntennaSep = 1,
+        kindSmoothing = 2,
+        kindAngleBias = 3,
+        kindFlag = 4
+    };
 
     void select(const std::string &keyword, int32_t kind);
     void writeContents(std::ostream &os) const override;

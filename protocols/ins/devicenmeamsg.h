@@ -63,14 +63,14 @@ protected:
     deviceNmeaMsg_t(deviceNmeaMsgType_t type, const quelt::nmeaFormat_t &format);
 
     // The field readers every reply shares, by the kind of value the field holds.
-    bool decodeNumber(unsigned index, double &value) const;     // decimal, as sent
-    bool decodeAngle(unsigned index, double &radians) const;    // degrees, returned in radians
-    bool decodeUnsigned(unsigned index, unsigned &value) const; // decimal, the whole field
-    bool decodeId(unsigned index, uint8_t &id) const;           // decimal, its low eight bits
+    bool decodeNumber(unsigned index, double &value) const;      // decimal, as sent
+    bool decodeAngle(unsigned index, double &radians) const;     // degrees, returned in radians
+    bool decodeUnsigned(unsigned index, unsigned &value) const;  // decimal, the whole field
+    bool decodeId(unsigned index, uint8_t &id) const;            // decimal, its low eight bits
     bool decodePortNumber(unsigned index, uint16_t &port) const; // decimal, at most 65535
-    bool decodeIpv4(unsigned index, unsigned &address) const;   // dotted quad, first octet high
-    bool decodeText(unsigned index, std::string &text) const;   // the field as it stands
-    bool decodeYesNo(unsigned index, bool &value) const;        // exactly "YES" or "NO"
+    bool decodeIpv4(unsigned index, unsigned &address) const;    // dotted quad, first octet high
+    bool decodeText(unsigned index, std::string &text) const;    // the field as it stands
+    bool decodeYesNo(unsigned index, bool &value) const;         // exactly "YES" or "NO"
     // Decimal ids from field `first` on, up to the first field that is missing or unreadable.
     std::vector<uint8_t> decodeIdList(unsigned first) const;
     // The non-empty pieces of a field split at `separator`, ordered and without repeats.

@@ -162,9 +162,9 @@ void msg_0x52_builder_t::build_contents()
     fini();
 }
 
-bool msg_0x53_t::point(const unsigned char*& data) const
+bool msg_0x53_t::point(const unsigned char *&data) const
 {
-    const unsigned char* settings = block(7, 6);
+    const unsigned char *settings = block(7, 6);
     if (settings == nullptr)
         return false;
     data = settings;
@@ -184,12 +184,12 @@ void msg_0x53_builder_t::build_contents()
     init(0x53);
     encode_u8(m_control.byte());
     if (!m_ultra) {
-        const rtk_t& r = m_rtkSettings;
-        const unsigned char bytes[6] = {r.min_elev_search, r.min_elev_nav, r.min_elev_code,
-                                        r.min_elev_p1p2, r.min_p1p2_smooth, r.max_rtk_age};
+        const rtk_t &r = m_rtkSettings;
+        const unsigned char bytes[6] = {r.min_elev_search, r.min_elev_nav,    r.min_elev_code,
+                                        r.min_elev_p1p2,   r.min_p1p2_smooth, r.max_rtk_age};
         encode(bytes, sizeof bytes);
     } else {
-        const ultra_t& u = m_ultraSettings;
+        const ultra_t &u = m_ultraSettings;
         unsigned mode = ((u.pos_model * 4u + u.multipath) * 16u) & 0xFFu;
         mode |= u.time_sync ? 0x08 : 0;
         mode |= u.rtk_enable ? 0x04 : 0;
@@ -227,8 +227,7 @@ unsigned msg_0x56_t::long_station_desc_len() const
 namespace
 {
 
-template <std::size_t N>
-unsigned copy_field(std::array<unsigned char, N>& field, const void* src, unsigned n)
+template <std::size_t N> unsigned copy_field(std::array<unsigned char, N> &field, const void *src, unsigned n)
 {
     field.fill(0);
     const unsigned used = src == nullptr ? 0 : std::min<unsigned>(n, N);
@@ -248,17 +247,17 @@ void msg_0x56_builder_t::reset()
     m_longDescLength = 0;
 }
 
-void msg_0x56_builder_t::short_station_id(const char* text, unsigned n)
+void msg_0x56_builder_t::short_station_id(const char *text, unsigned n)
 {
     copy_field(m_shortId, text, n);
 }
 
-void msg_0x56_builder_t::cogo_code(const unsigned char* bytes, unsigned n)
+void msg_0x56_builder_t::cogo_code(const unsigned char *bytes, unsigned n)
 {
     copy_field(m_cogo, bytes, n);
 }
 
-void msg_0x56_builder_t::long_station_desc(const char* text, unsigned n)
+void msg_0x56_builder_t::long_station_desc(const char *text, unsigned n)
 {
     m_longDescLength = copy_field(m_longDesc, text, n);
 }
@@ -312,7 +311,7 @@ void msg_0x5D_builder_t::build_contents()
     fini();
 }
 
-bool msg_0xC3_t::check_length(const unsigned char*, unsigned length)
+bool msg_0xC3_t::check_length(const unsigned char *, unsigned length)
 {
     return length >= 13;
 }

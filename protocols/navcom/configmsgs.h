@@ -21,7 +21,7 @@ public:
     static constexpr double MAX_DIFFERENTIAL_AGE_SCALE = 5.0;
 
     msg_0x49_t() = default;
-    explicit msg_0x49_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x49_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -112,7 +112,10 @@ protected:
     void build_contents() override;
 
 private:
-    static void set(unsigned& flags, unsigned n, bool on) { flags = on ? flags | (1u << n) : flags & ~(1u << n); }
+    static void set(unsigned &flags, unsigned n, bool on)
+    {
+        flags = on ? flags | (1u << n) : flags & ~(1u << n);
+    }
 
     control_t m_control;
     unsigned m_minSats = 0;
@@ -133,7 +136,7 @@ class msg_0x46_t : public msg_t
 {
 public:
     msg_0x46_t() = default;
-    explicit msg_0x46_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x46_t(const msg_t *m) : msg_t(m) {}
     bool use_acknak() const { return bit(6, 2); }
     bool use_time() const { return bit(7, 0); }
     bool use_position() const { return bit(7, 1); }
@@ -181,7 +184,7 @@ public:
     static constexpr double ANTENNA_RADIUS_SCALE = 0.001;
 
     msg_0x4B_t() = default;
-    explicit msg_0x4B_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x4B_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -217,7 +220,7 @@ class msg_0x50_t : public msg_t
 {
 public:
     msg_0x50_t() = default;
-    explicit msg_0x50_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x50_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -259,7 +262,7 @@ public:
     enum mode_t : unsigned char { MODE_OFF = 0, MODE_ENTERED = 1, MODE_AVERAGED = 2 };
 
     msg_0x51_t() = default;
-    explicit msg_0x51_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x51_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     mode_t mode() const { return static_cast<mode_t>(u8(7)); }
@@ -305,7 +308,7 @@ public:
     enum type_1_9_t : unsigned char { TYPE_1 = 0, TYPE_9 = 1 };
 
     msg_0x52_t() = default;
-    explicit msg_0x52_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x52_t(const msg_t *m) : msg_t(m) {}
     bool rtk_output_active() const { return bit(6, 3); }
     bool dynamic_rtcm_mode() const { return bit(6, 4); }
     bool reference_position() const { return bit(6, 5); }
@@ -381,9 +384,8 @@ public:
     enum multipath_t : unsigned char { MULTIPATH_LOW = 0, MULTIPATH_HIGH = 1 };
 
     // Reader of the RTK form (bytes 7 to 12).
-    struct rtk_t
-    {
-        const unsigned char* data = nullptr;
+    struct rtk_t {
+        const unsigned char *data = nullptr;
         unsigned char min_elev_search() const { return data[0]; }
         unsigned char min_elev_nav() const { return data[1]; }
         unsigned char min_elev_code() const { return data[2]; }
@@ -392,9 +394,8 @@ public:
         unsigned char max_rtk_age() const { return data[5]; }
     };
     // Reader of the other form (bytes 7 to 12).
-    struct ultra_t
-    {
-        const unsigned char* data = nullptr;
+    struct ultra_t {
+        const unsigned char *data = nullptr;
         pos_model_t pos_model() const { return static_cast<pos_model_t>(data[0] >> 6); }
         multipath_t multipath() const { return static_cast<multipath_t>((data[0] >> 4) & 3); }
         bool time_sync() const { return data[0] & 0x08; }
@@ -406,24 +407,23 @@ public:
     };
 
     msg_0x53_t() = default;
-    explicit msg_0x53_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x53_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_ack() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
     // Point the reader at the frame; false (reader unchanged) when the frame
     // does not hold the six bytes.
-    bool get_rtk(rtk_t& reader) const { return point(reader.data); }
-    bool get_ultra(ultra_t& reader) const { return point(reader.data); }
+    bool get_rtk(rtk_t &reader) const { return point(reader.data); }
+    bool get_ultra(ultra_t &reader) const { return point(reader.data); }
 
 private:
-    bool point(const unsigned char*& data) const;
+    bool point(const unsigned char *&data) const;
 };
 
 class msg_0x53_builder_t : public msg_builder_t
 {
 public:
-    struct rtk_t
-    {
+    struct rtk_t {
         unsigned char min_elev_search = 10;
         unsigned char min_elev_nav = 10;
         unsigned char min_elev_code = 7;
@@ -432,8 +432,7 @@ public:
         unsigned char max_rtk_age = 3;
         void reset() { *this = rtk_t(); }
     };
-    struct ultra_t
-    {
+    struct ultra_t {
         msg_0x53_t::pos_model_t pos_model = msg_0x53_t::POS_MODEL_KINEMATIC;
         msg_0x53_t::multipath_t multipath = msg_0x53_t::MULTIPATH_LOW;
         bool time_sync = false;
@@ -451,12 +450,12 @@ public:
     void use_acknack(bool on) { m_control.use_acknak = on; }
     void use_defaults(bool on) { m_control.use_defaults = on; }
     // Select the form sent and return its settings.
-    rtk_t& rtk_mode()
+    rtk_t &rtk_mode()
     {
         m_ultra = false;
         return m_rtkSettings;
     }
-    ultra_t& ultra_mode()
+    ultra_t &ultra_mode()
     {
         m_ultra = true;
         return m_ultraSettings;
@@ -477,7 +476,7 @@ class msg_0x55_t : public msg_t
 {
 public:
     msg_0x55_t() = default;
-    explicit msg_0x55_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x55_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -517,19 +516,19 @@ public:
     static constexpr unsigned LONG_STATION_DESC_SIZE = 50;
 
     msg_0x56_t() = default;
-    explicit msg_0x56_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x56_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_defaults() const { return bit(6, 3); }
-    const char* short_station_id() const { return text(8, SHORT_STATION_ID_SIZE); }
-    const unsigned char* cogo_code() const { return block(16, COGO_CODE_SIZE); }
-    const char* long_station_desc() const { return text(32, long_station_desc_len()); }
+    const char *short_station_id() const { return text(8, SHORT_STATION_ID_SIZE); }
+    const unsigned char *cogo_code() const { return block(16, COGO_CODE_SIZE); }
+    const char *long_station_desc() const { return text(32, long_station_desc_len()); }
     // The announced length, but never more than the field or the frame holds.
     unsigned long_station_desc_len() const;
 
 private:
-    const char* text(unsigned offset, unsigned width) const
+    const char *text(unsigned offset, unsigned width) const
     {
-        return reinterpret_cast<const char*>(block(offset, width));
+        return reinterpret_cast<const char *>(block(offset, width));
     }
 };
 
@@ -541,9 +540,9 @@ public:
     void store_nvram(bool on) { m_control.store_nvram = on; }
     void use_defaults(bool on) { m_control.use_defaults = on; }
     // Each field keeps the first bytes that fit and is zero-filled.
-    void short_station_id(const char* text, unsigned n);
-    void cogo_code(const unsigned char* bytes, unsigned n);
-    void long_station_desc(const char* text, unsigned n);
+    void short_station_id(const char *text, unsigned n);
+    void cogo_code(const unsigned char *bytes, unsigned n);
+    void long_station_desc(const char *text, unsigned n);
 
 protected:
     void build_contents() override;
@@ -561,7 +560,7 @@ class msg_0x5A_t : public msg_t
 {
 public:
     msg_0x5A_t() = default;
-    explicit msg_0x5A_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x5A_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -591,7 +590,7 @@ class msg_0x5D_t : public msg_t
 {
 public:
     msg_0x5D_t() = default;
-    explicit msg_0x5D_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x5D_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -639,7 +638,7 @@ class msg_0xC3_t : public msg_t
 {
 public:
     msg_0xC3_t() = default;
-    explicit msg_0xC3_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xC3_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_defaults() const { return bit(6, 3); }
     bool factory_nvram() const { return bit(6, 6); }
@@ -650,7 +649,7 @@ public:
     std::uint32_t frequency() const { return u32(11); }
 
     // The frame must reach the end of the frequency.
-    static bool check_length(const unsigned char* frame, unsigned length);
+    static bool check_length(const unsigned char *frame, unsigned length);
 };
 
 class msg_0xC3_builder_t : public msg_builder_t
@@ -680,7 +679,7 @@ class msg_0xCD_t : public msg_t
 {
 public:
     msg_0xCD_t() = default;
-    explicit msg_0xCD_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xCD_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }

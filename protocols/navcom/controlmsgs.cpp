@@ -120,7 +120,7 @@ void msg_0x1A_builder_t::build_contents()
 
 void msg_block_list_builder_t::encode_blocks()
 {
-    for (const output_block_t& b : m_blocks) {
+    for (const output_block_t &b : m_blocks) {
         encode_u8(b.id);
         encode_u8(b.extra);
         encode_u16(b.data);
@@ -196,10 +196,10 @@ void msg_0xC8_builder_t::build_contents()
     fini();
 }
 
-const char* msg_0x21_t::nmea_msg_str(unsigned id)
+const char *msg_0x21_t::nmea_msg_str(unsigned id)
 {
-    static const char* const names[] = {nullptr, "ALM", "GGA", "GLL", "GSA", "GSV", "RMC", "VTG",
-                                        "ZDA", "GST", "SET", "GBS", "PNCTMDE", "PNCTGST", "GRS"};
+    static const char *const names[] = {nullptr, "ALM", "GGA", "GLL", "GSA",     "GSV",     "RMC", "VTG",
+                                        "ZDA",   "GST", "SET", "GBS", "PNCTMDE", "PNCTGST", "GRS"};
     return id < sizeof names / sizeof names[0] ? names[id] : nullptr;
 }
 
@@ -215,12 +215,24 @@ void msg_0x21_builder_t::add_block_rate(unsigned char nmea_id, msg_0x21_t::rate_
 {
     std::uint16_t rate = 0;
     switch (type) {
-    case msg_0x21_t::RATE_USER: rate = user_rate; break;
-    case msg_0x21_t::RATE_TRIGGER: rate = 0x2000; break;
-    case msg_0x21_t::RATE_NAV_RATE: rate = 0x4000; break;
-    case msg_0x21_t::RATE_ALL_SVS: rate = 0x8000; break;
-    case msg_0x21_t::RATE_PER_SV: rate = static_cast<std::uint16_t>(0x8000 + sv); break;
-    default: rate = 0; break;
+    case msg_0x21_t::RATE_USER:
+        rate = user_rate;
+        break;
+    case msg_0x21_t::RATE_TRIGGER:
+        rate = 0x2000;
+        break;
+    case msg_0x21_t::RATE_NAV_RATE:
+        rate = 0x4000;
+        break;
+    case msg_0x21_t::RATE_ALL_SVS:
+        rate = 0x8000;
+        break;
+    case msg_0x21_t::RATE_PER_SV:
+        rate = static_cast<std::uint16_t>(0x8000 + sv);
+        break;
+    default:
+        rate = 0;
+        break;
     }
     add_block(nmea_id, 0, rate);
 }
@@ -244,7 +256,9 @@ void msg_0x22_builder_t::reset()
 
 void msg_0x22_builder_t::add_cmr_msg(unsigned char cmr_id, msg_0x22_t::rate_type_t type, unsigned short rate)
 {
-    const std::uint16_t word = type == msg_0x22_t::RATE_OFF ? 0 : type == msg_0x22_t::RATE_USER ? rate : 0x4000;
+    const std::uint16_t word = type == msg_0x22_t::RATE_OFF    ? 0
+                               : type == msg_0x22_t::RATE_USER ? rate
+                                                               : 0x4000;
     add_block(cmr_id, 0, word);
 }
 
@@ -292,7 +306,7 @@ void msg_0x71_builder_t::reset()
     m_data.fill(0);
 }
 
-void msg_0x71_builder_t::cmd_data(const unsigned char* data, unsigned n)
+void msg_0x71_builder_t::cmd_data(const unsigned char *data, unsigned n)
 {
     m_data.fill(0);
     if (data != nullptr)
@@ -313,7 +327,7 @@ void msg_0x6F_builder_t::reset()
     m_copy.clear();
 }
 
-void msg_0x6F_builder_t::m_msg(const unsigned char* bytes, unsigned n)
+void msg_0x6F_builder_t::m_msg(const unsigned char *bytes, unsigned n)
 {
     if (bytes == nullptr)
         m_copy.clear();

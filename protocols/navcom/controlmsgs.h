@@ -30,12 +30,19 @@ class msg_0x11_t : public msg_t
 public:
     // Three-bit baud code and two-bit parity code of a port entry.
     enum baud_t : unsigned char {
-        BAUD_1200 = 0, BAUD_2400, BAUD_4800, BAUD_9600, BAUD_19200, BAUD_38400, BAUD_57600, BAUD_115200
+        BAUD_1200 = 0,
+        BAUD_2400,
+        BAUD_4800,
+        BAUD_9600,
+        BAUD_19200,
+        BAUD_38400,
+        BAUD_57600,
+        BAUD_115200
     };
     enum parity_t : unsigned char { PARITY_NONE = 0, PARITY_ODD = 1, PARITY_EVEN = 2 };
 
     msg_0x11_t() = default;
-    explicit msg_0x11_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x11_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -107,7 +114,7 @@ public:
     static constexpr double CA_EPOCH_DELAY_SCALE = 1.0 / 1023000.0;
 
     msg_0x16_t() = default;
-    explicit msg_0x16_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x16_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -156,10 +163,7 @@ public:
     bool clear_factory_nvram() const { return bit(7, 0) && bit(7, 6); }
     bool cycle() const { return power_argument_is(0xFFFF); }
     bool shutdown() const { return power_argument_is(0); }
-    unsigned timed_shutdown() const
-    {
-        return has_power_argument() && !cycle() && !shutdown() ? u16(8) : 0;
-    }
+    unsigned timed_shutdown() const { return has_power_argument() && !cycle() && !shutdown() ? u16(8) : 0; }
 
 private:
     bool has_power_argument() const { return bit(7, 7) && inside(8, 2); }
@@ -209,7 +213,7 @@ public:
     using log_port_t = std::uint16_t;
 
     msg_0x1A_t() = default;
-    explicit msg_0x1A_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x1A_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_defaults() const { return bit(6, 3); }
     bool use_factory_nvram() const { return bit(6, 6); }
@@ -238,8 +242,7 @@ private:
 };
 
 // One block of an output list: an id, a byte beside it and a 16-bit word.
-struct output_block_t
-{
+struct output_block_t {
     unsigned char id = 0;
     unsigned char extra = 0;
     std::uint16_t data = 0;
@@ -258,7 +261,10 @@ protected:
         m_control = control_t{};
         m_blocks.clear();
     }
-    void add_block(unsigned char id, unsigned char extra, std::uint16_t data) { m_blocks.push_back({id, extra, data}); }
+    void add_block(unsigned char id, unsigned char extra, std::uint16_t data)
+    {
+        m_blocks.push_back({id, extra, data});
+    }
     // Each block as u8 id, u8 extra, u16 data.
     void encode_blocks();
 
@@ -275,12 +281,19 @@ public:
     // Basic rate codes; other words are extended rates (tenths of a second)
     // or satellite ids.
     enum block_data_rate_t : std::uint16_t {
-        RATE_ONCE = 0, RATE_CODE_1 = 1, RATE_CODE_2 = 2, RATE_CODE_3 = 3, RATE_CODE_4 = 4, RATE_CODE_5 = 5,
-        RATE_CODE_10 = 10, RATE_TRIGGER = 0x2000, RATE_NAV_RATE = 0x4000
+        RATE_ONCE = 0,
+        RATE_CODE_1 = 1,
+        RATE_CODE_2 = 2,
+        RATE_CODE_3 = 3,
+        RATE_CODE_4 = 4,
+        RATE_CODE_5 = 5,
+        RATE_CODE_10 = 10,
+        RATE_TRIGGER = 0x2000,
+        RATE_NAV_RATE = 0x4000
     };
 
     msg_0x20_t() = default;
-    explicit msg_0x20_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x20_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_defaults() const { return bit(6, 3); }
     bool clear_output() const { return bit(6, 4); }
@@ -291,14 +304,26 @@ public:
     std::uint16_t block_data(unsigned i) const { return block_data_rate(i); }
     std::uint16_t block_data_rate(unsigned i) const { return u16(10 + 4 * i); }
     bool block_data_is_basic_rate(unsigned i) const;
-    unsigned block_data_basic_rate(unsigned i) const { return block_data_is_basic_rate(i) ? block_data(i) : 0; }
-    bool block_data_is_extended_rate(unsigned i) const { return block_data(i) >= 11 && block_data(i) <= 8190; }
+    unsigned block_data_basic_rate(unsigned i) const
+    {
+        return block_data_is_basic_rate(i) ? block_data(i) : 0;
+    }
+    bool block_data_is_extended_rate(unsigned i) const
+    {
+        return block_data(i) >= 11 && block_data(i) <= 8190;
+    }
     double block_data_extended_rate(unsigned i) const
     {
         return block_data_is_extended_rate(i) ? 10.0 / block_data(i) : 0.0;
     }
-    bool block_data_is_sat_id(unsigned i) const { return inside(10 + 4 * i, 2) && (block_data(i) >> 8) == 0x80; }
-    unsigned char block_data_sat_id(unsigned i) const { return block_data_is_sat_id(i) ? block_data(i) & 0xFF : 0; }
+    bool block_data_is_sat_id(unsigned i) const
+    {
+        return inside(10 + 4 * i, 2) && (block_data(i) >> 8) == 0x80;
+    }
+    unsigned char block_data_sat_id(unsigned i) const
+    {
+        return block_data_is_sat_id(i) ? block_data(i) & 0xFF : 0;
+    }
 };
 
 class msg_0x20_builder_t : public msg_block_list_builder_t
@@ -312,7 +337,8 @@ public:
     void use_factory_nvram(bool on) { m_control.use_factory_nvram = on; }
     // Sets the 0x04 bit of the control byte, whose meaning is not known.
     void mystery(bool on) { m_control.use_acknak = on; }
-    void add_block_basic_rate(unsigned char block, unsigned char log_ports, msg_0x20_t::block_data_rate_t rate);
+    void add_block_basic_rate(unsigned char block, unsigned char log_ports,
+                              msg_0x20_t::block_data_rate_t rate);
     // Stored as the output interval in tenths of a second, truncated.
     void add_block_extended_rate(unsigned char block, unsigned char log_ports, double hz);
     void add_block_sat_id(unsigned char block, unsigned char log_ports, unsigned sat);
@@ -328,7 +354,7 @@ public:
     enum block_data_rate_t : std::uint16_t { RATE_ONCE = 0, RATE_NAV_RATE = 0x4000 };
 
     msg_0xC8_t() = default;
-    explicit msg_0xC8_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xC8_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -339,9 +365,13 @@ public:
     std::uint16_t block_data_rate(unsigned i) const { return u16(10 + 4 * i); }
     bool block_data_is_basic_rate(unsigned i) const
     {
-        return inside(10 + 4 * i, 2) && (block_data_rate(i) == RATE_ONCE || block_data_rate(i) == RATE_NAV_RATE);
+        return inside(10 + 4 * i, 2) &&
+               (block_data_rate(i) == RATE_ONCE || block_data_rate(i) == RATE_NAV_RATE);
     }
-    unsigned block_data_basic_rate(unsigned i) const { return block_data_is_basic_rate(i) ? block_data_rate(i) : 0; }
+    unsigned block_data_basic_rate(unsigned i) const
+    {
+        return block_data_is_basic_rate(i) ? block_data_rate(i) : 0;
+    }
     bool block_data_is_extended_rate(unsigned i) const
     {
         return block_data_rate(i) >= 1 && block_data_rate(i) <= 8190;
@@ -376,11 +406,15 @@ public:
     // How add_block_rate chooses the rate word; any other value asks for
     // one output (rate 0).
     enum rate_type_t : unsigned char {
-        RATE_USER = 1, RATE_TRIGGER = 2, RATE_NAV_RATE = 3, RATE_ALL_SVS = 4, RATE_PER_SV = 5
+        RATE_USER = 1,
+        RATE_TRIGGER = 2,
+        RATE_NAV_RATE = 3,
+        RATE_ALL_SVS = 4,
+        RATE_PER_SV = 5
     };
 
     msg_0x21_t() = default;
-    explicit msg_0x21_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x21_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_defaults() const { return bit(6, 3); }
     bool clear_output() const { return bit(6, 4); }
@@ -401,7 +435,7 @@ public:
     unsigned char rate_sv_num(unsigned i) const { return rate_is_per_sv(i) ? block_rate(i) & 0xFF : 0; }
     bool rate_is_once(unsigned i) const { return inside(10 + 4 * i, 2) && block_rate(i) == 0; }
     // Three-letter (or longer) name of an NMEA message id; null when unknown.
-    static const char* nmea_msg_str(unsigned id);
+    static const char *nmea_msg_str(unsigned id);
 };
 
 class msg_0x21_builder_t : public msg_block_list_builder_t
@@ -414,7 +448,10 @@ public:
     void clear_output(bool on) { m_control.clear_output = on; }
     void use_factory_nvram(bool on) { m_control.use_factory_nvram = on; }
     void local_time_adj_hrs(signed char hours) { m_localHours = hours; }
-    void local_time_adj_min(unsigned char minutes) { m_localMinutes = static_cast<unsigned char>(minutes >> 2); }
+    void local_time_adj_min(unsigned char minutes)
+    {
+        m_localMinutes = static_cast<unsigned char>(minutes >> 2);
+    }
     void add_block_rate(unsigned char nmea_id, msg_0x21_t::rate_type_t type, unsigned short user_rate,
                         unsigned char sv);
 
@@ -433,7 +470,7 @@ public:
     enum rate_type_t : unsigned char { RATE_OFF = 0, RATE_USER = 1, RATE_CHANGE = 2 };
 
     msg_0x22_t() = default;
-    explicit msg_0x22_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x22_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_defaults() const { return bit(6, 3); }
@@ -474,7 +511,7 @@ class msg_0x5F_t : public msg_t
 {
 public:
     msg_0x5F_t() = default;
-    explicit msg_0x5F_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x5F_t(const msg_t *m) : msg_t(m) {}
     bool use_acknak() const { return bit(6, 2); }
     unsigned char type() const { return u8(7); }
     bool data_port() const { return bit(8, 0); }
@@ -537,7 +574,7 @@ class msg_0x32_t : public msg_t
 {
 public:
     msg_0x32_t() = default;
-    explicit msg_0x32_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x32_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     unsigned char power_mode() const { return u8(7); }
 };
@@ -569,7 +606,7 @@ public:
     void reset() override;
     void cmd_action(unsigned char action) { m_action = action; }
     // Keeps the first 19 bytes; fewer are followed by zeros.
-    void cmd_data(const unsigned char* data, unsigned n);
+    void cmd_data(const unsigned char *data, unsigned n);
 
 protected:
     void build_contents() override;
@@ -589,7 +626,7 @@ public:
     // and a length that does not fit L makes build() return 0.
     void msg_length(unsigned n) { m_length = n; }
     // Keeps a private copy of the n message bytes.
-    void m_msg(const unsigned char* bytes, unsigned n);
+    void m_msg(const unsigned char *bytes, unsigned n);
 
 protected:
     void build_contents() override;

@@ -19,7 +19,7 @@ long long msg_0x7E_t::decode_time(unsigned short date, unsigned short time)
     return static_cast<long long>(timegm(&fields));
 }
 
-bool msg_0x7E_t::encode_time(long long unixTime, std::uint16_t& date, std::uint16_t& time)
+bool msg_0x7E_t::encode_time(long long unixTime, std::uint16_t &date, std::uint16_t &time)
 {
     date = 0;
     time = 0;
@@ -38,25 +38,25 @@ bool msg_0x7E_t::encode_time(long long unixTime, std::uint16_t& date, std::uint1
     return true;
 }
 
-const char* msg_0x7E_t::text_at(unsigned offset) const
+const char *msg_0x7E_t::text_at(unsigned offset) const
 {
     const unsigned length = length_from(offset);
-    const unsigned char* text = block(offset, length);
+    const unsigned char *text = block(offset, length);
     if (text == nullptr)
         return nullptr;
     for (unsigned i = 0; i < length; ++i)
         if (text[i] == 0)
-            return reinterpret_cast<const char*>(text);
+            return reinterpret_cast<const char *>(text);
     return nullptr;
 }
 
-const unsigned char* msg_0x7E_t::read_data() const
+const unsigned char *msg_0x7E_t::read_data() const
 {
     const std::uint32_t n = read_data_size();
     return n <= length_from(20) ? block(20, n) : nullptr;
 }
 
-msg_0x7E_t::iterator::iterator(const msg_0x7E_t& view, int offset)
+msg_0x7E_t::iterator::iterator(const msg_0x7E_t &view, int offset)
     : m_view(&view), m_offset(offset), m_limit(static_cast<int>(view.size()) - 3)
 {
     if (!view.valid() || m_offset < 0 || m_offset > m_limit)
@@ -73,11 +73,11 @@ msg_0x7E_t::iterator msg_0x7E_t::end() const
     return iterator(*this, iterator::END);
 }
 
-msg_0x7E_t::iterator& msg_0x7E_t::iterator::operator++()
+msg_0x7E_t::iterator &msg_0x7E_t::iterator::operator++()
 {
     if (m_offset == END)
         return *this;
-    const unsigned char* frame = m_view->msg_data();
+    const unsigned char *frame = m_view->msg_data();
     m_offset += 14;
     bool terminated = false;
     for (;;) {
@@ -120,7 +120,7 @@ std::uint32_t msg_0x7E_t::iterator::size() const
     return m_offset == END ? 0 : m_view->u32(at(10));
 }
 
-const char* msg_0x7E_t::iterator::name() const
+const char *msg_0x7E_t::iterator::name() const
 {
     return m_offset == END ? nullptr : m_view->text_at(at(14));
 }
@@ -145,7 +145,7 @@ void msg_0x7E_builder_t::set_status()
     start(msg_0x7E_t::STATUS);
 }
 
-void msg_0x7E_builder_t::set_dir_name(unsigned short page, const std::string& name)
+void msg_0x7E_builder_t::set_dir_name(unsigned short page, const std::string &name)
 {
     start(msg_0x7E_t::DIR_NAME);
     m_arg16 = page;
@@ -160,7 +160,7 @@ void msg_0x7E_builder_t::set_dir_time(unsigned short page, bool flag, long long 
     m_time = time;
 }
 
-void msg_0x7E_builder_t::set_delete_name(const std::string& name)
+void msg_0x7E_builder_t::set_delete_name(const std::string &name)
 {
     start(msg_0x7E_t::DELETE_NAME);
     m_flag = 0xD0;
@@ -174,7 +174,7 @@ void msg_0x7E_builder_t::set_delete_time(bool flag, long long time)
     m_time = time;
 }
 
-void msg_0x7E_builder_t::set_format(const std::string& label)
+void msg_0x7E_builder_t::set_format(const std::string &label)
 {
     start(msg_0x7E_t::FORMAT);
     // The receiver wants these two values as a confirmation.
@@ -183,14 +183,14 @@ void msg_0x7E_builder_t::set_format(const std::string& label)
     m_text = label;
 }
 
-void msg_0x7E_builder_t::set_open_log(const std::string& name, bool flag)
+void msg_0x7E_builder_t::set_open_log(const std::string &name, bool flag)
 {
     start(msg_0x7E_t::OPEN_LOG);
     m_flag = flag ? 1 : 0;
     m_text = name;
 }
 
-void msg_0x7E_builder_t::set_open_read(const std::string& name)
+void msg_0x7E_builder_t::set_open_read(const std::string &name)
 {
     start(msg_0x7E_t::OPEN_READ);
     m_text = name;

@@ -16,8 +16,17 @@ class msg_0x7E_t : public msg_t
 public:
     // Request types, echoed by the reply in sub_id().
     enum request_t : unsigned char {
-        STATUS = 0, DIR_NAME = 1, DIR_TIME = 2, DELETE_NAME = 3, DELETE_TIME = 4, FORMAT = 5, OPEN_LOG = 7,
-        OPEN_READ = 8, READ = 9, CLOSE = 10, NO_REQUEST = 0xFF
+        STATUS = 0,
+        DIR_NAME = 1,
+        DIR_TIME = 2,
+        DELETE_NAME = 3,
+        DELETE_TIME = 4,
+        FORMAT = 5,
+        OPEN_LOG = 7,
+        OPEN_READ = 8,
+        READ = 9,
+        CLOSE = 10,
+        NO_REQUEST = 0xFF
     };
     // 1 January 1980 00:00 UTC, the origin of the date words.
     static constexpr long long base_time = 315532800;
@@ -29,10 +38,13 @@ public:
     {
     public:
         iterator() = default;
-        iterator(const msg_0x7E_t& view, int offset);
-        iterator& operator++();
-        bool operator==(const iterator& other) const { return m_view == other.m_view && m_offset == other.m_offset; }
-        bool operator!=(const iterator& other) const { return !(*this == other); }
+        iterator(const msg_0x7E_t &view, int offset);
+        iterator &operator++();
+        bool operator==(const iterator &other) const
+        {
+            return m_view == other.m_view && m_offset == other.m_offset;
+        }
+        bool operator!=(const iterator &other) const { return !(*this == other); }
         int offset() const { return m_offset; }
 
         long long ctime() const;
@@ -41,27 +53,27 @@ public:
         unsigned char reserved() const;
         std::uint32_t size() const;
         // Null when the name has no terminator inside the frame.
-        const char* name() const;
+        const char *name() const;
 
     private:
         friend class msg_0x7E_t;
         static constexpr int END = -1;
         unsigned at(int delta) const { return static_cast<unsigned>(m_offset + delta); }
 
-        const msg_0x7E_t* m_view = nullptr;
+        const msg_0x7E_t *m_view = nullptr;
         int m_offset = END;
         int m_limit = END;
     };
 
     msg_0x7E_t() = default;
-    explicit msg_0x7E_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x7E_t(const msg_t *m) : msg_t(m) {}
 
     // Unix time of a date word (day, month, years since 1980) and a time word
     // (hours, minutes, seconds / 2), always as UTC.
     static long long decode_time(unsigned short date, unsigned short time);
     // The words of a Unix time broken down as UTC; false (words 0) when the
     // time is outside the years 1980 to 2107 that the date word holds.
-    static bool encode_time(long long unixTime, std::uint16_t& date, std::uint16_t& time);
+    static bool encode_time(long long unixTime, std::uint16_t &date, std::uint16_t &time);
 
     unsigned char sub_id() const { return u8(6); }
     unsigned char response() const { return u8(7); }
@@ -90,19 +102,19 @@ public:
     bool del_ok() const { return inside(14, 1) && (del_result() & 0x92) == 0; }
     unsigned char del_reserved() const { return u8(15); }
     long long del_arg_time() const { return time_at(16, 18); }
-    const char* del_name_filename() const { return text_at(16); }
+    const char *del_name_filename() const { return text_at(16); }
 
     std::uint16_t format_reserved() const { return u16(8); }
     unsigned char format_result() const { return u8(10); }
     bool format_ok() const { return zero_at(10); }
     unsigned char format_spare() const { return u8(11); }
-    const char* format_label() const { return text_at(12); }
+    const char *format_label() const { return text_at(12); }
 
     unsigned char open_log_result() const { return u8(8); }
     bool open_log_ok() const { return zero_at(8); }
     unsigned char open_log_reserved1() const { return u8(9); }
     std::uint16_t open_log_reserved2() const { return u16(10); }
-    const char* open_log_filename() const { return text_at(12); }
+    const char *open_log_filename() const { return text_at(12); }
 
     unsigned char open_read_result() const { return u8(8); }
     bool open_read_ok() const { return zero_at(8); }
@@ -115,7 +127,7 @@ public:
     long long open_read_mtime() const { return time_at(26, 28); }
     std::uint16_t open_read_attrs() const { return u16(30); }
     long long open_read_atime() const { return decode_time(u16(32), 0); }
-    const char* open_read_name() const { return text_at(34); }
+    const char *open_read_name() const { return text_at(34); }
 
     unsigned char read_result() const { return u8(8); }
     bool read_ok() const { return zero_at(8); }
@@ -124,7 +136,7 @@ public:
     std::uint32_t read_sector() const { return u32(12); }
     std::uint32_t read_data_size() const { return u32(16); }
     // Null when the frame does not hold read_data_size() bytes.
-    const unsigned char* read_data() const;
+    const unsigned char *read_data() const;
 
     std::uint16_t close_reserved() const { return u16(8); }
     unsigned char close_control() const { return u8(10); }
@@ -144,7 +156,7 @@ private:
     // A result byte of 0 is success; a frame without the byte is no success.
     bool zero_at(unsigned offset) const { return inside(offset, 1) && u8(offset) == 0; }
     // A terminated text at offset; null when no terminator is inside the frame.
-    const char* text_at(unsigned offset) const;
+    const char *text_at(unsigned offset) const;
 };
 
 class msg_0x7E_builder_t : public msg_builder_t
@@ -155,13 +167,13 @@ public:
     bool is_valid() const { return m_type <= msg_0x7E_t::CLOSE; }
 
     void set_status();
-    void set_dir_name(unsigned short page, const std::string& name);
+    void set_dir_name(unsigned short page, const std::string &name);
     void set_dir_time(unsigned short page, bool flag, long long time);
-    void set_delete_name(const std::string& name);
+    void set_delete_name(const std::string &name);
     void set_delete_time(bool flag, long long time);
-    void set_format(const std::string& label);
-    void set_open_log(const std::string& name, bool flag);
-    void set_open_read(const std::string& name);
+    void set_format(const std::string &label);
+    void set_open_log(const std::string &name, bool flag);
+    void set_open_read(const std::string &name);
     void set_read(unsigned short handle, unsigned sector);
     void set_close(bool read, bool log);
 

@@ -26,7 +26,7 @@ void msg_memory_program_builder_t::set_erase(unsigned address, unsigned length)
               static_cast<unsigned char>(length >> 16), static_cast<unsigned char>(length >> 24)};
 }
 
-void msg_memory_program_builder_t::set_program(unsigned address, unsigned char n, const unsigned char* data)
+void msg_memory_program_builder_t::set_program(unsigned address, unsigned char n, const unsigned char *data)
 {
     reset();
     m_function = msg_memory_program_t::FUNCTION_PROGRAM;
@@ -47,7 +47,7 @@ void msg_memory_program_builder_t::set_reset()
     m_function = msg_memory_program_t::FUNCTION_RESET;
 }
 
-void msg_memory_program_builder_t::set_data(const unsigned char* data, unsigned n)
+void msg_memory_program_builder_t::set_data(const unsigned char *data, unsigned n)
 {
     const unsigned kept = data == nullptr ? 0 : n & 0xFFu;
     m_data.assign(data, data + kept);
@@ -114,7 +114,7 @@ void msg_0x1F_builder_t::set_reset(unsigned char argument)
     m_byte = argument;
 }
 
-void msg_0x1F_builder_t::set_data_download(const unsigned char* data, unsigned n)
+void msg_0x1F_builder_t::set_data_download(const unsigned char *data, unsigned n)
 {
     start('d');
     if (data != nullptr)

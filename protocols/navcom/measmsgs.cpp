@@ -24,7 +24,7 @@ double msg_0xB0_t::sat_l2_carrier_phase_cycle(unsigned i) const
     return l1Cycles * 120.0 / 154.0 + phase(base(i) + 13) / 256.0;
 }
 
-const unsigned char* msg_0x81_t::word(unsigned sf, unsigned w) const
+const unsigned char *msg_0x81_t::word(unsigned sf, unsigned w) const
 {
     if (sf < 1 || sf > 3 || w < 3 || w > 10)
         return nullptr;
@@ -43,8 +43,8 @@ std::int32_t msg_0x81_t::sbits(unsigned sf, unsigned word, unsigned firstBit, un
 
 double msg_0x81_t::sub1_ura() const
 {
-    static const double ura_metres[16] = {2.0,   2.8,   4.0,   5.7,    8.0,    11.3,   16.0,   32.0,
-                                          64.0,  128.0, 256.0, 512.0, 1024.0, 2048.0, 4096.0, 0.0};
+    static const double ura_metres[16] = {2.0,  2.8,   4.0,   5.7,   8.0,    11.3,   16.0,   32.0,
+                                          64.0, 128.0, 256.0, 512.0, 1024.0, 2048.0, 4096.0, 0.0};
     return ura_metres[sub1_ura_index() & 0x0F];
 }
 
@@ -71,7 +71,7 @@ std::unique_ptr<msg_0x44_t::alm_t> msg_0x44_t::get_alm() const
 {
     const unsigned page = data_page();
     const bool carriesAlmanac = data_is_subframe5() ? (page >= 1 && page <= 24) : (page >= 2 && page <= 10);
-    const unsigned char* data = data_msg();
+    const unsigned char *data = data_msg();
     if (!carriesAlmanac || data == nullptr)
         return nullptr;
     return std::make_unique<alm_t>(data);

@@ -23,7 +23,7 @@ public:
     static constexpr double SAT_INFO_L2_PHASE_SCALE = L2_WAVELENGTH / 256.0;
 
     msg_0xB0_t() = default;
-    explicit msg_0xB0_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xB0_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     double gps_week_seconds() const { return u32(8) * GPS_WEEK_SECONDS_SCALE; }
     unsigned char time_slew_accumulator() const { return u8(12); }
@@ -62,15 +62,15 @@ class msg_0x81_t : public msg_t
 {
 public:
     msg_0x81_t() = default;
-    explicit msg_0x81_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x81_t(const msg_t *m) : msg_t(m) {}
     unsigned char sat_id() const { return u8(6); }
     std::uint16_t gps_week() const { return u16(7); }
     std::uint32_t gps_week_seconds() const { return u32(9); }
     std::uint16_t iodc() const { return u16(13); }
     // Subframe n + 1 (n = 0 to 2), null outside the frame.
-    const unsigned char* subframe(unsigned n) const { return n < 3 ? block(15 + 24 * n, 24) : nullptr; }
+    const unsigned char *subframe(unsigned n) const { return n < 3 ? block(15 + 24 * n, 24) : nullptr; }
     // Word w (3 to 10) of subframe sf (1 to 3).
-    const unsigned char* word(unsigned sf, unsigned w) const;
+    const unsigned char *word(unsigned sf, unsigned w) const;
 
     unsigned sub1_l2_codes() const { return bits(1, 3, 11, 2); }
     bool sub1_ca_on_l2() const { return bits(1, 3, 11, 1); }
@@ -118,7 +118,7 @@ class msg_0x82_t : public msg_t
 {
 public:
     msg_0x82_t() = default;
-    explicit msg_0x82_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x82_t(const msg_t *m) : msg_t(m) {}
     unsigned num_sats() const { return count_from_length(4, 4); }
     std::uint16_t sat_id(unsigned i) const { return i < num_sats() ? u16(6 + 4 * i) : 0; }
     std::uint16_t sat_iodc(unsigned i) const { return i < num_sats() ? u16(8 + 4 * i) : 0; }
@@ -128,19 +128,19 @@ public:
 class msg_0x83_t : public msg_t
 {
 public:
-    static constexpr double ALPHA0_SCALE = 1.0 / 1073741824.0;  // 2^-30
-    static constexpr double ALPHA1_SCALE = 1.0 / 134217728.0;   // 2^-27
-    static constexpr double ALPHA2_SCALE = 1.0 / 16777216.0;    // 2^-24
-    static constexpr double ALPHA3_SCALE = 1.0 / 16777216.0;    // 2^-24
+    static constexpr double ALPHA0_SCALE = 1.0 / 1073741824.0; // 2^-30
+    static constexpr double ALPHA1_SCALE = 1.0 / 134217728.0;  // 2^-27
+    static constexpr double ALPHA2_SCALE = 1.0 / 16777216.0;   // 2^-24
+    static constexpr double ALPHA3_SCALE = 1.0 / 16777216.0;   // 2^-24
     static constexpr double BETA0_SCALE = 2048.0;
     static constexpr double BETA1_SCALE = 16384.0;
     static constexpr double BETA2_SCALE = 65536.0;
     static constexpr double BETA3_SCALE = 65536.0;
-    static constexpr double A0_SCALE = 1.0 / 1073741824.0;      // 2^-30
+    static constexpr double A0_SCALE = 1.0 / 1073741824.0;       // 2^-30
     static constexpr double A1_SCALE = 1.0 / 1125899906842624.0; // 2^-50
 
     msg_0x83_t() = default;
-    explicit msg_0x83_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x83_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     std::uint32_t gps_week_seconds() const { return u32(8); }
     double alpha0() const { return s8(12) * ALPHA0_SCALE; }
@@ -171,7 +171,7 @@ public:
     class alm_t
     {
     public:
-        explicit alm_t(const unsigned char* data) : m_data(data) {}
+        explicit alm_t(const unsigned char *data) : m_data(data) {}
         unsigned data_id() const { return bits(3, 1, 2); }
         unsigned sv_id() const { return bits(3, 3, 6); }
         double e() const { return bits(3, 9, 16) * POW2N21; }
@@ -186,16 +186,16 @@ public:
         double m0() const { return sbits(9, 1, 24) * PI2N23; }
         double af0() const;
         double af1() const { return sbits(10, 9, 11) * POW2N38; }
-        const unsigned char* data() const { return m_data; }
+        const unsigned char *data() const { return m_data; }
 
     private:
         std::uint32_t bits(unsigned word, unsigned firstBit, unsigned width) const;
         std::int32_t sbits(unsigned word, unsigned firstBit, unsigned width) const;
-        const unsigned char* m_data;
+        const unsigned char *m_data;
     };
 
     msg_0x44_t() = default;
-    explicit msg_0x44_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x44_t(const msg_t *m) : msg_t(m) {}
     bool store_nvram() const { return bit(6, 1); }
     bool use_acknak() const { return bit(6, 2); }
     bool use_factory_nvram() const { return bit(6, 6); }
@@ -207,8 +207,8 @@ public:
     unsigned char almanac_source_sv() const { return u8(20); }
     unsigned data_page() const { return u8(21) & 0x7F; }
     bool data_is_subframe5() const { return bit(21, 7); }
-    const unsigned char* data_msg() const { return block(22, 24); }
-    static const unsigned char* word(unsigned n, const unsigned char* data)
+    const unsigned char *data_msg() const { return block(22, 24); }
+    static const unsigned char *word(unsigned n, const unsigned char *data)
     {
         return data != nullptr && n >= 3 && n <= 10 ? data + 3 * (n - 3) : nullptr;
     }
@@ -223,7 +223,7 @@ class msg_station_head_t : public msg_t
 public:
     static constexpr double GPS_WEEK_SECONDS_SCALE = 0.1;
     msg_station_head_t() = default;
-    explicit msg_station_head_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_station_head_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     double gps_week_seconds() const { return u32(8) * GPS_WEEK_SECONDS_SCALE; }
     std::uint16_t ref_station_id() const { return u16(12); }
@@ -235,7 +235,7 @@ class msg_0x8C_t : public msg_station_head_t
 {
 public:
     msg_0x8C_t() = default;
-    explicit msg_0x8C_t(const msg_t* m) : msg_station_head_t(m) {}
+    explicit msg_0x8C_t(const msg_t *m) : msg_station_head_t(m) {}
     double wgs84_latitude() const { return f64(15); }
     double wgs84_longitude() const { return f64(23); }
     float wgs84_ellipsoidal_height() const { return f32(31); }
@@ -246,9 +246,9 @@ class msg_0x8D_t : public msg_station_head_t
 {
 public:
     msg_0x8D_t() = default;
-    explicit msg_0x8D_t(const msg_t* m) : msg_station_head_t(m) {}
+    explicit msg_0x8D_t(const msg_t *m) : msg_station_head_t(m) {}
     unsigned rtcm_msg_len() const;
-    const unsigned char* rtcm_msg() const { return block(15, rtcm_msg_len()); }
+    const unsigned char *rtcm_msg() const { return block(15, rtcm_msg_len()); }
 };
 
 // Differential corrections in 18-byte satellite blocks.
@@ -256,7 +256,7 @@ class msg_0x8E_t : public msg_station_head_t
 {
 public:
     msg_0x8E_t() = default;
-    explicit msg_0x8E_t(const msg_t* m) : msg_station_head_t(m) {}
+    explicit msg_0x8E_t(const msg_t *m) : msg_station_head_t(m) {}
     unsigned char correction_source() const { return u8(15); }
     unsigned num_sats() const { return count_from_length(14, 18); }
     unsigned char sat_id(unsigned i) const { return u8(base(i)); }
@@ -277,10 +277,10 @@ public:
     static constexpr double GPS_WEEK_SECONDS_SCALE = 0.001;
     static constexpr double WAAS_CNO_SCALE = 0.25;
     msg_0xAB_t() = default;
-    explicit msg_0xAB_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xAB_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     double gps_week_seconds() const { return u32(8) * GPS_WEEK_SECONDS_SCALE; }
-    const unsigned char* waas_data() const { return block(12, 32); }
+    const unsigned char *waas_data() const { return block(12, 32); }
     unsigned waas_data_len() const { return waas_data() != nullptr ? 32 : 0; }
     unsigned char waas_sat_id() const { return u8(44); }
     unsigned char waas_msg_type() const { return u8(45); }
@@ -299,7 +299,7 @@ public:
     static constexpr double CORR_INFO_GPS_IONO_SCALE = 0.0001;
     static constexpr double CORR_INFO_WAAS_IONO_SCALE = 0.0001;
     msg_0xB6_t() = default;
-    explicit msg_0xB6_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xB6_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     double gps_week_seconds() const { return u32(8) * GPS_WEEK_SECONDS_SCALE; }
     unsigned char corr_count() const { return u8(12); }
@@ -323,7 +323,7 @@ class msg_0xEC_t : public msg_t
 {
 public:
     msg_0xEC_t() = default;
-    explicit msg_0xEC_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xEC_t(const msg_t *m) : msg_t(m) {}
     unsigned site_id() const { return u16(6) & 0x03FF; }
     ref_type_t reference_type() const { return (u16(6) >> 2) & 0x07; }
     std::int16_t time_between_0x5e_msgs() const { return s16(8); }
@@ -343,9 +343,9 @@ class msg_0x6D_t : public msg_t
 {
 public:
     msg_0x6D_t() = default;
-    explicit msg_0x6D_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x6D_t(const msg_t *m) : msg_t(m) {}
     unsigned cmr_msg_len() const { return length_from(6); }
-    const unsigned char* cmr_msg() const { return block(6, cmr_msg_len()); }
+    const unsigned char *cmr_msg() const { return block(6, cmr_msg_len()); }
 };
 
 // NMEA sentence pass-through.
@@ -353,9 +353,9 @@ class msg_0x6E_t : public msg_t
 {
 public:
     msg_0x6E_t() = default;
-    explicit msg_0x6E_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x6E_t(const msg_t *m) : msg_t(m) {}
     unsigned nmea_msg_len() const { return length_from(6); }
-    const char* nmea_msg() const { return reinterpret_cast<const char*>(block(6, nmea_msg_len())); }
+    const char *nmea_msg() const { return reinterpret_cast<const char *>(block(6, nmea_msg_len())); }
 };
 
 // RTCM message pass-through.
@@ -363,9 +363,9 @@ class msg_0x6F_t : public msg_t
 {
 public:
     msg_0x6F_t() = default;
-    explicit msg_0x6F_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x6F_t(const msg_t *m) : msg_t(m) {}
     unsigned rtcm_msg_len() const { return length_from(6); }
-    const unsigned char* rtcm_msg() const { return block(6, rtcm_msg_len()); }
+    const unsigned char *rtcm_msg() const { return block(6, rtcm_msg_len()); }
 };
 
 } // namespace nct2000d

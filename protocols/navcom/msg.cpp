@@ -36,16 +36,14 @@ const double msg_t::PI2N43 = M_PI * std::ldexp(1.0, -43);
 namespace
 {
 
-using check_fn = bool (*)(const unsigned char* frame, unsigned length);
+using check_fn = bool (*)(const unsigned char *frame, unsigned length);
 
-struct acceptance_t
-{
+struct acceptance_t {
     std::uint32_t lengthBound = 0; // L must stay strictly below; 0 = none
     check_fn check = nullptr;
 };
 
-struct acceptance_table_t
-{
+struct acceptance_table_t {
     acceptance_t entries[256];
     acceptance_table_t()
     {
@@ -57,13 +55,13 @@ struct acceptance_table_t
     }
 };
 
-const acceptance_table_t& acceptance()
+const acceptance_table_t &acceptance()
 {
     static const acceptance_table_t table;
     return table;
 }
 
-unsigned resync(const unsigned char* p, unsigned n)
+unsigned resync(const unsigned char *p, unsigned n)
 {
     for (unsigned i = 1; i < n; ++i)
         if (p[i] == 0x02)
@@ -73,7 +71,7 @@ unsigned resync(const unsigned char* p, unsigned n)
 
 } // namespace
 
-msg_t::msg_t(const msg_t* other)
+msg_t::msg_t(const msg_t *other)
 {
     if (other != nullptr) {
         m_valid = other->m_valid;
@@ -82,7 +80,7 @@ msg_t::msg_t(const msg_t* other)
     }
 }
 
-unsigned msg_t::decode(const unsigned char* p, unsigned n)
+unsigned msg_t::decode(const unsigned char *p, unsigned n)
 {
     m_valid = false;
     if (n == 0 || p == nullptr)
@@ -96,7 +94,7 @@ unsigned msg_t::decode(const unsigned char* p, unsigned n)
 
     const unsigned char id = p[3];
     const unsigned length = p[4] + 256u * p[5];
-    const acceptance_t& rule = acceptance().entries[id];
+    const acceptance_t &rule = acceptance().entries[id];
     if (rule.lengthBound != 0 && length >= rule.lengthBound) {
         if (m_handler != nullptr)
             m_handler->length_error(id, length);
@@ -209,7 +207,7 @@ double msg_t::f64(unsigned offset) const
     return value;
 }
 
-const unsigned char* msg_t::block(unsigned offset, unsigned width) const
+const unsigned char *msg_t::block(unsigned offset, unsigned width) const
 {
     return inside(offset, width) ? m_data + offset : nullptr;
 }

@@ -23,22 +23,22 @@ class msg_t
 {
 public:
     static const double D2R;
-    static const double POW2N10, POW2N11, POW2N15, POW2N19, POW2N20, POW2N21, POW2N23,
-        POW2N29, POW2N31, POW2N33, POW2N38, POW2N43, POW2N55;
+    static const double POW2N10, POW2N11, POW2N15, POW2N19, POW2N20, POW2N21, POW2N23, POW2N29, POW2N31,
+        POW2N33, POW2N38, POW2N43, POW2N55;
     static const double PI2N19, PI2N23, PI2N31, PI2N38, PI2N43;
 
     msg_t() = default;
-    explicit msg_t(const msg_t* other);
-    msg_t(const msg_t&) = default;
-    msg_t& operator=(const msg_t&) = default;
+    explicit msg_t(const msg_t *other);
+    msg_t(const msg_t &) = default;
+    msg_t &operator=(const msg_t &) = default;
     virtual ~msg_t() = default;
 
     // Examines [p, p + n) and returns how many bytes the caller should drop:
     // 0 = wait for more, positive with valid() = a frame, otherwise garbage.
-    unsigned decode(const unsigned char* p, unsigned n);
+    unsigned decode(const unsigned char *p, unsigned n);
 
     bool valid() const { return m_valid; }
-    const unsigned char* msg_data() const { return m_data; }
+    const unsigned char *msg_data() const { return m_data; }
     unsigned size() const { return m_size; }
 
     unsigned char stx() const { return u8(0); }
@@ -49,7 +49,7 @@ public:
     unsigned char cksum() const { return trailer(2); }
     unsigned char etx() const { return trailer(1); }
 
-    void register_df_handler(decode_failures_handler_t* handler) { m_handler = handler; }
+    void register_df_handler(decode_failures_handler_t *handler) { m_handler = handler; }
 
 protected:
     // Bounded little-endian reads at frame offsets; 0 when the field is not
@@ -67,7 +67,7 @@ protected:
     double f64(unsigned offset) const;
     bool bit(unsigned offset, unsigned bitIndex) const { return (u8(offset) >> bitIndex) & 1u; }
     // Address of [offset, offset + width) or null when it is not inside.
-    const unsigned char* block(unsigned offset, unsigned width) const;
+    const unsigned char *block(unsigned offset, unsigned width) const;
     // Number of blocks of blockSize after a fixed head, from L; 0 when L is
     // smaller than the head (no unsigned wrap-around).
     unsigned count_from_length(unsigned head, unsigned blockSize) const;
@@ -79,8 +79,8 @@ private:
 
     bool m_valid = false;
     std::uint32_t m_size = 0;
-    const unsigned char* m_data = nullptr;
-    decode_failures_handler_t* m_handler = nullptr;
+    const unsigned char *m_data = nullptr;
+    decode_failures_handler_t *m_handler = nullptr;
 };
 
 // Unix time (UTC, no leap seconds) of a GPS week and seconds into it; the

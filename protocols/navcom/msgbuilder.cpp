@@ -33,11 +33,11 @@ unsigned char msg_builder_t::control_t::byte() const
                                       (use_factory_nvram ? 0x40 : 0));
 }
 
-unsigned msg_builder_t::build(void* buffer, unsigned capacity)
+unsigned msg_builder_t::build(void *buffer, unsigned capacity)
 {
     m_length = 0;
     m_capacity = capacity;
-    m_out = static_cast<unsigned char*>(buffer);
+    m_out = static_cast<unsigned char *>(buffer);
     m_frame.clear();
     m_overflow = false;
     build_contents();
@@ -59,14 +59,14 @@ void msg_builder_t::init(unsigned char id)
     m_length = 6;
 }
 
-void msg_builder_t::encode(const void* src, unsigned n)
+void msg_builder_t::encode(const void *src, unsigned n)
 {
     // Checked before growing, so an absurd length never allocates.
     if (m_overflow || n > MAX_FRAME_SIZE - m_frame.size()) {
         m_overflow = true;
         return;
     }
-    const auto* bytes = static_cast<const unsigned char*>(src);
+    const auto *bytes = static_cast<const unsigned char *>(src);
     m_frame.insert(m_frame.end(), bytes, bytes + n);
     m_length = static_cast<std::uint16_t>(m_frame.size());
 }
@@ -79,14 +79,16 @@ void msg_builder_t::encode_u8(unsigned value)
 
 void msg_builder_t::encode_u16(unsigned value)
 {
-    const unsigned char bytes[2] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8)};
+    const unsigned char bytes[2] = {static_cast<unsigned char>(value),
+                                    static_cast<unsigned char>(value >> 8)};
     encode(bytes, 2);
 }
 
 void msg_builder_t::encode_u32(std::uint32_t value)
 {
     const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                                    static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+                                    static_cast<unsigned char>(value >> 16),
+                                    static_cast<unsigned char>(value >> 24)};
     encode(bytes, 4);
 }
 
@@ -116,14 +118,14 @@ void msg_builder_t::encode_zeros(unsigned n)
     m_length = static_cast<std::uint16_t>(m_frame.size());
 }
 
-void msg_builder_t::encode_fixed(const void* src, unsigned n, unsigned width)
+void msg_builder_t::encode_fixed(const void *src, unsigned n, unsigned width)
 {
     const unsigned used = src == nullptr ? 0 : (n < width ? n : width);
     encode(src, used);
     encode_zeros(width - used);
 }
 
-void msg_builder_t::encode_even_text(const std::string& text)
+void msg_builder_t::encode_even_text(const std::string &text)
 {
     if (text.size() > MAX_FRAME_SIZE) {
         m_overflow = true;

@@ -3,7 +3,7 @@
 namespace nct2000d
 {
 
-std::int32_t msg_0xB1_t::decode_s24(const unsigned char* p)
+std::int32_t msg_0xB1_t::decode_s24(const unsigned char *p)
 {
     if (p == nullptr)
         return 0;
@@ -29,26 +29,26 @@ double msg_0xB1_t::coordinate(unsigned highOffset, unsigned lowNibble) const
     return static_cast<double>(raw) * LAT_LON_SCALE * D2R;
 }
 
-const unsigned char* msg_0x9D_t::nth_block(unsigned first, unsigned count, unsigned size, unsigned i) const
+const unsigned char *msg_0x9D_t::nth_block(unsigned first, unsigned count, unsigned size, unsigned i) const
 {
     if (i >= count)
         return nullptr;
     return block(first + size * i, size);
 }
 
-bool msg_0x9D_t::get_gbs_block(unsigned i, gbs_t& reader) const
+bool msg_0x9D_t::get_gbs_block(unsigned i, gbs_t &reader) const
 {
     reader.data = nth_block(28, gbs_block_count(), GBS_BLOCK_SIZE, i);
     return reader.data != nullptr;
 }
 
-bool msg_0x9D_t::get_mde_block(unsigned i, mde_t& reader) const
+bool msg_0x9D_t::get_mde_block(unsigned i, mde_t &reader) const
 {
     reader.data = nth_block(mde_count_offset() + 1, mde_block_count(), MDE_BLOCK_SIZE, i);
     return reader.data != nullptr;
 }
 
-bool msg_0x9D_t::get_slownav_block(unsigned i, slownav_t& reader) const
+bool msg_0x9D_t::get_slownav_block(unsigned i, slownav_t &reader) const
 {
     reader.data = nth_block(slownav_count_offset() + 1, slownav_block_count(), SLOWNAV_BLOCK_SIZE, i);
     return reader.data != nullptr;

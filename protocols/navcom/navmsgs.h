@@ -43,9 +43,9 @@ public:
     static constexpr double SET_DELTA_SCALE = 0.001;
 
     msg_0xB1_t() = default;
-    explicit msg_0xB1_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xB1_t(const msg_t *m) : msg_t(m) {}
 
-    static std::int32_t decode_s24(const unsigned char* p);
+    static std::int32_t decode_s24(const unsigned char *p);
 
     std::uint16_t gps_week() const { return u16(6); }
     double gps_week_seconds() const { return u32(8) * GPS_WEEK_SECONDS_SCALE; }
@@ -109,7 +109,7 @@ class msg_0xB5_t : public msg_t
 public:
     static constexpr double GPS_WEEK_SECONDS_SCALE = 0.001;
     msg_0xB5_t() = default;
-    explicit msg_0xB5_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xB5_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     double gps_week_seconds() const { return u32(8) * GPS_WEEK_SECONDS_SCALE; }
     double nav_range_rms() const { return f64(12); }
@@ -133,12 +133,18 @@ public:
     static constexpr unsigned SLOWNAV_BLOCK_SIZE = 2;
 
     // Readers of one block; their fields are not decoded.
-    struct gbs_t { const unsigned char* data = nullptr; };
-    struct mde_t { const unsigned char* data = nullptr; };
-    struct slownav_t { const unsigned char* data = nullptr; };
+    struct gbs_t {
+        const unsigned char *data = nullptr;
+    };
+    struct mde_t {
+        const unsigned char *data = nullptr;
+    };
+    struct slownav_t {
+        const unsigned char *data = nullptr;
+    };
 
     msg_0x9D_t() = default;
-    explicit msg_0x9D_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x9D_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     std::uint32_t gps_week_seconds() const { return u32(8); }
     std::uint16_t unit_variance() const { return u16(12); }
@@ -152,14 +158,17 @@ public:
     unsigned gbs_block_count() const { return u8(27); }
     unsigned mde_block_count() const { return u8(mde_count_offset()); }
     unsigned slownav_block_count() const { return u8(slownav_count_offset()); }
-    bool get_gbs_block(unsigned i, gbs_t& reader) const;
-    bool get_mde_block(unsigned i, mde_t& reader) const;
-    bool get_slownav_block(unsigned i, slownav_t& reader) const;
+    bool get_gbs_block(unsigned i, gbs_t &reader) const;
+    bool get_mde_block(unsigned i, mde_t &reader) const;
+    bool get_slownav_block(unsigned i, slownav_t &reader) const;
 
 private:
     unsigned mde_count_offset() const { return 28 + GBS_BLOCK_SIZE * gbs_block_count(); }
-    unsigned slownav_count_offset() const { return mde_count_offset() + 1 + MDE_BLOCK_SIZE * mde_block_count(); }
-    const unsigned char* nth_block(unsigned first, unsigned count, unsigned size, unsigned i) const;
+    unsigned slownav_count_offset() const
+    {
+        return mde_count_offset() + 1 + MDE_BLOCK_SIZE * mde_block_count();
+    }
+    const unsigned char *nth_block(unsigned first, unsigned count, unsigned size, unsigned i) const;
 };
 
 // Time tag.
@@ -167,7 +176,7 @@ class msg_0x84_t : public msg_t
 {
 public:
     msg_0x84_t() = default;
-    explicit msg_0x84_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x84_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     double gps_week_seconds() const { return f64(8); }
     bool valid_at_1pps() const { return bit(16, 0); }
@@ -179,7 +188,7 @@ class msg_0xB4_t : public msg_t
 {
 public:
     msg_0xB4_t() = default;
-    explicit msg_0xB4_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xB4_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     double gps_week_seconds() const { return f64(8); }
     bool primary_event_latch() const { return bit(16, 0); }
@@ -193,7 +202,7 @@ class msg_0xEF_t : public msg_t
 public:
     static constexpr double GPS_WEEK_SECONDS_SCALE = 0.001;
     msg_0xEF_t() = default;
-    explicit msg_0xEF_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xEF_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     double gps_week_seconds() const { return u32(8) * GPS_WEEK_SECONDS_SCALE; }
     int osc_temperature() const { return u8(12); }
@@ -214,7 +223,7 @@ public:
     static constexpr double SAT_INFO_DGPS_AGE_SCALE = 0.1;
 
     msg_0x86_t() = default;
-    explicit msg_0x86_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x86_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t gps_week() const { return u16(6); }
     std::uint32_t gps_week_seconds() const { return u32(8); }
     engine_status_t engine_status() const { return u8(12) & 0x07; }
@@ -260,7 +269,7 @@ class msg_0xB2_t : public msg_t
 {
 public:
     msg_0xB2_t() = default;
-    explicit msg_0xB2_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xB2_t(const msg_t *m) : msg_t(m) {}
     unsigned char sats_visible() const { return u8(6); }
     unsigned char sats_eligible() const { return u8(7); }
     unsigned char sats_selected() const { return u8(8); }
@@ -282,7 +291,7 @@ class msg_0x9C_t : public msg_t
 public:
     static constexpr double ECEF_SCALE = 0.001;
     msg_0x9C_t() = default;
-    explicit msg_0x9C_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x9C_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t station_id() const { return u16(6); }
     std::int32_t ecef_x_hi() const { return s32(8); }
     std::int32_t ecef_y_hi() const { return s32(12); }
@@ -301,7 +310,7 @@ class msg_0x78_t : public msg_t
 {
 public:
     msg_0x78_t() = default;
-    explicit msg_0x78_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x78_t(const msg_t *m) : msg_t(m) {}
     unsigned char sub_id() const { return u8(7); }
 };
 
@@ -310,7 +319,7 @@ class msg_0x78_0x01_t : public msg_0x78_t
 {
 public:
     msg_0x78_0x01_t() = default;
-    explicit msg_0x78_0x01_t(const msg_t* m) : msg_0x78_t(m) {}
+    explicit msg_0x78_0x01_t(const msg_t *m) : msg_0x78_t(m) {}
     std::uint16_t gps_week() const { return u16(8); }
     std::uint32_t gps_week_seconds() const { return u32(10); }
     unsigned char num_units() const { return u8(15); }
@@ -327,7 +336,7 @@ class msg_0x78_0x02_t : public msg_0x78_t
 public:
     static constexpr double ECEF_SCALE = 0.004;
     msg_0x78_0x02_t() = default;
-    explicit msg_0x78_0x02_t(const msg_t* m) : msg_0x78_t(m) {}
+    explicit msg_0x78_0x02_t(const msg_t *m) : msg_0x78_t(m) {}
     std::uint16_t gps_week() const { return u16(8); }
     std::uint32_t gps_week_seconds() const { return u32(10); }
     std::uint16_t station_id() const { return u16(14); }

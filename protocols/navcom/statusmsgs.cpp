@@ -14,26 +14,31 @@ unsigned msg_0x80_t::group(unsigned channel) const
 unsigned msg_0x30_t::data_rate() const
 {
     switch (u8(11)) {
-    case 2: return 5;
-    case 3: return 10;
-    case 4: return 25;
-    case 5: return 50;
-    default: return 0;
+    case 2:
+        return 5;
+    case 3:
+        return 10;
+    case 4:
+        return 25;
+    case 5:
+        return 50;
+    default:
+        return 0;
     }
 }
 
-bool msg_0xDB_t::get_sat(unsigned i, sat_t& reader) const
+bool msg_0xDB_t::get_sat(unsigned i, sat_t &reader) const
 {
     if (i >= num_sats())
         return false;
-    const unsigned char* data = block(8 + 6 * i, 6);
+    const unsigned char *data = block(8 + 6 * i, 6);
     if (data == nullptr)
         return false;
     reader.data = data;
     return true;
 }
 
-bool msg_0xDB_t::check_length(const unsigned char* frame, unsigned length)
+bool msg_0xDB_t::check_length(const unsigned char *frame, unsigned length)
 {
     return length >= 6 && length >= 6u * frame[6] + 6u;
 }

@@ -23,7 +23,7 @@ class msg_0x06_t : public msg_t
 {
 public:
     msg_0x06_t() = default;
-    explicit msg_0x06_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x06_t(const msg_t *m) : msg_t(m) {}
     unsigned char echo_cmd() const { return u8(6); }
     unsigned char port() const { return u8(7); }
 };
@@ -33,7 +33,7 @@ class msg_0x15_t : public msg_t
 {
 public:
     msg_0x15_t() = default;
-    explicit msg_0x15_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x15_t(const msg_t *m) : msg_t(m) {}
     unsigned char echo_cmd() const { return u8(6); }
     unsigned num_errors() const { return count_from_length(6, 2); }
     unsigned char error_id(unsigned i) const { return i < num_errors() ? u8(7 + 2 * i) : 0; }
@@ -46,7 +46,7 @@ class msg_0xD7_t : public msg_t
 {
 public:
     msg_0xD7_t() = default;
-    explicit msg_0xD7_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xD7_t(const msg_t *m) : msg_t(m) {}
     unsigned char echo_cmd() const { return u8(6); }
     unsigned char port() const { return u8(7); }
     unsigned num_errors() const { return count_from_length(6, 2); }
@@ -71,11 +71,14 @@ class msg_0x80_t : public msg_t
 {
 public:
     msg_0x80_t() = default;
-    explicit msg_0x80_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x80_t(const msg_t *m) : msg_t(m) {}
     bool baseband_ca_fail(unsigned channel) const { return group(channel) & 1u; }
     bool baseband_p1_fail(unsigned channel) const { return group(channel) & 2u; }
     bool baseband_p2ca_fail(unsigned channel) const { return group(channel) & 4u; }
-    bool baseband_waas_fail(unsigned channel) const { return channel < 2 && ((u32(10) >> (30 + channel)) & 1u); }
+    bool baseband_waas_fail(unsigned channel) const
+    {
+        return channel < 2 && ((u32(10) >> (30 + channel)) & 1u);
+    }
     bool bist_sram_fail() const { return bit(14, 0); }
     bool bist_nvram_fail() const { return bit(14, 1); }
     bool bist_rtc_fail() const { return bit(14, 2); }
@@ -97,7 +100,7 @@ class msg_0xAE_t : public msg_t
 {
 public:
     msg_0xAE_t() = default;
-    explicit msg_0xAE_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xAE_t(const msg_t *m) : msg_t(m) {}
     engine_t engine() const { return u8(6); }
     asic_t asic() const { return u8(7); }
     unsigned char nct2000d_version_major() const { return u8(8); }
@@ -106,13 +109,13 @@ public:
     unsigned char digital_card_class() const { return u8(12); }
     std::uint16_t rf_card_serial() const { return u16(13); }
     unsigned char rf_card_class() const { return u8(15); }
-    const char* nct2000d_time_mark() const { return text(16, 16); }
+    const char *nct2000d_time_mark() const { return text(16, 16); }
     unsigned nct2000d_time_mark_len() const { return nct2000d_time_mark() ? 16 : 0; }
-    const char* boot_string() const { return text(32, 16); }
+    const char *boot_string() const { return text(32, 16); }
     unsigned boot_string_len() const { return boot_string() ? 16 : 0; }
     unsigned char iop_version_major() const { return has_iop() ? u8(56) : 0; }
     unsigned char iop_version_minor() const { return has_iop() ? u8(57) : 0; }
-    const char* iop_time_mark() const { return has_iop() ? text(58, 16) : nullptr; }
+    const char *iop_time_mark() const { return has_iop() ? text(58, 16) : nullptr; }
     unsigned iop_time_mark_len() const { return iop_time_mark() ? 16 : 0; }
     unsigned char pic_version() const { return has_iop() ? u8(74) : 0; }
     unsigned char starlight_build_version() const { return msg_len() >= 75 ? u8(75) : 0; }
@@ -121,9 +124,9 @@ public:
 
 private:
     bool has_iop() const { return msg_len() >= 73; }
-    const char* text(unsigned offset, unsigned width) const
+    const char *text(unsigned offset, unsigned width) const
     {
-        return reinterpret_cast<const char*>(block(offset, width));
+        return reinterpret_cast<const char *>(block(offset, width));
     }
 };
 
@@ -132,14 +135,20 @@ class msg_0xD0_t : public msg_t
 {
 public:
     msg_0xD0_t() = default;
-    explicit msg_0xD0_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xD0_t(const msg_t *m) : msg_t(m) {}
     unsigned char sw_version_major() const { return u8(6); }
     unsigned char sw_version_minor() const { return u8(7); }
     std::uint32_t serial_num() const { return u32(8); }
     std::uint16_t hardware_config() const { return u16(12); }
-    const char* build_id() const { return msg_len() >= 44 ? reinterpret_cast<const char*>(block(20, 22)) : nullptr; }
+    const char *build_id() const
+    {
+        return msg_len() >= 44 ? reinterpret_cast<const char *>(block(20, 22)) : nullptr;
+    }
     unsigned build_id_len() const { return build_id() ? 22 : 0; }
-    const char* boot_version() const { return msg_len() >= 44 ? reinterpret_cast<const char*>(block(42, 4)) : nullptr; }
+    const char *boot_version() const
+    {
+        return msg_len() >= 44 ? reinterpret_cast<const char *>(block(42, 4)) : nullptr;
+    }
     unsigned boot_version_len() const { return boot_version() ? 4 : 0; }
 };
 
@@ -148,7 +157,7 @@ class msg_0x30_t : public msg_t
 {
 public:
     msg_0x30_t() = default;
-    explicit msg_0x30_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x30_t(const msg_t *m) : msg_t(m) {}
     unsigned char block_format() const { return u8(6); }
     std::uint16_t serial_num_main() const { return u16(7); }
     unsigned char serial_num_modifier() const { return u8(9); }
@@ -169,7 +178,7 @@ class msg_0xAD_t : public msg_t
 {
 public:
     msg_0xAD_t() = default;
-    explicit msg_0xAD_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xAD_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t ghost_id() const { return u16(6); }
     bool master_radio() const { return bit(8, 0); }
     bool rtk_base() const { return bit(8, 1); }
@@ -197,22 +206,22 @@ class msg_0x96_t : public msg_t
 {
 public:
     msg_0x96_t() = default;
-    explicit msg_0x96_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x96_t(const msg_t *m) : msg_t(m) {}
     unsigned char station_id() const { return u8(6); }
     bool low_battery() const { return bit(7, 2); }
     bool low_memory() const { return bit(7, 3); }
     motion_status_t motion_status() const { return u8(7) >> 3; }
-    const char* short_station_name() const { return text(8, 8); }
+    const char *short_station_name() const { return text(8, 8); }
     unsigned short_station_name_len() const { return short_station_name() ? 8 : 0; }
-    const char* cogo_code() const { return text(16, 16); }
+    const char *cogo_code() const { return text(16, 16); }
     unsigned cogo_code_len() const { return cogo_code() ? 16 : 0; }
-    const char* long_station_name() const { return text(32, 50); }
+    const char *long_station_name() const { return text(32, 50); }
     unsigned long_station_name_len() const { return long_station_name() ? 50 : 0; }
 
 private:
-    const char* text(unsigned offset, unsigned width) const
+    const char *text(unsigned offset, unsigned width) const
     {
-        return reinterpret_cast<const char*>(block(offset, width));
+        return reinterpret_cast<const char *>(block(offset, width));
     }
 };
 
@@ -224,7 +233,7 @@ public:
     static constexpr double SF_CHANNEL_BASE_FREQUENCY = 1525.0;
     static constexpr double VOLTAGE_SCALE = 0.1;
     msg_0xD3_t() = default;
-    explicit msg_0xD3_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xD3_t(const msg_t *m) : msg_t(m) {}
     std::uint16_t dsp_status() const { return u16(6); }
     std::int32_t sf_channel() const { return s32(8); }
     double sf_frequency() const
@@ -260,27 +269,27 @@ class msg_alert_t : public msg_t
 {
 public:
     msg_alert_t() = default;
-    explicit msg_alert_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_alert_t(const msg_t *m) : msg_t(m) {}
     unsigned alert_msg_len() const
     {
         const unsigned length = valid() ? msg_len() : 0;
         return length >= 8 ? length - 8 : 0;
     }
-    const char* alert_msg() const { return reinterpret_cast<const char*>(block(6, alert_msg_len())); }
+    const char *alert_msg() const { return reinterpret_cast<const char *>(block(6, alert_msg_len())); }
 };
 
 class msg_0xA0_t : public msg_alert_t
 {
 public:
     msg_0xA0_t() = default;
-    explicit msg_0xA0_t(const msg_t* m) : msg_alert_t(m) {}
+    explicit msg_0xA0_t(const msg_t *m) : msg_alert_t(m) {}
 };
 
 class msg_0xD6_t : public msg_alert_t
 {
 public:
     msg_0xD6_t() = default;
-    explicit msg_0xD6_t(const msg_t* m) : msg_alert_t(m) {}
+    explicit msg_0xD6_t(const msg_t *m) : msg_alert_t(m) {}
 };
 
 // Satellite assignment.
@@ -307,7 +316,10 @@ public:
     unsigned num_overrides() const { return count_from_length(6, 2); }
     unsigned override_prn(unsigned i) const { return entry(i) & 0x3F; }
     bool override_use_forced_health(unsigned i) const { return entry(i) & 0x40; }
-    bool override_forced_health(unsigned i) const { return i < num_overrides() && inside(8 + 2 * i, 2) && !(entry(i) & 0x80); }
+    bool override_forced_health(unsigned i) const
+    {
+        return i < num_overrides() && inside(8 + 2 * i, 2) && !(entry(i) & 0x80);
+    }
 
 private:
     std::uint16_t entry(unsigned i) const { return i < num_overrides() ? u16(8 + 2 * i) : 0; }
@@ -361,7 +373,7 @@ class msg_0xD2_t : public msg_t
 {
 public:
     msg_0xD2_t() = default;
-    explicit msg_0xD2_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xD2_t(const msg_t *m) : msg_t(m) {}
     unsigned char num_blocks() const { return u8(6); }
     unsigned char reserved1() const { return u8(7); }
 };
@@ -371,19 +383,18 @@ class msg_0xDB_t : public msg_t
 {
 public:
     // Reader of one satellite block; its fields are not decoded.
-    struct sat_t
-    {
-        const unsigned char* data = nullptr;
+    struct sat_t {
+        const unsigned char *data = nullptr;
     };
 
     msg_0xDB_t() = default;
-    explicit msg_0xDB_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0xDB_t(const msg_t *m) : msg_t(m) {}
     unsigned char num_sats() const { return u8(6); }
     unsigned char manual() const { return u8(7); }
-    bool get_sat(unsigned i, sat_t& reader) const;
+    bool get_sat(unsigned i, sat_t &reader) const;
 
     // The frame must hold the blocks its count announces.
-    static bool check_length(const unsigned char* frame, unsigned length);
+    static bool check_length(const unsigned char *frame, unsigned length);
 };
 
 // Ping reply.
@@ -391,7 +402,7 @@ class msg_0x7B_t : public msg_t
 {
 public:
     msg_0x7B_t() = default;
-    explicit msg_0x7B_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x7B_t(const msg_t *m) : msg_t(m) {}
     unsigned char ping_mode() const { return u8(7); }
     unsigned char error_code() const { return u8(8); }
 };
@@ -401,9 +412,9 @@ class msg_0x71_t : public msg_t
 {
 public:
     msg_0x71_t() = default;
-    explicit msg_0x71_t(const msg_t* m) : msg_t(m) {}
+    explicit msg_0x71_t(const msg_t *m) : msg_t(m) {}
     unsigned char cmd() const { return u8(6); }
-    const unsigned char* data() const { return block(7, 0); }
+    const unsigned char *data() const { return block(7, 0); }
 };
 
 } // namespace nct2000d

@@ -8,7 +8,7 @@ namespace
 constexpr unsigned SUBFRAME_BITS = 8 * 24;
 }
 
-std::uint32_t subframe_bits(const unsigned char* words, unsigned position, unsigned width)
+std::uint32_t subframe_bits(const unsigned char *words, unsigned position, unsigned width)
 {
     if (words == nullptr || width == 0 || width > 32 || position >= SUBFRAME_BITS ||
         width > SUBFRAME_BITS - position)
@@ -22,14 +22,15 @@ std::uint32_t subframe_bits(const unsigned char* words, unsigned position, unsig
     return value;
 }
 
-std::int32_t subframe_signed_bits(const unsigned char* words, unsigned position, unsigned width)
+std::int32_t subframe_signed_bits(const unsigned char *words, unsigned position, unsigned width)
 {
     const std::uint32_t raw = subframe_bits(words, position, width);
     if (width == 0 || width >= 32)
         return static_cast<std::int32_t>(raw);
     const std::uint32_t signBit = 1u << (width - 1);
     if (raw & signBit)
-        return static_cast<std::int32_t>(static_cast<std::int64_t>(raw) - (static_cast<std::int64_t>(1) << width));
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(raw) -
+                                         (static_cast<std::int64_t>(1) << width));
     return static_cast<std::int32_t>(raw);
 }
 

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 
-namespace zorvnmea_reader {
+namespace zorvnmea_reader
+{
 
 using zorvreader::printValue;
 
-namespace {
+namespace
+{
 
 using zorvcommon::DegreesPerRadian;
 constexpr unsigned SATELLITES_PER_SENTENCE = 4;

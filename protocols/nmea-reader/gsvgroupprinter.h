@@ -3,7 +3,8 @@
 #include "protocols/nmea/group.h"
 #include "protocols/reader/fieldprinter.h"
 
-namespace zorvnmea_reader {
+namespace zorvnmea_reader
+{
 
 // Prints a whole GSV group once, when its last sentence arrives: fields
 // sats_in_view, sv_prn, elevation, azimuth and snr, the last four with one

@@ -4,13 +4,15 @@
 #include "protocols/nmea/nmea.h"
 #include "protocols/reader/cprint.h"
 
-namespace zorvnmea_reader {
+namespace zorvnmea_reader
+{
 
 using zorvreader::printValue;
 
 nmeaPrinter_t::nmeaPrinter_t()
 {
-    addFields(std::vector<std::string>{"decoder_timestamp", "decoder_date", "decoder_time", "address", "type"});
+    addFields(
+        std::vector<std::string>{"decoder_timestamp", "decoder_date", "decoder_time", "address", "type"});
 }
 
 bool nmeaPrinter_t::initRecord(const void *record)

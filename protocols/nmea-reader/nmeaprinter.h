@@ -4,11 +4,13 @@
 
 #include <string>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 class nmea_t;
 }
 
-namespace zorvnmea_reader {
+namespace zorvnmea_reader
+{
 
 // The base of the NMEA printers: the fields every sentence has. The record
 // handed to every NMEA printer is a const zorvnmea::nmea_t*, a view over the
@@ -34,8 +36,7 @@ protected:
     {
         printUnsignedValue(ok, static_cast<unsigned>(value), format);
     }
-    template <typename Number>
-    static void printInt(bool ok, const Number &value)
+    template <typename Number> static void printInt(bool ok, const Number &value)
     {
         printIntValue(ok, static_cast<int>(value));
     }

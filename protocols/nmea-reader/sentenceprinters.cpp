@@ -3,12 +3,14 @@
 #include "base/common/angleunits.h"
 #include "protocols/reader/cprint.h"
 
-namespace zorvnmea_reader {
+namespace zorvnmea_reader
+{
 
 using zorvcommon::DegreesPerRadian;
 using zorvreader::printValue;
 
-namespace {
+namespace
+{
 
 constexpr unsigned SATELLITES_PER_GSV = 4;
 constexpr unsigned SV_IDS_PER_GSA = 12;

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-namespace zorvnmea_reader {
+namespace zorvnmea_reader
+{
 
 // The base of the printers of one sentence type: it owns a view of that type,
 // re-pointed at every record, and adds the sentence's own level of fields.
-template <typename View>
-class sentencePrinter_t : public nmeaPrinter_t
+template <typename View> class sentencePrinter_t : public nmeaPrinter_t
 {
 public:
     bool initRecord(const void *record) override

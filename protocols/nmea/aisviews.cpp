@@ -2,7 +2,8 @@
 
 #include "protocols/nmea/decoder.h"
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 bool vdm_t::num_messages(unsigned &out) const
 {

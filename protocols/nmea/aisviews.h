@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // VDM and VDO: one sentence of an AIS message with its armoured six-bit
 // payload.

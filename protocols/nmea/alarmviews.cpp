@@ -3,9 +3,11 @@
 #include "protocols/nmea/decoder.h"
 #include "protocols/nmea/viewletters.h"
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 // Alarm numbers are sent as signed numbers; a negative one is no alarm
 // number and must not wrap into a huge unsigned value.

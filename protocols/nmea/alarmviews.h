@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // ACK: acknowledgement of an alarm.
 class ack_t : public nmea_t

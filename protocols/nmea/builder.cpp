@@ -11,9 +11,11 @@
 #include <set>
 #include <vector>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 using zorvcommon::DegreesPerRadian;
 // Unix seconds of 10000-01-01: later times have no four-digit year.
@@ -21,8 +23,7 @@ constexpr double LAST_TIMESTAMP = 253402300800.0;
 
 } // namespace
 
-struct nmeaBuilder_t::private_t
-{
+struct nmeaBuilder_t::private_t {
     nmea_type_t type = NMEA_INVALID;
     std::string talker;
     std::vector<std::string> tokens;
@@ -216,7 +217,8 @@ double nmeaBuilder_t::timestamp2timeofday(double t)
     return timeOfDay;
 }
 
-bool nmeaBuilder_t::timestamp2DateTime(double t, unsigned &day, unsigned &month, unsigned &year, double &timeOfDay)
+bool nmeaBuilder_t::timestamp2DateTime(double t, unsigned &day, unsigned &month, unsigned &year,
+                                       double &timeOfDay)
 {
     timeOfDay = std::numeric_limits<double>::quiet_NaN();
     if (!(t >= 0) || t >= LAST_TIMESTAMP)

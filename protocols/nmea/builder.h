@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // The writing side: a builder collects the values of one sentence through
 // typed setters and writes the sentence with checksum and CR LF. Values come
@@ -64,14 +65,15 @@ protected:
     // (or not finite), which then makes the sentence unwritable.
     static double timestamp2timeofday(double t);
     // UTC date and time of day; false (time of day not a number) as above.
-    static bool timestamp2DateTime(double t, unsigned &day, unsigned &month, unsigned &year, double &timeOfDay);
+    static bool timestamp2DateTime(double t, unsigned &day, unsigned &month, unsigned &year,
+                                   double &timeOfDay);
     // The local zone's offset from UTC at t (local minus UTC), daylight
     // saving included.
     static void utcOffset(double t, int &hours, int &minutes);
 
 private:
-    void angle(double radians, unsigned valueIndex, unsigned hemisphereIndex, const char *format, char positive,
-               char negative);
+    void angle(double radians, unsigned valueIndex, unsigned hemisphereIndex, const char *format,
+               char positive, char negative);
     // Sets token i to a formatted number; marks the sentence unwritable when
     // the text is too long.
     void number(unsigned i, const char *format, ...)

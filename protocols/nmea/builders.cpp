@@ -1,8 +1,10 @@
 #include "protocols/nmea/builders.h"
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 constexpr double MPS_TO_KNOTS = 1.9438444924406046;
 

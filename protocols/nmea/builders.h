@@ -7,7 +7,8 @@
 
 #include <string>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // The sentence builders. Each setter fills the token of its value id (the
 // token index) when the sentence is built; a value stays given until reset.

@@ -2,9 +2,9 @@
 
 #include "base/common/clocale.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
-#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -12,9 +12,11 @@
 #include <cstring>
 #include <locale.h>
 
-namespace zorvnmea::cnumber {
+namespace zorvnmea::cnumber
+{
 
-namespace {
+namespace
+{
 
 using zorvcommon::cLocale;
 using zorvcommon::cLocaleScope_t;

@@ -7,7 +7,8 @@
 // and end without a NUL. Every read works on a bounded copy of the token and
 // in the "C" locale, whatever locale the process runs in (Qt programs apply
 // the user's LC_NUMERIC, under which strtod would stop at ".").
-namespace zorvnmea::cnumber {
+namespace zorvnmea::cnumber
+{
 
 // Longest token a numeric read accepts; a longer one fails the read.
 constexpr std::size_t MAX_TOKEN = 63;

@@ -8,9 +8,11 @@
 #include <ctime>
 #include <vector>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 constexpr double SECONDS_PER_DAY = 86400.0;
 // A time of day further than this from the hint belongs to the neighbouring
@@ -18,8 +20,7 @@ constexpr double SECONDS_PER_DAY = 86400.0;
 // sentences cannot flip a day.
 constexpr double DAY_CORRECTION_LIMIT = 86370.0;
 
-struct token_t
-{
+struct token_t {
     const char *begin;
     unsigned length;
 };
@@ -47,8 +48,7 @@ double lastMidnight()
 
 } // namespace
 
-struct decoder_t::private_t
-{
+struct decoder_t::private_t {
     const char *sentence = nullptr;
     unsigned sentenceLength = 0;
     nmea_type_t type = NMEA_INVALID;
@@ -59,10 +59,7 @@ struct decoder_t::private_t
     double hint = -1.0;
     double midnight = -1.0;
 
-    const token_t *token(unsigned index) const
-    {
-        return index < tokens.size() ? &tokens[index] : nullptr;
-    }
+    const token_t *token(unsigned index) const { return index < tokens.size() ? &tokens[index] : nullptr; }
 };
 
 decoder_t::decoder_t() : d(std::make_unique<private_t>()) {}
@@ -196,9 +193,9 @@ bool decoder_t::date(unsigned &day, unsigned &month, unsigned &year, unsigned in
         return false;
     unsigned dd = 0, mm = 0, yy = 0;
     int used = -1;
-    if (!cnumber::digitsOnly(token->begin, token->length, false)
-        || cnumber::scan(token->begin, token->length, "%2u%2u%2u%n", &dd, &mm, &yy, &used) != 3
-        || used != static_cast<int>(token->length))
+    if (!cnumber::digitsOnly(token->begin, token->length, false) ||
+        cnumber::scan(token->begin, token->length, "%2u%2u%2u%n", &dd, &mm, &yy, &used) != 3 ||
+        used != static_cast<int>(token->length))
         return false;
     yy += 1900;
     if (yy < 1970)
@@ -236,9 +233,9 @@ bool decoder_t::timeofday(double &out, unsigned index) const
     unsigned hours = 0, minutes = 0;
     double seconds = 0;
     int used = -1;
-    if (!cnumber::digitsOnly(token->begin, token->length, true)
-        || cnumber::scan(token->begin, token->length, "%2u%2u%lf%n", &hours, &minutes, &seconds, &used) != 3
-        || used != static_cast<int>(token->length))
+    if (!cnumber::digitsOnly(token->begin, token->length, true) ||
+        cnumber::scan(token->begin, token->length, "%2u%2u%lf%n", &hours, &minutes, &seconds, &used) != 3 ||
+        used != static_cast<int>(token->length))
         return false;
     out = hours * 3600.0 + minutes * 60.0 + seconds;
     return true;
@@ -264,9 +261,9 @@ bool decoder_t::angle(double &out, unsigned valueIndex, unsigned hemisphereIndex
     unsigned degrees = 0;
     double minutes = 0;
     int used = -1;
-    if (!cnumber::digitsOnly(token->begin, token->length, true)
-        || cnumber::scan(token->begin, token->length, format, &degrees, &minutes, &used) < 2
-        || used != static_cast<int>(token->length))
+    if (!cnumber::digitsOnly(token->begin, token->length, true) ||
+        cnumber::scan(token->begin, token->length, format, &degrees, &minutes, &used) < 2 ||
+        used != static_cast<int>(token->length))
         return false;
     char hemisphere = 0;
     if (!value(hemisphere, hemisphereIndex) || (hemisphere != positive && hemisphere != negative))

@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // One NMEA 0183 sentence split into tokens in place, with typed reads of its
 // tokens and the current UTC day tracked across the sentences of a stream.
@@ -76,8 +77,8 @@ private:
     double midnight(unsigned day, unsigned month, unsigned year) const;
     void update_midnight(unsigned day, unsigned month, unsigned year);
     void update_time();
-    bool angle(double &out, unsigned valueIndex, unsigned hemisphereIndex, const char *format,
-               char positive, char negative) const;
+    bool angle(double &out, unsigned valueIndex, unsigned hemisphereIndex, const char *format, char positive,
+               char negative) const;
 
     struct private_t;
     std::unique_ptr<private_t> d;

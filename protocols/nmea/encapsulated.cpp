@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 unsigned bytesFor(std::uint64_t bits)
 {

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // A binary payload and its six-bit armour (the payload text of AIS
 // sentences). Bits are kept most significant first: bit k is in byte k / 8

@@ -6,15 +6,16 @@
 
 #include <vector>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 // One sentence of a group: the group's own copy of the text, in its own
 // allocation so that the decoder's token ranges survive moves of the slot
 // list, and the decoder that reads it.
-struct slot_t
-{
+struct slot_t {
     std::unique_ptr<std::string> text;
     decoder_t decoder;
 
@@ -61,8 +62,7 @@ struct slot_t
 
 } // namespace
 
-struct nmea_group_t::private_t
-{
+struct nmea_group_t::private_t {
     std::string suffix;
     unsigned messageNumberToken = 0;
     unsigned countToken = 0;
@@ -100,8 +100,8 @@ void nmea_group_t::add_verification_token(unsigned token)
 void nmea_group_t::add_message(const nmea_t &sentence)
 {
     const std::string address = sentence.address();
-    if (address.size() < d->suffix.size()
-        || address.compare(address.size() - d->suffix.size(), d->suffix.size(), d->suffix) != 0)
+    if (address.size() < d->suffix.size() ||
+        address.compare(address.size() - d->suffix.size(), d->suffix.size(), d->suffix) != 0)
         return;
 
     slot_t slot(sentence);

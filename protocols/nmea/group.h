@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // The sentences of one message that spans several sentences ("message k of
 // n"), collected in order. A sentence that breaks the order (a missing or

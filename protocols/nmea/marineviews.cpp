@@ -3,9 +3,11 @@
 #include "protocols/nmea/decoder.h"
 #include "protocols/nmea/viewletters.h"
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 constexpr double KPH_TO_MPS_DIVISOR = 3.6;
 constexpr double KILOMETRE = 1000.0;
@@ -119,11 +121,20 @@ bool mwv_t::windSpeed(double &out) const
         return false;
     }
     switch (unit) {
-    case 'K': out /= KPH_TO_MPS_DIVISOR; return true;
-    case 'M': return true;
-    case 'N': out *= KNOTS_TO_MPS_ROUNDED; return true;
-    case 'S': out *= MPH_TO_MPS; return true;
-    default: out = 0; return false;
+    case 'K':
+        out /= KPH_TO_MPS_DIVISOR;
+        return true;
+    case 'M':
+        return true;
+    case 'N':
+        out *= KNOTS_TO_MPS_ROUNDED;
+        return true;
+    case 'S':
+        out *= MPH_TO_MPS;
+        return true;
+    default:
+        out = 0;
+        return false;
     }
 }
 

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // Views of the heading, wind, depth, engine and target sentences of marine
 // instruments.

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 const decoder_t &emptyDecoder()
 {

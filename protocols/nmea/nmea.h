@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 class decoder_t;
 

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 // The names by value and the formatters back to their value. Built when the
 // library loads and only read afterwards, so classification is thread-safe.
@@ -15,16 +17,16 @@ class typeTable_t
 {
 public:
     typeTable_t()
-        : names{"*INVALID*", "*UNKNOWN*", "*PROPRIETARY*",
-                "AAM", "ABK", "ACA", "ACK", "ACS", "AIR", "ALM", "ALR", "APB", "BEC", "BOD",
-                "BWC", "BWR", "BWW", "CUR", "DBT", "DCN", "DPT", "DSC", "DSE", "DSI", "DSR",
-                "DTM", "FSI", "GBS", "GGA", "GLC", "GLL", "GMP", "GNS", "GRS", "GSA", "GST",
-                "GSV", "HDG", "HDT", "HMR", "HMS", "HSC", "HTC", "HTD", "LCD", "LRF", "LRI",
-                "LR1", "LR2", "LR3", "MLA", "MSK", "MSS", "MTW", "MWD", "MWV", "OSD", "RMA",
-                "RMB", "RMC", "ROT", "RPM", "RSA", "RSD", "RTE", "SFI", "SSD", "STN", "THS",
-                "TLB", "TLL", "TTM", "TUT", "TXT", "VBW", "VDR", "VHW", "VLW", "VPW", "VSD",
-                "VTG", "WCV", "WNC", "WPL", "XDR", "XTE", "XTR", "ZDA", "ZDL", "ZFO", "ZTG",
-                "ABM", "BBM", "VDM", "VDO"}
+        : names{"*INVALID*", "*UNKNOWN*", "*PROPRIETARY*", "AAM", "ABK", "ACA", "ACK", "ACS", "AIR", "ALM",
+                "ALR",       "APB",       "BEC",           "BOD", "BWC", "BWR", "BWW", "CUR", "DBT", "DCN",
+                "DPT",       "DSC",       "DSE",           "DSI", "DSR", "DTM", "FSI", "GBS", "GGA", "GLC",
+                "GLL",       "GMP",       "GNS",           "GRS", "GSA", "GST", "GSV", "HDG", "HDT", "HMR",
+                "HMS",       "HSC",       "HTC",           "HTD", "LCD", "LRF", "LRI", "LR1", "LR2", "LR3",
+                "MLA",       "MSK",       "MSS",           "MTW", "MWD", "MWV", "OSD", "RMA", "RMB", "RMC",
+                "ROT",       "RPM",       "RSA",           "RSD", "RTE", "SFI", "SSD", "STN", "THS", "TLB",
+                "TLL",       "TTM",       "TUT",           "TXT", "VBW", "VDR", "VHW", "VLW", "VPW", "VSD",
+                "VTG",       "WCV",       "WNC",           "WPL", "XDR", "XTE", "XTR", "ZDA", "ZDL", "ZFO",
+                "ZTG",       "ABM",       "BBM",           "VDM", "VDO"}
     {
         for (unsigned i = 0; i < names.size(); ++i)
             values.emplace(names[i], static_cast<nmea_type_t>(i));

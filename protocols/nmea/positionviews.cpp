@@ -3,7 +3,8 @@
 #include "protocols/nmea/decoder.h"
 #include "protocols/nmea/viewletters.h"
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // gga_t
 

@@ -2,7 +2,8 @@
 
 #include "protocols/nmea/nmea.h"
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // Views of the position, time and satellite sentences of a GNSS receiver.
 
@@ -13,8 +14,15 @@ class gga_t : public nmea_t
 {
 public:
     enum quality_t : unsigned {
-        INVALID = 0, GPS_FIX = 1, DGPS_FIX = 2, PPS_FIX = 3, RTK_FIXED = 4,
-        RTK_FLOAT = 5, ESTIMATED = 6, MANUAL = 7, SIMULATION = 8
+        INVALID = 0,
+        GPS_FIX = 1,
+        DGPS_FIX = 2,
+        PPS_FIX = 3,
+        RTK_FIXED = 4,
+        RTK_FLOAT = 5,
+        ESTIMATED = 6,
+        MANUAL = 7,
+        SIMULATION = 8
     };
 
     gga_t() = default;
@@ -45,7 +53,14 @@ public:
     // Fixed underlying types, so that any number a caller stores (a builder
     // refuses those out of range) stays a valid value.
     enum status_t : int { WARNING = 0, ACTIVE = 1 };
-    enum mode_t : int { AUTONOMOUS = 0, DIFFERENTIAL = 1, ESTIMATED = 2, MANUAL = 3, SIMULATED = 4, NOT_VALID = 5 };
+    enum mode_t : int {
+        AUTONOMOUS = 0,
+        DIFFERENTIAL = 1,
+        ESTIMATED = 2,
+        MANUAL = 3,
+        SIMULATED = 4,
+        NOT_VALID = 5
+    };
 
     gll_t() = default;
     explicit gll_t(const decoder_t *decoder) : nmea_t(decoder) {}

@@ -3,7 +3,8 @@
 #include "base/common/angleunits.h"
 
 // Unit conversions of the sentence readers.
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 constexpr double DEGREES_TO_RADIANS = zorvcommon::RadiansPerDegree;
 // Knots to m/s: 1852/3600 for ground speeds, the rounded 0.514444 for wind

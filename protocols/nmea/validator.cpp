@@ -2,9 +2,11 @@
 
 #include "base/common/hexdigit.h"
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
-namespace {
+namespace
+{
 
 const char *const statusTexts[] = {
     "NMEA validity unknown",
@@ -17,7 +19,16 @@ const char *const statusTexts[] = {
     "NMEA sentence end invalid",
 };
 
-enum status_t { UNKNOWN = 0, VALID, EMPTY, BAD_START, BAD_CHARACTER, BAD_CHECKSUM, EXTRA_CHARACTERS, BAD_END };
+enum status_t {
+    UNKNOWN = 0,
+    VALID,
+    EMPTY,
+    BAD_START,
+    BAD_CHARACTER,
+    BAD_CHECKSUM,
+    EXTRA_CHARACTERS,
+    BAD_END
+};
 
 int check(const char *text, unsigned length)
 {

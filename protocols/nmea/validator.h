@@ -1,6 +1,7 @@
 #pragma once
 
-namespace zorvnmea {
+namespace zorvnmea
+{
 
 // Checks the framing of one sentence: start character, printable characters,
 // optional checksum and line end. The decoder checks none of these.

@@ -8,9 +8,11 @@
 #include <ctime>
 #include <locale.h>
 
-namespace zorvreader {
+namespace zorvreader
+{
 
-namespace {
+namespace
+{
 
 using zorvcommon::cLocale;
 using zorvcommon::cLocaleScope_t;

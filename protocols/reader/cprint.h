@@ -6,7 +6,8 @@
 // Output of the record printers. Numbers are written as in the "C" locale,
 // whatever locale the process runs in, so that a tool's output can be read
 // back by machines.
-namespace zorvreader {
+namespace zorvreader
+{
 
 // Where printValue and printMessage write: the standard output and the
 // standard error unless a program gives streams of its own (null gives the

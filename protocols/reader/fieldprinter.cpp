@@ -3,7 +3,8 @@
 #include "protocols/reader/cprint.h"
 #include "protocols/reader/reader.h"
 
-namespace zorvreader {
+namespace zorvreader
+{
 
 fieldPrinter_t::fieldPrinter_t()
 {

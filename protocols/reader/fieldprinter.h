@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace zorvreader {
+namespace zorvreader
+{
 
 class reader_t;
 

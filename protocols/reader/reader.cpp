@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace zorvreader {
+namespace zorvreader
+{
 
-namespace {
+namespace
+{
 
 // Splits at every separator; one trailing empty piece is dropped, a leading
 // one stays.
@@ -89,7 +91,8 @@ bool reader_t::parse_type_fields(const std::string &specifier)
         printMessage("%s:  Unable to find type (%s)\n", programName(m_progname), pieces[0].c_str());
         return false;
     }
-    const std::vector<std::string> fieldNames = pieces.size() > 1 ? split(pieces[1], ',') : std::vector<std::string>();
+    const std::vector<std::string> fieldNames =
+        pieces.size() > 1 ? split(pieces[1], ',') : std::vector<std::string>();
     for (const std::string &name : fieldNames) {
         if (name == "?") {
             printMessage("Name:\t%s\n", types[0]->name().c_str());
@@ -168,7 +171,8 @@ bool reader_t::field_requested(const char *typeName, const char *fieldName) cons
 {
     if (!m_table)
         return false;
-    const std::vector<const typeInfo_t *> types = typeName ? m_table->infoByName(typeName) : m_table->allInfo();
+    const std::vector<const typeInfo_t *> types =
+        typeName ? m_table->infoByName(typeName) : m_table->allInfo();
     const std::string name = fieldName ? fieldName : "";
     for (const typeInfo_t *type : types)
         if (fieldRequested(type, name))

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace zorvreader {
+namespace zorvreader
+{
 
 class fieldInfo_t;
 class fieldPrinter_t;
@@ -13,8 +14,7 @@ class typeTable_t;
 
 // One request of the command line: a printer and the fields to print, in
 // order (a field may appear twice).
-struct printRequest_t
-{
+struct printRequest_t {
     fieldPrinter_t *printer = nullptr;
     std::vector<const fieldInfo_t *> fields;
 };

@@ -2,7 +2,8 @@
 
 #include "protocols/reader/fieldprinter.h"
 
-namespace zorvreader {
+namespace zorvreader
+{
 
 typeInfo_t::typeInfo_t(const std::string &name, int recordId, fieldPrinter_t *printer)
     : m_name(name), m_recordId(recordId), m_printer(printer)

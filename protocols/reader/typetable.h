@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace zorvreader {
+namespace zorvreader
+{
 
 class fieldPrinter_t;
 

@@ -13,15 +13,16 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace
+{
 
 const QColor Navy(0x12, 0x3a, 0x5c);
 const QColor Teal(0x1b, 0x8a, 0x8f);
 const QColor Sand(0xf2, 0xc1, 0x4e);
 
-using drawing_t = std::function<void(QPainter&, const QSizeF&)>;
+using drawing_t = std::function<void(QPainter &, const QSizeF &)>;
 
-bool writeImage(const QString& folder, const QString& name, const QSize& size, const drawing_t& draw)
+bool writeImage(const QString &folder, const QString &name, const QSize &size, const drawing_t &draw)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -34,7 +35,7 @@ bool writeImage(const QString& folder, const QString& name, const QSize& size, c
 }
 
 // A round badge with a symbol drawn on top, the shape of the menu icons.
-void badge(QPainter& p, const QSizeF& s, const QColor& colour)
+void badge(QPainter &p, const QSizeF &s, const QColor &colour)
 {
     const QRectF r(1.5, 1.5, s.width() - 3, s.height() - 3);
     QRadialGradient fill(r.center() - QPointF(r.width() / 5, r.height() / 5), r.width() * 0.75);
@@ -45,8 +46,8 @@ void badge(QPainter& p, const QSizeF& s, const QColor& colour)
     p.drawEllipse(r);
 }
 
-void centredText(QPainter& p, const QRectF& r, const QString& text, int pixelSize, bool bold,
-                 const QColor& colour)
+void centredText(QPainter &p, const QRectF &r, const QString &text, int pixelSize, bool bold,
+                 const QColor &colour)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
@@ -58,7 +59,7 @@ void centredText(QPainter& p, const QRectF& r, const QString& text, int pixelSiz
 
 // An orbit around a small globe with a satellite on it, under a trace of
 // processed values: the program turns recordings into graphs.
-void drawProgramIcon(QPainter& p, const QSizeF& s)
+void drawProgramIcon(QPainter &p, const QSizeF &s)
 {
     const double w = s.width();
     QLinearGradient back(0, 0, 0, w);
@@ -89,7 +90,7 @@ void drawProgramIcon(QPainter& p, const QSizeF& s)
 }
 
 // The product family's word mark beside three nested arcs.
-void drawFamilyLogo(QPainter& p, const QSizeF& s)
+void drawFamilyLogo(QPainter &p, const QSizeF &s)
 {
     const double h = s.height();
     p.setBrush(Qt::NoBrush);
@@ -105,7 +106,7 @@ void drawFamilyLogo(QPainter& p, const QSizeF& s)
 }
 
 // The organisation's mark: a compass needle in a ring with its name below.
-void drawOrganisationLogo(QPainter& p, const QSizeF& s)
+void drawOrganisationLogo(QPainter &p, const QSizeF &s)
 {
     const double h = s.height();
     const QPointF c(s.width() / 2, h * 0.36);
@@ -128,11 +129,11 @@ void drawOrganisationLogo(QPainter& p, const QSizeF& s)
     south.closeSubpath();
     p.setBrush(Sand);
     p.drawPath(south);
-    centredText(p, QRectF(0, h * 0.7, s.width(), h * 0.3), QStringLiteral("Quelt Positioning"),
-                int(h * 0.16), true, Navy);
+    centredText(p, QRectF(0, h * 0.7, s.width(), h * 0.3), QStringLiteral("Quelt Positioning"), int(h * 0.16),
+                true, Navy);
 }
 
-void drawQuit(QPainter& p, const QSizeF& s)
+void drawQuit(QPainter &p, const QSizeF &s)
 {
     badge(p, s, QColor(0xc0, 0x39, 0x2b));
     const double w = s.width();
@@ -142,7 +143,7 @@ void drawQuit(QPainter& p, const QSizeF& s)
     p.drawLine(QPointF(w * 0.5, w * 0.2), QPointF(w * 0.5, w * 0.48));
 }
 
-void drawWhatsNew(QPainter& p, const QSizeF& s)
+void drawWhatsNew(QPainter &p, const QSizeF &s)
 {
     const double w = s.width();
     QPainterPath star;
@@ -161,13 +162,13 @@ void drawWhatsNew(QPainter& p, const QSizeF& s)
     p.drawPath(star);
 }
 
-void drawHelp(QPainter& p, const QSizeF& s)
+void drawHelp(QPainter &p, const QSizeF &s)
 {
     badge(p, s, QColor(0x2e, 0x6d, 0xb4));
     centredText(p, QRectF(QPointF(0, 0), s), QStringLiteral("?"), int(s.height() * 0.7), true, Qt::white);
 }
 
-void drawInfo(QPainter& p, const QSizeF& s)
+void drawInfo(QPainter &p, const QSizeF &s)
 {
     badge(p, s, Teal);
     const double w = s.width();
@@ -179,7 +180,7 @@ void drawInfo(QPainter& p, const QSizeF& s)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -189,7 +190,7 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const struct {
-        const char* name;
+        const char *name;
         QSize size;
         drawing_t draw;
     } images[] = {
@@ -201,7 +202,7 @@ int main(int argc, char** argv)
         {"help.png", QSize(32, 32), drawHelp},
         {"info.png", QSize(32, 32), drawInfo},
     };
-    for (const auto& image : images) {
+    for (const auto &image : images) {
         if (!writeImage(folder, QString::fromLatin1(image.name), image.size, image.draw)) {
             QTextStream(stderr) << "cannot write " << image.name << " in " << folder << "\n";
             return 1;

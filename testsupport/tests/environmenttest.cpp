@@ -10,7 +10,8 @@ TEST(TestEnvironment, RunsInANonUtcTimeZone)
     EXPECT_EQ(qEnvironmentVariable("TZ"), QStringLiteral("Pacific/Auckland"));
     tzset();
     const time_t t = 1700000000; // 2023-11-14, New Zealand daylight time
-    struct tm local {};
+    struct tm local {
+    };
     localtime_r(&t, &local);
     EXPECT_NE(local.tm_gmtoff, 0) << "the zone database may be missing (package tzdata)";
 }

@@ -25,7 +25,8 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 double peakMemoryMb()
 {
@@ -36,7 +37,7 @@ double peakMemoryMb()
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
@@ -61,13 +62,13 @@ int main(int argc, char** argv)
     }
 
     using namespace corvel;
-    QStringList types = {OutputTypePvt,       OutputTypeLBand,     OutputTypeQc,
+    QStringList types = {OutputTypePvt,        OutputTypeLBand,     OutputTypeQc,
                          OutputTypeDiagnostic, OutputTypeSatellite, OutputTypeSatelliteQc};
     if (withStats)
         types << OutputTypeStats;
     const corvel_tools::headlessRunResult_t run =
         corvel_tools::runHeadless(input, types, referenceStaticUnknown, maxPending);
-    for (const QString& message : run.messages)
+    for (const QString &message : run.messages)
         std::fprintf(stderr, "decoding-bench: %s\n", qPrintable(message));
     if (!run.opened)
         return 1;

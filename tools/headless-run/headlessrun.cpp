@@ -10,9 +10,11 @@
 
 #include <atomic>
 
-namespace corvel_tools {
+namespace corvel_tools
+{
 
-namespace {
+namespace
+{
 
 // Counts the value maps emitted in the worker and received in this thread.
 struct deliveryCounter_t {
@@ -31,7 +33,7 @@ struct deliveryCounter_t {
 
 } // namespace
 
-headlessRunResult_t runHeadless(const QString& input, const QStringList& outputTypes,
+headlessRunResult_t runHeadless(const QString &input, const QStringList &outputTypes,
                                 corvel::referenceMode_t mode, int maxPendingPieces)
 {
     using namespace corvel;
@@ -48,7 +50,7 @@ headlessRunResult_t runHeadless(const QString& input, const QStringList& outputT
     outputs.setInputFile(input);
     result.outputFiles = outputs.outputFiles();
     QObject::connect(&outputs, &deviceOutputSet_t::outputError,
-                     [&result](const QString& message) { result.messages << message; });
+                     [&result](const QString &message) { result.messages << message; });
 
     QElapsedTimer timer;
     timer.start();
@@ -58,21 +60,24 @@ headlessRunResult_t runHeadless(const QString& input, const QStringList& outputT
     }
     result.opened = true;
 
-    auto* device = new yorraDevice_t;
+    auto *device = new yorraDevice_t;
     device->setSettings(&settings);
     deliveryCounter_t counter;
     // The worker counts what it emits; the maps reach the output set here,
     // a piece's maps in one event, as in the program.
     QObject receiver;
-    QObject::connect(device, &device_t::dataGenerated, [&counter](double, const dataValues_t&) { counter.noteEmitted(); });
-    QObject::connect(device, &device_t::satDataGenerated, [&counter](double, const satDataValues_t&) { counter.noteEmitted(); });
-    QObject::connect(device, &device_t::lbandDataGenerated, [&counter](double, const satDataValues_t&) { counter.noteEmitted(); });
+    QObject::connect(device, &device_t::dataGenerated,
+                     [&counter](double, const dataValues_t &) { counter.noteEmitted(); });
+    QObject::connect(device, &device_t::satDataGenerated,
+                     [&counter](double, const satDataValues_t &) { counter.noteEmitted(); });
+    QObject::connect(device, &device_t::lbandDataGenerated,
+                     [&counter](double, const satDataValues_t &) { counter.noteEmitted(); });
 
     trevanDataThread_t thread(device, input);
     thread.setMaxPendingPieces(maxPendingPieces);
     thread.setOutputSet(&outputs, [&counter](int maps) { counter.delivered += maps; });
     QObject::connect(&thread, &trevanDataThread_t::errorOccurred, &receiver,
-                     [&result](const QString& text) { result.messages << text; });
+                     [&result](const QString &text) { result.messages << text; });
     QEventLoop loop;
     QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
     thread.start();

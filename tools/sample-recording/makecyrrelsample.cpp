@@ -10,7 +10,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 int usage()
 {
@@ -67,8 +68,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make-cyrrel-sample: cannot write %s\n", output.c_str());
         return 1;
     }
-    std::printf("%s: %u epochs (%u with a position), %u damaged frames, %llu bytes\n",
-                output.c_str(), summary.epochs, summary.epochsWithFix, summary.damagedFrames,
+    std::printf("%s: %u epochs (%u with a position), %u damaged frames, %llu bytes\n", output.c_str(),
+                summary.epochs, summary.epochsWithFix, summary.damagedFrames,
                 static_cast<unsigned long long>(summary.bytes));
     return 0;
 }

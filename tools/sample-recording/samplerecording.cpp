@@ -13,19 +13,20 @@
 #include <fstream>
 #include <vector>
 
-namespace cyrrel_sample {
+namespace cyrrel_sample
+{
 
 using namespace yorra_test;
 
-namespace {
+namespace
+{
 
 const double gpsEpochUnix = zorvcommon::GpsEpochUnix;
 const unsigned leapSeconds = 18;
 const double pi = 3.14159265358979323846;
 const double earthRadius = 6378137.0;
 
-struct satellite_t
-{
+struct satellite_t {
     unsigned number;       // in CHNLSTATUS1B: GPS PRN, or GLONASS slot + 37
     double azimuthBase;    // degrees
     double elevationPhase; // radians
@@ -35,27 +36,27 @@ struct satellite_t
 const std::vector<satellite_t> &satellites()
 {
     static const std::vector<satellite_t> list = {
+        // clang-format off
         {2, 35, 0.3, false},   {5, 110, 1.1, false},  {7, 160, 0.7, false},
         {9, 205, 1.4, false},  {13, 250, 0.2, false}, {15, 300, 0.9, false},
         {18, 340, 1.3, false}, {20, 75, 0.5, false},  {24, 190, 1.0, false},
         {29, 275, 0.6, false}, {38, 20, 0.8, true},   {39, 95, 1.2, true},
         {45, 140, 0.4, true},  {46, 230, 1.5, true},  {54, 285, 0.35, true},
         {61, 330, 1.05, true},
+        // clang-format on
     };
     return list;
 }
 
 // Correction satellites: identifier, longitude, elevation as listed.
-struct corrSat_t
-{
+struct corrSat_t {
     std::uint16_t id;
     double longitude;
     std::uint8_t elevation;
 };
 const corrSat_t corrSats[] = {{402, 98.0, 5}, {525, -15.5, 0}, {643, 143.5, 52}, {678, -98.0, 12}};
 
-struct gpsTime_t
-{
+struct gpsTime_t {
     std::uint16_t week;
     std::uint32_t towMs;
 };
@@ -104,7 +105,8 @@ sampleRecording_t::sampleRecording_t(const sampleConfig_t &config)
 {
 }
 
-namespace {
+namespace
+{
 
 // splitmix64: the same numbers on every platform, unlike the standard
 // library's distributions.
@@ -147,9 +149,8 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
     const std::string tod = timeOfDay(t);
     if (fix) {
         w.nmea(format("GPGGA,%s,%s,%s,2,16,0.8,%.3f,M,%.3f,M,2.0,0100", tod.c_str(),
-                      nmeaAngle(latitude, 2, 'N', 'S').c_str(),
-                      nmeaAngle(longitude, 3, 'E', 'W').c_str(), height - c.geoidSeparation,
-                      c.geoidSeparation));
+                      nmeaAngle(latitude, 2, 'N', 'S').c_str(), nmeaAngle(longitude, 3, 'E', 'W').c_str(),
+                      height - c.geoidSeparation, c.geoidSeparation));
         const unsigned failed = satellites()[index % satellites().size()].number;
         // The random numbers are drawn one statement each: the arguments of
         // one call are evaluated in an order each compiler chooses, and the
@@ -160,14 +161,14 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
         const double bias = 0.15 * gaussian(random_);
         const double biasDeviation = 0.03 + 0.01 * uniform(random_);
         w.nmea(format("GPGBS,%s,%.3f,%.3f,%.3f,%u,0.0012,%.3f,%.3f", tod.c_str(), latitudeError,
-                      longitudeError, heightError, failed <= 32 ? failed : failed + 27, bias,
-                      biasDeviation));
+                      longitudeError, heightError, failed <= 32 ? failed : failed + 27, bias, biasDeviation));
         w.nmea(format("PNCTGST,%s,%.3f,0.012,0.008,35.0,0.010,0.009,0.020,%u", tod.c_str(),
                       1.0 + 0.05 * gaussian(random_), index % 50 == 0 ? 0u : 1u));
         const double noncentrality = 2.5 + uniform(random_);
         const double mde = 0.35 + 0.05 * uniform(random_);
         w.nmea(format("PNCTMDE,%s,%u,%u,%.2f,%.3f,%.3f,%.3f,%.3f", tod.c_str(),
-                      satellites()[(index + 3) % 10].number, index % 3, noncentrality, mde, 0.12, 0.11, 0.28));
+                      satellites()[(index + 3) % 10].number, index % 3, noncentrality, mde, 0.12, 0.11,
+                      0.28));
     } else {
         w.nmea(format("GPGGA,%s,,,,,0,00,99.9,,M,,M,,", tod.c_str()));
     }
@@ -240,9 +241,10 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
         chnlStatus1bPayload_t::satellite_t s;
         s.number = static_cast<std::uint8_t>(sat.number);
         s.azimuthDeg = static_cast<std::uint16_t>(std::fmod(sat.azimuthBase + index * 0.004, 360.0));
-        s.elevationDeg = static_cast<std::uint8_t>(
-            10 + 75 * std::fabs(std::sin(sat.elevationPhase + index / 4000.0)));
-        const std::uint8_t l1 = static_cast<std::uint8_t>(4 * (30 + s.elevationDeg / 5.0) + 4 * gaussian(random_));
+        s.elevationDeg =
+            static_cast<std::uint8_t>(10 + 75 * std::fabs(std::sin(sat.elevationPhase + index / 4000.0)));
+        const std::uint8_t l1 =
+            static_cast<std::uint8_t>(4 * (30 + s.elevationDeg / 5.0) + 4 * gaussian(random_));
         const std::uint8_t l2 = static_cast<std::uint8_t>(l1 - 24);
         s.signals = {{static_cast<std::uint8_t>(sat.glonass ? 3 : 0), l1},
                      {static_cast<std::uint8_t>(sat.glonass ? 4 : 1), l2}};

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-namespace cyrrel_sample {
+namespace cyrrel_sample
+{
 
 // What a sample recording holds: a static receiver at a known position,
 // reporting once per second.
-struct sampleConfig_t
-{
+struct sampleConfig_t {
     // The first epoch in Unix seconds (UTC): 2024-03-09 23:30:00, so that an
     // hour of data crosses midnight.
     double startTime = 1710027000.0;
@@ -34,8 +34,7 @@ struct sampleConfig_t
     unsigned lostBinaryEpochs = 0;
 };
 
-struct sampleSummary_t
-{
+struct sampleSummary_t {
     unsigned epochs = 0;
     unsigned epochsWithFix = 0;
     unsigned damagedFrames = 0;

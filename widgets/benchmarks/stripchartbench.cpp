@@ -13,10 +13,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QOpenGLWidget>
 #include <QEvent>
-#include <QWindow>
+#include <QOpenGLWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 const double Start = 1700000000.0;
 
@@ -38,7 +39,7 @@ double sample(long i)
 
 // Appending batches of `batch` points at 10 Hz to a curve that holds
 // `points` points, so every batch ages as many out.
-void appendAtSteadyState(benchmark::State& state)
+void appendAtSteadyState(benchmark::State &state)
 {
     const long points = state.range(0);
     const int batch = int(state.range(1));
@@ -63,7 +64,7 @@ BENCHMARK(appendAtSteadyState)
     ->ArgNames({"points", "batch"});
 
 // Spreads `points` points over 1800 s; returns the time step.
-double fillWindow(stripChartCurve_t& curve, long points)
+double fillWindow(stripChartCurve_t &curve, long points)
 {
     const double step = 1800.0 / points;
     std::deque<stripChartCurve_t::point_t> fill;
@@ -74,7 +75,7 @@ double fillWindow(stripChartCurve_t& curve, long points)
 }
 
 // The extent over an 1800 s window holding all `points` points.
-void valueExtent(benchmark::State& state)
+void valueExtent(benchmark::State &state)
 {
     const long points = state.range(0);
     stripChartCurve_t curve;
@@ -90,7 +91,7 @@ void valueExtent(benchmark::State& state)
 BENCHMARK(valueExtent)->RangeMultiplier(10)->Range(1000, 1000000)->ArgName("points");
 
 // The same extent by scanning every point, for comparison.
-void valueExtentByScan(benchmark::State& state)
+void valueExtentByScan(benchmark::State &state)
 {
     const long points = state.range(0);
     stripChartCurve_t curve;
@@ -109,7 +110,7 @@ public:
     long paints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         paints += event->type() == QEvent::Paint;
         return false;
@@ -124,7 +125,7 @@ void flushPaints()
 
 // An OpenGL widget paints nothing before its window is exposed, which takes
 // a round trip to the X server.
-void showAndWait(QWidget& widget)
+void showAndWait(QWidget &widget)
 {
     widget.show();
     QElapsedTimer timer;
@@ -142,7 +143,7 @@ struct scrollFixture_t {
         chart.resize(600, 200);
         chart.timeBounds(Start + points * 0.1 - 60, Start + points * 0.1);
         for (int c = 0; c < 13; ++c) {
-            auto* curve = new stripChartCurve_t;
+            auto *curve = new stripChartCurve_t;
             curve->color(QColor::fromHsv(c * 27, 255, 200));
             std::deque<stripChartCurve_t::point_t> fill;
             for (long i = 0; i < points; ++i)
@@ -152,7 +153,7 @@ struct scrollFixture_t {
             curves.push_back(curve);
         }
         showAndWait(chart);
-        drawing = chart.findChild<stripChartImpl_t*>()->widget();
+        drawing = chart.findChild<stripChartImpl_t *>()->widget();
         drawing->installEventFilter(&counter);
         flushPaints();
         next = points;
@@ -169,24 +170,25 @@ struct scrollFixture_t {
     }
 
     stripChart_t chart;
-    std::vector<stripChartCurve_t*> curves;
-    QWidget* drawing = nullptr;
+    std::vector<stripChartCurve_t *> curves;
+    QWidget *drawing = nullptr;
     paintCounter_t counter;
     long next = 0;
 };
 
-void scrollStep(benchmark::State& state)
+void scrollStep(benchmark::State &state)
 {
     scrollFixture_t fixture(state.range(0));
     for (auto _ : state) {
         fixture.step();
         flushPaints();
     }
-    state.counters["paints"] = benchmark::Counter(double(fixture.counter.paints), benchmark::Counter::kAvgIterations);
+    state.counters["paints"] =
+        benchmark::Counter(double(fixture.counter.paints), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(scrollStep)->Arg(1000)->Arg(18000)->ArgName("points")->Unit(benchmark::kMicrosecond);
 
-void fullRepaint(benchmark::State& state)
+void fullRepaint(benchmark::State &state)
 {
     scrollFixture_t fixture(state.range(0));
     for (auto _ : state) {
@@ -198,9 +200,9 @@ BENCHMARK(fullRepaint)->Arg(1000)->Arg(18000)->ArgName("points")->Unit(benchmark
 
 // A whole repaint that surely runs: an OpenGL widget's repaint() may only
 // schedule its frame, so it is rendered (and read back, a fixed cost) here.
-void paintNow(QWidget* drawing)
+void paintNow(QWidget *drawing)
 {
-    if (auto* glWidget = qobject_cast<QOpenGLWidget*>(drawing))
+    if (auto *glWidget = qobject_cast<QOpenGLWidget *>(drawing))
         glWidget->grabFramebuffer();
     else
         drawing->repaint();
@@ -209,17 +211,17 @@ void paintNow(QWidget* drawing)
 // One curve of `points` points at 1 Hz, all inside the window, fed in
 // batches with a repaint after each, as a running display would (the OpenGL
 // back end sizes its segments while drawing); then whole repaints.
-void paintOneCurve(benchmark::State& state)
+void paintOneCurve(benchmark::State &state)
 {
     const long points = state.range(0);
     stripChart_t chart;
     chart.resize(600, 200);
     chart.timeBounds(Start, Start + double(points));
-    auto* curve = new stripChartCurve_t;
+    auto *curve = new stripChartCurve_t;
     curve->dataDuration(double(points) + 1.0);
     chart.addCurve(curve);
     showAndWait(chart);
-    QWidget* drawing = chart.findChild<stripChartImpl_t*>()->widget();
+    QWidget *drawing = chart.findChild<stripChartImpl_t *>()->widget();
     for (long at = 0; at < points; at += 1000) {
         std::deque<stripChartCurve_t::point_t> batch;
         for (long i = at; i < std::min(points, at + 1000); ++i)
@@ -236,7 +238,7 @@ BENCHMARK(paintOneCurve)->Arg(1000)->Arg(7200)->Arg(72000)->ArgName("points")->U
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const double SqrtOfOneTenth = std::sqrt(0.1);
 
@@ -21,7 +23,7 @@ constexpr float FadedAlphaFactor = 0.25f;
 
 } // namespace
 
-glCurveRenderer_t::glCurveRenderer_t(stripChartCurveData_t* data) : stripChartCurveRenderer_t(data) {}
+glCurveRenderer_t::glCurveRenderer_t(stripChartCurveData_t *data) : stripChartCurveRenderer_t(data) {}
 
 glCurveRenderer_t::~glCurveRenderer_t()
 {
@@ -38,12 +40,12 @@ int glCurveRenderer_t::segmentLengthFor(int pointCount)
     return q > MinimumSegmentLength ? int(std::ceil(q)) : MinimumSegmentLength;
 }
 
-void glCurveRenderer_t::attachWidget(QWidget* widget)
+void glCurveRenderer_t::attachWidget(QWidget *widget)
 {
-    auto* glWidget = qobject_cast<glStripChartWidget_t*>(widget);
+    auto *glWidget = qobject_cast<glStripChartWidget_t *>(widget);
     if (!glWidget || glWidget == m_widget)
         return;
-    glStripChartWidget_t* previous = m_widget;
+    glStripChartWidget_t *previous = m_widget;
     {
         // The lists belong to the previous widget's context.
         glStripChartWidget_t::contextScope_t scope(previous);
@@ -54,12 +56,12 @@ void glCurveRenderer_t::attachWidget(QWidget* widget)
     setWidget(glWidget);
     // Arrays freed by an earlier detach would otherwise stay empty until
     // points next come or go.
-    const stripChartCurveData_t& data = *curveData();
+    const stripChartCurveData_t &data = *curveData();
     rebuildArrays(m_head, data.pointCount() - data.headCount, data.headCount);
     rebuildArrays(m_tail, 0, data.tailCount);
 }
 
-void glCurveRenderer_t::setWidget(glStripChartWidget_t* widget)
+void glCurveRenderer_t::setWidget(glStripChartWidget_t *widget)
 {
     if (m_widget)
         m_widget->unregisterRenderer(this);
@@ -68,7 +70,7 @@ void glCurveRenderer_t::setWidget(glStripChartWidget_t* widget)
         widget->registerRenderer(this);
 }
 
-glStripChartWidget_t* glCurveRenderer_t::attachedWidget() const
+glStripChartWidget_t *glCurveRenderer_t::attachedWidget() const
 {
     return m_widget;
 }
@@ -108,9 +110,9 @@ void glCurveRenderer_t::rebuildTail(int first, int last)
     rebuildArrays(m_tail, first, last - first);
 }
 
-void glCurveRenderer_t::rebuildArrays(lineArrays_t& arrays, int first, int count)
+void glCurveRenderer_t::rebuildArrays(lineArrays_t &arrays, int first, int count)
 {
-    const stripChartCurveData_t& data = *curveData();
+    const stripChartCurveData_t &data = *curveData();
     count = std::max(0, std::min(count, data.pointCount() - first));
     arrays.count = count;
     if (count == 0 || first < 0)
@@ -120,7 +122,7 @@ void glCurveRenderer_t::rebuildArrays(lineArrays_t& arrays, int first, int count
         arrays.colors.resize(std::size_t(count) * 8);
         arrays.capacity = count;
     }
-    const auto& points = data.points;
+    const auto &points = data.points;
     arrays.originTime = points[std::size_t(first)].time;
     arrays.originValue = points[std::size_t(first)].value;
     const float red = float(data.color.redF());
@@ -133,16 +135,16 @@ void glCurveRenderer_t::rebuildArrays(lineArrays_t& arrays, int first, int count
         // belongs to the neighbouring segment; at the curve's start it has
         // length 0.
         const int from = index > 0 ? index - 1 : index;
-        const auto& p = points[std::size_t(from)];
-        const auto& q = points[std::size_t(index)];
-        float* vertex = &arrays.vertices[std::size_t(i) * 4];
+        const auto &p = points[std::size_t(from)];
+        const auto &q = points[std::size_t(index)];
+        float *vertex = &arrays.vertices[std::size_t(i) * 4];
         vertex[0] = float(p.time - arrays.originTime);
         vertex[1] = float(p.value - arrays.originValue);
         vertex[2] = float(q.time - arrays.originTime);
         vertex[3] = float(q.value - arrays.originValue);
         const bool faded = from != index && q.time - p.time > data.gapThreshold;
         const float lineAlpha = faded ? alpha * FadedAlphaFactor : alpha;
-        float* color = &arrays.colors[std::size_t(i) * 8];
+        float *color = &arrays.colors[std::size_t(i) * 8];
         for (int end = 0; end < 2; ++end) {
             color[end * 4 + 0] = red;
             color[end * 4 + 1] = green;
@@ -168,22 +170,23 @@ void glCurveRenderer_t::pointsRemoved(int, double, double)
     m_widget->update();
 }
 
-unsigned glCurveRenderer_t::compileSegment(QOpenGLFunctions_2_1* gl, int first, int last)
+unsigned glCurveRenderer_t::compileSegment(QOpenGLFunctions_2_1 *gl, int first, int last)
 {
     const GLuint list = gl->glGenLists(1);
     if (list == 0)
         return 0;
-    const stripChartCurveData_t& data = *curveData();
-    const auto& points = data.points;
-    const QColor& color = data.color;
+    const stripChartCurveData_t &data = *curveData();
+    const auto &points = data.points;
+    const QColor &color = data.color;
     const double originTime = points[std::size_t(first)].time;
     const double originValue = points[std::size_t(first)].value;
     auto vertex = [&](int index) {
-        const auto& p = points[std::size_t(index)];
+        const auto &p = points[std::size_t(index)];
         gl->glVertex2f(GLfloat(p.time - originTime), GLfloat(p.value - originValue));
     };
 
-    gl->glColor4ub(GLubyte(color.red()), GLubyte(color.green()), GLubyte(color.blue()), GLubyte(color.alpha()));
+    gl->glColor4ub(GLubyte(color.red()), GLubyte(color.green()), GLubyte(color.blue()),
+                   GLubyte(color.alpha()));
     gl->glNewList(list, GL_COMPILE);
     gl->glBegin(GL_LINE_STRIP);
     // The lines ending at the points counted in the segment: the first one
@@ -192,11 +195,13 @@ unsigned glCurveRenderer_t::compileSegment(QOpenGLFunctions_2_1* gl, int first, 
     vertex(start);
     bool faded = false;
     for (int index = start + 1; index < last; ++index) {
-        const bool gap = points[std::size_t(index)].time - points[std::size_t(index - 1)].time > data.gapThreshold;
+        const bool gap =
+            points[std::size_t(index)].time - points[std::size_t(index - 1)].time > data.gapThreshold;
         if (gap != faded) {
             gl->glEnd();
             const int alpha = gap ? color.alpha() / 4 : color.alpha();
-            gl->glColor4ub(GLubyte(color.red()), GLubyte(color.green()), GLubyte(color.blue()), GLubyte(alpha));
+            gl->glColor4ub(GLubyte(color.red()), GLubyte(color.green()), GLubyte(color.blue()),
+                           GLubyte(alpha));
             gl->glBegin(GL_LINE_STRIP);
             vertex(index - 1);
             faded = gap;
@@ -208,7 +213,7 @@ unsigned glCurveRenderer_t::compileSegment(QOpenGLFunctions_2_1* gl, int first, 
     return list;
 }
 
-void glCurveRenderer_t::drawArrays(QOpenGLFunctions_2_1* gl, const lineArrays_t& arrays, double centerTime,
+void glCurveRenderer_t::drawArrays(QOpenGLFunctions_2_1 *gl, const lineArrays_t &arrays, double centerTime,
                                    double centerValue)
 {
     if (arrays.count <= 0)
@@ -229,13 +234,13 @@ void glCurveRenderer_t::drawArrays(QOpenGLFunctions_2_1* gl, const lineArrays_t&
 
 void glCurveRenderer_t::draw(double centerTime, double centerValue)
 {
-    const stripChartCurveData_t& data = *curveData();
-    QOpenGLFunctions_2_1* gl = m_widget ? m_widget->glFunctions() : nullptr;
+    const stripChartCurveData_t &data = *curveData();
+    QOpenGLFunctions_2_1 *gl = m_widget ? m_widget->glFunctions() : nullptr;
     if (gl && !data.points.empty()) {
         drawArrays(gl, m_tail, centerTime, centerValue);
-        const QColor& color = data.color;
+        const QColor &color = data.color;
         int first = data.tailCount;
-        for (const auto& segment : data.segments) {
+        for (const auto &segment : data.segments) {
             const int last = first + segment->pointCount;
             auto list = m_lists.find(segment->id);
             if (list == m_lists.end() && !m_failedSegments.count(segment->id) && last < data.pointCount()) {
@@ -262,22 +267,22 @@ void glCurveRenderer_t::draw(double centerTime, double centerValue)
     m_segmentLength = segmentLengthFor(data.pointCount());
 }
 
-void glCurveRenderer_t::deleteLists(QOpenGLFunctions_2_1* gl)
+void glCurveRenderer_t::deleteLists(QOpenGLFunctions_2_1 *gl)
 {
     if (gl) {
-        for (const auto& entry : m_lists)
+        for (const auto &entry : m_lists)
             gl->glDeleteLists(entry.second, 1);
     }
     m_lists.clear();
     m_failedSegments.clear();
 }
 
-void glCurveRenderer_t::releaseLists(QOpenGLFunctions_2_1* gl)
+void glCurveRenderer_t::releaseLists(QOpenGLFunctions_2_1 *gl)
 {
     deleteLists(gl);
 }
 
-void glCurveRenderer_t::detach(QOpenGLFunctions_2_1* gl)
+void glCurveRenderer_t::detach(QOpenGLFunctions_2_1 *gl)
 {
     deleteLists(gl);
     m_head = lineArrays_t();

@@ -10,7 +10,8 @@
 
 class QOpenGLFunctions_2_1;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class glStripChartWidget_t;
 
@@ -27,7 +28,7 @@ class glCurveRenderer_t : public stripChartCurveRenderer_t
 public:
     static constexpr int MinimumSegmentLength = 100;
 
-    explicit glCurveRenderer_t(stripChartCurveData_t* data);
+    explicit glCurveRenderer_t(stripChartCurveData_t *data);
     // Deletes the remaining display lists while the widget lives.
     ~glCurveRenderer_t() override;
 
@@ -35,7 +36,7 @@ public:
     // sqrt(10 n) beyond.
     static int segmentLengthFor(int pointCount);
 
-    void attachWidget(QWidget* widget) override;
+    void attachWidget(QWidget *widget) override;
     int segmentLength() const override;
     void buildSegment(int first, int last, int id) override;
     void deleteSegment(int first, int last, int id) override;
@@ -49,16 +50,16 @@ public:
     void draw(double centerTime, double centerValue);
     // Deletes the lists (with the given functions of the current context,
     // none when the context is gone), frees the arrays and forgets the widget.
-    void detach(QOpenGLFunctions_2_1* gl);
+    void detach(QOpenGLFunctions_2_1 *gl);
     // The widget's context is going away: delete and forget the lists.
-    void releaseLists(QOpenGLFunctions_2_1* gl);
+    void releaseLists(QOpenGLFunctions_2_1 *gl);
 
     // Bookkeeping seen by tests.
     int displayListCount() const { return int(m_lists.size()); }
     bool hasDisplayList(int segmentId) const { return m_lists.count(segmentId) != 0; }
     int headCapacity() const { return m_head.capacity; }
     int tailCapacity() const { return m_tail.capacity; }
-    glStripChartWidget_t* attachedWidget() const;
+    glStripChartWidget_t *attachedWidget() const;
 
 private:
     // One element per point: the line that ends at it, as two vertices
@@ -72,12 +73,13 @@ private:
         int count = 0;
     };
 
-    void rebuildArrays(lineArrays_t& arrays, int first, int count);
-    void drawArrays(QOpenGLFunctions_2_1* gl, const lineArrays_t& arrays, double centerTime, double centerValue);
+    void rebuildArrays(lineArrays_t &arrays, int first, int count);
+    void drawArrays(QOpenGLFunctions_2_1 *gl, const lineArrays_t &arrays, double centerTime,
+                    double centerValue);
     // 0 when no list could be made.
-    unsigned compileSegment(QOpenGLFunctions_2_1* gl, int first, int last);
-    void deleteLists(QOpenGLFunctions_2_1* gl);
-    void setWidget(glStripChartWidget_t* widget);
+    unsigned compileSegment(QOpenGLFunctions_2_1 *gl, int first, int last);
+    void deleteLists(QOpenGLFunctions_2_1 *gl);
+    void setWidget(glStripChartWidget_t *widget);
 
     std::map<int, unsigned> m_lists;
     // Segments for which no list could be had: reported once, then skipped.

@@ -2,9 +2,10 @@
 
 #include "widgets/stripchart/glstripchartwidget.h"
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-glStripChartImpl_t::glStripChartImpl_t(stripChart_t* chart)
+glStripChartImpl_t::glStripChartImpl_t(stripChart_t *chart)
     : stripChartImpl_t(chart), m_widget(new glStripChartWidget_t(this))
 {
     connect(m_widget, &glStripChartWidget_t::mousePos, this, &stripChartImpl_t::mousePos);
@@ -15,7 +16,7 @@ glStripChartImpl_t::~glStripChartImpl_t()
     delete m_widget;
 }
 
-QWidget* glStripChartImpl_t::widget() const
+QWidget *glStripChartImpl_t::widget() const
 {
     return m_widget;
 }

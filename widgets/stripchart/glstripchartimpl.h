@@ -2,7 +2,8 @@
 
 #include "widgets/stripchart/stripchartimpl.h"
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class glStripChartWidget_t;
 
@@ -13,15 +14,15 @@ class glStripChartImpl_t : public stripChartImpl_t
     Q_OBJECT
 
 public:
-    explicit glStripChartImpl_t(stripChart_t* chart);
+    explicit glStripChartImpl_t(stripChart_t *chart);
     // Deletes the drawing widget, which releases its curves' display lists;
     // the base then deletes the curves.
     ~glStripChartImpl_t() override;
 
-    QWidget* widget() const override;
+    QWidget *widget() const override;
 
 private:
-    glStripChartWidget_t* m_widget;
+    glStripChartWidget_t *m_widget;
 };
 
 } // namespace zorvcommon_qt_gui

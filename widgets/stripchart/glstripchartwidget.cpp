@@ -14,26 +14,28 @@
 #include <limits>
 #include <vector>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // Sets a flag for the duration of an OpenGL callback.
 class flagScope_t
 {
 public:
-    explicit flagScope_t(bool& flag) : m_flag(flag) { m_flag = true; }
+    explicit flagScope_t(bool &flag) : m_flag(flag) { m_flag = true; }
     ~flagScope_t() { m_flag = false; }
-    flagScope_t(const flagScope_t&) = delete;
-    flagScope_t& operator=(const flagScope_t&) = delete;
+    flagScope_t(const flagScope_t &) = delete;
+    flagScope_t &operator=(const flagScope_t &) = delete;
 
 private:
-    bool& m_flag;
+    bool &m_flag;
 };
 
 } // namespace
 
-glStripChartWidget_t::glStripChartWidget_t(glStripChartImpl_t* model) : QOpenGLWidget(nullptr), m_model(model)
+glStripChartWidget_t::glStripChartWidget_t(glStripChartImpl_t *model) : QOpenGLWidget(nullptr), m_model(model)
 {
     // Display lists and the fixed-function pipeline: never a core profile.
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
@@ -55,19 +57,19 @@ glStripChartWidget_t::~glStripChartWidget_t()
     disconnect(m_contextConnection);
     {
         contextScope_t scope(this);
-        const std::set<glCurveRenderer_t*> renderers = m_renderers;
-        for (glCurveRenderer_t* renderer : renderers)
+        const std::set<glCurveRenderer_t *> renderers = m_renderers;
+        for (glCurveRenderer_t *renderer : renderers)
             renderer->detach(scope.functions());
     }
     m_renderers.clear();
 }
 
-glStripChartWidget_t::contextScope_t::contextScope_t(glStripChartWidget_t* widget) : m_widget(widget)
+glStripChartWidget_t::contextScope_t::contextScope_t(glStripChartWidget_t *widget) : m_widget(widget)
 {
     if (!widget || !widget->m_gl)
         return;
     if (!widget->m_inGlCall) {
-        QOpenGLContext* context = widget->context();
+        QOpenGLContext *context = widget->context();
         if (!context || !context->isValid())
             return;
         widget->makeCurrent();
@@ -84,12 +86,12 @@ glStripChartWidget_t::contextScope_t::~contextScope_t()
         m_widget->doneCurrent();
 }
 
-void glStripChartWidget_t::registerRenderer(glCurveRenderer_t* renderer)
+void glStripChartWidget_t::registerRenderer(glCurveRenderer_t *renderer)
 {
     m_renderers.insert(renderer);
 }
 
-void glStripChartWidget_t::unregisterRenderer(glCurveRenderer_t* renderer)
+void glStripChartWidget_t::unregisterRenderer(glCurveRenderer_t *renderer)
 {
     m_renderers.erase(renderer);
 }
@@ -98,13 +100,13 @@ void glStripChartWidget_t::initializeGL()
 {
     flagScope_t inGl(m_inGlCall);
     m_gl = nullptr;
-    QOpenGLContext* ctx = context();
+    QOpenGLContext *ctx = context();
     if (!ctx || !ctx->isValid())
         return;
     disconnect(m_contextConnection);
     m_contextConnection =
         connect(ctx, &QOpenGLContext::aboutToBeDestroyed, this, &glStripChartWidget_t::releaseContext);
-    auto* functions = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(ctx);
+    auto *functions = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(ctx);
     if (!functions || !functions->initializeOpenGLFunctions())
         return; // no fixed-function pipeline: the chart stays blank
     m_gl = functions;
@@ -122,7 +124,7 @@ void glStripChartWidget_t::releaseContext()
     // the next context compiles them again.
     {
         contextScope_t scope(this);
-        for (glCurveRenderer_t* renderer : m_renderers)
+        for (glCurveRenderer_t *renderer : m_renderers)
             renderer->releaseLists(scope.functions());
     }
     m_gl = nullptr;
@@ -142,7 +144,7 @@ void glStripChartWidget_t::resizeGL(int w, int h)
     m_model->setSize(unsigned(w), unsigned(h));
 }
 
-void glStripChartWidget_t::resizeEvent(QResizeEvent* event)
+void glStripChartWidget_t::resizeEvent(QResizeEvent *event)
 {
     // The model's scales follow the size even before a context exists, so
     // that autoscaling and the mouse mapping work from the start.
@@ -158,8 +160,8 @@ void glStripChartWidget_t::paintGL()
         // shows from the next repaint on.
         const QColor background = m_model->backgroundColor();
         // Opaque whatever the colour's alpha, for the composition as above.
-        m_gl->glClearColor(GLfloat(background.redF()), GLfloat(background.greenF()), GLfloat(background.blueF()),
-                           1.0f);
+        m_gl->glClearColor(GLfloat(background.redF()), GLfloat(background.greenF()),
+                           GLfloat(background.blueF()), 1.0f);
         m_gl->glClear(GL_COLOR_BUFFER_BIT);
         // The projection is set again: Qt may have drawn with its own in
         // between (a grab into another framebuffer, for example).
@@ -171,8 +173,8 @@ void glStripChartWidget_t::paintGL()
         m_gl->glMatrixMode(GL_MODELVIEW);
         m_gl->glLoadIdentity();
         m_gl->glScaled(m_model->timeScale(), m_model->valueScale(), 1.0);
-        for (stripChartCurve_t* curve : m_model->curves()) {
-            auto* renderer = qobject_cast<glCurveRenderer_t*>(curve->renderer());
+        for (stripChartCurve_t *curve : m_model->curves()) {
+            auto *renderer = qobject_cast<glCurveRenderer_t *>(curve->renderer());
             if (!renderer)
                 continue;
             m_gl->glPushMatrix();
@@ -183,7 +185,7 @@ void glStripChartWidget_t::paintGL()
     emitMousePos();
 }
 
-void glStripChartWidget_t::mouseMoveEvent(QMouseEvent* event)
+void glStripChartWidget_t::mouseMoveEvent(QMouseEvent *event)
 {
     m_mouseInside = true;
     m_mouseX = event->position().x();
@@ -191,7 +193,7 @@ void glStripChartWidget_t::mouseMoveEvent(QMouseEvent* event)
     emitMousePos();
 }
 
-void glStripChartWidget_t::leaveEvent(QEvent*)
+void glStripChartWidget_t::leaveEvent(QEvent *)
 {
     m_mouseInside = false;
     emitMousePos();

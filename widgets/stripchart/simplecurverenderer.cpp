@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 using point_t = stripChartCurve_t::point_t;
 
@@ -24,12 +26,12 @@ using point_t = stripChartCurve_t::point_t;
 class lineRasterizer_t
 {
 public:
-    lineRasterizer_t(QPainter& painter, int clipLeft, int clipRight, int height)
+    lineRasterizer_t(QPainter &painter, int clipLeft, int clipRight, int height)
         : m_painter(painter), m_clipLeft(clipLeft), m_clipRight(clipRight), m_height(height)
     {
     }
 
-    void draw(double x1, double y1, double x2, double y2, const QColor& color)
+    void draw(double x1, double y1, double x2, double y2, const QColor &color)
     {
         if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
             return; // a value that is not a number has no place on the plot
@@ -43,7 +45,8 @@ public:
 
 private:
     // Mostly horizontal: one pixel pair per column.
-    void drawAlongColumns(double x1, double y1, double x2, double y2, double dx, double dy, const QColor& color)
+    void drawAlongColumns(double x1, double y1, double x2, double y2, double dx, double dy,
+                          const QColor &color)
     {
         const double first = std::max(std::min(x1, x2), double(m_clipLeft));
         const double last = std::min(std::max(x1, x2), double(m_clipRight));
@@ -62,7 +65,7 @@ private:
     }
 
     // Mostly vertical: one pixel pair per row, rows limited to the widget.
-    void drawAlongRows(double x1, double y1, double x2, double y2, double dx, double dy, const QColor& color)
+    void drawAlongRows(double x1, double y1, double x2, double y2, double dx, double dy, const QColor &color)
     {
         const double first = std::max(std::min(y1, y2), -1.0);
         const double last = std::min(std::max(y1, y2), double(m_height));
@@ -91,7 +94,7 @@ private:
         return std::floor(x1 + (row - y1) * dx / dy + 0.5);
     }
 
-    void fill(double x, double y, int width, int height, const QColor& color)
+    void fill(double x, double y, int width, int height, const QColor &color)
     {
         // Rows far outside the widget are left out before they could overflow.
         if (y + height < -1 || y > m_height + 1)
@@ -99,7 +102,7 @@ private:
         m_painter.fillRect(QRect(int(x), int(y), width, height), color);
     }
 
-    QPainter& m_painter;
+    QPainter &m_painter;
     int m_clipLeft;
     int m_clipRight;
     int m_height;
@@ -107,11 +110,11 @@ private:
 
 } // namespace
 
-simpleCurveRenderer_t::simpleCurveRenderer_t(stripChartCurveData_t* data) : stripChartCurveRenderer_t(data) {}
+simpleCurveRenderer_t::simpleCurveRenderer_t(stripChartCurveData_t *data) : stripChartCurveRenderer_t(data) {}
 
-void simpleCurveRenderer_t::attachWidget(QWidget* widget)
+void simpleCurveRenderer_t::attachWidget(QWidget *widget)
 {
-    auto* simpleWidget = qobject_cast<simpleStripChartWidget_t*>(widget);
+    auto *simpleWidget = qobject_cast<simpleStripChartWidget_t *>(widget);
     if (!simpleWidget || simpleWidget == m_widget)
         return;
     // Being attached elsewhere takes the curve out of the previous chart.
@@ -142,16 +145,16 @@ void simpleCurveRenderer_t::pointsRemoved(int, double fromTime, double toTime)
         m_widget->updateSpan(fromTime, toTime);
 }
 
-void simpleCurveRenderer_t::paint(paintContext_t& context)
+void simpleCurveRenderer_t::paint(paintContext_t &context)
 {
-    const stripChartCurveData_t& data = *curveData();
-    const auto& points = data.points;
+    const stripChartCurveData_t &data = *curveData();
+    const auto &points = data.points;
     if (points.empty())
         return;
     auto a = std::lower_bound(points.begin(), points.end(), context.fromTime,
-                              [](const point_t& p, double t) { return p.time < t; });
+                              [](const point_t &p, double t) { return p.time < t; });
     auto b = std::upper_bound(a, points.end(), context.toTime,
-                              [](double t, const point_t& p) { return t < p.time; });
+                              [](double t, const point_t &p) { return t < p.time; });
     // One point beyond each side, so that the lines entering and leaving the
     // rectangle are drawn.
     if (a != points.begin())
@@ -161,16 +164,17 @@ void simpleCurveRenderer_t::paint(paintContext_t& context)
 
     lineRasterizer_t rasterizer(*context.painter, context.clipLeft, context.clipRight, context.height);
     for (auto it = a; it != b; ++it) {
-        const point_t& p = *it;
-        const point_t& q = *(it + 1);
+        const point_t &p = *it;
+        const point_t &q = *(it + 1);
         QColor color = q.color.isValid() ? q.color : data.color;
         if (q.time - p.time > data.gapThreshold)
             color.setAlpha(color.alpha() / 4);
-        rasterizer.draw(simpleStripChartWidget_t::pixelFloor((p.time - context.originTime) * context.timeScale),
-                        simpleStripChartWidget_t::pixelFloor((context.originValue - p.value) * context.valueScale),
-                        simpleStripChartWidget_t::pixelFloor((q.time - context.originTime) * context.timeScale),
-                        simpleStripChartWidget_t::pixelFloor((context.originValue - q.value) * context.valueScale),
-                        color);
+        rasterizer.draw(
+            simpleStripChartWidget_t::pixelFloor((p.time - context.originTime) * context.timeScale),
+            simpleStripChartWidget_t::pixelFloor((context.originValue - p.value) * context.valueScale),
+            simpleStripChartWidget_t::pixelFloor((q.time - context.originTime) * context.timeScale),
+            simpleStripChartWidget_t::pixelFloor((context.originValue - q.value) * context.valueScale),
+            color);
     }
 }
 

@@ -6,13 +6,14 @@
 
 class QPainter;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class simpleStripChartWidget_t;
 
 // What the drawing widget hands each curve for one dirty rectangle.
 struct paintContext_t {
-    QPainter* painter = nullptr;
+    QPainter *painter = nullptr;
     // Time range the dirty rectangle covers.
     double fromTime = 0.0;
     double toTime = 0.0;
@@ -38,9 +39,9 @@ class simpleCurveRenderer_t : public stripChartCurveRenderer_t
 public:
     static constexpr int SegmentLength = 1000;
 
-    explicit simpleCurveRenderer_t(stripChartCurveData_t* data);
+    explicit simpleCurveRenderer_t(stripChartCurveData_t *data);
 
-    void attachWidget(QWidget* widget) override;
+    void attachWidget(QWidget *widget) override;
     int segmentLength() const override;
     void buildSegment(int first, int last, int id) override;
     void deleteSegment(int first, int last, int id) override;
@@ -49,7 +50,7 @@ public:
     void pointsAdded(int count, double fromTime, double toTime) override;
     void pointsRemoved(int count, double fromTime, double toTime) override;
 
-    void paint(paintContext_t& context);
+    void paint(paintContext_t &context);
 
 private:
     // Guarded: a curve taken out of a chart may outlive the chart's widget.

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-simpleStripChartImpl_t::simpleStripChartImpl_t(stripChart_t* chart)
+simpleStripChartImpl_t::simpleStripChartImpl_t(stripChart_t *chart)
     : stripChartImpl_t(chart), m_widget(new simpleStripChartWidget_t(this))
 {
     connect(m_widget, &simpleStripChartWidget_t::mousePos, this, &stripChartImpl_t::mousePos);
@@ -18,7 +19,7 @@ simpleStripChartImpl_t::~simpleStripChartImpl_t()
     delete m_widget;
 }
 
-QWidget* simpleStripChartImpl_t::widget() const
+QWidget *simpleStripChartImpl_t::widget() const
 {
     return m_widget;
 }

@@ -2,7 +2,8 @@
 
 #include "widgets/stripchart/stripchartimpl.h"
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class simpleStripChartWidget_t;
 
@@ -14,15 +15,15 @@ class simpleStripChartImpl_t : public stripChartImpl_t
     Q_OBJECT
 
 public:
-    explicit simpleStripChartImpl_t(stripChart_t* chart);
+    explicit simpleStripChartImpl_t(stripChart_t *chart);
     // Deletes the drawing widget; the base then deletes the curves.
     ~simpleStripChartImpl_t() override;
 
-    QWidget* widget() const override;
+    QWidget *widget() const override;
     void scrollTime(double time) override;
 
 private:
-    simpleStripChartWidget_t* m_widget;
+    simpleStripChartWidget_t *m_widget;
 };
 
 } // namespace zorvcommon_qt_gui

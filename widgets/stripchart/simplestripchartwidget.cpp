@@ -12,9 +12,11 @@
 #include <cmath>
 #include <limits>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-simpleStripChartWidget_t::simpleStripChartWidget_t(simpleStripChartImpl_t* model) : QWidget(nullptr), m_model(model)
+simpleStripChartWidget_t::simpleStripChartWidget_t(simpleStripChartImpl_t *model)
+    : QWidget(nullptr), m_model(model)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_MouseTracking);
@@ -64,13 +66,13 @@ void simpleStripChartWidget_t::scrollWindow()
     scroll(shift, 0);
 }
 
-void simpleStripChartWidget_t::resizeEvent(QResizeEvent* event)
+void simpleStripChartWidget_t::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_model->setSize(unsigned(std::max(0, width())), unsigned(std::max(0, height())));
 }
 
-void simpleStripChartWidget_t::paintEvent(QPaintEvent* event)
+void simpleStripChartWidget_t::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setBackground(QBrush(m_model->backgroundColor(), Qt::SolidPattern));
@@ -81,8 +83,8 @@ void simpleStripChartWidget_t::paintEvent(QPaintEvent* event)
     context.timeScale = m_model->timeScale();
     context.valueScale = m_model->valueScale();
     context.height = height();
-    const QList<stripChartCurve_t*> curves = m_model->curves();
-    for (const QRect& rect : event->region()) {
+    const QList<stripChartCurve_t *> curves = m_model->curves();
+    for (const QRect &rect : event->region()) {
         // Each rectangle alone: a faded line drawn twice where two
         // rectangles meet would come out darker than in one full repaint.
         painter.setClipRect(rect);
@@ -93,15 +95,15 @@ void simpleStripChartWidget_t::paintEvent(QPaintEvent* event)
         context.clipRight = rect.right();
         context.fromTime = context.originTime + (rect.left() - PenReach) / context.timeScale;
         context.toTime = context.originTime + (rect.right() + 1 + PenReach) / context.timeScale;
-        for (stripChartCurve_t* curve : curves) {
-            if (auto* renderer = qobject_cast<simpleCurveRenderer_t*>(curve->renderer()))
+        for (stripChartCurve_t *curve : curves) {
+            if (auto *renderer = qobject_cast<simpleCurveRenderer_t *>(curve->renderer()))
                 renderer->paint(context);
         }
     }
     emitMousePos();
 }
 
-void simpleStripChartWidget_t::mouseMoveEvent(QMouseEvent* event)
+void simpleStripChartWidget_t::mouseMoveEvent(QMouseEvent *event)
 {
     m_mouseInside = true;
     m_mouseX = event->position().x();
@@ -109,7 +111,7 @@ void simpleStripChartWidget_t::mouseMoveEvent(QMouseEvent* event)
     emitMousePos();
 }
 
-void simpleStripChartWidget_t::leaveEvent(QEvent* event)
+void simpleStripChartWidget_t::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
     m_mouseInside = false;

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class simpleStripChartImpl_t;
 
@@ -22,9 +23,9 @@ public:
     // to spare.
     static constexpr int PenReach = 2;
 
-    explicit simpleStripChartWidget_t(simpleStripChartImpl_t* model);
+    explicit simpleStripChartWidget_t(simpleStripChartImpl_t *model);
 
-    simpleStripChartImpl_t* model() const { return m_model; }
+    simpleStripChartImpl_t *model() const { return m_model; }
 
     // Horizontal shift to apply at the next change of the time window.
     void setPendingScroll(int pixels);
@@ -39,10 +40,10 @@ signals:
     void mousePos(double x_, double y_);
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void scrollWindow();
@@ -50,7 +51,7 @@ private slots:
 private:
     void emitMousePos();
 
-    simpleStripChartImpl_t* m_model;
+    simpleStripChartImpl_t *m_model;
     int m_pendingScroll = 0;
     bool m_mouseInside = false;
     double m_mouseX = 0.0;

@@ -6,16 +6,17 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-stripChart_t::stripChart_t(QWidget* parent) : QWidget(parent), m_impl(createStripChartImpl(this))
+stripChart_t::stripChart_t(QWidget *parent) : QWidget(parent), m_impl(createStripChartImpl(this))
 {
     connect(m_impl, &stripChartImpl_t::timeBoundsChanged, this, &stripChart_t::timeBoundsChanged);
     connect(m_impl, &stripChartImpl_t::valueBoundsChanged, this, &stripChart_t::valueBoundsChanged);
     connect(m_impl, &stripChartImpl_t::valueAutoscaleChanged, this, &stripChart_t::valueAutoscaleChanged);
     connect(m_impl, &stripChartImpl_t::mousePos, this, &stripChart_t::mousePos);
     m_impl->setBackgroundColor(palette().color(QPalette::Window));
-    auto* layout = new QVBoxLayout;
+    auto *layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_impl->widget());
     setLayout(layout);
@@ -31,12 +32,12 @@ QSize stripChart_t::minimumSizeHint() const
     return QSize(50, 50);
 }
 
-bool stripChart_t::addCurve(stripChartCurve_t* curve)
+bool stripChart_t::addCurve(stripChartCurve_t *curve)
 {
     return m_impl->addCurve(curve);
 }
 
-bool stripChart_t::removeCurve(stripChartCurve_t* curve)
+bool stripChart_t::removeCurve(stripChartCurve_t *curve)
 {
     return m_impl->removeCurve(curve);
 }
@@ -91,7 +92,7 @@ void stripChart_t::autoscaleValue(bool enable_)
     m_impl->autoscaleValue(enable_);
 }
 
-void stripChart_t::setBackgroundColor(const QColor& color_)
+void stripChart_t::setBackgroundColor(const QColor &color_)
 {
     m_impl->setBackgroundColor(color_);
 }

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class stripChartCurve_t;
 class stripChartImpl_t;
@@ -16,15 +17,15 @@ class stripChart_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit stripChart_t(QWidget* parent = nullptr);
+    explicit stripChart_t(QWidget *parent = nullptr);
     ~stripChart_t() override;
 
     QSize minimumSizeHint() const override;
 
     // The chart owns an added curve until it is removed again; adding a
     // curve of another chart moves it here.
-    bool addCurve(stripChartCurve_t* curve);
-    bool removeCurve(stripChartCurve_t* curve);
+    bool addCurve(stripChartCurve_t *curve);
+    bool removeCurve(stripChartCurve_t *curve);
 
     bool autoscaleValue() const;
     double minTimeBound() const;
@@ -39,7 +40,7 @@ public slots:
     // A range that is not positive ends the program.
     void minValueRange(double range_);
     void autoscaleValue(bool enable_);
-    void setBackgroundColor(const QColor& color_);
+    void setBackgroundColor(const QColor &color_);
 
 signals:
     void timeBoundsChanged(double left_, double right_);
@@ -48,7 +49,7 @@ signals:
     void mousePos(double x_, double y_);
 
 private:
-    stripChartImpl_t* m_impl;
+    stripChartImpl_t *m_impl;
 };
 
 } // namespace zorvcommon_qt_gui

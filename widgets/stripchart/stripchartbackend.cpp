@@ -16,10 +16,11 @@
 #include <cstring>
 #include <utility>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-std::string chooseStripChartBackend(const std::optional<std::string>& variable,
-                                    const std::function<bool()>& isPreferredVendor, std::string& diagnostic)
+std::string chooseStripChartBackend(const std::optional<std::string> &variable,
+                                    const std::function<bool()> &isPreferredVendor, std::string &diagnostic)
 {
     diagnostic.clear();
     if (variable) {
@@ -35,8 +36,8 @@ std::string stripChartBackend()
 {
     // Both live until the process ends, so that charts destroyed during
     // shutdown never meet a destroyed mutex.
-    static QMutex* const mutex = new QMutex;
-    static std::string* const backend = new std::string;
+    static QMutex *const mutex = new QMutex;
+    static std::string *const backend = new std::string;
 
     QMutexLocker locker(mutex);
     if (!backend->empty())
@@ -60,23 +61,24 @@ bool isPreferredGlVendor()
     QOpenGLContext context;
     if (!context.create() || !context.makeCurrent(&surface))
         return false;
-    const auto* vendor = reinterpret_cast<const char*>(context.functions()->glGetString(GL_VENDOR));
+    const auto *vendor = reinterpret_cast<const char *>(context.functions()->glGetString(GL_VENDOR));
     const bool preferred =
         vendor && (std::strcmp(vendor, "NVIDIA Corporation") == 0 || std::strcmp(vendor, "nouveau") == 0);
     context.doneCurrent();
     return preferred;
 }
 
-stripChartImpl_t* createStripChartImpl(stripChart_t* chart)
+stripChartImpl_t *createStripChartImpl(stripChart_t *chart)
 {
     if (stripChartBackend() == "gl")
         return new glStripChartImpl_t(chart);
     return new simpleStripChartImpl_t(chart);
 }
 
-namespace {
+namespace
+{
 
-detail::curveRendererFactory_t& rendererFactory()
+detail::curveRendererFactory_t &rendererFactory()
 {
     static detail::curveRendererFactory_t factory;
     return factory;
@@ -84,7 +86,7 @@ detail::curveRendererFactory_t& rendererFactory()
 
 } // namespace
 
-stripChartCurveRenderer_t* createCurveRenderer(stripChartCurveData_t* data)
+stripChartCurveRenderer_t *createCurveRenderer(stripChartCurveData_t *data)
 {
     const std::string backend = stripChartBackend();
     if (rendererFactory())

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class stripChart_t;
 class stripChartImpl_t;
@@ -18,8 +19,8 @@ struct stripChartCurveData_t;
 // variable (none when it is unset) and the vendor test, which is asked only
 // when the variable is unset. `diagnostic` receives the message to print for
 // an invalid value, or stays empty.
-std::string chooseStripChartBackend(const std::optional<std::string>& variable,
-                                    const std::function<bool()>& isPreferredVendor, std::string& diagnostic);
+std::string chooseStripChartBackend(const std::optional<std::string> &variable,
+                                    const std::function<bool()> &isPreferredVendor, std::string &diagnostic);
 
 // "gl" or "simple", decided on the first call and the same for the whole
 // process.
@@ -30,13 +31,14 @@ std::string stripChartBackend();
 // be made at all.
 bool isPreferredGlVendor();
 
-stripChartImpl_t* createStripChartImpl(stripChart_t* chart);
-stripChartCurveRenderer_t* createCurveRenderer(stripChartCurveData_t* data);
+stripChartImpl_t *createStripChartImpl(stripChart_t *chart);
+stripChartCurveRenderer_t *createCurveRenderer(stripChartCurveData_t *data);
 
-namespace detail {
+namespace detail
+{
 // Tests put their own renderer behind the curves; an empty function restores
 // the back end's renderer.
-using curveRendererFactory_t = std::function<stripChartCurveRenderer_t*(stripChartCurveData_t*)>;
+using curveRendererFactory_t = std::function<stripChartCurveRenderer_t *(stripChartCurveData_t *)>;
 void setCurveRendererFactory(curveRendererFactory_t factory);
 } // namespace detail
 

@@ -6,9 +6,11 @@
 #include <cfloat>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-stripChartCurve_t::stripChartCurve_t(QObject* parent) : QObject(parent), d(std::make_unique<stripChartCurveData_t>())
+stripChartCurve_t::stripChartCurve_t(QObject *parent)
+    : QObject(parent), d(std::make_unique<stripChartCurveData_t>())
 {
     d->owner = this;
     d->renderer.reset(createCurveRenderer(d.get()));
@@ -40,12 +42,12 @@ double stripChartCurve_t::gapThreshold() const
     return d->gapThreshold;
 }
 
-const QColor& stripChartCurve_t::color() const
+const QColor &stripChartCurve_t::color() const
 {
     return d->color;
 }
 
-void stripChartCurve_t::color(const QColor& color_)
+void stripChartCurve_t::color(const QColor &color_)
 {
     if (color_ == d->color)
         return;
@@ -53,12 +55,12 @@ void stripChartCurve_t::color(const QColor& color_)
     emit colorChanged(d->color);
 }
 
-stripChartCurveRenderer_t* stripChartCurve_t::renderer() const
+stripChartCurveRenderer_t *stripChartCurve_t::renderer() const
 {
     return d->renderer.get();
 }
 
-const stripChartCurveData_t& stripChartCurve_t::data() const
+const stripChartCurveData_t &stripChartCurve_t::data() const
 {
     return *d;
 }
@@ -68,12 +70,12 @@ void stripChartCurve_t::addPoint(double time_, double value_, QColor color_)
     addPoints({point_t(time_, value_, color_)});
 }
 
-void stripChartCurve_t::addPoints(const std::deque<stripChartCurve_t::point_t>& points_)
+void stripChartCurve_t::addPoints(const std::deque<stripChartCurve_t::point_t> &points_)
 {
-    auto& points = d->points;
+    auto &points = d->points;
     int appended = 0;
     double fromTime = 0.0;
-    for (const point_t& point : points_) {
+    for (const point_t &point : points_) {
         // A time that is not a number would break the ordering every search
         // relies on.
         if (!std::isfinite(point.time))
@@ -92,7 +94,7 @@ void stripChartCurve_t::addPoints(const std::deque<stripChartCurve_t::point_t>& 
     if (appended == 0)
         return;
 
-    stripChartCurveRenderer_t* renderer = d->renderer.get();
+    stripChartCurveRenderer_t *renderer = d->renderer.get();
     d->headCount += appended;
     renderer->segmentHead();
     renderer->rebuildHead(d->pointCount() - d->headCount, d->pointCount());
@@ -131,16 +133,17 @@ double stripChartCurve_t::valueMax() const
     return d->points.empty() ? 0.0 : valueMax(timeMin(), timeMax());
 }
 
-namespace {
+namespace
+{
 
 // The extent over [from, to] from the segment summaries, scanning exactly
 // only outside the segmented part. `pick` folds two values, `scan` is the
 // exact scan and `extreme` the whole-segment value.
 template <typename Pick, typename Scan, typename Extreme>
-double segmentedExtent(const stripChartCurveData_t& data, double from, double to, double start, Pick pick,
+double segmentedExtent(const stripChartCurveData_t &data, double from, double to, double start, Pick pick,
                        Scan scan, Extreme extreme)
 {
-    const auto& segments = data.segments;
+    const auto &segments = data.segments;
     if (segments.empty() || segments.front()->startTime > to || segments.back()->endTime < from)
         return scan(from, to);
     double result = start;
@@ -160,25 +163,25 @@ double segmentedExtent(const stripChartCurveData_t& data, double from, double to
 
 double stripChartCurve_t::valueMin(double from, double to) const
 {
-    const stripChartCurveRenderer_t* renderer = d->renderer.get();
+    const stripChartCurveRenderer_t *renderer = d->renderer.get();
     return segmentedExtent(
         *d, from, to, DBL_MAX, [](double a, double b) { return std::fmin(a, b); },
         [renderer](double f, double t) { return renderer->scanValueMin(f, t); },
-        [](const segment_t& s) { return s.minimum; });
+        [](const segment_t &s) { return s.minimum; });
 }
 
 double stripChartCurve_t::valueMax(double from, double to) const
 {
-    const stripChartCurveRenderer_t* renderer = d->renderer.get();
+    const stripChartCurveRenderer_t *renderer = d->renderer.get();
     return segmentedExtent(
         *d, from, to, -DBL_MAX, [](double a, double b) { return std::fmax(a, b); },
         [renderer](double f, double t) { return renderer->scanValueMax(f, t); },
-        [](const segment_t& s) { return s.maximum; });
+        [](const segment_t &s) { return s.maximum; });
 }
 
 double stripChartCurve_t::timeMin(double low, double high) const
 {
-    for (const point_t& point : d->points)
+    for (const point_t &point : d->points)
         if (point.value >= low && point.value <= high)
             return point.time;
     return 0.0;

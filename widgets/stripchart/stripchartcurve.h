@@ -6,7 +6,8 @@
 #include <deque>
 #include <memory>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class stripChartCurveRenderer_t;
 struct stripChartCurveData_t;
@@ -22,7 +23,7 @@ class stripChartCurve_t : public QObject
 public:
     struct point_t {
         point_t() = default;
-        point_t(double time_, double value_, const QColor& color_ = QColor())
+        point_t(double time_, double value_, const QColor &color_ = QColor())
             : time(time_), value(value_), color(color_)
         {
         }
@@ -47,11 +48,11 @@ public:
         int pointCount = 0;
     };
 
-    explicit stripChartCurve_t(QObject* parent = nullptr);
+    explicit stripChartCurve_t(QObject *parent = nullptr);
     ~stripChartCurve_t() override;
 
-    stripChartCurve_t(const stripChartCurve_t&) = delete;
-    stripChartCurve_t& operator=(const stripChartCurve_t&) = delete;
+    stripChartCurve_t(const stripChartCurve_t &) = delete;
+    stripChartCurve_t &operator=(const stripChartCurve_t &) = delete;
 
     // Applied at the next addition of points.
     void dataDuration(double seconds);
@@ -60,10 +61,10 @@ public:
     void gapThreshold(double seconds);
     double gapThreshold() const;
 
-    const QColor& color() const;
-    stripChartCurveRenderer_t* renderer() const;
+    const QColor &color() const;
+    stripChartCurveRenderer_t *renderer() const;
     // Points, segments and counts, read by the back ends and by tests.
-    const stripChartCurveData_t& data() const;
+    const stripChartCurveData_t &data() const;
 
     double timeMin() const;
     double timeMax() const;
@@ -79,13 +80,13 @@ public:
     double timeMax(double low, double high) const;
 
 public slots:
-    void color(const QColor& color_);
+    void color(const QColor &color_);
     void addPoint(double time_, double value_, QColor color_ = QColor());
-    void addPoints(const std::deque<stripChartCurve_t::point_t>& points_);
+    void addPoints(const std::deque<stripChartCurve_t::point_t> &points_);
     void clear();
 
 signals:
-    void colorChanged(const QColor& color_);
+    void colorChanged(const QColor &color_);
 
 private:
     std::unique_ptr<stripChartCurveData_t> d;

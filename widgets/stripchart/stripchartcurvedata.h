@@ -8,7 +8,8 @@
 #include <deque>
 #include <memory>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // The state of one curve, shared by the curve and its renderer.
 // Invariant: points.size() == tailCount + the segments' point counts + headCount;
@@ -25,7 +26,7 @@ struct stripChartCurveData_t {
     // Oldest points whose segment has been dropped.
     int tailCount = 0;
     std::unique_ptr<stripChartCurveRenderer_t> renderer;
-    stripChartCurve_t* owner = nullptr;
+    stripChartCurve_t *owner = nullptr;
 
     int pointCount() const { return int(points.size()); }
 };

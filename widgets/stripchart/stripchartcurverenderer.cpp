@@ -8,26 +8,28 @@
 #include <cfloat>
 #include <cmath>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 using point_t = stripChartCurve_t::point_t;
 using pointIter_t = std::deque<point_t>::const_iterator;
 
 // The points with from <= time <= to, found by binary search on time.
-std::pair<pointIter_t, pointIter_t> pointsBetween(const std::deque<point_t>& points, double from, double to)
+std::pair<pointIter_t, pointIter_t> pointsBetween(const std::deque<point_t> &points, double from, double to)
 {
     const auto first = std::lower_bound(points.begin(), points.end(), from,
-                                        [](const point_t& p, double t) { return p.time < t; });
-    const auto last = std::upper_bound(first, points.end(), to,
-                                       [](double t, const point_t& p) { return t < p.time; });
+                                        [](const point_t &p, double t) { return p.time < t; });
+    const auto last =
+        std::upper_bound(first, points.end(), to, [](double t, const point_t &p) { return t < p.time; });
     return {first, last};
 }
 
 } // namespace
 
-stripChartCurveRenderer_t::stripChartCurveRenderer_t(stripChartCurveData_t* data) : m_data(data) {}
+stripChartCurveRenderer_t::stripChartCurveRenderer_t(stripChartCurveData_t *data) : m_data(data) {}
 
 stripChartCurveRenderer_t::~stripChartCurveRenderer_t() = default;
 
@@ -51,8 +53,8 @@ std::unique_ptr<stripChartCurve_t::segment_t> stripChartCurveRenderer_t::makeSeg
 {
     auto segment = std::make_unique<stripChartCurve_t::segment_t>();
     segment->id = m_data->nextSegmentId++;
-    const point_t& start = m_data->points[std::size_t(first)];
-    const point_t& end = m_data->points[std::size_t(last)];
+    const point_t &start = m_data->points[std::size_t(first)];
+    const point_t &end = m_data->points[std::size_t(last)];
     segment->startTime = start.time;
     segment->startValue = start.value;
     segment->endTime = end.time;
@@ -65,7 +67,7 @@ std::unique_ptr<stripChartCurve_t::segment_t> stripChartCurveRenderer_t::makeSeg
 
 void stripChartCurveRenderer_t::ageOut()
 {
-    auto& points = m_data->points;
+    auto &points = m_data->points;
     if (points.empty())
         return;
     const double cutoff = points.back().time - m_data->dataDuration;
@@ -98,12 +100,12 @@ void stripChartCurveRenderer_t::ageOut()
 
 void stripChartCurveRenderer_t::dropAgedSegments()
 {
-    auto& segments = m_data->segments;
+    auto &segments = m_data->segments;
     while (!segments.empty() && m_data->tailCount <= 0) {
-        const stripChartCurve_t::segment_t& oldest = *segments.front();
-        const auto& points = m_data->points;
+        const stripChartCurve_t::segment_t &oldest = *segments.front();
+        const auto &points = m_data->points;
         const int first = int(std::lower_bound(points.begin(), points.end(), oldest.startTime,
-                                               [](const point_t& p, double t) { return p.time < t; }) -
+                                               [](const point_t &p, double t) { return p.time < t; }) -
                               points.begin());
         deleteSegment(first, first + oldest.pointCount, oldest.id);
         m_data->tailCount += oldest.pointCount;

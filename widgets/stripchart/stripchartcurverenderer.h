@@ -8,7 +8,8 @@
 
 class QWidget;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 struct stripChartCurveData_t;
 
@@ -20,12 +21,12 @@ class stripChartCurveRenderer_t : public QObject
     Q_OBJECT
 
 public:
-    explicit stripChartCurveRenderer_t(stripChartCurveData_t* data);
+    explicit stripChartCurveRenderer_t(stripChartCurveData_t *data);
     ~stripChartCurveRenderer_t() override;
 
     // Attach to the drawing widget of the chart that now holds the curve;
     // attaching to another widget takes the curve out of the previous chart.
-    virtual void attachWidget(QWidget* widget) = 0;
+    virtual void attachWidget(QWidget *widget) = 0;
     // How many points make one segment.
     virtual int segmentLength() const = 0;
     virtual void buildSegment(int first, int last, int id) = 0;
@@ -48,10 +49,10 @@ public:
     double scanValueMax(double from, double to) const;
 
 protected:
-    stripChartCurveData_t* curveData() const { return m_data; }
+    stripChartCurveData_t *curveData() const { return m_data; }
 
 private:
-    stripChartCurveData_t* m_data;
+    stripChartCurveData_t *m_data;
 };
 
 } // namespace zorvcommon_qt_gui

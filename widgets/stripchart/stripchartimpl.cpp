@@ -13,9 +13,11 @@
 #include <cmath>
 #include <limits>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // Pixels per unit for a span, or the previous scale when the span has no
 // length, the widget no size, or the result would not be a finite number: a
@@ -31,7 +33,7 @@ double scaleFor(unsigned pixels, double span, double previous)
 
 } // namespace
 
-stripChartImpl_t::stripChartImpl_t(stripChart_t* chart)
+stripChartImpl_t::stripChartImpl_t(stripChart_t *chart)
     : QObject(chart), m_backgroundColor(QGuiApplication::palette().color(QPalette::Window))
 {
 }
@@ -42,9 +44,9 @@ stripChartImpl_t::~stripChartImpl_t()
     // disconnect first and delete from a copy.
     const std::vector<entry_t> curves = std::move(m_curves);
     m_curves.clear();
-    for (const entry_t& entry : curves)
+    for (const entry_t &entry : curves)
         disconnect(entry.object, &QObject::destroyed, this, &stripChartImpl_t::cleanupCurve);
-    for (const entry_t& entry : curves)
+    for (const entry_t &entry : curves)
         delete entry.curve;
 }
 
@@ -108,7 +110,7 @@ void stripChartImpl_t::autoscaleValue(bool enable)
     autoscaleValues();
 }
 
-void stripChartImpl_t::setBackgroundColor(const QColor& color)
+void stripChartImpl_t::setBackgroundColor(const QColor &color)
 {
     if (color == m_backgroundColor)
         return;
@@ -116,7 +118,7 @@ void stripChartImpl_t::setBackgroundColor(const QColor& color)
     emit colorChanged();
 }
 
-bool stripChartImpl_t::addCurve(stripChartCurve_t* curve)
+bool stripChartImpl_t::addCurve(stripChartCurve_t *curve)
 {
     if (!curve || find(curve) != m_curves.end())
         return false;
@@ -127,7 +129,7 @@ bool stripChartImpl_t::addCurve(stripChartCurve_t* curve)
     return true;
 }
 
-bool stripChartImpl_t::removeCurve(stripChartCurve_t* curve)
+bool stripChartImpl_t::removeCurve(stripChartCurve_t *curve)
 {
     const auto it = curve ? find(curve) : m_curves.end();
     if (it == m_curves.end())
@@ -152,7 +154,7 @@ void stripChartImpl_t::autoscaleValues()
     if (m_autoscale) {
         double dataLo = DBL_MAX;
         double dataHi = -DBL_MAX;
-        for (const entry_t& entry : m_curves) {
+        for (const entry_t &entry : m_curves) {
             dataLo = std::fmin(dataLo, entry.curve->valueMin(m_minTime, m_maxTime));
             dataHi = std::fmax(dataHi, entry.curve->valueMax(m_minTime, m_maxTime));
         }
@@ -190,11 +192,11 @@ void stripChartImpl_t::autoscaleValues()
     }
 }
 
-QList<stripChartCurve_t*> stripChartImpl_t::curves() const
+QList<stripChartCurve_t *> stripChartImpl_t::curves() const
 {
-    QList<stripChartCurve_t*> result;
+    QList<stripChartCurve_t *> result;
     result.reserve(qsizetype(m_curves.size()));
-    for (const entry_t& entry : m_curves)
+    for (const entry_t &entry : m_curves)
         result.append(entry.curve);
     return result;
 }
@@ -206,10 +208,10 @@ void stripChartImpl_t::cleanupCurve()
         m_curves.erase(it);
 }
 
-std::vector<stripChartImpl_t::entry_t>::iterator stripChartImpl_t::find(const QObject* object)
+std::vector<stripChartImpl_t::entry_t>::iterator stripChartImpl_t::find(const QObject *object)
 {
     return std::find_if(m_curves.begin(), m_curves.end(),
-                        [object](const entry_t& entry) { return entry.object == object; });
+                        [object](const entry_t &entry) { return entry.object == object; });
 }
 
 QPointF stripChartImpl_t::dataAt(bool inside, double x, double y) const

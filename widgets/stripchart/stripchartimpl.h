@@ -9,7 +9,8 @@
 
 class QWidget;
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 class stripChart_t;
 class stripChartCurve_t;
@@ -22,14 +23,14 @@ class stripChartImpl_t : public QObject
     Q_OBJECT
 
 public:
-    explicit stripChartImpl_t(stripChart_t* chart);
+    explicit stripChartImpl_t(stripChart_t *chart);
     // Deletes every curve still in the set.
     ~stripChartImpl_t() override;
 
-    stripChartImpl_t(const stripChartImpl_t&) = delete;
-    stripChartImpl_t& operator=(const stripChartImpl_t&) = delete;
+    stripChartImpl_t(const stripChartImpl_t &) = delete;
+    stripChartImpl_t &operator=(const stripChartImpl_t &) = delete;
 
-    virtual QWidget* widget() const = 0;
+    virtual QWidget *widget() const = 0;
     // Moves the window so that it ends at `time`, keeping its length.
     virtual void scrollTime(double time);
 
@@ -38,17 +39,17 @@ public:
     void valueBounds(double min, double max);
     void minValueRange(double range);
     void autoscaleValue(bool enable);
-    void setBackgroundColor(const QColor& color);
-    bool addCurve(stripChartCurve_t* curve);
-    bool removeCurve(stripChartCurve_t* curve);
+    void setBackgroundColor(const QColor &color);
+    bool addCurve(stripChartCurve_t *curve);
+    bool removeCurve(stripChartCurve_t *curve);
     // Called by the drawing widget whenever it is resized.
     void setSize(unsigned width, unsigned height);
     // The autoscale pass, run after every change that can move the bounds.
     void autoscaleValues();
     // A copy, so that painting survives curves leaving the set.
-    QList<stripChartCurve_t*> curves() const;
+    QList<stripChartCurve_t *> curves() const;
 
-    const QColor& backgroundColor() const { return m_backgroundColor; }
+    const QColor &backgroundColor() const { return m_backgroundColor; }
     unsigned width() const { return m_width; }
     unsigned height() const { return m_height; }
     unsigned margin() const { return m_margin; }
@@ -78,13 +79,13 @@ protected slots:
 
 private:
     struct entry_t {
-        stripChartCurve_t* curve;
+        stripChartCurve_t *curve;
         // The same object as a QObject, taken while it was whole: a curve in
         // destruction is only known as its QObject part.
-        QObject* object;
+        QObject *object;
     };
 
-    std::vector<entry_t>::iterator find(const QObject* object);
+    std::vector<entry_t>::iterator find(const QObject *object);
 
     std::vector<entry_t> m_curves;
     QColor m_backgroundColor;

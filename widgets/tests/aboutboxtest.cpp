@@ -9,20 +9,22 @@
 
 #include <gtest/gtest.h>
 
-namespace zorvcommon_qt_gui {
+namespace zorvcommon_qt_gui
+{
 
 // Reaches the private text and title of the box without showing it.
 struct aboutBoxTestAccess {
-    static QString text(aboutBox_t& box) { return box.aboutText(); }
-    static QString title(const aboutBox_t& box) { return box.title(); }
-    static void useTemplate(aboutBox_t& box, const QString& path) { box.useTemplate(path); }
+    static QString text(aboutBox_t &box) { return box.aboutText(); }
+    static QString title(const aboutBox_t &box) { return box.title(); }
+    static void useTemplate(aboutBox_t &box, const QString &path) { box.useTemplate(path); }
 };
 
 } // namespace zorvcommon_qt_gui
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 // The application's identity for one test, restored afterwards.
 class aboutBoxTest : public ::testing::Test
@@ -65,10 +67,9 @@ TEST_F(aboutBoxTest, textIsFilledFromTheApplicationAndTheYears)
 {
     aboutBox_t box;
     box.copyrightYears(QStringLiteral("2009-2011"));
-    EXPECT_EQ(aboutBoxTestAccess::text(box),
-              "<h3 align=\"center\">Demo</h3>\n"
-              "<p align=\"center\">Version 1.2 \n"
-              "<p align=\"center\">Copyright &copy;2009-2011  Example Org\n");
+    EXPECT_EQ(aboutBoxTestAccess::text(box), "<h3 align=\"center\">Demo</h3>\n"
+                                             "<p align=\"center\">Version 1.2 \n"
+                                             "<p align=\"center\">Copyright &copy;2009-2011  Example Org\n");
     EXPECT_EQ(aboutBoxTestAccess::title(box), "About Demo");
 }
 
@@ -106,9 +107,9 @@ TEST_F(aboutBoxTest, shownBoxHoldsTitleTemplateAndAddedTextInOrder)
 
     QString title;
     QString text;
-    QWidget* shownParent = nullptr;
+    QWidget *shownParent = nullptr;
     QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!shown)
             return;
         title = shown->windowTitle();

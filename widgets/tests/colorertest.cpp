@@ -15,7 +15,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 // Colour i of the table is the number i, so that results read as indexes.
 std::vector<unsigned int> numbered(unsigned int count)
@@ -26,8 +27,7 @@ std::vector<unsigned int> numbered(unsigned int count)
     return table;
 }
 
-template <typename colorer>
-void setTable(colorer& mapper, unsigned int count)
+template <typename colorer> void setTable(colorer &mapper, unsigned int count)
 {
     palette_t palette(palette_t::depth24Bit);
     palette.setColorTable(numbered(count), palette_t::depth24Bit);
@@ -45,7 +45,7 @@ struct mapping_t {
 TEST(rangeColorerTest, valuesFallIntoEqualSlices)
 {
     struct case_t {
-        const char* what;
+        const char *what;
         float minimum;
         float maximum;
         std::vector<mapping_t> mappings;
@@ -54,17 +54,27 @@ TEST(rangeColorerTest, valuesFallIntoEqualSlices)
         {"0 ... 100",
          0,
          100,
-         {{0, 0}, {9.99f, 0}, {10, 1}, {99.9f, 9}, {100, 9}, {1000, 9}, {-5, 0}, {Nan, 0}, {Inf, 9}, {-Inf, 0},
-          {FLT_MAX, 9}, {-FLT_MAX, 0}}},
+         {{0, 0},
+          {9.99f, 0},
+          {10, 1},
+          {99.9f, 9},
+          {100, 9},
+          {1000, 9},
+          {-5, 0},
+          {Nan, 0},
+          {Inf, 9},
+          {-Inf, 0},
+          {FLT_MAX, 9},
+          {-FLT_MAX, 0}}},
         {"reversed 100 ... 0", 100, 0, {{100, 0}, {0, 9}, {95, 0}, {85, 1}, {-1, 9}, {200, 0}}},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.what);
         rangeColorer_t mapper;
         setTable(mapper, 10);
         mapper.setRangeValues(c.minimum, c.maximum);
         EXPECT_TRUE(mapper.isInitialized());
-        for (const mapping_t& m : c.mappings)
+        for (const mapping_t &m : c.mappings)
             EXPECT_EQ(mapper.color(m.value), m.index) << "value " << m.value;
     }
 }
@@ -101,25 +111,28 @@ TEST(rangeColorerTest, anEmptyRangeKeepsThePreviousScale)
 TEST(cycleColorerTest, valuesWalkThroughTheTable)
 {
     struct case_t {
-        const char* what;
+        const char *what;
         float interval;
         unsigned int colours;
         std::vector<mapping_t> mappings;
     };
     const case_t cases[] = {
         {"interval 2, 3 colours", 2, 3, {{-7, 0}, {7.9f, 0}, {8.1f, 1}, {0, 0}, {2, 1}, {5.9f, 2}}},
-        {"interval 0.5, 4 colours", 0.5f, 4, {{0, 0}, {0.5f, 1}, {1.0f, 2}, {1.5f, 3}, {2.0f, 0}, {-1.5f, 3}}},
+        {"interval 0.5, 4 colours",
+         0.5f,
+         4,
+         {{0, 0}, {0.5f, 1}, {1.0f, 2}, {1.5f, 3}, {2.0f, 0}, {-1.5f, 3}}},
         // Huge quotients keep an exact index instead of overflowing an int.
         {"huge values", 1, 11, {{3e9f, 8}, {FLT_MAX, 9}, {-FLT_MAX, 9}}},
         {"no usable quotient", 1, 3, {{Nan, 0}, {Inf, 0}, {-Inf, 0}}},
         {"interval 0", 0, 3, {{0, 0}, {1, 0}, {-7, 0}, {Nan, 0}}},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.what);
         cycleColorer_t mapper;
         setTable(mapper, c.colours);
         mapper.setInterval(c.interval);
-        for (const mapping_t& m : c.mappings)
+        for (const mapping_t &m : c.mappings)
             EXPECT_EQ(mapper.color(m.value), m.index) << "value " << m.value;
     }
 }

@@ -27,7 +27,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 // Runs before the test main creates the application: this program draws
 // with OpenGL on the X server when there is one, whatever platform the test
@@ -52,34 +53,35 @@ bool canMakeGlContext()
         context.setFormat(format);
         if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface))
             return false;
-        const bool fixedFunction = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(&context) != nullptr;
+        const bool fixedFunction =
+            QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(&context) != nullptr;
         context.doneCurrent();
         return fixedFunction;
     }();
     return available;
 }
 
-#define SKIP_WITHOUT_GL()                                                                                          \
-    do {                                                                                                           \
-        if (!canMakeGlContext())                                                                                   \
-            GTEST_SKIP() << "no OpenGL 2.1 context can be made here (run under xvfb-run -a)";                     \
+#define SKIP_WITHOUT_GL()                                                                                    \
+    do {                                                                                                     \
+        if (!canMakeGlContext())                                                                             \
+            GTEST_SKIP() << "no OpenGL 2.1 context can be made here (run under xvfb-run -a)";                \
     } while (false)
 
 using points_t = std::deque<stripChartCurve_t::point_t>;
 
-glStripChartWidget_t* drawingOf(stripChart_t& chart)
+glStripChartWidget_t *drawingOf(stripChart_t &chart)
 {
-    return chart.findChild<glStripChartWidget_t*>();
+    return chart.findChild<glStripChartWidget_t *>();
 }
 
-glCurveRenderer_t* rendererOf(stripChartCurve_t& curve)
+glCurveRenderer_t *rendererOf(stripChartCurve_t &curve)
 {
-    return qobject_cast<glCurveRenderer_t*>(curve.renderer());
+    return qobject_cast<glCurveRenderer_t *>(curve.renderer());
 }
 
 // A shown chart of a fixed size with fixed bounds and a white background.
-std::unique_ptr<stripChart_t> makeChart(int width, int height, double minTime, double maxTime, double minValue,
-                                        double maxValue)
+std::unique_ptr<stripChart_t> makeChart(int width, int height, double minTime, double maxTime,
+                                        double minValue, double maxValue)
 {
     auto chart = std::make_unique<stripChart_t>();
     chart->setBackgroundColor(Qt::white);
@@ -90,7 +92,7 @@ std::unique_ptr<stripChart_t> makeChart(int width, int height, double minTime, d
     return chart;
 }
 
-QImage grab(stripChart_t& chart)
+QImage grab(stripChart_t &chart)
 {
     return drawingOf(chart)->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }
@@ -102,7 +104,7 @@ bool isInk(QRgb pixel)
 
 // Every drawn pixel of one image has a drawn pixel of the other within one
 // pixel: segment boundaries move the float rounding of the vertices.
-int inkWithoutPartner(const QImage& image, const QImage& other)
+int inkWithoutPartner(const QImage &image, const QImage &other)
 {
     int missing = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -119,7 +121,7 @@ int inkWithoutPartner(const QImage& image, const QImage& other)
     return missing;
 }
 
-int inkCount(const QImage& image)
+int inkCount(const QImage &image)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -129,7 +131,7 @@ int inkCount(const QImage& image)
 }
 
 // The pixel of the column that differs most from the white background.
-QRgb inkOfColumn(const QImage& image, int x)
+QRgb inkOfColumn(const QImage &image, int x)
 {
     QRgb best = qRgb(255, 255, 255);
     int bestDistance = 0;
@@ -162,7 +164,7 @@ TEST(GlStripChartSegmentLength, GrowsWithTheSquareRootOfThePointCount)
         int points;
         int length;
     } cases[] = {{0, 100}, {150, 100}, {1000, 100}, {1001, 101}, {7200, 269}, {72000, 849}};
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(glCurveRenderer_t::segmentLengthFor(c.points), c.length) << c.points << " points";
 }
 
@@ -179,7 +181,7 @@ TEST(GlStripChart, RendererWithoutWidgetKeepsItsArraysAndCompilesNothing)
 {
     stripChartCurve_t curve;
     curve.addPoints(wave(150));
-    auto* renderer = rendererOf(curve);
+    auto *renderer = rendererOf(curve);
     EXPECT_EQ(renderer->displayListCount(), 0);
     EXPECT_GE(renderer->headCapacity(), 50);
     EXPECT_EQ(curve.data().headCount, 50);
@@ -189,7 +191,7 @@ TEST(GlStripChart, ShowsAndPaintsWithoutCrashingWhateverTheContext)
 {
     // Runs also where no context can be made: the chart then stays blank.
     auto chart = makeChart(200, 100, Epoch, Epoch + 200, -60, 60);
-    auto* curve = new stripChartCurve_t;
+    auto *curve = new stripChartCurve_t;
     chart->addCurve(curve);
     curve->addPoints(wave(300));
     drawingOf(*chart)->grabFramebuffer();
@@ -202,7 +204,7 @@ TEST(GlStripChart, OneSegmentAndAHeadDrawEveryLineOnce)
 {
     SKIP_WITHOUT_GL();
     auto chart = makeChart(300, 60, 0.0, 150.0, -1.0, 1.0);
-    auto* curve = new stripChartCurve_t;
+    auto *curve = new stripChartCurve_t;
     curve->color(QColor(0, 0, 255, 128));
     chart->addCurve(curve);
     points_t points;
@@ -210,7 +212,7 @@ TEST(GlStripChart, OneSegmentAndAHeadDrawEveryLineOnce)
         points.emplace_back(i, 0.0);
     curve->addPoints(points);
 
-    const auto& data = curve->data();
+    const auto &data = curve->data();
     ASSERT_EQ(data.segments.size(), 1u);
     EXPECT_EQ(data.tailCount, 0);
     EXPECT_EQ(data.segments.front()->pointCount, 100);
@@ -236,13 +238,13 @@ TEST(GlStripChart, LongStepsAreFadedToAQuarterOfTheAlphaWhereverTheyLie)
 {
     SKIP_WITHOUT_GL();
     const struct {
-        const char* where;
+        const char *where;
         int gapPoint; // the 2 s step ends at this point
     } cases[] = {{"inside the segment", 40}, {"into the head's first point", 100}, {"inside the head", 120}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.where);
         auto chart = makeChart(320, 60, 0.0, 160.0, -1.0, 1.0);
-        auto* curve = new stripChartCurve_t;
+        auto *curve = new stripChartCurve_t;
         curve->color(QColor(255, 0, 0, 200));
         curve->gapThreshold(1.1);
         chart->addCurve(curve);
@@ -251,8 +253,8 @@ TEST(GlStripChart, LongStepsAreFadedToAQuarterOfTheAlphaWhereverTheyLie)
             points.emplace_back(i + (i >= c.gapPoint ? 1.0 : 0.0), 0.0);
         curve->addPoints(points);
         const QImage image = grab(*chart);
-        const double gapMiddle = c.gapPoint - 1 + 1.0;    // from c.gapPoint - 1 to c.gapPoint + 1
-        const double nextMiddle = c.gapPoint + 1.5;       // the next, normal step
+        const double gapMiddle = c.gapPoint - 1 + 1.0; // from c.gapPoint - 1 to c.gapPoint + 1
+        const double nextMiddle = c.gapPoint + 1.5;    // the next, normal step
         // Blends over white: green 255 - alpha.
         EXPECT_NEAR(qGreen(inkOfColumn(image, int(gapMiddle * 2))), 255 - 200 / 4, 4);
         EXPECT_NEAR(qGreen(inkOfColumn(image, int(nextMiddle * 2))), 255 - 200, 4);
@@ -265,10 +267,11 @@ TEST(GlStripChart, LongStepsAreFadedToAQuarterOfTheAlphaWhereverTheyLie)
 TEST(GlStripChart, LooksLikeThePainterBackEndOverTheSameData)
 {
     SKIP_WITHOUT_GL();
-    const auto& controls = zorvcommon_qt_gui_test::controlImages();
-    const auto gap = std::find_if(controls.begin(), controls.end(), [](const quelt_test::controlImage_t& control) {
-        return std::string(control.name) == "stripchart-gap";
-    });
+    const auto &controls = zorvcommon_qt_gui_test::controlImages();
+    const auto gap =
+        std::find_if(controls.begin(), controls.end(), [](const quelt_test::controlImage_t &control) {
+            return std::string(control.name) == "stripchart-gap";
+        });
     ASSERT_NE(gap, controls.end());
     quelt_test::imageTolerance_t tolerance;
     // Lines of 1 pixel against the QPainter's 2, at rounded rather than
@@ -294,9 +297,9 @@ TEST(GlStripChart, SegmentLengthFollowsTheDrawnPointCount)
         int points;
         int length;
     } cases[] = {{1000, 100}, {7200, 269}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         auto chart = makeChart(200, 50, Epoch, Epoch + c.points, -60.0, 60.0);
-        auto* curve = new stripChartCurve_t;
+        auto *curve = new stripChartCurve_t;
         chart->addCurve(curve);
         curve->addPoints(wave(c.points));
         grab(*chart);
@@ -310,33 +313,34 @@ TEST(GlStripChart, SameImageWhetherAddedAtOnceInPiecesAfterClearingOrMovedAround
     const points_t points = wave(1500);
     const double end = points.back().time;
     auto newCurve = [] {
-        auto* curve = new stripChartCurve_t;
+        auto *curve = new stripChartCurve_t;
         curve->color(QColor(0, 0, 160));
         curve->dataDuration(600.0); // ages out whole segments and reaches into them
         return curve;
     };
-    auto addInPieces = [&](stripChart_t& chart, stripChartCurve_t& curve, std::size_t from, std::size_t to) {
+    auto addInPieces = [&](stripChart_t &chart, stripChartCurve_t &curve, std::size_t from, std::size_t to) {
         for (std::size_t at = from; at < to; at += 37) {
-            curve.addPoints(points_t(points.begin() + long(at), points.begin() + long(std::min(at + 37, to))));
+            curve.addPoints(
+                points_t(points.begin() + long(at), points.begin() + long(std::min(at + 37, to))));
             if (at % 5 == 0)
                 grab(chart); // lists compiled along the way
         }
     };
 
     auto once = makeChart(300, 120, end - 700, end, -60, 60);
-    auto* onceCurve = newCurve();
+    auto *onceCurve = newCurve();
     once->addCurve(onceCurve);
     onceCurve->addPoints(points);
     const QImage expected = grab(*once);
     ASSERT_GT(inkCount(expected), 300);
 
     auto pieces = makeChart(300, 120, end - 700, end, -60, 60);
-    auto* piecesCurve = newCurve();
+    auto *piecesCurve = newCurve();
     pieces->addCurve(piecesCurve);
     addInPieces(*pieces, *piecesCurve, 0, points.size());
 
     auto cleared = makeChart(300, 120, end - 700, end, -60, 60);
-    auto* clearedCurve = newCurve();
+    auto *clearedCurve = newCurve();
     cleared->addCurve(clearedCurve);
     clearedCurve->addPoints(wave(900));
     grab(*cleared);
@@ -347,7 +351,7 @@ TEST(GlStripChart, SameImageWhetherAddedAtOnceInPiecesAfterClearingOrMovedAround
 
     auto moved = makeChart(300, 120, end - 700, end, -60, 60);
     auto second = makeChart(300, 120, end - 700, end, -60, 60);
-    auto* movedCurve = newCurve();
+    auto *movedCurve = newCurve();
     moved->addCurve(movedCurve);
     addInPieces(*moved, *movedCurve, 0, 700);
     second->addCurve(movedCurve);
@@ -357,9 +361,9 @@ TEST(GlStripChart, SameImageWhetherAddedAtOnceInPiecesAfterClearingOrMovedAround
     moved->addCurve(movedCurve);
     addInPieces(*moved, *movedCurve, 1100, points.size());
 
-    for (const auto& [name, chart] :
-         {std::pair<const char*, stripChart_t*>{"in pieces", pieces.get()}, {"after clear", cleared.get()},
-          {"moved", moved.get()}}) {
+    for (const auto &[name, chart] : {std::pair<const char *, stripChart_t *>{"in pieces", pieces.get()},
+                                      {"after clear", cleared.get()},
+                                      {"moved", moved.get()}}) {
         const QImage actual = grab(*chart);
         EXPECT_EQ(inkWithoutPartner(expected, actual), 0) << name;
         EXPECT_EQ(inkWithoutPartner(actual, expected), 0) << name;
@@ -371,7 +375,7 @@ TEST(GlStripChart, MousePositionIsNanAfterLeavingAndAtTheNextRepaint)
 {
     SKIP_WITHOUT_GL();
     auto chart = makeChart(200, 100, 100.0, 120.0, -1.0, 1.0);
-    auto* widget = drawingOf(*chart);
+    auto *widget = drawingOf(*chart);
     QSignalSpy spy(chart.get(), &stripChart_t::mousePos);
 
     QMouseEvent move(QEvent::MouseMove, QPointF(50, 25), widget->mapToGlobal(QPointF(50, 25)), Qt::NoButton,
@@ -399,7 +403,7 @@ TEST(GlStripChart, DeletingCurvesAndChartsIsClean)
     {
         // A curve deleted while its chart lives leaves the chart.
         auto chart = makeChart(200, 100, Epoch, Epoch + 500, -60, 60);
-        auto* curve = new stripChartCurve_t;
+        auto *curve = new stripChartCurve_t;
         chart->addCurve(curve);
         curve->addPoints(wave(500));
         grab(*chart);
@@ -445,14 +449,14 @@ TEST(GlStripChart, MovingToAnotherWindowCompilesTheSegmentsAgain)
     // changes its top-level window.
     QWidget firstWindow;
     QWidget secondWindow;
-    auto* chart = new stripChart_t(&firstWindow);
+    auto *chart = new stripChart_t(&firstWindow);
     chart->setBackgroundColor(Qt::white);
     chart->setGeometry(0, 0, 300, 120);
     firstWindow.resize(300, 120);
     secondWindow.resize(300, 120);
     chart->timeBounds(Epoch, Epoch + 1000);
     chart->valueBounds(-60, 60);
-    auto* curve = new stripChartCurve_t;
+    auto *curve = new stripChartCurve_t;
     chart->addCurve(curve);
     curve->addPoints(wave(1000));
     firstWindow.show();

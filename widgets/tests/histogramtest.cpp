@@ -12,7 +12,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 using counts_t = std::vector<unsigned int>;
 
@@ -21,7 +22,7 @@ const QColor Bar(200, 0, 0);
 const QColor HighlightedBar(0, 160, 0);
 const QColor Band(0, 0, 220);
 
-void add(histogram_t& histogram, const std::vector<float>& values)
+void add(histogram_t &histogram, const std::vector<float> &values)
 {
     histogram.addData(unsigned(values.size()), values.data());
 }
@@ -53,7 +54,7 @@ struct column_t {
     int top; // -1: no bar
 };
 
-column_t barOf(const QImage& image, int x)
+column_t barOf(const QImage &image, int x)
 {
     const int bottom = image.height() - 1;
     const QColor colour = image.pixelColor(x, bottom);
@@ -69,7 +70,7 @@ TEST_F(histogramTest, samplesAreCountedIntoBins)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct case_t {
-        const char* what;
+        const char *what;
         double binSize; // 0: four bins
         std::vector<float> samples;
         counts_t expected;
@@ -81,7 +82,7 @@ TEST_F(histogramTest, samplesAreCountedIntoBins)
         {"bin size 0.25 gives exactly four", 0.25, {1.0f, 0.74f}, {0, 0, 1, 1}},
         {"a tiny bin size is capped", 1e-30, {0.0f, 1.0f}, {}},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.what);
         histogram_t h;
         if (c.binSize > 0)
@@ -189,10 +190,10 @@ TEST_F(histogramTest, moreBinsThanColumnsShowTheFullestBin)
     histogram.numBins(8);
     add(histogram, {0.15f, 0.15f, 0.15f, 0.3f, 0.9f});
     const QImage drawn = image();
-    EXPECT_EQ(barOf(drawn, 0).top, 0);   // bins 0 and 1: 3
-    EXPECT_EQ(barOf(drawn, 1).top, 20);  // bins 2 and 3: 1 of 3
-    EXPECT_EQ(barOf(drawn, 2).top, -1);  // bins 4 and 5: none
-    EXPECT_EQ(barOf(drawn, 3).top, 20);  // bins 6 and 7: 1
+    EXPECT_EQ(barOf(drawn, 0).top, 0);  // bins 0 and 1: 3
+    EXPECT_EQ(barOf(drawn, 1).top, 20); // bins 2 and 3: 1 of 3
+    EXPECT_EQ(barOf(drawn, 2).top, -1); // bins 4 and 5: none
+    EXPECT_EQ(barOf(drawn, 3).top, 20); // bins 6 and 7: 1
 }
 
 TEST_F(histogramTest, sizeHints)

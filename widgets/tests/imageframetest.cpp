@@ -7,7 +7,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 const QColor Picture(10, 20, 200);
 
@@ -19,7 +20,7 @@ QPixmap picture(int width, int height)
 }
 
 // The bounding box of the pixels in the picture's colour.
-QRect pictureArea(const QImage& image)
+QRect pictureArea(const QImage &image)
 {
     QRect area;
     for (int y = 0; y < image.height(); ++y)

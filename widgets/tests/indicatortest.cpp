@@ -13,7 +13,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 // The shared blink timer is driven by hand: its own ticks are stopped, so
 // only the test turns the phase over.
@@ -26,14 +27,14 @@ protected:
     static void tick() { alertTimer_t::instance()->alertTimeout(); }
 };
 
-QColor centre(indicator_t& lamp)
+QColor centre(indicator_t &lamp)
 {
     const QImage image = lamp.grab().toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
 // The bounding box of the pixels that differ from the window colour.
-QRect drawnArea(indicator_t& lamp)
+QRect drawnArea(indicator_t &lamp)
 {
     const QImage image = lamp.grab().toImage();
     const QColor window = lamp.palette().color(QPalette::Window);
@@ -97,7 +98,8 @@ TEST_F(indicatorTest, blinkingLampsAreLitTogether)
     }
 }
 
-namespace {
+namespace
+{
 
 // Counts the paints of the widget it watches.
 class paintCounter_t : public QObject
@@ -106,7 +108,7 @@ public:
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
             ++paints;
@@ -160,7 +162,8 @@ TEST_F(indicatorTest, lampThatIsOffDoesNotBlinkUntilSwitchedOn)
     }
 }
 
-namespace {
+namespace
+{
 
 // The flash timer's own ticks are stopped; the test fires its timeout.
 class alarmLabelTest : public ::testing::Test
@@ -180,7 +183,7 @@ protected:
     static void tick() { QMetaObject::invokeMethod(alarmLabel_t::sharedFlashTimer(), "timeout"); }
 };
 
-const char* const FlashSheet = "border-radius: 3px;color: rgb(1,2,3);background-color: rgb(250,128,0);";
+const char *const FlashSheet = "border-radius: 3px;color: rgb(1,2,3);background-color: rgb(250,128,0);";
 
 } // namespace
 
@@ -234,8 +237,8 @@ TEST_F(alarmLabelTest, flashColoursDefaultToThePalettesHighlight)
     const QPalette palette = QApplication::palette();
     const QColor fg = palette.color(QPalette::HighlightedText);
     const QColor bg = palette.color(QPalette::Highlight);
-    EXPECT_EQ(label.styleSheet(), QString::asprintf("border-radius: 3px;color: rgb(%d,%d,%d);"
-                                                    "background-color: rgb(%d,%d,%d);",
-                                                    fg.red(), fg.green(), fg.blue(), bg.red(), bg.green(),
-                                                    bg.blue()));
+    EXPECT_EQ(label.styleSheet(),
+              QString::asprintf("border-radius: 3px;color: rgb(%d,%d,%d);"
+                                "background-color: rgb(%d,%d,%d);",
+                                fg.red(), fg.green(), fg.blue(), bg.red(), bg.green(), bg.blue()));
 }

@@ -15,7 +15,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 const QString degree(QChar(0x00b0));
 
@@ -24,25 +25,25 @@ double radians(double degrees)
     return degrees * M_PI / 180.0;
 }
 
-QLineEdit* lineEdit(latLonEditor_t& editor)
+QLineEdit *lineEdit(latLonEditor_t &editor)
 {
-    return editor.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    return editor.findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QComboBox* hemisphere(latLonEditor_t& editor)
+QComboBox *hemisphere(latLonEditor_t &editor)
 {
-    return editor.findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+    return editor.findChild<QComboBox *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-coordFormatSelector_t* ownSelector(latLonEditor_t& editor)
+coordFormatSelector_t *ownSelector(latLonEditor_t &editor)
 {
-    return editor.findChild<coordFormatSelector_t*>(QString(), Qt::FindDirectChildrenOnly);
+    return editor.findChild<coordFormatSelector_t *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // Replaces the whole text by typing, as a user would over the mask.
-void type(latLonEditor_t& editor, const QString& keys)
+void type(latLonEditor_t &editor, const QString &keys)
 {
-    QLineEdit* edit = lineEdit(editor);
+    QLineEdit *edit = lineEdit(editor);
     edit->setFocus();
     edit->setCursorPosition(0);
     QTest::keyClicks(edit, keys);
@@ -87,7 +88,7 @@ TEST(latLonEditor, showsAnglesInEachFormat)
         {true, latLonEditor_t::DEGREES_MINUTES, 10.99999999999, "11" + degree + " 00.000000'", "N"},
         {false, latLonEditor_t::DEGREES, 179.5, "179.50000000" + degree, "E"},
     };
-    for (const caseRow& c : cases) {
+    for (const caseRow &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         std::unique_ptr<latLonEditor_t> editor;
         if (c.latitude)
@@ -231,7 +232,7 @@ TEST(latLonEditor, validatorRatesTheFields)
         {lon, dd, "199.00000000" + degree, QValidator::Intermediate},
         {lon, dd, "200.00000000" + degree, QValidator::Invalid},
     };
-    for (const caseRow& c : cases) {
+    for (const caseRow &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         std::unique_ptr<latLonValidator_t> validator;
         if (c.axis == lat)

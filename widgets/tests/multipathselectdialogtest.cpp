@@ -15,29 +15,30 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 // The form is the dialog's protected part; the tests reach it through these.
 struct filesDialog : mfsDialog_t {
-    using mfsDialog_t::mfsDialog_t;
-    using mfsDialog_t::fileDialogCaption;
     using mfsDialog_t::fdFilters;
+    using mfsDialog_t::fileDialogCaption;
+    using mfsDialog_t::mfsDialog_t;
     using mfsDialog_t::ui;
 };
 
 struct directoriesDialog : mdsDialog_t {
-    using mdsDialog_t::mdsDialog_t;
-    using mdsDialog_t::fileDialogCaption;
     using mdsDialog_t::fdFilters;
+    using mdsDialog_t::fileDialogCaption;
+    using mdsDialog_t::mdsDialog_t;
     using mdsDialog_t::ui;
 };
 
-QStringList listed(QListView* view)
+QStringList listed(QListView *view)
 {
-    return static_cast<QStringListModel*>(view->model())->stringList();
+    return static_cast<QStringListModel *>(view->model())->stringList();
 }
 
-QStringList comboEntries(QComboBox* combo)
+QStringList comboEntries(QComboBox *combo)
 {
     QStringList entries;
     for (int i = 0; i < combo->count(); ++i)
@@ -45,7 +46,7 @@ QStringList comboEntries(QComboBox* combo)
     return entries;
 }
 
-void selectRows(QListView* view, std::initializer_list<int> rows)
+void selectRows(QListView *view, std::initializer_list<int> rows)
 {
     for (int row : rows)
         view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
@@ -61,12 +62,11 @@ protected:
     {
         ASSERT_TRUE(root.isValid());
         const QDir top(root.path());
-        for (const char* folder : {"work", "work/folder.txt", "other", "dirs", "dirs/zeta",
-                                   "dirs/Alpha", "dirs/beta"})
+        for (const char *folder :
+             {"work", "work/folder.txt", "other", "dirs", "dirs/zeta", "dirs/Alpha", "dirs/beta"})
             ASSERT_TRUE(top.mkpath(QString::fromLatin1(folder)));
-        for (const char* file : {"work/gamma.txt", "work/Beta.TXT", "work/alpha.txt", "work/notes.md",
-                                 "work/readme", "other/Delta.txt", "other/aardvark.txt",
-                                 "dirs/file.txt"})
+        for (const char *file : {"work/gamma.txt", "work/Beta.TXT", "work/alpha.txt", "work/notes.md",
+                                 "work/readme", "other/Delta.txt", "other/aardvark.txt", "dirs/file.txt"})
             writeFile(top.filePath(QString::fromLatin1(file)));
         ASSERT_TRUE(QFile::link(top.filePath("work/alpha.txt"), top.filePath("work/link.txt")));
         ASSERT_TRUE(QFile::link(top.filePath("dirs/zeta"), top.filePath("dirs/linked")));
@@ -80,7 +80,7 @@ protected:
 
     void TearDown() override { QDir::setCurrent(previous); }
 
-    static void writeFile(const QString& path)
+    static void writeFile(const QString &path)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -99,7 +99,7 @@ protected:
 TEST_F(multiPathSelectDialogTest, newFileDialogListsTheWorkingDirectory)
 {
     filesDialog dialog({QStringLiteral("*.txt")});
-    Ui_multiPathSelectDialog* ui = dialog.ui();
+    Ui_multiPathSelectDialog *ui = dialog.ui();
     EXPECT_EQ(dialog.windowTitle(), "Select Files");
     EXPECT_EQ(dialog.fileDialogCaption(), "Select Files From");
     EXPECT_EQ(ui->candidateLabel->text(), "Files");
@@ -108,8 +108,7 @@ TEST_F(multiPathSelectDialogTest, newFileDialogListsTheWorkingDirectory)
 
     EXPECT_EQ(comboEntries(ui->directoryComboBox), QStringList{work});
     // Sorted ignoring case; no folder, no link, nothing else.
-    EXPECT_EQ(listed(ui->candidatesListView),
-              (QStringList{"alpha.txt", "Beta.TXT", "gamma.txt"}));
+    EXPECT_EQ(listed(ui->candidatesListView), (QStringList{"alpha.txt", "Beta.TXT", "gamma.txt"}));
     EXPECT_FALSE(ui->addButton->isEnabled());
     EXPECT_TRUE(ui->addAllButton->isEnabled());
     EXPECT_FALSE(ui->deleteButton->isEnabled());
@@ -120,7 +119,7 @@ TEST_F(multiPathSelectDialogTest, newFileDialogListsTheWorkingDirectory)
 TEST_F(multiPathSelectDialogTest, directoryDialogListsSubFoldersOnly)
 {
     directoriesDialog dialog{QStringList()};
-    Ui_multiPathSelectDialog* ui = dialog.ui();
+    Ui_multiPathSelectDialog *ui = dialog.ui();
     EXPECT_EQ(dialog.windowTitle(), "Select Directories");
     EXPECT_EQ(dialog.fileDialogCaption(), "Select Directories From");
     EXPECT_EQ(ui->candidateLabel->text(), "Directories");
@@ -141,7 +140,7 @@ TEST_F(multiPathSelectDialogTest, folderWithoutMatchesDisablesAddAll)
 TEST_F(multiPathSelectDialogTest, addingCollectsOneSortedListAcrossFolders)
 {
     filesDialog dialog({QStringLiteral("*.txt")});
-    Ui_multiPathSelectDialog* ui = dialog.ui();
+    Ui_multiPathSelectDialog *ui = dialog.ui();
     selectRows(ui->candidatesListView, {2, 0});
     EXPECT_TRUE(ui->addButton->isEnabled());
     ui->addButton->click();
@@ -153,8 +152,8 @@ TEST_F(multiPathSelectDialogTest, addingCollectsOneSortedListAcrossFolders)
 
     dialog.setDirectory(other);
     ui->addAllButton->click();
-    QStringList expected{work + "/alpha.txt", work + "/Beta.TXT", work + "/gamma.txt",
-                         other + "/Delta.txt", other + "/aardvark.txt"};
+    QStringList expected{work + "/alpha.txt", work + "/Beta.TXT", work + "/gamma.txt", other + "/Delta.txt",
+                         other + "/aardvark.txt"};
     expected.sort(Qt::CaseSensitive);
     EXPECT_EQ(dialog.selected(), expected);
 }
@@ -162,7 +161,7 @@ TEST_F(multiPathSelectDialogTest, addingCollectsOneSortedListAcrossFolders)
 TEST_F(multiPathSelectDialogTest, deletingRemovesTheChosenRows)
 {
     filesDialog dialog({QStringLiteral("*.txt")});
-    Ui_multiPathSelectDialog* ui = dialog.ui();
+    Ui_multiPathSelectDialog *ui = dialog.ui();
     ui->addAllButton->click();
     ASSERT_EQ(dialog.numSelected(), 3u);
     EXPECT_FALSE(ui->deleteButton->isEnabled());
@@ -195,7 +194,7 @@ TEST_F(multiPathSelectDialogTest, setSelectedShowsTheGivenOrderUntilTheNextAddit
 TEST_F(multiPathSelectDialogTest, revisitedFolderGetsNoSecondEntry)
 {
     filesDialog dialog({QStringLiteral("*.txt")});
-    QComboBox* combo = dialog.ui()->directoryComboBox;
+    QComboBox *combo = dialog.ui()->directoryComboBox;
     dialog.setDirectory(other);
     dialog.setDirectory(QString()); // changes nothing
     EXPECT_EQ(combo->currentText(), other);
@@ -205,15 +204,14 @@ TEST_F(multiPathSelectDialogTest, revisitedFolderGetsNoSecondEntry)
 
     // Choosing a visited folder in the combo box lists it.
     combo->setCurrentIndex(1);
-    EXPECT_EQ(listed(dialog.ui()->candidatesListView),
-              (QStringList{"aardvark.txt", "Delta.txt"}));
+    EXPECT_EQ(listed(dialog.ui()->candidatesListView), (QStringList{"aardvark.txt", "Delta.txt"}));
 }
 
 TEST_F(multiPathSelectDialogTest, cancelledBrowseChangesNothing)
 {
     filesDialog dialog({QStringLiteral("*.txt")});
     QTimer::singleShot(0, [] {
-        if (auto* browser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+        if (auto *browser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
             browser->reject();
     });
     dialog.ui()->browseButton->click();

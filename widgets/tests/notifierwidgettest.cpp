@@ -14,7 +14,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 // A notifier inside a shown window, so that resizing it is delivered at once.
 class notifierTest : public ::testing::Test
@@ -31,9 +32,9 @@ protected:
     }
 
     // The notification area: the notifier's child that is not the main widget.
-    QWidget* area() const
+    QWidget *area() const
     {
-        for (QWidget* child : notifier->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QWidget *child : notifier->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (child != notifier->mainWidget())
                 return child;
         return nullptr;
@@ -47,33 +48,33 @@ protected:
                placed.height() == area()->sizeHint().height() && placed.height() > 0;
     }
 
-    static QLabel* note(const char* text)
+    static QLabel *note(const char *text)
     {
-        auto* label = new QLabel(QString::fromLatin1(text));
+        auto *label = new QLabel(QString::fromLatin1(text));
         label->setMinimumHeight(30);
         return label;
     }
 
     QWidget host;
-    notifierWidget_t* notifier = nullptr;
+    notifierWidget_t *notifier = nullptr;
 };
 
 } // namespace
 
 TEST_F(notifierTest, newerNotificationsStandOnTopAndPromptsBelow)
 {
-    QLabel* first = note("first");
-    QLabel* second = note("second");
-    QLabel* prompt1 = note("prompt 1");
-    QLabel* prompt2 = note("prompt 2");
+    QLabel *first = note("first");
+    QLabel *second = note("second");
+    QLabel *prompt1 = note("prompt 1");
+    QLabel *prompt2 = note("prompt 2");
     notifier->showNotification(first);
     notifier->showNotification(second);
     notifier->showPrompt(prompt1);
     notifier->showPrompt(prompt2);
     QTRY_VERIFY(areaPlaced());
 
-    QWidget* firstPanel = first->parentWidget();
-    QWidget* secondPanel = second->parentWidget();
+    QWidget *firstPanel = first->parentWidget();
+    QWidget *secondPanel = second->parentWidget();
     EXPECT_EQ(firstPanel->parentWidget(), area());
     EXPECT_LT(secondPanel->y(), firstPanel->y());
     EXPECT_GT(prompt2->parentWidget()->y(), firstPanel->y());
@@ -88,7 +89,7 @@ TEST_F(notifierTest, newerNotificationsStandOnTopAndPromptsBelow)
 TEST_F(notifierTest, withoutAnimationTheNotificationIsPlacedAtOnce)
 {
     EXPECT_FALSE(notifier->isAnimated());
-    QLabel* label = note("plain");
+    QLabel *label = note("plain");
     notifier->showNotification(label);
     QTRY_VERIFY(areaPlaced());
     EXPECT_EQ(label->parentWidget()->geometry().topLeft(), QPoint(0, 0));
@@ -98,9 +99,9 @@ TEST_F(notifierTest, animatedNotificationSlidesUpIntoPlace)
 {
     notifier->setAnimated(true);
     EXPECT_TRUE(notifier->isAnimated());
-    QLabel* label = note("sliding");
+    QLabel *label = note("sliding");
     notifier->showNotification(label);
-    QWidget* panel = label->parentWidget();
+    QWidget *panel = label->parentWidget();
     const int height = panel->sizeHint().height();
     // It starts its own height below its place.
     EXPECT_EQ(panel->geometry(), QRect(0, height, notifier->width(), height));
@@ -116,9 +117,9 @@ TEST_F(notifierTest, animatedNotificationSlidesUpIntoPlace)
 TEST_F(notifierTest, resizeDuringTheSlidePlacesThePanelAtOnce)
 {
     notifier->setAnimated(true);
-    QLabel* label = note("sliding");
+    QLabel *label = note("sliding");
     notifier->showNotification(label);
-    QWidget* panel = label->parentWidget();
+    QWidget *panel = label->parentWidget();
     const QRect end(0, 0, notifier->width(), panel->sizeHint().height());
     // The slide starts when the area is placed.
     QTRY_VERIFY(areaPlaced());
@@ -129,13 +130,13 @@ TEST_F(notifierTest, resizeDuringTheSlidePlacesThePanelAtOnce)
 
 TEST_F(notifierTest, dismissingHandsTheWidgetBackHidden)
 {
-    const std::function<void(notifierWidget_t*, QWidget*)> shows[] = {
-        [](notifierWidget_t* n, QWidget* w) { n->showNotification(w); },
-        [](notifierWidget_t* n, QWidget* w) { n->showPrompt(w); },
+    const std::function<void(notifierWidget_t *, QWidget *)> shows[] = {
+        [](notifierWidget_t *n, QWidget *w) { n->showNotification(w); },
+        [](notifierWidget_t *n, QWidget *w) { n->showPrompt(w); },
     };
-    const std::function<void(notifierWidget_t*, QWidget*)> dismisses[] = {
-        [](notifierWidget_t* n, QWidget* w) { n->dismissNotification(w); },
-        [](notifierWidget_t* n, QWidget* w) { n->dismissPrompt(w); },
+    const std::function<void(notifierWidget_t *, QWidget *)> dismisses[] = {
+        [](notifierWidget_t *n, QWidget *w) { n->dismissNotification(w); },
+        [](notifierWidget_t *n, QWidget *w) { n->dismissPrompt(w); },
     };
     for (int i = 0; i < 2; ++i) {
         QPointer<QWidget> widget = note("done");
@@ -156,7 +157,7 @@ TEST_F(notifierTest, dismissingHandsTheWidgetBackHidden)
 
 TEST_F(notifierTest, deletingTheWidgetRemovesItsPanel)
 {
-    QLabel* label = note("gone");
+    QLabel *label = note("gone");
     notifier->showNotification(label);
     QPointer<QWidget> panel = label->parentWidget();
     delete label;
@@ -166,17 +167,17 @@ TEST_F(notifierTest, deletingTheWidgetRemovesItsPanel)
 TEST_F(notifierTest, foreignOrUnshownWidgetsAreLeftAlone)
 {
     notifierWidget_t other;
-    QLabel* foreign = note("foreign");
+    QLabel *foreign = note("foreign");
     other.showNotification(foreign);
-    QWidget* foreignPanel = foreign->parentWidget();
+    QWidget *foreignPanel = foreign->parentWidget();
 
     QLabel loose(QStringLiteral("loose"));
     QWidget parent;
-    QLabel* child = new QLabel(QStringLiteral("child"), &parent);
+    QLabel *child = new QLabel(QStringLiteral("child"), &parent);
 
-    for (QWidget* widget : {static_cast<QWidget*>(foreign), static_cast<QWidget*>(&loose),
-                            static_cast<QWidget*>(child)}) {
-        QWidget* before = widget->parentWidget();
+    for (QWidget *widget :
+         {static_cast<QWidget *>(foreign), static_cast<QWidget *>(&loose), static_cast<QWidget *>(child)}) {
+        QWidget *before = widget->parentWidget();
         notifier->dismissNotification(widget);
         notifier->dismissPrompt(widget);
         EXPECT_EQ(widget->parentWidget(), before);
@@ -187,20 +188,19 @@ TEST_F(notifierTest, foreignOrUnshownWidgetsAreLeftAlone)
 
 TEST_F(notifierTest, nullWidgetsAreRejectedByName)
 {
-    struct case_t
-    {
-        std::function<void(notifierWidget_t*)> call;
-        const char* operation;
+    struct case_t {
+        std::function<void(notifierWidget_t *)> call;
+        const char *operation;
     };
     const case_t cases[] = {
-        {[](notifierWidget_t* n) { n->setMainWidget(nullptr); }, "setMainWidget"},
-        {[](notifierWidget_t* n) { n->showNotification(nullptr); }, "showNotification"},
-        {[](notifierWidget_t* n) { n->showPrompt(nullptr); }, "showPrompt"},
-        {[](notifierWidget_t* n) { n->dismissNotification(nullptr); }, "dismissNotification"},
-        {[](notifierWidget_t* n) { n->dismissPrompt(nullptr); }, "dismissNotification"},
+        {[](notifierWidget_t *n) { n->setMainWidget(nullptr); }, "setMainWidget"},
+        {[](notifierWidget_t *n) { n->showNotification(nullptr); }, "showNotification"},
+        {[](notifierWidget_t *n) { n->showPrompt(nullptr); }, "showPrompt"},
+        {[](notifierWidget_t *n) { n->dismissNotification(nullptr); }, "dismissNotification"},
+        {[](notifierWidget_t *n) { n->dismissPrompt(nullptr); }, "dismissNotification"},
     };
-    QWidget* main = notifier->mainWidget();
-    for (const case_t& c : cases) {
+    QWidget *main = notifier->mainWidget();
+    for (const case_t &c : cases) {
         messageLog_t log;
         c.call(notifier);
         const QString expected = QStringLiteral("notifierWidget_t::zorvcommon_qt_gui::notifierWidget_t::%1: "
@@ -217,7 +217,7 @@ TEST_F(notifierTest, nullWidgetsAreRejectedByName)
 TEST_F(notifierTest, replacingTheMainWidgetDeletesTheOldOneLater)
 {
     QPointer<QWidget> old = notifier->mainWidget();
-    auto* replacement = new QLabel(QStringLiteral("new main"));
+    auto *replacement = new QLabel(QStringLiteral("new main"));
     notifier->setMainWidget(replacement);
     EXPECT_EQ(notifier->mainWidget(), replacement);
     EXPECT_EQ(replacement->parentWidget(), notifier);

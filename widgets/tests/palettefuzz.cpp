@@ -10,13 +10,14 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace
+{
 
 using zorvcommon_qt_gui::palette_t;
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
-bool sameColours(const palette_t& a, const palette_t& b)
+bool sameColours(const palette_t &a, const palette_t &b)
 {
     for (const palette_t::colorDepth_t depth : {palette_t::depth8Bit, palette_t::depth24Bit})
         if (a.colorTable(depth) != b.colorTable(depth) || a.keyedColor(depth) != b.keyedColor(depth))
@@ -24,7 +25,7 @@ bool sameColours(const palette_t& a, const palette_t& b)
     return a.colorTable() == b.colorTable();
 }
 
-void loadAndRoundTrip(const uint8_t* data, size_t size, const char* suffix)
+void loadAndRoundTrip(const uint8_t *data, size_t size, const char *suffix)
 {
     const std::string path = quelt_test::writeFuzzScratchFile("palette", data, size, suffix);
     if (path.empty())
@@ -44,7 +45,7 @@ void loadAndRoundTrip(const uint8_t* data, size_t size, const char* suffix)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QtMessageHandler previous = qInstallMessageHandler(quiet);
     (void)previous;

@@ -18,16 +18,18 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 using table_t = std::vector<unsigned int>;
 using keyed_t = std::map<std::string, unsigned int>;
 
-const char* const TwoTables = "<palette>\n"
-                              " <colorTable depth=\"24\"><color r=\"1\" g=\"2\" b=\"3\"/></colorTable>\n"
-                              " <keyedColorTable depth=\"8\"><keyedColor key=\"land\" r=\"0\" g=\"128\" b=\"0\"/>"
-                              "</keyedColorTable>\n"
-                              "</palette>\n";
+const char *const TwoTables =
+    "<palette>\n"
+    " <colorTable depth=\"24\"><color r=\"1\" g=\"2\" b=\"3\"/></colorTable>\n"
+    " <keyedColorTable depth=\"8\"><keyedColor key=\"land\" r=\"0\" g=\"128\" b=\"0\"/>"
+    "</keyedColorTable>\n"
+    "</palette>\n";
 
 class paletteTest : public ::testing::Test
 {
@@ -35,7 +37,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     // Writes the bytes to a file of that name in the temporary folder.
-    std::string write(const QString& name, const QByteArray& bytes)
+    std::string write(const QString &name, const QByteArray &bytes)
     {
         const QString path = dir.filePath(name);
         QDir().mkpath(QFileInfo(path).path());
@@ -45,18 +47,22 @@ protected:
         return QFile::encodeName(path).toStdString();
     }
 
-    std::string path(const QString& name) const { return QFile::encodeName(dir.filePath(name)).toStdString(); }
+    std::string path(const QString &name) const
+    {
+        return QFile::encodeName(dir.filePath(name)).toStdString();
+    }
 
-    static QByteArray read(const std::string& path)
+    static QByteArray read(const std::string &path)
     {
         QFile file(QFile::decodeName(path.c_str()));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    static bool isEmpty(const palette_t& palette)
+    static bool isEmpty(const palette_t &palette)
     {
         return palette.colorTable().empty() && palette.colorTable(palette_t::depth8Bit).empty() &&
-               palette.colorTable(palette_t::depth24Bit).empty() && palette.keyedColor(palette_t::depth8Bit).empty() &&
+               palette.colorTable(palette_t::depth24Bit).empty() &&
+               palette.keyedColor(palette_t::depth8Bit).empty() &&
                palette.keyedColor(palette_t::depth24Bit).empty();
     }
 
@@ -66,8 +72,8 @@ protected:
 TEST_F(paletteTest, suffixChoosesTheFormat)
 {
     struct case_t {
-        const char* name;
-        const char* content;
+        const char *name;
+        const char *content;
         bool loads;
     };
     const case_t cases[] = {
@@ -84,7 +90,7 @@ TEST_F(paletteTest, suffixChoosesTheFormat)
         {"missing.xml", nullptr, false},
         {"missing.jsp", nullptr, false},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = c.content ? write(c.name, c.content) : path(c.name);
         palette_t palette(palette_t::depth24Bit);
@@ -99,19 +105,19 @@ TEST_F(paletteTest, suffixChoosesTheFormat)
 TEST_F(paletteTest, numberListsGiveTheTwentyFourBitTable)
 {
     struct case_t {
-        const char* content;
+        const char *content;
         table_t expected;
     };
     const case_t cases[] = {
         {"0 255 0 0 1 0 255 0", {0xFFFF0000, 0xFF00FF00}},
         {"0 255 0 0\n1 0 255 0\n2 7 8", {0xFFFF0000, 0xFF00FF00}}, // incomplete group ignored
-        {"0 300 0 0", {0xFF2C0000}},                                 // low 8 bits
-        {"7\t1\r\n2 3", {0xFF010203}},                               // entry number ignored
-        {"0 1 2 3 x 4 5 6 7", {0xFF010203}},                         // reading stops at a word
-        {"0 99999999999999999999 -1 +5", {0xFFFFFF05}},              // saturated, wrapped, signed
+        {"0 300 0 0", {0xFF2C0000}},                               // low 8 bits
+        {"7\t1\r\n2 3", {0xFF010203}},                             // entry number ignored
+        {"0 1 2 3 x 4 5 6 7", {0xFF010203}},                       // reading stops at a word
+        {"0 99999999999999999999 -1 +5", {0xFFFFFF05}},            // saturated, wrapped, signed
         {"", {}},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.content);
         palette_t palette(palette_t::depth8Bit);
         ASSERT_TRUE(palette.load(write("list.jsp", c.content)));
@@ -126,8 +132,8 @@ TEST_F(paletteTest, numberListsGiveTheTwentyFourBitTable)
 TEST_F(paletteTest, xmlFilesGiveTablesAndKeyedColours)
 {
     struct case_t {
-        const char* what;
-        const char* content;
+        const char *what;
+        const char *content;
         bool loads;
         table_t table8;
         table_t table24;
@@ -136,48 +142,89 @@ TEST_F(paletteTest, xmlFilesGiveTablesAndKeyedColours)
     };
     const case_t cases[] = {
         {"low 8 bits of each component",
-         "<palette><colorTable depth='24'><color r='256' g='1' b='2'/></colorTable><keyedColorTable/></palette>",
-         true, {}, {0xFF000102}, {}, {}},
+         "<palette><colorTable depth='24'><color r='256' g='1' "
+         "b='2'/></colorTable><keyedColorTable/></palette>",
+         true,
+         {},
+         {0xFF000102},
+         {},
+         {}},
         {"missing or non-numeric components count as 0",
-         "<palette><colorTable depth='24'><color g='x' b='5'/></colorTable><keyedColorTable/></palette>", true,
-         {}, {0xFF000005}, {}, {}},
+         "<palette><colorTable depth='24'><color g='x' b='5'/></colorTable><keyedColorTable/></palette>",
+         true,
+         {},
+         {0xFF000005},
+         {},
+         {}},
         {"no depth fills the 8-bit table",
-         "<palette><colorTable><color r='1'/></colorTable><keyedColorTable/></palette>", true, {0xFF010000}, {},
-         {}, {}},
+         "<palette><colorTable><color r='1'/></colorTable><keyedColorTable/></palette>",
+         true,
+         {0xFF010000},
+         {},
+         {},
+         {}},
         {"depth 16 fills the 8-bit table",
-         "<palette><colorTable depth='16'><color r='1'/></colorTable><keyedColorTable/></palette>", true,
-         {0xFF010000}, {}, {}, {}},
+         "<palette><colorTable depth='16'><color r='1'/></colorTable><keyedColorTable/></palette>",
+         true,
+         {0xFF010000},
+         {},
+         {},
+         {}},
         {"the first table of a depth wins",
          "<palette><colorTable depth='24'><color r='1'/></colorTable><other/>"
          "<colorTable depth='24'><color r='2'/></colorTable><colorTable depth='8'><color r='3'/></colorTable>"
          "<keyedColorTable/></palette>",
-         true, {0xFF030000}, {0xFF010000}, {}, {}},
+         true,
+         {0xFF030000},
+         {0xFF010000},
+         {},
+         {}},
         {"keyed colours by depth, the later of one key wins",
          "<palette><colorTable/><keyedColorTable depth='24'><keyedColor key='sea' b='200'/></keyedColorTable>"
          "<keyedColorTable><keyedColor key='land' g='9'/><keyedColor key='land' g='10'/></keyedColorTable>"
          "</palette>",
-         true, {}, {}, {{"land", 0xFF000A00}}, {{"sea", 0xFF0000C8}}},
+         true,
+         {},
+         {},
+         {{"land", 0xFF000A00}},
+         {{"sea", 0xFF0000C8}}},
         {"text and other elements are ignored",
          "<palette>words<comment/><colorTable depth='24'>x<color r='1'/></colorTable><keyedColorTable/>"
          "</palette>",
-         true, {}, {0xFF010000}, {}, {}},
+         true,
+         {},
+         {0xFF010000},
+         {},
+         {}},
         {"wrong root", "<palet><colorTable/><keyedColorTable/></palet>", false, {}, {}, {}, {}},
         {"no colour table", "<palette><keyedColorTable/></palette>", false, {}, {}, {}, {}},
         {"no keyed colour table", "<palette><colorTable/></palette>", false, {}, {}, {}, {}},
         {"a table holds only colours",
          "<palette><colorTable><color r='1'/><keyedColor key='a'/></colorTable><keyedColorTable/></palette>",
-         false, {}, {}, {}, {}},
+         false,
+         {},
+         {},
+         {},
+         {}},
         // What was read before the fault stays.
         {"a keyed table holds only keyed colours",
          "<palette><colorTable><color r='1'/></colorTable>"
          "<keyedColorTable><keyedColor key='a' r='2'/><color/></keyedColorTable></palette>",
-         false, {0xFF010000}, {}, {{"a", 0xFF020000}}, {}},
+         false,
+         {0xFF010000},
+         {},
+         {{"a", 0xFF020000}},
+         {}},
         {"an empty key",
          "<palette><colorTable><color r='1'/></colorTable><keyedColorTable><keyedColor r='2'/>"
          "</keyedColorTable></palette>",
-         false, {0xFF010000}, {}, {}, {}},
+         false,
+         {0xFF010000},
+         {},
+         {},
+         {}},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.what);
         palette_t palette(palette_t::depth24Bit);
         EXPECT_EQ(palette.load(write("case.xml", c.content)), c.loads);
@@ -215,9 +262,9 @@ TEST_F(paletteTest, parseErrorIsReportedWithItsPlace)
 TEST_F(paletteTest, aSecondLoadReplacesEverything)
 {
     palette_t palette(palette_t::depth24Bit);
-    ASSERT_TRUE(palette.load(write("first.xml",
-                                   "<palette><colorTable depth='8'><color r='1'/></colorTable>"
-                                   "<keyedColorTable><keyedColor key='old' r='1'/></keyedColorTable></palette>")));
+    ASSERT_TRUE(palette.load(
+        write("first.xml", "<palette><colorTable depth='8'><color r='1'/></colorTable>"
+                           "<keyedColorTable><keyedColor key='old' r='1'/></keyedColorTable></palette>")));
     ASSERT_TRUE(palette.load(write("second.jsp", "0 4 5 6")));
     EXPECT_TRUE(palette.colorTable(palette_t::depth8Bit).empty());
     EXPECT_EQ(palette.colorTable(palette_t::depth24Bit), table_t{0xFF040506});
@@ -246,7 +293,7 @@ TEST_F(paletteTest, keyedLookupFollowsTheDefaultDepth)
 {
     palette_t eightBit(palette_t::depth8Bit);
     palette_t trueColour(palette_t::depth24Bit);
-    for (palette_t* palette : {&eightBit, &trueColour}) {
+    for (palette_t *palette : {&eightBit, &trueColour}) {
         palette->setKeyedColor("both", 8, palette_t::depth8Bit);
         palette->setKeyedColor("both", 24, palette_t::depth24Bit);
         palette->setKeyedColor("only24", 24, palette_t::depth24Bit);
@@ -254,18 +301,20 @@ TEST_F(paletteTest, keyedLookupFollowsTheDefaultDepth)
         palette->setKeyedColor("ignored", 1, palette_t::colorDepth_t(2));
     }
     struct case_t {
-        const palette_t* palette;
-        const char* key;
+        const palette_t *palette;
+        const char *key;
         bool found;
         unsigned int color;
     };
     const case_t cases[] = {
+        // clang-format off
         {&eightBit, "both", true, 8},       {&eightBit, "only24", false, 0xDEAD},
         {&eightBit, "only8", true, 8},      {&trueColour, "both", true, 24},
         {&trueColour, "only24", true, 24},  {&trueColour, "only8", true, 8},
         {&trueColour, "absent", false, 0xDEAD}, {&trueColour, "ignored", false, 0xDEAD},
+        // clang-format on
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.key);
         unsigned int color = 0xDEAD;
         EXPECT_EQ(c.palette->keyedColor(c.key, color), c.found);
@@ -288,7 +337,7 @@ TEST_F(paletteTest, savedPalettesLoadAgain)
     EXPECT_EQ(read(xml), read(wp));
 
     // Only XML is written.
-    for (const char* name : {"saved.jsp", "saved.txt", "saved", "folder.xml/saved"}) {
+    for (const char *name : {"saved.jsp", "saved.txt", "saved", "folder.xml/saved"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(palette.save(path(name)));
         EXPECT_FALSE(QFile::exists(QFile::decodeName(path(name).c_str())));
@@ -335,27 +384,27 @@ TEST_F(paletteTest, theSavedDocument)
 TEST_F(paletteTest, palettesLackingAKindRoundTrip)
 {
     struct case_t {
-        const char* what;
-        std::function<void(palette_t&)> fill;
+        const char *what;
+        std::function<void(palette_t &)> fill;
     };
     const case_t cases[] = {
-        {"number list", [&](palette_t& p) { ASSERT_TRUE(p.load(write("ramp.jsp", "0 1 2 3 1 4 5 6"))); }},
-        {"keyed colours only", [](palette_t& p) { p.setKeyedColor("k", 0xFF123456, palette_t::depth8Bit); }},
-        {"nothing at all", [](palette_t&) {}},
-        {"an empty number list", [&](palette_t& p) { ASSERT_TRUE(p.load(write("empty.jsp", ""))); }},
+        {"number list", [&](palette_t &p) { ASSERT_TRUE(p.load(write("ramp.jsp", "0 1 2 3 1 4 5 6"))); }},
+        {"keyed colours only", [](palette_t &p) { p.setKeyedColor("k", 0xFF123456, palette_t::depth8Bit); }},
+        {"nothing at all", [](palette_t &) {}},
+        {"an empty number list", [&](palette_t &p) { ASSERT_TRUE(p.load(write("empty.jsp", ""))); }},
         {"an empty 8-bit table beside a full one",
-         [](palette_t& p) {
+         [](palette_t &p) {
              p.setColorTable({}, palette_t::depth8Bit);
              p.setColorTable({0xFF000002}, palette_t::depth24Bit);
          }},
         {"an empty key",
-         [](palette_t& p) {
+         [](palette_t &p) {
              p.setKeyedColor("", 1, palette_t::depth24Bit);
              p.setColorTable({0xFF000003}, palette_t::depth24Bit);
          }},
     };
     for (const palette_t::colorDepth_t depth : {palette_t::depth8Bit, palette_t::depth24Bit}) {
-        for (const case_t& c : cases) {
+        for (const case_t &c : cases) {
             SCOPED_TRACE(c.what);
             palette_t original(depth);
             c.fill(original);

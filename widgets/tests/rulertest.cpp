@@ -18,25 +18,22 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 // Records every label the ruler asks for, with the decimals of the step
 // being laid out, so the tick search can be followed from outside.
 class recordingRuler_t : public ruler_t
 {
 public:
-    struct label_t
-    {
+    struct label_t {
         double value;
         unsigned decimals;
         std::string text;
     };
     mutable std::vector<label_t> labels;
 
-    void place()
-    {
-        calculateTickPlacement();
-    }
+    void place() { calculateTickPlacement(); }
 
 protected:
     std::string textFromValue(double value) const override
@@ -48,7 +45,7 @@ protected:
 };
 
 // A horizontal ruler of the given length below a plot.
-void sizeRuler(ruler_t& ruler, int length, int depth = 30)
+void sizeRuler(ruler_t &ruler, int length, int depth = 30)
 {
     ruler.resize(length, depth);
 }
@@ -57,23 +54,18 @@ void sizeRuler(ruler_t& ruler, int length, int depth = 30)
 
 TEST(ruler, labelsCarryTheDecimalsOfTheirStep)
 {
-    struct case_t
-    {
+    struct case_t {
         double mantissa;
         double end;
         double value;
         unsigned decimals;
-        const char* label;
+        const char *label;
     };
     const case_t cases[] = {
-        {0.25, 1, 0.5, 2, "0.5"},
-        {0.25, 1, 0.75, 2, "0.75"},
-        {0.25, 1, 1, 2, "1"},
-        {2.5, 10, 7.5, 2, "7.5"},
-        {1, 5, 3, 0, "3"},
-        {0.5, 2, 1.5, 2, "1.5"},
+        {0.25, 1, 0.5, 2, "0.5"}, {0.25, 1, 0.75, 2, "0.75"}, {0.25, 1, 1, 2, "1"},
+        {2.5, 10, 7.5, 2, "7.5"}, {1, 5, 3, 0, "3"},          {0.5, 2, 1.5, 2, "1.5"},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.mantissa);
         recordingRuler_t ruler;
         sizeRuler(ruler, 400);
@@ -83,7 +75,7 @@ TEST(ruler, labelsCarryTheDecimalsOfTheirStep)
         ruler.range(0, c.end);
         ruler.place();
         bool seen = false;
-        for (const auto& label : ruler.labels) {
+        for (const auto &label : ruler.labels) {
             EXPECT_EQ(label.decimals, c.decimals);
             if (label.value == c.value) {
                 EXPECT_EQ(label.text, c.label);
@@ -96,8 +88,7 @@ TEST(ruler, labelsCarryTheDecimalsOfTheirStep)
 
 TEST(ruler, fitRunsFromTheFirstToTheLastMultipleInsideTheRange)
 {
-    struct case_t
-    {
+    struct case_t {
         double start;
         double end;
         double mantissa;
@@ -111,7 +102,7 @@ TEST(ruler, fitRunsFromTheFirstToTheLastMultipleInsideTheRange)
         // ticks produced both lie outside the range.
         {1.1, 1.4, 0.5, {1.5, 2}},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.start);
         recordingRuler_t ruler;
         sizeRuler(ruler, 400);
@@ -120,7 +111,7 @@ TEST(ruler, fitRunsFromTheFirstToTheLastMultipleInsideTheRange)
         ruler.range(c.start, c.end);
         ruler.place();
         std::vector<double> values;
-        for (const auto& label : ruler.labels)
+        for (const auto &label : ruler.labels)
             values.push_back(label.value);
         ASSERT_GE(values.size(), c.values.size());
         values.resize(c.values.size());
@@ -190,8 +181,7 @@ TEST(ruler, rangesThatAreNotFiniteDrawNoTicks)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct case_t
-    {
+    struct case_t {
         double start;
         double end;
         bool ticks;
@@ -202,7 +192,7 @@ TEST(ruler, rangesThatAreNotFiniteDrawNoTicks)
         {-1e308, 1e308, false}, // the span overflows
         {0, inf, true},         // the end is held at the largest double
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.end);
         recordingRuler_t ruler;
         sizeRuler(ruler, 300);

@@ -8,9 +8,10 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
-bool fits(const QFont& font, const QString& text, QSize size)
+bool fits(const QFont &font, const QString &text, QSize size)
 {
     const QFontMetrics metrics(font);
     return metrics.horizontalAdvance(text) <= size.width() && metrics.height() <= size.height();
@@ -28,7 +29,7 @@ QFont pinnedFont(int pointSize)
 TEST(scalableTextWidget, fontIsTheLargestThatFits)
 {
     const QSize sizes[] = {{200, 60}, {400, 40}, {80, 200}};
-    for (const QSize& size : sizes) {
+    for (const QSize &size : sizes) {
         SCOPED_TRACE(size.width());
         scalableTextWidget_t widget;
         widget.setFont(pinnedFont(10));

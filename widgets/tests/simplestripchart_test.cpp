@@ -6,8 +6,8 @@
 #include "widgets/stripchart/stripchartimpl.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -18,11 +18,12 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
-
-QWidget* drawingOf(stripChart_t& chart)
+namespace
 {
-    return chart.findChild<stripChartImpl_t*>()->widget();
+
+QWidget *drawingOf(stripChart_t &chart)
+{
+    return chart.findChild<stripChartImpl_t *>()->widget();
 }
 
 // Lets every requested repaint reach the window's backing store.
@@ -36,7 +37,7 @@ void flushPaints()
 
 // What the window shows of a widget: on the offscreen platform the screen
 // grab reads the window's backing store, built up by the partial repaints.
-QImage shown(QWidget* widget)
+QImage shown(QWidget *widget)
 {
     const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
     return widget->screen()
@@ -46,7 +47,7 @@ QImage shown(QWidget* widget)
 }
 
 // The same widget painted completely anew.
-QImage repainted(QWidget* widget)
+QImage repainted(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -55,14 +56,14 @@ QImage repainted(QWidget* widget)
 class paintRecorder_t : public QObject
 {
 public:
-    explicit paintRecorder_t(QWidget* widget) { widget->installEventFilter(this); }
+    explicit paintRecorder_t(QWidget *widget) { widget->installEventFilter(this); }
     QRegion painted;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
+            painted += static_cast<QPaintEvent *>(event)->region();
         return false;
     }
 };
@@ -115,15 +116,15 @@ TEST_F(SimpleStripChart, ScrollsByWholePixels)
 TEST_F(SimpleStripChart, PartialRepaintsMatchAFullRepaint)
 {
     show(301, 120);
-    QWidget* drawing = drawingOf(chart);
+    QWidget *drawing = drawingOf(chart);
     chart.timeBounds(1700000000 - 30, 1700000000);
-    auto* steady = new stripChartCurve_t;
+    auto *steady = new stripChartCurve_t;
     steady->color(Qt::blue);
     steady->dataDuration(40); // lines cross the left edge
-    auto* coloured = new stripChartCurve_t;
+    auto *coloured = new stripChartCurve_t;
     coloured->color(QColor(0, 128, 0));
     coloured->dataDuration(25);
-    auto* lagging = new stripChartCurve_t; // always behind the window
+    auto *lagging = new stripChartCurve_t; // always behind the window
     lagging->color(Qt::magenta);
     chart.addCurve(steady);
     chart.addCurve(coloured);
@@ -163,10 +164,9 @@ TEST_F(SimpleStripChart, PartialRepaintsMatchAFullRepaint)
                             differing |= QRect(x, y, 1, 1);
                 incremental.save(QStringLiteral(QUELT_BINARY_DIR "/tests/stripchart-incremental.png"));
                 full.save(QStringLiteral(QUELT_BINARY_DIR "/tests/stripchart-full.png"));
-                FAIL() << "step " << step << ": the window differs from a full repaint within (" << differing.left()
-                       << ", " << differing.top() << ") .. (" << differing.right() << ", " << differing.bottom()
-                       << "); both images kept in "
-                       << QUELT_BINARY_DIR "/tests";
+                FAIL() << "step " << step << ": the window differs from a full repaint within ("
+                       << differing.left() << ", " << differing.top() << ") .. (" << differing.right() << ", "
+                       << differing.bottom() << "); both images kept in " << QUELT_BINARY_DIR "/tests";
             }
         }
     }
@@ -174,7 +174,7 @@ TEST_F(SimpleStripChart, PartialRepaintsMatchAFullRepaint)
 }
 
 struct colourCase_t {
-    const char* name;
+    const char *name;
     int x; // probe column, on the line of value 0 (row 50)
     QColor expected;
 };
@@ -184,7 +184,7 @@ TEST_F(SimpleStripChart, LinesTakeTheirEndPointsColour)
     show(200, 100);
     chart.timeBounds(0, 20); // 10 pixels per second
     chart.valueBounds(-1, 1);
-    auto* curve = new stripChartCurve_t;
+    auto *curve = new stripChartCurve_t;
     curve->color(Qt::blue);
     curve->gapThreshold(2.5);
     curve->addPoints({{2, 0}, {4, 0, Qt::red}, {6, 0}, {9, 0}, {10, 0, QColor(0, 255, 0, 255)}});
@@ -198,7 +198,7 @@ TEST_F(SimpleStripChart, LinesTakeTheirEndPointsColour)
         {"the step after a gap is at full strength again", 95, QColor(Qt::green)},
         {"before the first point is background", 10, Qt::white},
     };
-    for (const colourCase_t& c : cases) {
+    for (const colourCase_t &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(image.pixelColor(c.x, 50).name(), c.expected.name());
     }
@@ -209,7 +209,7 @@ TEST_F(SimpleStripChart, MiddleRectangleDrawsTheLinesCrossingIt)
     show(200, 100);
     chart.timeBounds(0, 20);
     chart.valueBounds(-1, 1);
-    auto* curve = new stripChartCurve_t;
+    auto *curve = new stripChartCurve_t;
     curve->color(Qt::blue);
     curve->gapThreshold(10);
     curve->addPoints({{8, 0}, {12, 0}});
@@ -228,7 +228,7 @@ TEST_F(SimpleStripChart, PointsBeforeTheWindowRepaintNothing)
 {
     show(200, 100);
     chart.timeBounds(100, 120);
-    auto* curve = new stripChartCurve_t;
+    auto *curve = new stripChartCurve_t;
     chart.addCurve(curve);
     flushPaints();
     paintRecorder_t recorder(drawingOf(chart));
@@ -251,17 +251,17 @@ TEST_F(SimpleStripChart, MovedCurveIsDrawnOnlyByItsNewChart)
     other.setBackgroundColor(Qt::white);
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    for (stripChart_t* c : {&chart, &other}) {
+    for (stripChart_t *c : {&chart, &other}) {
         c->timeBounds(0, 20);
         c->valueBounds(-1, 1);
     }
-    auto* curve = new stripChartCurve_t;
+    auto *curve = new stripChartCurve_t;
     curve->color(Qt::blue);
     curve->gapThreshold(20);
     curve->addPoints({{2, 0}, {18, 0.5}});
     chart.addCurve(curve);
     other.addCurve(curve);
-    auto bluePixels = [](const QImage& image) {
+    auto bluePixels = [](const QImage &image) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -277,7 +277,7 @@ TEST_F(SimpleStripChart, ValuesFarOutsideTheBoundsAreDrawnSafely)
     show(200, 100);
     chart.timeBounds(0, 20);
     chart.valueBounds(-1, 1);
-    auto* curve = new stripChartCurve_t;
+    auto *curve = new stripChartCurve_t;
     curve->color(Qt::blue);
     curve->gapThreshold(5);
     curve->addPoints({{2, 0}, {4, 1e300}, {6, 0}, {8, std::nan("")}, {10, -1e300}, {12, 0}, {14, 0}});

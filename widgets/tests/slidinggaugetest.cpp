@@ -10,14 +10,15 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 const QColor Fill(0, 200, 0);
 const QColor Line(200, 0, 0);
 // Frame width 2, inner rectangle 100 pixels along the gauge.
 const int FrameWidth = 2;
 
-void frameGauge(slidingGauge_t& gauge, Qt::Orientation orientation)
+void frameGauge(slidingGauge_t &gauge, Qt::Orientation orientation)
 {
     gauge.setFrameStyle(QFrame::Box | QFrame::Plain);
     gauge.setLineWidth(FrameWidth);
@@ -32,7 +33,7 @@ void frameGauge(slidingGauge_t& gauge, Qt::Orientation orientation)
 
 // The rows (vertical) or columns (horizontal) through the gauge's middle
 // painted in the colour.
-std::vector<int> painted(const QImage& image, Qt::Orientation orientation, const QColor& color)
+std::vector<int> painted(const QImage &image, Qt::Orientation orientation, const QColor &color)
 {
     std::vector<int> found;
     const int length = orientation == Qt::Vertical ? image.height() : image.width();
@@ -49,21 +50,20 @@ std::vector<int> painted(const QImage& image, Qt::Orientation orientation, const
 
 TEST(slidingGauge, barReachesFromTheReferencePointToTheFeedback)
 {
-    struct case_t
-    {
+    struct case_t {
         Qt::Orientation orientation;
         double feedback;
         int first; // after the frame width
         int last;
     };
     const case_t cases[] = {
-        {Qt::Vertical, 2, 50, 79},    // below the reference: downward
-        {Qt::Vertical, 8, 19, 50},    // above: upward, the reference row included
-        {Qt::Horizontal, 8, 50, 79},  // right of the reference
-        {Qt::Horizontal, 2, 19, 50},  // left of it
-        {Qt::Vertical, 5, 0, -1},     // at the reference point: no bar
+        {Qt::Vertical, 2, 50, 79},   // below the reference: downward
+        {Qt::Vertical, 8, 19, 50},   // above: upward, the reference row included
+        {Qt::Horizontal, 8, 50, 79}, // right of the reference
+        {Qt::Horizontal, 2, 19, 50}, // left of it
+        {Qt::Vertical, 5, 0, -1},    // at the reference point: no bar
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.feedback);
         slidingGauge_t gauge;
         frameGauge(gauge, c.orientation);
@@ -83,20 +83,17 @@ TEST(slidingGauge, barReachesFromTheReferencePointToTheFeedback)
 
 TEST(slidingGauge, setpointLineLiesOnItsRow)
 {
-    struct case_t
-    {
+    struct case_t {
         Qt::Orientation orientation;
         double setpoint;
         int position; // after the frame width
     };
     const case_t cases[] = {
-        {Qt::Vertical, 10, 0},    // the top inner row
-        {Qt::Vertical, 0, 100},   // just below the inner rectangle
-        {Qt::Vertical, 7.5, 25},
-        {Qt::Horizontal, 0, 0},
-        {Qt::Horizontal, 7.5, 75},
+        {Qt::Vertical, 10, 0},  // the top inner row
+        {Qt::Vertical, 0, 100}, // just below the inner rectangle
+        {Qt::Vertical, 7.5, 25}, {Qt::Horizontal, 0, 0}, {Qt::Horizontal, 7.5, 75},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.setpoint);
         slidingGauge_t gauge;
         frameGauge(gauge, c.orientation);
@@ -133,8 +130,7 @@ TEST(slidingGauge, valueIsShownWithoutDecimalsUnlessSwitchedOff)
 
 TEST(slidingGauge, rangeMustGrow)
 {
-    struct case_t
-    {
+    struct case_t {
         double minimum;
         double maximum;
         bool diagnostic;
@@ -145,7 +141,7 @@ TEST(slidingGauge, rangeMustGrow)
         {0, 10, false}, // the current range: nothing at all
         {-1, 1, false},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         slidingGauge_t gauge;
         gauge.setRange(0, 10);
         messageLog_t log;

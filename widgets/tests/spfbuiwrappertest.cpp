@@ -22,7 +22,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 // A spin box with a class name of its own: not one the binding knows.
 class ownSpinBox_t : public QSpinBox
@@ -30,14 +31,14 @@ class ownSpinBox_t : public QSpinBox
     Q_OBJECT
 };
 
-QColor lampColour(indicator_t& lamp)
+QColor lampColour(indicator_t &lamp)
 {
     lamp.resize(20, 20);
     const QImage image = lamp.grab().toImage();
     return image.pixelColor(10, 10);
 }
 
-QColor windowColour(indicator_t& lamp)
+QColor windowColour(indicator_t &lamp)
 {
     return lamp.palette().color(QPalette::Window);
 }
@@ -71,9 +72,8 @@ protected:
 
 TEST(spFbUiWrapperItem, matchRulePerWidgetType)
 {
-    struct case_t
-    {
-        std::function<QWidget*()> make;
+    struct case_t {
+        std::function<QWidget *()> make;
         QVariant setpoint;
         QVariant feedback;
         bool match;
@@ -103,7 +103,7 @@ TEST(spFbUiWrapperItem, matchRulePerWidgetType)
         {[] { return new QCheckBox; }, true, 2, false},
     };
     int row = 0;
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         std::unique_ptr<QWidget> widget(c.make());
         indicator_t lamp;
         const spFbUiWrapperItem_t item(c.setpoint, c.feedback, &lamp, widget.get());
@@ -114,9 +114,8 @@ TEST(spFbUiWrapperItem, matchRulePerWidgetType)
 
 TEST(spFbUiWrapperItem, widgetTypesByExactClassName)
 {
-    struct case_t
-    {
-        std::function<QWidget*()> make;
+    struct case_t {
+        std::function<QWidget *()> make;
         spFbUiWrapperItem_t::supportedWidget_t type;
     };
     const case_t cases[] = {
@@ -130,10 +129,12 @@ TEST(spFbUiWrapperItem, widgetTypesByExactClassName)
         {[] { return new ownSpinBox_t; }, spFbUiWrapperItem_t::Unsupported},
         {[] { return new QLabel; }, spFbUiWrapperItem_t::Unsupported},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         std::unique_ptr<QWidget> widget(c.make());
-        EXPECT_EQ(spFbUiWrapperItem_t::widgetEnumType(widget.get()), c.type) << widget->metaObject()->className();
-        EXPECT_EQ(spFbUiWrapperItem_t::isWidgetSupported(widget.get()), c.type != spFbUiWrapperItem_t::Unsupported);
+        EXPECT_EQ(spFbUiWrapperItem_t::widgetEnumType(widget.get()), c.type)
+            << widget->metaObject()->className();
+        EXPECT_EQ(spFbUiWrapperItem_t::isWidgetSupported(widget.get()),
+                  c.type != spFbUiWrapperItem_t::Unsupported);
     }
     EXPECT_EQ(spFbUiWrapperItem_t::widgetType(nullptr), "");
     const std::vector<std::string> names = {"QCheckBox", "QComboBox",       "QDoubleSpinBox", "QLineEdit",
@@ -348,7 +349,7 @@ TEST_F(spFbUiWrapperTest, everyWidgetTypeReportsItsChanges)
     EXPECT_EQ(wrapper.setpointValue(10), QVariant(2.5));
     EXPECT_EQ(wrapper.setpointValue(11), QVariant(QStringLiteral("x")));
     EXPECT_EQ(wrapper.setpointValue(12), QVariant(40));
-    for (indicator_t& lamp : lamps)
+    for (indicator_t &lamp : lamps)
         EXPECT_EQ(lampColour(lamp), QColor(Qt::red));
 }
 
@@ -359,9 +360,10 @@ TEST(spFbUiWrapper, emptyWrapperMatches)
     EXPECT_FALSE(wrapper.idExists(1));
 }
 
-namespace {
+namespace
+{
 
-std::string escaped(const std::string& text)
+std::string escaped(const std::string &text)
 {
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
     return std::regex_replace(text, special, R"(\$&)");
@@ -372,49 +374,49 @@ std::string escaped(const std::string& text)
 TEST(spFbUiWrapperDeathTest, programmingErrorsEndTheProcess)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct case_t
-    {
-        std::function<void(spFbUiWrapper_t&)> call;
+    struct case_t {
+        std::function<void(spFbUiWrapper_t &)> call;
         std::string message;
     };
     const std::string prefix = "spFbUiWrapper_t::zorvcommon_qt_gui::spFbUiWrapper_t::";
-    auto bindSpin = [](spFbUiWrapper_t& w, int id) {
+    auto bindSpin = [](spFbUiWrapper_t &w, int id) {
         static QSpinBox spin;
         static indicator_t lamp;
         w.addSpinBoxWrapper(0, 0, &lamp, id, &spin);
     };
     const case_t cases[] = {
-        {[](spFbUiWrapper_t& w) { w.setpointValue(9); }, "setpointValue: id (9) is not a ui element"},
-        {[](spFbUiWrapper_t& w) { w.spFbMatch(9); }, "spFbMatch: id (9) is not a ui element"},
-        {[](spFbUiWrapper_t& w) { w.lookupWrapperItem(9); }, "lookupWrapperItem: id (9) is not a ui element"},
-        {[](spFbUiWrapper_t& w) { w.updateFeedback(9, 1); }, "lookupWrapperItem: id (9) is not a ui element"},
-        {[](spFbUiWrapper_t& w) { w.removeWrapper(9); }, "removeWrapper: id (9) is not a ui element"},
-        {[](spFbUiWrapper_t& w) { w.setInFlight(9); }, "setInFlight: id (9) is not a ui element"},
-        {[](spFbUiWrapper_t& w) { w.inFlightColor(9); }, "getConditionColor: id (9) is not a ui element"},
-        {[](spFbUiWrapper_t& w) { w.setMatchColor(Qt::red, 9); }, "setConditionColor: id (9) is not a ui element"},
-        {[bindSpin](spFbUiWrapper_t& w) {
+        {[](spFbUiWrapper_t &w) { w.setpointValue(9); }, "setpointValue: id (9) is not a ui element"},
+        {[](spFbUiWrapper_t &w) { w.spFbMatch(9); }, "spFbMatch: id (9) is not a ui element"},
+        {[](spFbUiWrapper_t &w) { w.lookupWrapperItem(9); }, "lookupWrapperItem: id (9) is not a ui element"},
+        {[](spFbUiWrapper_t &w) { w.updateFeedback(9, 1); }, "lookupWrapperItem: id (9) is not a ui element"},
+        {[](spFbUiWrapper_t &w) { w.removeWrapper(9); }, "removeWrapper: id (9) is not a ui element"},
+        {[](spFbUiWrapper_t &w) { w.setInFlight(9); }, "setInFlight: id (9) is not a ui element"},
+        {[](spFbUiWrapper_t &w) { w.inFlightColor(9); }, "getConditionColor: id (9) is not a ui element"},
+        {[](spFbUiWrapper_t &w) { w.setMatchColor(Qt::red, 9); },
+         "setConditionColor: id (9) is not a ui element"},
+        {[bindSpin](spFbUiWrapper_t &w) {
              bindSpin(w, 4);
              bindSpin(w, 4);
          },
          "addWrapper: id (4) is already a ui element"},
-        {[](spFbUiWrapper_t& w) {
+        {[](spFbUiWrapper_t &w) {
              QCheckBox box;
              w.addCheckBoxWrapper(true, true, nullptr, 3, &box);
          },
          "addCheckBoxWrapper: Cannot add id (3) with null handle"},
-        {[](spFbUiWrapper_t& w) {
+        {[](spFbUiWrapper_t &w) {
              indicator_t lamp;
              w.addSliderWrapper(0, 0, &lamp, 5, nullptr);
          },
          "addSliderWrapper: Cannot add id (5) with null handle"},
-        {[](spFbUiWrapper_t& w) {
+        {[](spFbUiWrapper_t &w) {
              ownSpinBox_t spin;
              indicator_t lamp;
              w.addSpinBoxWrapper(0, 0, &lamp, 6, &spin);
          },
          "addWrapper: Unsupported widget type"},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         EXPECT_DEATH(
             {
                 spFbUiWrapper_t wrapper;

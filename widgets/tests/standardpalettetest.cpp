@@ -6,7 +6,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 // Runs from the runtime tree, where the build lays out the shipped palettes
 // beside the programs.

@@ -10,14 +10,15 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 struct backendCase_t {
-    const char* name;
+    const char *name;
     std::optional<std::string> variable;
     bool preferredVendor;
-    const char* expected;
-    const char* diagnostic;
+    const char *expected;
+    const char *diagnostic;
     bool asksVendor;
 };
 
@@ -32,7 +33,7 @@ const backendCase_t backendCases[] = {
 
 TEST(StripChartBackend, ChoiceFollowsVariableThenVendor)
 {
-    for (const backendCase_t& c : backendCases) {
+    for (const backendCase_t &c : backendCases) {
         SCOPED_TRACE(c.name);
         bool asked = false;
         std::string diagnostic = "stale";

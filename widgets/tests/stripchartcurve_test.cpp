@@ -18,25 +18,26 @@ using zorvcommon_qt_gui_test::recordingRenderer_t;
 using zorvcommon_qt_gui_test::recordingRenderers_t;
 using point_t = stripChartCurve_t::point_t;
 
-namespace {
-
-recordingRenderer_t* recorder(const stripChartCurve_t& curve)
+namespace
 {
-    return static_cast<recordingRenderer_t*>(curve.renderer());
+
+recordingRenderer_t *recorder(const stripChartCurve_t &curve)
+{
+    return static_cast<recordingRenderer_t *>(curve.renderer());
 }
 
-int countedPoints(const stripChartCurveData_t& data)
+int countedPoints(const stripChartCurveData_t &data)
 {
     int count = data.tailCount + data.headCount;
-    for (const auto& segment : data.segments)
+    for (const auto &segment : data.segments)
         count += segment->pointCount;
     return count;
 }
 
-std::vector<double> times(const stripChartCurve_t& curve)
+std::vector<double> times(const stripChartCurve_t &curve)
 {
     std::vector<double> result;
-    for (const point_t& p : curve.data().points)
+    for (const point_t &p : curve.data().points)
         result.push_back(p.time);
     return result;
 }
@@ -82,7 +83,7 @@ TEST(StripChartCurve, HooksComeInTheirOrder)
     curve.clear();
     EXPECT_EQ(recorder(curve)->calls,
               QStringList({"buildSegment(0,3,0)", "rebuildHead(3,5)", "pointsAdded(5,0,4)", //
-                           "rebuildHead(3,6)", "pointsAdded(1,4,12)",                        //
+                           "rebuildHead(3,6)", "pointsAdded(1,4,12)",                       //
                            "deleteSegment(0,3,0)", "rebuildTail(0,1)", "pointsRemoved(2,0,2)",
                            "rebuildHead(0,0)", "rebuildTail(0,0)", "pointsRemoved(4,2,12)"}));
     EXPECT_TRUE(curve.data().segments.empty());
@@ -97,7 +98,7 @@ TEST(StripChartCurve, HooksComeInTheirOrder)
 TEST(StripChartCurve, QPainterSegmentsHoldAThousandPoints)
 {
     stripChartCurve_t curve;
-    ASSERT_NE(qobject_cast<simpleCurveRenderer_t*>(curve.renderer()), nullptr);
+    ASSERT_NE(qobject_cast<simpleCurveRenderer_t *>(curve.renderer()), nullptr);
     for (int i = 0; i < 1000; ++i)
         curve.addPoint(i, i % 7);
     EXPECT_TRUE(curve.data().segments.empty());
@@ -105,7 +106,7 @@ TEST(StripChartCurve, QPainterSegmentsHoldAThousandPoints)
 
     curve.addPoint(1000, 100);
     ASSERT_EQ(curve.data().segments.size(), 1u);
-    const stripChartCurve_t::segment_t& segment = *curve.data().segments.front();
+    const stripChartCurve_t::segment_t &segment = *curve.data().segments.front();
     EXPECT_EQ(segment.id, 0);
     EXPECT_EQ(segment.pointCount, 1000);
     EXPECT_EQ(segment.startTime, 0);
@@ -161,19 +162,19 @@ TEST(StripChartCurve, ColourChangesAreSignalled)
 
 // The extent over a range is exact outside the segmented part and may take in
 // whole segments that only partly overlap the range.
-void checkExtent(const stripChartCurve_t& curve, double from, double to)
+void checkExtent(const stripChartCurve_t &curve, double from, double to)
 {
-    const stripChartCurveData_t& data = curve.data();
+    const stripChartCurveData_t &data = curve.data();
     auto bruteMin = [&](double f, double t) {
         double result = DBL_MAX;
-        for (const point_t& p : data.points)
+        for (const point_t &p : data.points)
             if (p.time >= f && p.time <= t)
                 result = std::min(result, p.value);
         return result;
     };
     auto bruteMax = [&](double f, double t) {
         double result = -DBL_MAX;
-        for (const point_t& p : data.points)
+        for (const point_t &p : data.points)
             if (p.time >= f && p.time <= t)
                 result = std::max(result, p.value);
         return result;
@@ -181,7 +182,7 @@ void checkExtent(const stripChartCurve_t& curve, double from, double to)
     double extendedFrom = from;
     double extendedTo = to;
     bool overlapsSegments = false;
-    for (const auto& segment : data.segments) {
+    for (const auto &segment : data.segments) {
         if (segment->endTime >= from && segment->startTime <= to) {
             overlapsSegments = true;
             extendedFrom = std::min(extendedFrom, segment->startTime);
@@ -227,12 +228,12 @@ TEST(StripChartCurve, RandomRunKeepsCountsAndExtents)
             }
             curve.addPoints(points);
         }
-        const stripChartCurveData_t& data = curve.data();
+        const stripChartCurveData_t &data = curve.data();
         ASSERT_EQ(countedPoints(data), data.pointCount()) << "round " << round;
         ASSERT_GE(data.headCount, 0);
         ASSERT_GE(data.tailCount, 0);
         ASSERT_TRUE(std::is_sorted(data.points.begin(), data.points.end(),
-                                   [](const point_t& a, const point_t& b) { return a.time < b.time; }));
+                                   [](const point_t &a, const point_t &b) { return a.time < b.time; }));
         if (!data.points.empty()) {
             const double first = data.points.front().time;
             const double last = data.points.back().time;

@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace zorvcommon_qt_gui_test {
+namespace zorvcommon_qt_gui_test
+{
 
 // A curve renderer that writes down every hook call, e.g.
 // "buildSegment(0,3,0)" or "pointsAdded(2,10,11)".
@@ -15,12 +16,16 @@ class recordingRenderer_t : public zorvcommon_qt_gui::stripChartCurveRenderer_t
     Q_OBJECT
 
 public:
-    recordingRenderer_t(zorvcommon_qt_gui::stripChartCurveData_t* data, int segmentLength)
+    recordingRenderer_t(zorvcommon_qt_gui::stripChartCurveData_t *data, int segmentLength)
         : stripChartCurveRenderer_t(data), m_segmentLength(segmentLength)
     {
     }
 
-    void attachWidget(QWidget* widget) override { calls << QStringLiteral("attachWidget"); attached = widget; }
+    void attachWidget(QWidget *widget) override
+    {
+        calls << QStringLiteral("attachWidget");
+        attached = widget;
+    }
     int segmentLength() const override { return m_segmentLength; }
     void buildSegment(int first, int last, int id) override { record("buildSegment", first, last, id); }
     void deleteSegment(int first, int last, int id) override { record("deleteSegment", first, last, id); }
@@ -36,11 +41,10 @@ public:
     }
 
     QStringList calls;
-    QWidget* attached = nullptr;
+    QWidget *attached = nullptr;
 
 private:
-    template <typename... Args>
-    void record(const char* name, Args... args)
+    template <typename... Args> void record(const char *name, Args... args)
     {
         const QStringList texts = {QString::number(double(args), 'g', 10)...};
         calls << QStringLiteral("%1(%2)").arg(QLatin1String(name), texts.join(','));
@@ -56,13 +60,13 @@ public:
     explicit recordingRenderers_t(int segmentLength = 1000)
     {
         zorvcommon_qt_gui::detail::setCurveRendererFactory(
-            [segmentLength](zorvcommon_qt_gui::stripChartCurveData_t* data) {
+            [segmentLength](zorvcommon_qt_gui::stripChartCurveData_t *data) {
                 return new recordingRenderer_t(data, segmentLength);
             });
     }
     ~recordingRenderers_t() { zorvcommon_qt_gui::detail::setCurveRendererFactory({}); }
-    recordingRenderers_t(const recordingRenderers_t&) = delete;
-    recordingRenderers_t& operator=(const recordingRenderers_t&) = delete;
+    recordingRenderers_t(const recordingRenderers_t &) = delete;
+    recordingRenderers_t &operator=(const recordingRenderers_t &) = delete;
 };
 
 } // namespace zorvcommon_qt_gui_test

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QMouseEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,7 +19,8 @@
 
 using namespace zorvcommon_qt_gui;
 
-namespace {
+namespace
+{
 
 class testModel_t : public baseWaterfallModel_t
 {
@@ -39,7 +40,7 @@ public:
 class itemRenderer_t : public baseWaterfallRenderer_t
 {
 public:
-    void render(const lineInfo_t& info, unsigned int* line, baseWaterfallModel_t*, int item) override
+    void render(const lineInfo_t &info, unsigned int *line, baseWaterfallModel_t *, int item) override
     {
         for (unsigned int i = 0; i < info.pixels; ++i)
             line[i] = 0xFF000000u | unsigned(item + shift);
@@ -61,7 +62,7 @@ public:
 class testView_t : public baseWaterfallView_t
 {
 public:
-    explicit testView_t(QWidget* parent = nullptr) : baseWaterfallView_t(parent) {}
+    explicit testView_t(QWidget *parent = nullptr) : baseWaterfallView_t(parent) {}
     using baseWaterfallView_t::_model;
     using baseWaterfallView_t::_renderer;
 };
@@ -72,7 +73,7 @@ const int Background = -1;
 // The item each line of the image shows, newest first: rows from the top
 // (vertical) or columns from the right (horizontal); Background for lines
 // of the window colour. Each line must be one colour.
-std::vector<int> linesOf(const QImage& image, Qt::Orientation orientation, QColor background)
+std::vector<int> linesOf(const QImage &image, Qt::Orientation orientation, QColor background)
 {
     std::vector<int> items;
     const bool vertical = orientation == Qt::Vertical;
@@ -186,7 +187,7 @@ TEST_F(waterfallTest, pointerMapsToItemAndValue)
         {Qt::Horizontal, {300, 100}, {0, 50}, true, 200, 25.0},
         {Qt::Horizontal, {300, 100}, {-1, -1}, false, NoItem, 0},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x() << "," << c.point.y());
         view.orientation(c.orientation);
         view.resize(c.size);
@@ -240,7 +241,7 @@ TEST_F(waterfallTest, afterScrollingBackNewItemsLeaveThePosition)
     EXPECT_EQ(shown(), expectedLines(25, 10, 10));
 
     renderer.rendered.clear();
-    view.position(5); // a jump by the whole view renders every line
+    view.position(5);                        // a jump by the whole view renders every line
     EXPECT_EQ(renderer.rendered.size(), 6u); // items 5 ... 0; the rest are before the model
     EXPECT_EQ(shown(), expectedLines(5, 6, 10));
 }
@@ -335,12 +336,12 @@ TEST(waterfallWindowTest, incrementalScrollingMatchesAFullRegeneration)
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
-        model.add(3);          // follow the stream
-        view.position(37);     // back by a few lines
-        view.position(39);     // forward again
-        model.add(1);          // not followed
-        view.position(43);     // catch up
-        model.add(2);          // follow again
+        model.add(3);      // follow the stream
+        view.position(37); // back by a few lines
+        view.position(39); // forward again
+        model.add(1);      // not followed
+        view.position(43); // catch up
+        model.add(2);      // follow again
         model.drop();
 
         testView_t fresh;
@@ -352,7 +353,7 @@ TEST(waterfallWindowTest, incrementalScrollingMatchesAFullRegeneration)
         EXPECT_EQ(view.position(), fresh.position());
         EXPECT_EQ(view.grab().toImage().convertToFormat(QImage::Format_RGB32), regenerated);
 
-        QScreen* screen = view.screen();
+        QScreen *screen = view.screen();
         ASSERT_NE(screen, nullptr);
         QImage window;
         const bool same = QTest::qWaitFor([&]() {

@@ -11,21 +11,23 @@
 #include <cmath>
 #include <deque>
 
-namespace zorvcommon_qt_gui_test {
+namespace zorvcommon_qt_gui_test
+{
 
-namespace {
+namespace
+{
 
 using zorvcommon_qt_gui::ruler_t;
 
 // Font, style and palette pinned, so that only the ruler's own drawing can
 // change the image.
-QImage renderRuler(ruler_t& ruler, QSize size)
+QImage renderRuler(ruler_t &ruler, QSize size)
 {
     QFont pinned(QStringLiteral("DejaVu Sans"));
     pinned.setPointSize(8);
     ruler.setFont(pinned);
     // setStyle does not take the style over: the widget owns it as a child.
-    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
     style->setParent(&ruler);
     ruler.setStyle(style);
     QPalette palette = ruler.style()->standardPalette();
@@ -70,9 +72,9 @@ QImage renderStripChart()
     chart.resize(320, 160);
     chart.timeBounds(1700000000, 1700000060);
 
-    auto* sine = new stripChartCurve_t;
+    auto *sine = new stripChartCurve_t;
     sine->color(QColor(0, 0, 200));
-    auto* cosine = new stripChartCurve_t;
+    auto *cosine = new stripChartCurve_t;
     cosine->color(QColor(0, 140, 0));
     chart.addCurve(sine);
     chart.addCurve(cosine);
@@ -112,9 +114,9 @@ QImage renderStripChartGap()
     const double start = 1700000000;
     chart.timeBounds(start, start + 600);
 
-    auto* blue = new stripChartCurve_t;
+    auto *blue = new stripChartCurve_t;
     blue->color(QColor(0, 0, 200));
-    auto* green = new stripChartCurve_t;
+    auto *green = new stripChartCurve_t;
     green->color(QColor(0, 140, 0));
     chart.addCurve(blue);
     chart.addCurve(green);
@@ -143,7 +145,7 @@ QImage renderStripChartGap()
 
 } // namespace
 
-const std::vector<quelt_test::controlImage_t>& controlImages()
+const std::vector<quelt_test::controlImage_t> &controlImages()
 {
     static const std::vector<quelt_test::controlImage_t> images = {
         {"ruler-horizontal", renderHorizontalRuler},

@@ -13,7 +13,8 @@
 
 using namespace zorvcommon;
 
-namespace {
+namespace
+{
 
 void check(bool condition)
 {
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     printer.coordFormat(latLonPrinter_t::DEGREES_MINUTES_SECONDS);
     printer.hemisphereFormat(latLonPrinter_t::HEMI_LETTER);
     printer.precision(3);
-    for (int format = latLonParser_t::AUTOMATIC; format <= latLonParser_t::DEGREES_MINUTES_SECONDS; ++format) {
+    for (int format = latLonParser_t::AUTOMATIC; format <= latLonParser_t::DEGREES_MINUTES_SECONDS;
+         ++format) {
         latLonParser_t parser;
         parser.parseFormat(static_cast<latLonParser_t::parseFormat_t>(format));
         double latitude = 0;

@@ -25,11 +25,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::size_t valueBytes = 0;
     for (const unsigned key : present) {
         switch (key % 5) {
-        case 0: list.decode<unsigned char>(key); valueBytes += 1; break;
-        case 1: list.decode<short>(key); valueBytes += 2; break;
-        case 2: list.decode<float>(key); valueBytes += 4; break;
-        case 3: list.decode<unsigned long long>(key); valueBytes += 8; break;
-        default: valueBytes += list.decode<std::string>(key).size() + 2; break;
+        case 0:
+            list.decode<unsigned char>(key);
+            valueBytes += 1;
+            break;
+        case 1:
+            list.decode<short>(key);
+            valueBytes += 2;
+            break;
+        case 2:
+            list.decode<float>(key);
+            valueBytes += 4;
+            break;
+        case 3:
+            list.decode<unsigned long long>(key);
+            valueBytes += 8;
+            break;
+        default:
+            valueBytes += list.decode<std::string>(key).size() + 2;
+            break;
         }
     }
     // Without an error every value was read from the record's own bytes.

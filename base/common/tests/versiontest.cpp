@@ -10,6 +10,7 @@ TEST(Version, ReadsTheLeadingNumbersOfAText)
         const char *text;
         const char *expected;
     } cases[] = {
+        // clang-format off
         {"1.2.3", "1.2.3"},         {"2", "2.0.0"},       {"2.7", "2.7.0"},
         {"1.4.7rc", "1.4.7"},       {"x", "0.0.0"},       {"", "0.0.0"},
         {"3.x.5", "3.0.0"},         {"1.2.3.4", "1.2.3"}, {" 4.5.6", "4.5.6"},
@@ -17,6 +18,7 @@ TEST(Version, ReadsTheLeadingNumbersOfAText)
         // A sign is no part of a version: "-1" would wrap to 4294967295.
         {"-1.2.3", "0.0.0"},        {"1.-2.3", "1.0.0"},  {"1.2.+3", "1.2.0"},
         {"1. -2.3", "1.0.0"},
+        // clang-format on
     };
     for (const auto &c : cases)
         EXPECT_EQ(version_t(c.text).str(), c.expected) << c.text;

@@ -12,12 +12,8 @@ TEST(NormalisedAngle, EveryAngleLandsInZeroToTwoPi)
         double angle;
         double expected;
     } cases[] = {
-        {0.0, 0.0},
-        {M_PI, M_PI},
-        {-M_PI / 2, 1.5 * M_PI},
-        {2 * M_PI, 0.0},
-        {7 * M_PI, M_PI},
-        {-5 * M_PI, M_PI},
+        {0.0, 0.0},      {M_PI, M_PI},     {-M_PI / 2, 1.5 * M_PI},
+        {2 * M_PI, 0.0}, {7 * M_PI, M_PI}, {-5 * M_PI, M_PI},
     };
     for (const auto &c : cases)
         EXPECT_NEAR(normalisedAngle(c.angle), c.expected, 1e-12) << c.angle;

@@ -24,10 +24,10 @@ struct Sample {
 class heldSamples_t : public pidController_t
 {
 public:
-    using controller_t::sampleCount;
-    using controller_t::setHistoryLimit;
     using controller_t::oldestSample;
     using controller_t::previousSample;
+    using controller_t::sampleCount;
+    using controller_t::setHistoryLimit;
 };
 
 } // namespace
@@ -136,8 +136,7 @@ TEST(AccumulatingPDController, BuildsOnItsPreviousOutputOrTheFeedback)
         double feedback; // NaN: none
         double expected;
     } steps[] = {
-        {0, 1, noValue, 0}, {1, 1, noValue, 1}, {2, 1, noValue, 2},
-        {4, 1, 10, 12}, // 10 + 1 * dt * value
+        {0, 1, noValue, 0},  {1, 1, noValue, 1}, {2, 1, noValue, 2}, {4, 1, 10, 12}, // 10 + 1 * dt * value
         {5, 3, noValue, 15},
     };
     for (const auto &s : steps) {

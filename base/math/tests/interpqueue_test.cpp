@@ -34,9 +34,9 @@ TEST(InterpQueue, FindsTheSurroundingTimes)
         unsigned index0, index1;
         double fraction;
     } cases[] = {
-        {3, true, 1, 2, 0.5}, {2, true, 1, 1, 0},    {1, true, 0, 0, 0},   {4, true, 2, 2, 0},
-        {1.5, true, 0, 1, 0.5}, {3.5, true, 1, 2, 0.75}, {1.25, true, 0, 1, 0.25}, {0.5, false, 0, 0, 0},
-        {5, false, 0, 0, 0},
+        {3, true, 1, 2, 0.5},     {2, true, 1, 1, 0},     {1, true, 0, 0, 0},
+        {4, true, 2, 2, 0},       {1.5, true, 0, 1, 0.5}, {3.5, true, 1, 2, 0.75},
+        {1.25, true, 0, 1, 0.25}, {0.5, false, 0, 0, 0},  {5, false, 0, 0, 0},
     };
     // The table runs forward, backward and forward again, so the cursor is
     // exercised from either side.
@@ -88,7 +88,7 @@ TEST(InterpQueue, AddAndDrop)
     EXPECT_EQ(index1, 1u);
     EXPECT_DOUBLE_EQ(fraction, 0.5);
 
-    EXPECT_EQ(queue.drop(2), 0u); // 2 is the last time not later than 2
+    EXPECT_EQ(queue.drop(2), 0u);   // 2 is the last time not later than 2
     EXPECT_EQ(queue.drop(100), 1u); // the newest always stays
     EXPECT_TRUE(queue.canInterpolate(4));
     EXPECT_TRUE(queue.add(6));

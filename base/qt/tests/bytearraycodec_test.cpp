@@ -55,11 +55,13 @@ const std::vector<WireCase> &wireCases()
         wire<short>("short -2", -2, bytes({0xFF, 0xFE}), bytes({0xFE, 0xFF})),
         wire<signed char>("schar -128", -128, bytes({0x80}), bytes({0x80})),
         wire<int>("int", 0x01020304, bytes({1, 2, 3, 4}), bytes({4, 3, 2, 1})),
-        wire<unsigned>("uint max", 0xFFFFFFFFu, bytes({0xFF, 0xFF, 0xFF, 0xFF}), bytes({0xFF, 0xFF, 0xFF, 0xFF})),
+        wire<unsigned>("uint max", 0xFFFFFFFFu, bytes({0xFF, 0xFF, 0xFF, 0xFF}),
+                       bytes({0xFF, 0xFF, 0xFF, 0xFF})),
         wire<qint64>("int64", -0x0102030405060708LL, bytes({0xFE, 0xFD, 0xFC, 0xFB, 0xFA, 0xF9, 0xF8, 0xF8}),
                      bytes({0xF8, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE})),
         wire<float>("float -2", -2.0f, bytes({0xC0, 0, 0, 0}), bytes({0, 0, 0, 0xC0})),
-        wire<double>("double 1", 1.0, bytes({0x3F, 0xF0, 0, 0, 0, 0, 0, 0}), bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F})),
+        wire<double>("double 1", 1.0, bytes({0x3F, 0xF0, 0, 0, 0, 0, 0, 0}),
+                     bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F})),
         wire<std::string>("string abc", std::string("abc"), bytes({0, 3, 'a', 'b', 'c'}),
                           bytes({3, 0, 'a', 'b', 'c'})),
         wire<std::string>("empty string", std::string(), bytes({0, 0}), bytes({0, 0})),
@@ -78,7 +80,8 @@ TEST(ByteArrayCodec, WireFormsInBothByteOrders)
         for (const bool le : {false, true}) {
             const QByteArray &expected = le ? c.littleEndian : c.bigEndian;
             encoder_t encoder;
-            EXPECT_EQ(c.write(encoder, le), static_cast<unsigned>(expected.size())) << c.name << (le ? " LE" : "");
+            EXPECT_EQ(c.write(encoder, le), static_cast<unsigned>(expected.size()))
+                << c.name << (le ? " LE" : "");
             EXPECT_EQ(encoder.buffer(), expected) << c.name << (le ? " LE" : "");
             EXPECT_TRUE(c.readsBack(expected, le)) << c.name << (le ? " LE" : "");
         }

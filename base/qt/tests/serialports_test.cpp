@@ -10,7 +10,8 @@ TEST(SerialPorts, NamesAreCharacterDevicesBelowDev)
     const std::vector<std::string> names = zorvcommon_qt::hardware::getAvailableSerialPortNames();
     for (const std::string &name : names) {
         EXPECT_EQ(name.rfind("/dev/", 0), 0u) << name;
-        struct stat info {};
+        struct stat info {
+        };
         ASSERT_EQ(stat(name.c_str(), &info), 0) << name;
         EXPECT_TRUE(S_ISCHR(info.st_mode)) << name;
     }

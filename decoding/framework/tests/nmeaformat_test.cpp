@@ -151,8 +151,9 @@ TEST(NmeaFormat, FieldsAreTerminatedTexts)
     const std::string longer = withChecksum("$GPZDA,201530.00,04,07,2002,00,00");
     ASSERT_TRUE(f.init(longer.data(), unsigned(longer.size())));
     ASSERT_TRUE(f.init(exampleGga.data(), unsigned(exampleGga.size())));
-    const std::vector<std::string> expected = {"$GPGGA", "123519", "4807.038", "N", "01131.000", "E", "1", "08",
-                                               "0.9",    "545.4",  "M",        "46.9", "M", "",         ""};
+    const std::vector<std::string> expected = {"$GPGGA", "123519", "4807.038", "N",   "01131.000",
+                                               "E",      "1",      "08",       "0.9", "545.4",
+                                               "M",      "46.9",   "M",        "",    ""};
     ASSERT_EQ(f.fieldCount(), expected.size());
     for (unsigned i = 0; i < f.fieldCount(); ++i) {
         const nmeaField_t *field = f.field(i);
@@ -210,6 +211,7 @@ TEST(NumberDecode, WholeTextMustBeOneNumber)
         bool ok;
         long long value;
     } cases[] = {
+        // clang-format off
         {"12", 10, true, 12},  {" 12", 10, true, 12},
         {"12 ", 10, false, 0}, {"", 10, false, 0},
         {"8", 8, false, 0},    {"17", 8, true, 15},
@@ -229,6 +231,7 @@ TEST(NumberDecode, WholeTextMustBeOneNumber)
         {"-9223372036854775809", 10, false, 0},
         {"9223372036854775807", 10, true, 9223372036854775807LL},
         {"1_000", 10, false, 0},
+        // clang-format on
     };
     for (const auto &c : cases) {
         long long value = -99;
@@ -271,6 +274,7 @@ TEST(NumberDecode, FloatingPoint)
         bool ok;
         double value;
     } cases[] = {
+        // clang-format off
         {"2.5", true, 2.5}, {"-0.125", true, -0.125}, {"1e3", true, 1000}, {".5", true, 0.5},
         {"2,5", false, 0},  {"nan", false, 0},        {"1e400", false, 0}, {"", false, 0},
         {"2.5x", false, 0}, {"-", false, 0},
@@ -282,6 +286,7 @@ TEST(NumberDecode, FloatingPoint)
         {"inf", false, 0},     {"-inf", false, 0},    {"+nan", false, 0},    {"0x1p3", false, 0},
         {"--1", false, 0},     {"2.5 ", false, 0},    {"-1e400", false, 0},
         {"4134.49795459", true, 4134.49795459},
+        // clang-format on
     };
     for (const auto &c : cases) {
         double d = 7.0;
@@ -442,12 +447,15 @@ TEST(NmeaField, DigitFieldsHoldDigitsOnly)
         const char *text;
     } cases[] = {
         {field_t::date, "1503-1"}, // a receiver's week-rollover year
-        {field_t::date, "-1-1-1"},       {field_t::date, "+1+1+1"},     {field_t::date, " 10399"},
-        {field_t::date, "15.399"},       {field_t::timeOfDay, "-10203.5"}, {field_t::timeOfDay, "1020-3.5"},
-        {field_t::timeOfDay, "+10203.5"}, {field_t::timeOfDay, "1 0203"}, {field_t::timeOfDay, "123519e0"},
-        {field_t::timeOfDay, "1235.19.5"}, {field_t::latitude, "-829.0005"}, {field_t::latitude, "48+1.0"},
-        {field_t::latitude, " 807.038"},  {field_t::latitude, "48-0.0"},  {field_t::latitude, "4807.0.38"},
-        {field_t::longitude, "-0007.5678"}, {field_t::longitude, "011-31.000"}, {field_t::longitude, "0113e1"},
+        {field_t::date, "-1-1-1"},          {field_t::date, "+1+1+1"},
+        {field_t::date, " 10399"},          {field_t::date, "15.399"},
+        {field_t::timeOfDay, "-10203.5"},   {field_t::timeOfDay, "1020-3.5"},
+        {field_t::timeOfDay, "+10203.5"},   {field_t::timeOfDay, "1 0203"},
+        {field_t::timeOfDay, "123519e0"},   {field_t::timeOfDay, "1235.19.5"},
+        {field_t::latitude, "-829.0005"},   {field_t::latitude, "48+1.0"},
+        {field_t::latitude, " 807.038"},    {field_t::latitude, "48-0.0"},
+        {field_t::latitude, "4807.0.38"},   {field_t::longitude, "-0007.5678"},
+        {field_t::longitude, "011-31.000"}, {field_t::longitude, "0113e1"},
     };
     for (const auto &c : cases) {
         const nmeaField_t f(c.text);

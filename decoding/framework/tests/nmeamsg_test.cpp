@@ -208,8 +208,7 @@ TEST(NavMsgs, RmcVtgGllAndDtm)
 
     // A receiver with a week-rollover fault writes "-1" as the year: the
     // date is missing, the rest of the sentence still reads.
-    const sentence_t rollover(
-        "$GPRMC,101530.000,A,5130.1234,N,00007.5678,W,0.10,90.00,1503-1,,,A");
+    const sentence_t rollover("$GPRMC,101530.000,A,5130.1234,N,00007.5678,W,0.10,90.00,1503-1,,,A");
     ASSERT_NE(rollover.as<rmcMsg_t>(), nullptr);
     date_t date{};
     EXPECT_FALSE(rollover.as<rmcMsg_t>()->decodeDate(date));
@@ -326,6 +325,7 @@ TEST(ZdaMsg, LocalOffsetKeepsTheSignOfTheHours)
         bool ok;
         int offset;
     } cases[] = {
+        // clang-format off
         {"-05", "30", true, -330}, {"05", "30", true, 330},  {"+05", "45", true, 345},
         {"00", "00", true, 0},     {"-00", "30", true, -30}, // a zone half an hour west of UTC
         {"00", "30", true, 30},    {"02", "60", false, 0},   {"02", "-1", false, 0},
@@ -333,6 +333,7 @@ TEST(ZdaMsg, LocalOffsetKeepsTheSignOfTheHours)
         {"13", "00", true, 780},   {"-13", "45", true, -825}, // the widest zones in use
         {"14", "00", false, 0},    {"-14", "00", false, 0},   {"99999999", "30", false, 0},
         {"-99999999", "30", false, 0},
+        // clang-format on
     };
     for (const auto &c : cases) {
         const sentence_t s(std::string("$GPZDA,193913.00,07,09,2018,") + c.hours + "," + c.minutes);

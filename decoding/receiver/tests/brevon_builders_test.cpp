@@ -59,8 +59,7 @@ TEST_P(brevonCommandTest, writesItsContents)
 
 const brevonCommand_t addedCommands[] = {
     {"chkdsk device", after<build_chkdsk_t>([](auto &b) { b.set_device("A:"); }), "CHKDSK", "A:"},
-    {"chkdsk create",
-     after<build_chkdsk_t>([](auto &b) {
+    {"chkdsk create", after<build_chkdsk_t>([](auto &b) {
          b.set_device("B:");
          b.set_cmd(build_chkdsk_t::cmd_create);
      }),
@@ -74,7 +73,8 @@ const brevonCommand_t addedCommands[] = {
          b.set_format(build_fs_format_t::fs_fat32);
      }),
      "FSFORMAT", "A:,FAT32"},
-    {"fsformat format only", after<build_fs_format_t>([](auto &b) { b.set_format("FAT"); }), "FSFORMAT", ",FAT"},
+    {"fsformat format only", after<build_fs_format_t>([](auto &b) { b.set_format("FAT"); }), "FSFORMAT",
+     ",FAT"},
     {"glonass correction", after<build_glonass_correction_t>([](auto &b) { b.set_state(true); }),
      "GLONASSCORRECTION", "ON"},
     {"l1 fallback", after<build_l1_fallback_t>([](auto &b) { b.set_state(false); }), "L1FALLBACK", "OFF"},
@@ -119,8 +119,8 @@ const brevonCommand_t addedCommands[] = {
          b.set_height(73.25);
      }),
      "SETPOSITION", "10,15,0.000000,-174,45,48.009600,73.250000"},
-    {"setposition height alone", after<build_set_position_t>([](auto &b) { b.set_height(12.5); }), "SETPOSITION",
-     ",,,,,,12.500000"},
+    {"setposition height alone", after<build_set_position_t>([](auto &b) { b.set_height(12.5); }),
+     "SETPOSITION", ",,,,,,12.500000"},
     {"setposition far beyond any coordinate", after<build_set_position_t>([](auto &b) { b.set_lat(1e300); }),
      "SETPOSITION", ",,,,,,"},
     {"settime month alone", after<build_set_time_t>([](auto &b) { b.set_month(5); }), "SETTIME", ""},
@@ -150,8 +150,9 @@ const brevonCommand_t addedCommands[] = {
 INSTANTIATE_TEST_SUITE_P(added, brevonCommandTest, ::testing::ValuesIn(addedCommands));
 
 const brevonCommand_t changedCommands[] = {
-    {"3rd party glonass state alone",
-     after<build_3rd_party_rtk_glonass_t>([](auto &b) { b.set_state(msg_3rd_party_rtk_glonass_t::state_auto); }),
+    {"3rd party glonass state alone", after<build_3rd_party_rtk_glonass_t>([](auto &b) {
+         b.set_state(msg_3rd_party_rtk_glonass_t::state_auto);
+     }),
      "3RDPARTYRTKGLONASS", "AUTO"},
     {"3rd party glonass state and bias", after<build_3rd_party_rtk_glonass_t>([](auto &b) {
          b.set_state("AUTO");
@@ -189,14 +190,15 @@ const brevonCommand_t changedCommands[] = {
      }),
      "NTRIPCONFIG", "\"caster\",2101,\"\",,,,,,"},
     {"profile list", after<build_profile_t>([](auto &b) { b.set_list(); }), "PROFILE", "LISTALL"},
-    {"profile save", after<build_profile_t>([](auto &b) { b.set_save("FIELD"); }), "PROFILE", "SAVEAS,\"FIELD\""},
+    {"profile save", after<build_profile_t>([](auto &b) { b.set_save("FIELD"); }), "PROFILE",
+     "SAVEAS,\"FIELD\""},
     {"profile query does nothing", after<build_profile_t>([](auto &b) {
          b.set_delete("OLD");
          b.set_query();
      }),
      "PROFILE", "DELETE,\"OLD\""},
-    {"self survey lower case",
-     after<build_self_survey_t>([](auto &b) { b.set_quick_start(); }), "SELFSURVEY", "quick-start"},
+    {"self survey lower case", after<build_self_survey_t>([](auto &b) { b.set_quick_start(); }), "SELFSURVEY",
+     "quick-start"},
     {"serialmode", after<build_serial_mode_t>([](auto &b) { b.set_mode("RS422"); }), "SERIALMODE", "RS422"},
     {"serialmode query", after<build_serial_mode_t>([](auto &b) {
          b.set_mode("RS422");
@@ -273,7 +275,9 @@ TEST(brevonBuilders, webLoadBlockCarriesASixteenBitValue)
 {
     build_web_load_b_t setup;
     setup.set_setup(0x1234, "ab");
-    EXPECT_EQ(webLoadBlock(setup), std::string("\x0D\x00\x03\x00\x34\x12\x00\x00\x00\x00" "ab\x00", 13));
+    EXPECT_EQ(webLoadBlock(setup), std::string("\x0D\x00\x03\x00\x34\x12\x00\x00\x00\x00"
+                                               "ab\x00",
+                                               13));
     build_web_load_b_t ping;
     ping.set_ping_cmd();
     EXPECT_EQ(webLoadBlock(ping), std::string("\x0A\x00\x01\x00\x00\x00\x00\x00\x00\x00", 10));

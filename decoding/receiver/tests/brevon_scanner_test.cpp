@@ -19,7 +19,10 @@ TEST(brevonScanner, neverEntersAnAntennaList)
 {
     const std::string name(msg_ant_list_t::antennaNameLength, 'A');
     recordingWriter_t recording;
-    recording.textFrame("ANTLIST", "").line(name).line(msg_ant_list_t::msg_lastSecondResponse).textFrame("OK", "");
+    recording.textFrame("ANTLIST", "")
+        .line(name)
+        .line(msg_ant_list_t::msg_lastSecondResponse)
+        .textFrame("OK", "");
     const std::vector<std::string> items = scannedItems(recording.bytes());
     // Both lines are skipped as lines nobody recognises; no step is an antenna name.
     ASSERT_GE(items.size(), 2u);

@@ -255,10 +255,12 @@ TEST(brevonOwnViews, setTimeFields)
         getter_t getter;
         unsigned expected;
     } fields[] = {
+        // clang-format off
         {&msg_set_time_t::get_year, 2024},   {&msg_set_time_t::get_month, 2},
         {&msg_set_time_t::get_day, 29},      {&msg_set_time_t::get_hour, 23},
         {&msg_set_time_t::get_minute, 59},   {&msg_set_time_t::get_second, 58},
         {&msg_set_time_t::get_offset_hr, 12}, {&msg_set_time_t::get_offset_min, 45},
+        // clang-format on
     };
     for (const auto &field : fields) {
         unsigned value = 0;

@@ -1,6 +1,6 @@
 #include "devicelink/helpers/filescanner.h"
-#include "devicelink/settings/inputdeviceoffset.h"
 #include "devicelink/messages/msgenums.h"
+#include "devicelink/settings/inputdeviceoffset.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 std::atomic<int> liveRecords{0};
 
@@ -248,11 +249,8 @@ TEST(DeviceLinkStrings, RegionAndGgaQuality)
         unsigned region;
         const char *text;
     } regions[] = {
-        {0x4000, "4000 (Land Only)"},
-        {0x8000, "8000 (All Regions)"},
-        {0x1f, "  1f (Unknown)"},
-        {0, "   0 (Unknown)"},
-        {0x12345, "12345 (Unknown)"},
+        {0x4000, "4000 (Land Only)"}, {0x8000, "8000 (All Regions)"}, {0x1f, "  1f (Unknown)"},
+        {0, "   0 (Unknown)"},        {0x12345, "12345 (Unknown)"},
     };
     for (const auto &c : regions)
         EXPECT_EQ(regionString(c.region), QString::fromLatin1(c.text));

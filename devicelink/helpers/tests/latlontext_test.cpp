@@ -6,7 +6,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 constexpr double Rad = M_PI / 180.0;
 constexpr int Letter = latLonStringOptions_t::HemisphereLetter;
@@ -43,8 +44,8 @@ TEST(LatLonText, Formats)
 {
     for (const auto &c : Cases) {
         const latLonStringOptions_t options{c.format, c.flags, c.decimals};
-        const QString text = c.latitude ? latitudeString(c.degrees * Rad, options)
-                                        : longitudeString(c.degrees * Rad, options);
+        const QString text =
+            c.latitude ? latitudeString(c.degrees * Rad, options) : longitudeString(c.degrees * Rad, options);
         QString expected = QString::fromLatin1(c.text);
         expected.replace(QLatin1Char('~'), degreeSymbolChar);
         EXPECT_EQ(text, expected) << c.degrees << " format " << c.format;

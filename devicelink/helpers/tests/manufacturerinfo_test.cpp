@@ -7,7 +7,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 class ManufacturerInfo : public ::testing::Test
 {

@@ -7,7 +7,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 // Sets an environment variable for one test and restores it afterwards.
 class envGuard_t
@@ -54,7 +55,8 @@ TEST(Paths, NormalizeAndSanitize)
     EXPECT_EQ(checkTrailingSlash("/a/b/"), "/a/b/");
     EXPECT_EQ(normalizePath("/home/user/data"), "/home/user/data/");
     EXPECT_EQ(normalizePath(QDir::toNativeSeparators("/x/y")), "/x/y/");
-    EXPECT_EQ(sanitizeForPath("Horizontal Error: a/b\\c*d?e\"f<g>h|i"), "Horizontal_Error__a_b_c_d_e_f_g_h_i");
+    EXPECT_EQ(sanitizeForPath("Horizontal Error: a/b\\c*d?e\"f<g>h|i"),
+              "Horizontal_Error__a_b_c_d_e_f_g_h_i");
     EXPECT_EQ(sanitizeForPath(QString::fromLatin1("H\xF6he 5\xB0")), QString::fromLatin1("H\xF6he_5\xB0"));
 }
 

@@ -5,7 +5,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.14159265358979323846;
 
@@ -59,15 +60,9 @@ struct pointPair_t {
 };
 
 const pointPair_t Pairs[] = {
-    {0, 0, 0, Pi / 2},
-    {0, 0, 0, 0.1},
-    {0, 0, 0.1, 0},
-    {0, 0, -0.1, 0},
-    {0, 0.1, 0, 0},
-    {-0.64, 3.05, -0.62, -3.10},  // across the antimeridian
-    {0.9, -1.2, 0.7, 2.4},
-    {-1.2, 0.3, 1.1, 0.2},
-    {0.5, 0.5, 0.5000001, 0.5000002},
+    {0, 0, 0, Pi / 2},     {0, 0, 0, 0.1},        {0, 0, 0.1, 0},
+    {0, 0, -0.1, 0},       {0, 0.1, 0, 0},        {-0.64, 3.05, -0.62, -3.10}, // across the antimeridian
+    {0.9, -1.2, 0.7, 2.4}, {-1.2, 0.3, 1.1, 0.2}, {0.5, 0.5, 0.5000001, 0.5000002},
 };
 
 } // namespace
@@ -145,8 +140,8 @@ TEST(PlaneGeometry, RotationsAndTheirInverse)
     for (const auto &a : angles) {
         const xyz_t forward = rotate(v, a[0], a[1], a[2], true);
         EXPECT_TRUE(forward.fuzzyEqual(rotateZ(rotateX(rotateY(v, a[1]), a[0]), a[2]), 1e-12));
-        EXPECT_NEAR(std::sqrt(forward.x * forward.x + forward.y * forward.y + forward.z * forward.z), std::sqrt(14.0),
-                    1e-12);
+        EXPECT_NEAR(std::sqrt(forward.x * forward.x + forward.y * forward.y + forward.z * forward.z),
+                    std::sqrt(14.0), 1e-12);
         EXPECT_TRUE(rotate(forward, a[0], a[1], a[2], false).fuzzyEqual(v, 1e-12));
     }
 }

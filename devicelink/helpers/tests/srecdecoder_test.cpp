@@ -10,7 +10,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 class SrecDecoder : public ::testing::Test
 {
@@ -127,7 +128,8 @@ TEST_F(SrecDecoder, ShortLineBeforeTheEndIsAReadError)
     open("S9\n" + ValidS1 + "\n");
     EXPECT_EQ(decoder.getRecord(), nullptr);
     EXPECT_TRUE(decoder.error());
-    EXPECT_TRUE(decoder.errorString().startsWith(QStringLiteral("read error: "))) << qPrintable(decoder.errorString());
+    EXPECT_TRUE(decoder.errorString().startsWith(QStringLiteral("read error: ")))
+        << qPrintable(decoder.errorString());
 
     // A short last line is the end of the data, not a fault.
     open(ValidS1 + "\nS9");
@@ -135,7 +137,8 @@ TEST_F(SrecDecoder, ShortLineBeforeTheEndIsAReadError)
     EXPECT_FALSE(decoder.error());
 }
 
-namespace {
+namespace
+{
 
 // Runs objcopy over `bytes`; returns the S-record text, or an empty array
 // when objcopy failed.
@@ -195,7 +198,8 @@ TEST_F(SrecDecoder, ObjcopyImagesDecodeBackToTheirBytes)
             quint32 address = 0;
             for (int i = 0; i < c.addressBytes; ++i)
                 address = (address << 8) | quint8(record->data[i]);
-            const QByteArray payload = record->data.mid(c.addressBytes, record->data.size() - c.addressBytes - 1);
+            const QByteArray payload =
+                record->data.mid(c.addressBytes, record->data.size() - c.addressBytes - 1);
             const qint64 offset = qint64(address) - c.base;
             ASSERT_GE(offset, 0);
             ASSERT_LE(offset + payload.size(), decoded.size());

@@ -6,7 +6,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 struct gpsCase_t {
     const char *name;
@@ -122,7 +123,8 @@ TEST(TimeUtil, FilenameTimestamps)
 TEST(TimeUtil, ProcessUiOnceHandlesPendingEvents)
 {
     bool handled = false;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { handled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { handled = true; }, Qt::QueuedConnection);
     processUi(0);
     EXPECT_TRUE(handled);
 }

@@ -1,5 +1,5 @@
-#include "devicelink/satellites/constellation.h"
 #include "devicelink/helpers/units.h"
+#include "devicelink/satellites/constellation.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ TEST(Units, ConfigurationWords)
     const struct {
         speedUnit_t unit;
         const char *word;
-    } speeds[] = {{speedUnitKnot, "knot"}, {speedUnitMps, "mps"}, {speedUnitKph, "KPH"}, {speedUnitMph, "MPH"}};
+    } speeds[] = {
+        {speedUnitKnot, "knot"}, {speedUnitMps, "mps"}, {speedUnitKph, "KPH"}, {speedUnitMph, "MPH"}};
     for (const auto &s : speeds) {
         EXPECT_EQ(speedUnitString(s.unit), s.word);
         EXPECT_EQ(speedUnitFromString(s.word), s.unit);

@@ -4,7 +4,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 class fakeDriveManager_t : public usbDriveManager_t
 {

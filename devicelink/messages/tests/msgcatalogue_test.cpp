@@ -12,7 +12,8 @@
 using namespace quelt_common_qt;
 using namespace quelt_msg_test;
 
-namespace {
+namespace
+{
 
 struct msgCase_t {
     std::string name;
@@ -25,7 +26,8 @@ struct msgCase_t {
     std::function<QByteArray(msgDecoder_t &)> decodeAgain;
 };
 
-template <typename M> msgCase_t msgCase(const std::string &name, std::function<void(M &)> choose, const std::string &hexText)
+template <typename M>
+msgCase_t msgCase(const std::string &name, std::function<void(M &)> choose, const std::string &hexText)
 {
     msgCase_t c;
     M probe;
@@ -48,7 +50,8 @@ template <typename M> msgCase_t msgCase(const std::string &name, std::function<v
 
 template <typename M> msgCase_t emptyCase(const std::string &name)
 {
-    return msgCase<M>(name, [](M &) {}, "");
+    return msgCase<M>(
+        name, [](M &) {}, "");
 }
 
 std::string nameOf(const testing::TestParamInfo<msgCase_t> &info)
@@ -105,10 +108,10 @@ TEST_P(MsgCatalogue, EveryTruncationIsReportedAndKeepsTheUnreadDefaults)
 }
 
 // Wire forms of the values the tables use.
-const std::string F1 = "0000803f ";  // float 1.0
-const std::string F2 = "00000040 ";  // float 2.0
-const std::string FH = "0000003f ";  // float 0.5
-const std::string FM = "000080bf ";  // float -1.0
+const std::string F1 = "0000803f "; // float 1.0
+const std::string F2 = "00000040 "; // float 2.0
+const std::string FH = "0000003f "; // float 0.5
+const std::string FM = "000080bf "; // float -1.0
 const std::string D1 = "000000000000f03f ";
 const std::string D2 = "0000000000000040 ";
 const std::string DH = "000000000000e03f ";

@@ -8,7 +8,8 @@
 using namespace quelt_common_qt;
 using namespace quelt_msg_test;
 
-namespace {
+namespace
+{
 
 enum testEnum_t { testEnumA = 3, testEnumBig = 0x1FF };
 
@@ -58,13 +59,17 @@ TEST(MsgCodec, ChecksumIsCcittFalse)
 TEST(MsgCodec, MessageWithoutContents)
 {
     msg_t command(msg_t::CategoryCommand, 1);
-    EXPECT_EQ(encodeFrame(command), hex("020400" "0100FF01" "AAE1" "03"));
+    EXPECT_EQ(encodeFrame(command), hex("020400"
+                                        "0100FF01"
+                                        "AAE1"
+                                        "03"));
 
     msg_t feedback(msg_t::CategoryFeedback, 0x0102);
     const QByteArray frame = encodeFrame(feedback);
     ASSERT_EQ(frame.size(), 10);
     EXPECT_EQ(frame.mid(3, 4), hex("0201FF02"));
-    const unsigned short crc = msg_t::calcChecksum(reinterpret_cast<const unsigned char *>(frame.constData()) + 3, 4);
+    const unsigned short crc =
+        msg_t::calcChecksum(reinterpret_cast<const unsigned char *>(frame.constData()) + 3, 4);
     EXPECT_EQ(frame.mid(7, 2), QByteArray(1, char(crc & 0xFF)) + char(crc >> 8));
 }
 
@@ -265,11 +270,13 @@ TEST(MsgCodec, StringLengthLimits)
 
     msgEncoder_t limited;
     limited.encodeString("abcdef", 4);
-    EXPECT_EQ(limited.frame(), QByteArray("\x04" "abcd"));
+    EXPECT_EQ(limited.frame(), QByteArray("\x04"
+                                          "abcd"));
 
     // Reading keeps the first maxLen bytes and moves past all of them.
     const std::string thirty = "0123456789abcdefghijABCDEFGHIJ";
-    const QByteArray frame = frameOf(hex("0100FF01"), char(30) + QByteArray::fromStdString(thirty) + hex("05"));
+    const QByteArray frame =
+        frameOf(hex("0100FF01"), char(30) + QByteArray::fromStdString(thirty) + hex("05"));
     msgDecoder_t dec;
     ASSERT_EQ(initOn(dec, frame), unsigned(frame.size()));
     std::string s;

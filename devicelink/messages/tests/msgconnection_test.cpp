@@ -20,7 +20,8 @@ using quelt_msg_test::frameOf;
 using quelt_test::fakeController_t;
 using quelt_test::memoryMsgConnection_t;
 
-namespace {
+namespace
+{
 
 // What a connection delivered, read during the emission as a client must.
 struct delivered_t {
@@ -38,9 +39,12 @@ struct recorder_t {
 
     void attach(msgConnection_t &c)
     {
-        QObject::connect(&c, &msgConnection_t::messageReady, &c, [this](msgDecoder_t *dec) {
-            frames.append({dec->category(), dec->type(), dec->portId(), dec->size()});
-        }, Qt::DirectConnection);
+        QObject::connect(
+            &c, &msgConnection_t::messageReady, &c,
+            [this](msgDecoder_t *dec) {
+                frames.append({dec->category(), dec->type(), dec->portId(), dec->size()});
+            },
+            Qt::DirectConnection);
         QObject::connect(&c, &msgConnection_t::decodeError, &c,
                          [this](msgDecoder_t *, const QString &text) { decodeErrors.append(text); });
         QObject::connect(&c, &msgConnection_t::connectionError, &c,
@@ -80,7 +84,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return rec.connectedCount == 1; }, 10000));
     }
 
-    bool waitForFrames(int n) { return QTest::qWaitFor([&] { return rec.frames.size() >= n; }, 10000); }
+    bool waitForFrames(int n)
+    {
+        return QTest::qWaitFor([&] { return rec.frames.size() >= n; }, 10000);
+    }
 
     fakeController_t fake;
     tcpSocketMsgConnection_t conn;
@@ -152,7 +159,8 @@ TEST_F(TcpConnection, SentMessagesReachThePeerAsFrames)
     cmdSettingsMsg_t msg(settingsSave);
     conn.sendMessage(&msg);
     ASSERT_TRUE(fake.waitForFrames(1));
-    EXPECT_EQ(fake.received().at(0).bytes, QByteArray::fromHex("020500070" "0FF0101AB9A03"));
+    EXPECT_EQ(fake.received().at(0).bytes, QByteArray::fromHex("020500070"
+                                                               "0FF0101AB9A03"));
 }
 
 TEST_F(TcpConnection, PeerClosingIsReportedOnce)
@@ -165,8 +173,8 @@ TEST_F(TcpConnection, PeerClosingIsReportedOnce)
 // point of a sequence of frames gives the same frames.
 TEST(MsgConnection, EverySplitOfTheInputGivesTheSameFrames)
 {
-    const QByteArray input = QByteArray("xx") + indexedFrame(1) + indexedFrame(2, 3) + QByteArray("\x02\x01\x00", 3) +
-                             indexedFrame(3);
+    const QByteArray input = QByteArray("xx") + indexedFrame(1) + indexedFrame(2, 3) +
+                             QByteArray("\x02\x01\x00", 3) + indexedFrame(3);
     for (unsigned limit : {1u, 2u, 3u, 7u, 100u}) {
         memoryMsgConnection_t conn;
         recorder_t rec;
@@ -199,8 +207,8 @@ TEST(TcpSocketMsgConnection, PortFromTheEnvironment)
         quint16 expected;
     };
     const case_t cases[] = {
-        {"70000", 0, 7654}, {"letters", 0, 7654}, {"7000", 0, 7000}, {"", 0, 7654}, {nullptr, 0, 7654},
-        {"7000", 7100, 7100},
+        {"70000", 0, 7654}, {"letters", 0, 7654}, {"7000", 0, 7000},
+        {"", 0, 7654},      {nullptr, 0, 7654},   {"7000", 7100, 7100},
     };
     const QByteArray old = qgetenv("QUELT_PORT");
     const bool hadOld = qEnvironmentVariableIsSet("QUELT_PORT");
@@ -295,7 +303,8 @@ TEST(LocalSocketMsgConnection, ReceivesAndSendsFramesOverALocalServer)
     cmdInitUiMsg_t msg;
     conn.sendMessage(&msg);
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer->bytesAvailable() >= 10; }, 10000));
-    EXPECT_EQ(peer->readAll(), QByteArray::fromHex("020400010" "0FF01AAE103"));
+    EXPECT_EQ(peer->readAll(), QByteArray::fromHex("020400010"
+                                                   "0FF01AAE103"));
 }
 
 TEST(LocalSocketMsgConnection, NoServerRetriesThenReportsOneError)

@@ -2,8 +2,8 @@
 #include "devicelink/messages/cmdmsgs.h"
 #include "devicelink/messages/datamsgs.h"
 #include "devicelink/messages/fbmsgs.h"
-#include "devicelink/testsupport/msgframes.h"
 #include "devicelink/settings/windcfg.h"
+#include "devicelink/testsupport/msgframes.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -11,7 +11,8 @@
 using namespace quelt_common_qt;
 using namespace quelt_msg_test;
 
-namespace {
+namespace
+{
 
 // Reads the contents into a value with the value's own wire reader.
 template <typename T> struct valueMsg_t : msg_t {
@@ -60,7 +61,7 @@ TEST(CommandFrames, SerialPortLineSettingsTravelOnlyWithoutAutoDetection)
     // Received with auto-detection, the line settings keep their defaults.
     heldFrame_t held(frameOf(msg_t::CategoryCommand, cmdSerialPortCfgMsg_t::Type, 1, hex("01 01 00")));
     msgDecoder_t &dec = held.dec;
-    
+
     cmdSerialPortCfgMsg_t received(dec);
     EXPECT_TRUE(received.autoDetect);
     EXPECT_EQ(received.cfg.speed, 57600u);
@@ -93,7 +94,7 @@ TEST(CommandFrames, UploadSendsTheBytesInUseAndSharesItsBuffer)
 
     heldFrame_t held(frameOf(msg_t::CategoryCommand, cmdUploadMsg_t::Type, 2, hex("02 00 78 79")));
     msgDecoder_t &dec = held.dec;
-    
+
     cmdUploadMsg_t received(dec);
     EXPECT_EQ(received.buffer.data(), QByteArray("xy"));
 }
@@ -107,7 +108,7 @@ TEST(CommandFrames, AlmanacRequestForAllSendsAnEmptyList)
     // A count that claims more ids than the frame holds keeps those read.
     heldFrame_t held(frameOf(msg_t::CategoryCommand, cmdAlmanacRequestMsg_t::Type, 255, hex("04 03 07 08")));
     msgDecoder_t &dec = held.dec;
-    
+
     cmdAlmanacRequestMsg_t received(dec);
     EXPECT_EQ(received.ids, (QList<unsigned>{7, 8}));
     EXPECT_TRUE(dec.error());
@@ -132,7 +133,7 @@ TEST(RawMsgSetWire, SetsTravelAsFlagCountAndTypes)
         EXPECT_EQ(contentsOf(msg), hex(row.wire));
         heldFrame_t held(frameOf(msg_t::CategoryCommand, cmdRawFbSetMsg_t::Type, 1, hex(row.wire)));
         msgDecoder_t &dec = held.dec;
-        
+
         EXPECT_EQ(cmdRawFbSetMsg_t(dec).set, row.set);
         EXPECT_FALSE(dec.error());
     }
@@ -184,7 +185,7 @@ TEST(FeedbackFrames, TimeDeviceByteIsSigned)
 {
     heldFrame_t held(frameOf(msg_t::CategoryFeedback, fbTimeDeviceMsg_t::Type, 255, hex("ff")));
     msgDecoder_t &dec = held.dec;
-    
+
     EXPECT_EQ(fbTimeDeviceMsg_t(dec).timeDevicePortId, -1);
 }
 
@@ -199,7 +200,7 @@ TEST(FeedbackFrames, ActivityBitsUnpack)
         SCOPED_TRACE(row.wire);
         heldFrame_t held(frameOf(msg_t::CategoryFeedback, fbNetPortActivityMsg_t::Type, 4, hex(row.wire)));
         msgDecoder_t &dec = held.dec;
-        
+
         fbNetPortActivityMsg_t msg(dec);
         EXPECT_EQ(msg.sent, row.sent);
         EXPECT_EQ(msg.received, row.received);
@@ -240,7 +241,7 @@ TEST(ValueWire, DatumInfoWritesTheFlaggedMembers)
     // A member whose bit is clear keeps its value on reading.
     heldFrame_t held(frameOf(msg_t::CategoryDevice, 99, 1, hex("02 01 41")));
     msgDecoder_t &dec = held.dec;
-    
+
     valueMsg_t<datumInfo_t> msg;
     msg.value.param1 = 7.5;
     dec >> msg;
@@ -273,7 +274,7 @@ TEST(ValueWire, NetPortHostIsCutToEightyCharacters)
     // A clear flag resets its value on reading.
     heldFrame_t held(frameOf(msg_t::CategoryDevice, 99, 1, hex("01 00")));
     msgDecoder_t &dec = held.dec;
-    
+
     valueMsg_t<netPortCfg_t> msg;
     msg.value.localPort = 99;
     msg.value.remoteHost = "old";
@@ -293,7 +294,7 @@ TEST(DataFrames, TimeHeaderIsNineOrTwentyOneBytes)
 
     heldFrame_t held(encodeFrame(msg));
     msgDecoder_t &dec = held.dec;
-    
+
     dataMsg_t received(7);
     dec >> received;
     EXPECT_TRUE(received.gpsTimeValid());
@@ -315,7 +316,7 @@ TEST(DataFrames, PresenceMasksCarryOnlyTheValidValues)
 
     heldFrame_t held(encodeFrame(position));
     msgDecoder_t &dec = held.dec;
-    
+
     dataPositionMsg_t received(dec);
     EXPECT_FALSE(received.position.latitudeValid);
     EXPECT_EQ(received.position.latitude, std::numeric_limits<double>::max());
@@ -349,7 +350,7 @@ TEST(DataFrames, FixTypePacking)
         EXPECT_EQ(quint8(contentsOf(msg).at(9)), row.byte);
         heldFrame_t held(encodeFrame(msg));
         msgDecoder_t &dec = held.dec;
-        
+
         dataFixTypeMsg_t received(dec);
         EXPECT_EQ(received.fixType, row.readBack);
         EXPECT_EQ(received.auto2D3D, row.autoFlag);
@@ -357,7 +358,7 @@ TEST(DataFrames, FixTypePacking)
     // Bit 1 alone is no fix.
     heldFrame_t held(frameOf(msg_t::CategoryData, dataFixTypeMsg_t::Type, 1, hex("000000000000f03f 00 02")));
     msgDecoder_t &dec = held.dec;
-    
+
     EXPECT_EQ(dataFixTypeMsg_t(dec).fixType, fixTypeNoFix);
 }
 
@@ -374,11 +375,11 @@ TEST(DataFrames, NamesAreCutToTheirBound)
 
     // A received entry with a 40-byte name keeps 32 characters and the
     // reading goes on after all 40.
-    const QByteArray received = hex("000000000000f03f 00 01 28") + QByteArray(40, 'n') +
-                                hex("0000803f 00000040 07000000");
+    const QByteArray received =
+        hex("000000000000f03f 00 01 28") + QByteArray(40, 'n') + hex("0000803f 00000040 07000000");
     heldFrame_t held(frameOf(msg_t::CategoryData, dataCorrSatAngleMsg_t::Type, 1, received));
     msgDecoder_t &dec = held.dec;
-    
+
     dataCorrSatAngleMsg_t decoded(dec);
     EXPECT_FALSE(dec.error());
     ASSERT_EQ(decoded.sats.size(), 1);
@@ -388,7 +389,8 @@ TEST(DataFrames, NamesAreCutToTheirBound)
 
     dataDiffDetailMsg_t detail;
     detail.diffName = "ABCDEFGHIJ";
-    EXPECT_EQ(contentsOf(detail).mid(11, 9), QByteArray("\x08" "ABCDEFGH"));
+    EXPECT_EQ(contentsOf(detail).mid(11, 9), QByteArray("\x08"
+                                                        "ABCDEFGH"));
 }
 
 TEST(DataFrames, InvalidOptionalValueDoesNotTravel)
@@ -398,7 +400,7 @@ TEST(DataFrames, InvalidOptionalValueDoesNotTravel)
     EXPECT_EQ(contentsOf(msg).size(), 10);
     heldFrame_t held(encodeFrame(msg));
     msgDecoder_t &dec = held.dec;
-    
+
     dataHdopMsg_t received;
     received.value = 4.0f;
     dec >> received;
@@ -417,8 +419,8 @@ TEST(DataFrames, ReportModeTexts)
 TEST(Truncation, MembersAfterTheShortReadKeepTheirDefaults)
 {
     // The time stamp and three bytes of the general alarms.
-    heldFrame_t alarmsFrame(frameOf(msg_t::CategoryFeedback, fbAlarmsMsg_t::Type, 2,
-                                    hex("000000000000f03f 01 02 03")));
+    heldFrame_t alarmsFrame(
+        frameOf(msg_t::CategoryFeedback, fbAlarmsMsg_t::Type, 2, hex("000000000000f03f 01 02 03")));
     QSignalSpy alarmErrors(&alarmsFrame.dec, &msgDecoder_t::decodeError);
     fbAlarmsMsg_t alarms(alarmsFrame.dec);
     EXPECT_EQ(alarms.timestamp, 1.0);
@@ -428,8 +430,8 @@ TEST(Truncation, MembersAfterTheShortReadKeepTheirDefaults)
     EXPECT_EQ(alarmErrors.at(0).at(0).toString(), QString("at offset 15 need 4 bytes but have only 3"));
 
     // A data message cut inside its value keeps the value as constructed.
-    heldFrame_t diffFrame(frameOf(msg_t::CategoryData, dataDiffMsg_t::Type, 2,
-                                  hex("0000000000000040 00 01 0000")));
+    heldFrame_t diffFrame(
+        frameOf(msg_t::CategoryData, dataDiffMsg_t::Type, 2, hex("0000000000000040 00 01 0000")));
     dataDiffMsg_t diff(diffFrame.dec);
     EXPECT_EQ(diff.utcTstamp(), 2.0);
     EXPECT_TRUE(diff.ageValid);
@@ -438,8 +440,9 @@ TEST(Truncation, MembersAfterTheShortReadKeepTheirDefaults)
     EXPECT_TRUE(diffFrame.dec.error());
 
     // A list keeps the entries read whole.
-    heldFrame_t trackFrame(frameOf(msg_t::CategoryData, dataSatTrackMsg_t::Type, 2,
-                                   hex("0000000000000040 00 00 02 05 0000803f 00000040 01 0000003f 00 00000000 06")));
+    heldFrame_t trackFrame(
+        frameOf(msg_t::CategoryData, dataSatTrackMsg_t::Type, 2,
+                hex("0000000000000040 00 00 02 05 0000803f 00000040 01 0000003f 00 00000000 06")));
     dataSatTrackMsg_t track(trackFrame.dec);
     ASSERT_EQ(track.sats.size(), 1);
     EXPECT_EQ(track.sats.at(0).sat, 5);

@@ -1,6 +1,6 @@
+#include "devicelink/helpers/paths.h"
 #include "devicelink/model/alldeviceinfo.h"
 #include "devicelink/model/deviceinfo.h"
-#include "devicelink/helpers/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 // OSTRAND_PLUGIN_PATH is set but empty: the program's own plugin folder,
 // which holds the one plug-in "lunder", is searched.
@@ -17,7 +18,8 @@ TEST(AppDirPlugins, EmptyPluginPathMeansTheProgramsPluginFolder)
     ASSERT_TRUE(qEnvironmentVariableIsSet("OSTRAND_PLUGIN_PATH"));
     ASSERT_TRUE(qEnvironmentVariableIsEmpty("OSTRAND_PLUGIN_PATH"));
 
-    const QString expected = QDir(QCoreApplication::applicationDirPath()).filePath("plugin/quelt-remote-device-lunder.so");
+    const QString expected =
+        QDir(QCoreApplication::applicationDirPath()).filePath("plugin/quelt-remote-device-lunder.so");
     EXPECT_EQ(QDir::cleanPath(pluginPathname("quelt-remote-device-lunder")), QDir::cleanPath(expected));
 
     const allDeviceInfo_t &registry = allDeviceInfo_t::instance();

@@ -9,7 +9,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 // The registry loads once per process: whichever test comes first records
 // what that load wrote, and every test reads the record.
@@ -34,7 +35,8 @@ QStringList debugLines()
 
 TEST(BrokenPlugins, ForeignPluginIsSkippedWithItsTypeName)
 {
-    EXPECT_TRUE(debugLines().contains("Invalid plugin object for type brevon")) << qPrintable(debugLines().join('\n'));
+    EXPECT_TRUE(debugLines().contains("Invalid plugin object for type brevon"))
+        << qPrintable(debugLines().join('\n'));
     EXPECT_EQ(allDeviceInfo_t::instance().findByNewType("brevon"), nullptr);
 }
 
@@ -42,7 +44,8 @@ TEST(BrokenPlugins, UnloadableFileIsReportedWithTheLoadersText)
 {
     const QStringList lines = debugLines().filter("Failed to load plugin for type kestal : ");
     ASSERT_EQ(lines.size(), 1) << qPrintable(debugLines().join('\n'));
-    const QString loaderText = lines.front().mid(QStringLiteral("Failed to load plugin for type kestal : ").size());
+    const QString loaderText =
+        lines.front().mid(QStringLiteral("Failed to load plugin for type kestal : ").size());
     EXPECT_FALSE(loaderText.isEmpty());
     EXPECT_TRUE(loaderText.contains("quelt-remote-device-kestal.so")) << qPrintable(loaderText);
     EXPECT_EQ(allDeviceInfo_t::instance().findByNewType("kestal"), nullptr);

@@ -1,5 +1,5 @@
-#include "devicelink/model/dataitem.h"
 #include "devicelink/model/datahistory.h"
+#include "devicelink/model/dataitem.h"
 #include "devicelink/model/position.h"
 
 #include <cmath>
@@ -8,7 +8,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 template <typename H> std::vector<double> times(const H &h)
 {

@@ -9,7 +9,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 TEST(DeviceRegistry, ListsTheLoadedTypesInTableOrder)
 {
@@ -20,8 +21,18 @@ TEST(DeviceRegistry, ListsTheLoadedTypesInTableOrder)
     for (const deviceInfo_t *info : registry.info())
         types.push_back(info->newType);
     const std::vector<std::string> expected = {
-        "yorra", "kestal", "lunder", "brevon", "output", "hemisphereVector", "hemisphereEclipse",
-        "hemisphereV500", "hemisphereR623", "nmea", "gyro", "tss",
+        "yorra",
+        "kestal",
+        "lunder",
+        "brevon",
+        "output",
+        "hemisphereVector",
+        "hemisphereEclipse",
+        "hemisphereV500",
+        "hemisphereR623",
+        "nmea",
+        "gyro",
+        "tss",
     };
     EXPECT_EQ(types, expected);
 }

@@ -1,4 +1,4 @@
-#include "devicelink/satellites/almmgr.h"
+#include "devicelink/helpers/timeutil.h"
 #include "devicelink/messages/cmdmsgs.h"
 #include "devicelink/messages/datamsgs.h"
 #include "devicelink/messages/fbmsgs.h"
@@ -7,13 +7,13 @@
 #include "devicelink/model/remotedevice.h"
 #include "devicelink/model/remotenetport.h"
 #include "devicelink/model/remoteserialport.h"
+#include "devicelink/satellites/almmgr.h"
+#include "devicelink/satellites/yuma.h"
 #include "devicelink/testsupport/fakecontroller.h"
 #include "devicelink/testsupport/memorymsgconnection.h"
+#include "devicelink/testsupport/msgframes.h"
 #include "devicelink/testsupport/testcontroller.h"
 #include "devicelink/testsupport/testdeviceplugin.h"
-#include "devicelink/helpers/timeutil.h"
-#include "devicelink/satellites/yuma.h"
-#include "devicelink/testsupport/msgframes.h"
 #include "testsupport/qstringprinter.h"
 #include "testsupport/testdata.h"
 
@@ -33,7 +33,8 @@
 using namespace quelt_common_qt;
 using quelt_test::fakeController_t;
 
-namespace {
+namespace
+{
 
 constexpr double T = 1.7e9 + 0.25;
 
@@ -75,7 +76,10 @@ protected:
         msg.setUtcTstamp(T);
         ASSERT_TRUE(fake.deliver(msg, portId));
     }
-    template <typename M> void feedback(M msg, unsigned portId = 255) { ASSERT_TRUE(fake.deliver(msg, portId)); }
+    template <typename M> void feedback(M msg, unsigned portId = 255)
+    {
+        ASSERT_TRUE(fake.deliver(msg, portId));
+    }
 
     fakeController_t fake;
     remoteController_t client;
@@ -121,8 +125,18 @@ void DispatchTable::run(const case_t &c)
     EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
 }
 
-#define SEND(body) [](Dispatch &f_) { auto &f = static_cast<DispatchTable &>(f_); body; }
-#define CHECK(body) [](Dispatch &f_) { auto &f = static_cast<DispatchTable &>(f_); remoteDevice_t &d = *f.dev; (void)d; body; }
+#define SEND(body)                                                                                           \
+    [](Dispatch &f_) {                                                                                       \
+        auto &f = static_cast<DispatchTable &>(f_);                                                          \
+        body;                                                                                                \
+    }
+#define CHECK(body)                                                                                          \
+    [](Dispatch &f_) {                                                                                       \
+        auto &f = static_cast<DispatchTable &>(f_);                                                          \
+        remoteDevice_t &d = *f.dev;                                                                          \
+        (void)d;                                                                                             \
+        body;                                                                                                \
+    }
 
 template <typename M, typename F> M make(F fill)
 {
@@ -139,19 +153,31 @@ const case_t feedbackCases[] = {
      SEND(f.feedback(make<fbTimeDeviceMsg_t>([](auto &m) { m.timeDevicePortId = -1; }))),
      CHECK(EXPECT_EQ(f.client.timeDevicePortId(), -1))},
     {"system alarms", case_t::Client, "systemAlarmsUpdated",
-     SEND(f.feedback(make<fbSystemAlarmsMsg_t>([](auto &m) { m.timestamp = T; m.alarms = 0x81; }))),
+     SEND(f.feedback(make<fbSystemAlarmsMsg_t>([](auto &m) {
+         m.timestamp = T;
+         m.alarms = 0x81;
+     }))),
      CHECK(EXPECT_EQ(f.client.systemAlarms(), 0x81u); EXPECT_EQ(f.client.systemAlarmsTimestamp(), T))},
     {"alarms", case_t::Device, "alarmsUpdated",
-     SEND(f.feedback(make<fbAlarmsMsg_t>([](auto &m) { m.timestamp = T; m.generalAlarms = 4; m.deviceAlarms = 9; }), 0)),
+     SEND(f.feedback(make<fbAlarmsMsg_t>([](auto &m) {
+                         m.timestamp = T;
+                         m.generalAlarms = 4;
+                         m.deviceAlarms = 9;
+                     }),
+                     0)),
      CHECK(EXPECT_EQ(d.generalAlarms(), 4u); EXPECT_EQ(d.deviceAlarms(), 9u); EXPECT_EQ(d.alarmTstamp(), T))},
     {"data received", case_t::Device, "deviceDataReceivedUpdated",
      SEND(f.feedback(make<fbDataReceivedMsg_t>([](auto &m) { m.received = (1ull << 63) | 2u; }), 0)),
      CHECK(ASSERT_EQ(d.deviceDataReceived().size(), 64); EXPECT_TRUE(d.deviceDataReceived().testBit(63));
            EXPECT_TRUE(d.deviceDataReceived().testBit(1)); EXPECT_EQ(d.deviceDataReceived().count(true), 2))},
     {"serial port settings", case_t::SerialPort, "configUpdated",
-     SEND(f.feedback(make<fbSerialPortCfgMsg_t>([](auto &m) { m.isOpen = true; m.cfg.speed = 115200; }), 0)),
-     CHECK(auto *p = f.client.serialPort(0); EXPECT_TRUE(p->isOpen()); ASSERT_NE(p->serialPortConfig(), nullptr);
-           EXPECT_EQ(p->serialPortConfig()->speed, 115200u))},
+     SEND(f.feedback(make<fbSerialPortCfgMsg_t>([](auto &m) {
+                         m.isOpen = true;
+                         m.cfg.speed = 115200;
+                     }),
+                     0)),
+     CHECK(auto *p = f.client.serialPort(0); EXPECT_TRUE(p->isOpen());
+           ASSERT_NE(p->serialPortConfig(), nullptr); EXPECT_EQ(p->serialPortConfig()->speed, 115200u))},
     {"device name", case_t::Device, "customNameChanged",
      SEND(f.feedback(make<fbDeviceNameMsg_t>([](auto &m) { m.deviceName = "bow"; }), 0)),
      CHECK(EXPECT_EQ(d.customName(), "bow"))},
@@ -165,14 +191,24 @@ const case_t feedbackCases[] = {
     {"settings saved", case_t::Client, "saveSettingsDone",
      SEND(f.feedback(make<fbSettingsMsg_t>([](auto &m) { m.action = settingsSave; }))), CHECK()},
     {"log settings", case_t::Device, "logCfgUpdated",
-     SEND(f.feedback(make<fbLogCfgMsg_t>([](auto &m) { m.channel = logChannelType_t(1); m.cfg.text = "log"; }), 0)),
-     CHECK(ASSERT_NE(d.logCfg(logChannelType_t(1)), nullptr); EXPECT_EQ(d.logCfg(logChannelType_t(1))->text, "log"))},
+     SEND(f.feedback(make<fbLogCfgMsg_t>([](auto &m) {
+                         m.channel = logChannelType_t(1);
+                         m.cfg.text = "log";
+                     }),
+                     0)),
+     CHECK(ASSERT_NE(d.logCfg(logChannelType_t(1)), nullptr);
+           EXPECT_EQ(d.logCfg(logChannelType_t(1))->text, "log"))},
     {"CSV output", case_t::Device, "csvOutputCfgUpdated",
      SEND(f.feedback(make<fbCsvOutputCfgMsg_t>([](auto &m) { m.cfg.fields = 0x5; }), 0)),
      CHECK(ASSERT_NE(d.csvOutputCfg(), nullptr); EXPECT_EQ(d.csvOutputCfg()->fields, 0x5u))},
     {"firmware state", case_t::Device, "firmwareUpdateStateUpdated",
-     SEND(f.feedback(make<fbFirmwareUpdateStateMsg_t>([](auto &m) { m.state = firmwareUpdateState_t(3); m.desc = "flashing"; }), 0)),
-     CHECK(EXPECT_EQ(d.firmwareUpdateState(), firmwareUpdateState_t(3)); EXPECT_EQ(d.firmwareUpdateDescription(), "flashing"))},
+     SEND(f.feedback(make<fbFirmwareUpdateStateMsg_t>([](auto &m) {
+                         m.state = firmwareUpdateState_t(3);
+                         m.desc = "flashing";
+                     }),
+                     0)),
+     CHECK(EXPECT_EQ(d.firmwareUpdateState(), firmwareUpdateState_t(3));
+           EXPECT_EQ(d.firmwareUpdateDescription(), "flashing"))},
     {"firmware progress", case_t::Device, "firmwareUpdateProgressUpdated",
      SEND(f.feedback(make<fbFirmwareUpdateProgressMsg_t>([](auto &m) { m.percent = 42.5; }), 0)),
      CHECK(EXPECT_EQ(d.firmwareUpdatePercent(), 42.5))},
@@ -180,7 +216,10 @@ const case_t feedbackCases[] = {
      SEND(f.feedback(make<fbElevationMaskMsg_t>([](auto &m) { m.mask = 7.5f; }), 0)),
      CHECK(EXPECT_EQ(d.elevationMask(), 7.5f))},
     {"BeiDou almanac", case_t::Client, "timeDeviceUpdated",
-     SEND(f.feedback(make<fbAlmanacBeidouMsg_t>([](auto &m) { m.almanac.id = 140; m.almanac.value = 1; }));
+     SEND(f.feedback(make<fbAlmanacBeidouMsg_t>([](auto &m) {
+         m.almanac.id = 140;
+         m.almanac.value = 1;
+     }));
           f.feedback(make<fbTimeDeviceMsg_t>([](auto &) {}))),
      CHECK(ASSERT_NE(f.client.almMgrBeidou()->almanac(140), nullptr))},
     {"time difference", case_t::Client, "dataTimestampOffsetUpdated",
@@ -192,17 +231,31 @@ const case_t feedbackCases[] = {
      CHECK(EXPECT_NE(f.client.netPort(1)->config(), nullptr))},
     {"network port status", case_t::NetPort, "statusUpdated",
      SEND(f.feedback(make<fbNetPortStatusMsg_t>([](auto &m) { m.status.text = "up"; }), 1)),
-     CHECK(ASSERT_NE(f.client.netPort(1)->status(), nullptr); EXPECT_EQ(f.client.netPort(1)->status()->text, "up"))},
+     CHECK(ASSERT_NE(f.client.netPort(1)->status(), nullptr);
+           EXPECT_EQ(f.client.netPort(1)->status()->text, "up"))},
     {"network port activity", case_t::NetPort, "activityUpdated",
      SEND(f.feedback(make<fbNetPortActivityMsg_t>([](auto &m) { m.received = true; }), 1)),
      CHECK(EXPECT_FALSE(f.client.netPort(1)->sent()); EXPECT_TRUE(f.client.netPort(1)->received()))},
     {"device settings loaded", case_t::Device, "loadSettingsFinished",
-     SEND(f.feedback(make<fbDeviceSettingsMsg_t>([](auto &m) { m.action = 0; m.path = "/a"; m.success = true; }), 0)),
+     SEND(f.feedback(make<fbDeviceSettingsMsg_t>([](auto &m) {
+                         m.action = 0;
+                         m.path = "/a";
+                         m.success = true;
+                     }),
+                     0)),
      CHECK()},
     {"device settings saved", case_t::Device, "saveSettingsFinished",
-     SEND(f.feedback(make<fbDeviceSettingsMsg_t>([](auto &m) { m.action = 1; m.path = "/b"; }), 0)), CHECK()},
-    {"snapshot", case_t::Client, "snapshotFinished",
-     SEND(f.feedback(make<fbSnapshotMsg_t>([](auto &m) { m.result.ok = true; m.result.text = "done"; }))), CHECK()},
+     SEND(f.feedback(make<fbDeviceSettingsMsg_t>([](auto &m) {
+                         m.action = 1;
+                         m.path = "/b";
+                     }),
+                     0)),
+     CHECK()},
+    {"snapshot", case_t::Client, "snapshotFinished", SEND(f.feedback(make<fbSnapshotMsg_t>([](auto &m) {
+         m.result.ok = true;
+         m.result.text = "done";
+     }))),
+     CHECK()},
     {"raw text", case_t::Device, "rawAsciiMessage",
      SEND(f.feedback(make<fbRawAsciiMsg_t>([](auto &m) { m.text = "$GPGGA"; }), 0)), CHECK()},
     {"raw binary", case_t::Device, "rawBinaryMessage",
@@ -214,135 +267,246 @@ const case_t feedbackCases[] = {
 
 const case_t dataCases[] = {
     {"course over ground", case_t::Device, "courseOverGroundUpdated",
-     SEND(f.data(make<dataCourseOverGroundMsg_t>([](auto &m) { m.valid = true; m.value = 12.5f; }))),
+     SEND(f.data(make<dataCourseOverGroundMsg_t>([](auto &m) {
+         m.valid = true;
+         m.value = 12.5f;
+     }))),
      CHECK(EXPECT_TRUE(d.courseOverGround().valid); EXPECT_EQ(d.courseOverGround().value, 12.5f);
            EXPECT_EQ(d.courseOverGround().timestamp, T))},
     {"course over ground invalid", case_t::Device, "courseOverGroundInvalid",
-     SEND(f.data(make<dataCourseOverGroundMsg_t>([](auto &) {}))), CHECK(EXPECT_FALSE(d.courseOverGround().valid))},
-    {"differential age", case_t::Device, "diffRefIDUpdated",
-     SEND(f.data(make<dataDiffMsg_t>([](auto &m) { m.ageValid = true; m.age = 3.5f; m.refStationId = 77; }))),
-     CHECK(EXPECT_EQ(d.diffAge().value, 3.5f); EXPECT_EQ(d.diffRefID().value, 77); EXPECT_EQ(d.diffAgeHistory().size(), 1))},
+     SEND(f.data(make<dataCourseOverGroundMsg_t>([](auto &) {}))),
+     CHECK(EXPECT_FALSE(d.courseOverGround().valid))},
+    {"differential age", case_t::Device, "diffRefIDUpdated", SEND(f.data(make<dataDiffMsg_t>([](auto &m) {
+         m.ageValid = true;
+         m.age = 3.5f;
+         m.refStationId = 77;
+     }))),
+     CHECK(EXPECT_EQ(d.diffAge().value, 3.5f); EXPECT_EQ(d.diffRefID().value, 77);
+           EXPECT_EQ(d.diffAgeHistory().size(), 1))},
     {"differential details", case_t::Device, "diffNameUpdated",
-     SEND(f.data(make<dataDiffDetailMsg_t>([](auto &m) { m.diffType = 4; m.diffName = "RTCM"; m.correctionType = correctionType_t(2); }))),
+     SEND(f.data(make<dataDiffDetailMsg_t>([](auto &m) {
+         m.diffType = 4;
+         m.diffName = "RTCM";
+         m.correctionType = correctionType_t(2);
+     }))),
      CHECK(EXPECT_EQ(d.diffType().value, 4); EXPECT_EQ(d.diffName().value, "RTCM");
-           EXPECT_EQ(d.correctionType().value, correctionType_t(2)); EXPECT_EQ(d.diffTypeHistory().size(), 1))},
+           EXPECT_EQ(d.correctionType().value, correctionType_t(2));
+           EXPECT_EQ(d.diffTypeHistory().size(), 1))},
     {"fix mode", case_t::Device, "fixModeUpdated",
      SEND(f.data(make<dataFixModeMsg_t>([](auto &m) { m.value = fixMode_t(3); }))),
      CHECK(EXPECT_EQ(d.fixMode().value, fixMode_t(3)); EXPECT_EQ(d.fixMode().timestamp, T))},
-    {"fix type", case_t::Device, "fixTypeUpdated",
-     SEND(f.data(make<dataFixTypeMsg_t>([](auto &m) { m.auto2D3D = true; m.fixType = fixType_t(2); }))),
+    {"fix type", case_t::Device, "fixTypeUpdated", SEND(f.data(make<dataFixTypeMsg_t>([](auto &m) {
+         m.auto2D3D = true;
+         m.fixType = fixType_t(2);
+     }))),
      CHECK(EXPECT_TRUE(d.auto2D3DFix().value); EXPECT_EQ(d.fixType().value, fixType_t(2));
            EXPECT_EQ(d.fixTypeHistory().size(), 1); EXPECT_EQ(d.auto2D3DFixHistory().size(), 1))},
     {"figure of merit", case_t::Device, "figureOfMeritUpdated",
-     SEND(f.data(make<dataFigureOfMeritMsg_t>([](auto &m) { m.valid = true; m.value = 0.7f; }))),
+     SEND(f.data(make<dataFigureOfMeritMsg_t>([](auto &m) {
+         m.valid = true;
+         m.value = 0.7f;
+     }))),
      CHECK(EXPECT_EQ(d.figureOfMerit().value, 0.7f); EXPECT_EQ(d.figureOfMeritHistory().size(), 1))},
-    {"HDOP", case_t::Device, "hdopUpdated",
-     SEND(f.data(make<dataHdopMsg_t>([](auto &m) { m.valid = true; m.value = 1.25f; }))),
+    {"HDOP", case_t::Device, "hdopUpdated", SEND(f.data(make<dataHdopMsg_t>([](auto &m) {
+         m.valid = true;
+         m.value = 1.25f;
+     }))),
      CHECK(EXPECT_EQ(d.hdop().value, 1.25f); EXPECT_EQ(d.hdopHistory().size(), 1))},
-    {"heights", case_t::Device, "ellipsoidalHeightUpdated",
-     SEND(f.data(make<dataHeightMsg_t>([](auto &m) { m.geoidalHeightValid = true; m.geoidalHeight = 20; m.ellipsoidalHeightValid = true; m.ellipsoidalHeight = 45.5; }))),
+    {"heights", case_t::Device, "ellipsoidalHeightUpdated", SEND(f.data(make<dataHeightMsg_t>([](auto &m) {
+         m.geoidalHeightValid = true;
+         m.geoidalHeight = 20;
+         m.ellipsoidalHeightValid = true;
+         m.ellipsoidalHeight = 45.5;
+     }))),
      CHECK(EXPECT_EQ(d.geoidalHeight().value, 20.0); EXPECT_EQ(d.ellipsoidalHeight().value, 45.5))},
     {"position", case_t::Device, "positionUpdated",
      SEND(f.data(make<dataPositionMsg_t>([](auto &m) { m.position = position_t(-0.64, 3.05); }))),
      CHECK(EXPECT_EQ(d.inputPosition().value.latitude, -0.64); EXPECT_EQ(d.inputPosition().timestamp, T);
            EXPECT_EQ(d.inputPositionHistory().size(), 1))},
     {"pseudorange statistics", case_t::Device, "pseudorangeStatsUpdated",
-     SEND(f.data(make<dataPseudorangeStatsMsg_t>([](auto &m) { m.stats.valid[0] = true; m.stats.values[0] = 0.5f; }))),
+     SEND(f.data(make<dataPseudorangeStatsMsg_t>([](auto &m) {
+         m.stats.valid[0] = true;
+         m.stats.values[0] = 0.5f;
+     }))),
      CHECK(EXPECT_EQ(d.pseudorangeStats().value.values[0], 0.5f))},
-    {"PDOP and VDOP", case_t::Device, "vdopUpdated",
-     SEND(f.data(make<dataPvdopMsg_t>([](auto &m) { m.pdopValid = true; m.pdop = 2; m.vdopValid = true; m.vdop = 3; }))),
-     CHECK(EXPECT_EQ(d.pdop().value, 2.0f); EXPECT_EQ(d.vdop().value, 3.0f); EXPECT_EQ(d.vdopHistory().size(), 1))},
+    {"PDOP and VDOP", case_t::Device, "vdopUpdated", SEND(f.data(make<dataPvdopMsg_t>([](auto &m) {
+         m.pdopValid = true;
+         m.pdop = 2;
+         m.vdopValid = true;
+         m.vdop = 3;
+     }))),
+     CHECK(EXPECT_EQ(d.pdop().value, 2.0f); EXPECT_EQ(d.vdop().value, 3.0f);
+           EXPECT_EQ(d.vdopHistory().size(), 1))},
     {"satellite tracking", case_t::Device, "satUseCountUpdated",
      SEND(f.data(make<dataSatTrackMsg_t>([](auto &m) {
-              satTrack_t s; s.sat = 5; s.azimuth = 1.5f; s.elevation = 0.5f; s.freqValid[1] = true; s.freq[1] = 44;
-              m.sats.append(s);
-          }));
+         satTrack_t s;
+         s.sat = 5;
+         s.azimuth = 1.5f;
+         s.elevation = 0.5f;
+         s.freqValid[1] = true;
+         s.freq[1] = 44;
+         m.sats.append(s);
+     }));
           f.data(make<dataSatUseCountMsg_t>([](auto &m) { m.value = 9; }))),
      CHECK(ASSERT_TRUE(d.allNavSats().contains(5)); const remoteNavSat_t *s = d.allNavSats().value(5);
            EXPECT_EQ(s->azimuth().value, 1.5f); EXPECT_EQ(s->elevation().timestamp, T);
            ASSERT_NE(s->freq(1), nullptr); EXPECT_EQ(s->freq(1)->value.value, 44.0f);
            EXPECT_EQ(d.satUseCount().value, 9u); EXPECT_EQ(d.satUseCountHistory().size(), 1))},
     {"speed over ground", case_t::Device, "speedOverGroundUpdated",
-     SEND(f.data(make<dataSpeedOverGroundMsg_t>([](auto &m) { m.valid = true; m.value = 4.5f; }))),
+     SEND(f.data(make<dataSpeedOverGroundMsg_t>([](auto &m) {
+         m.valid = true;
+         m.value = 4.5f;
+     }))),
      CHECK(EXPECT_EQ(d.speedOverGround().value, 4.5f))},
     {"dual frequency", case_t::Device, "dualFreqUpdated",
      SEND(f.data(make<dataDualFreqMsg_t>([](auto &m) { m.value = true; }))),
      CHECK(EXPECT_TRUE(d.dualFreq().value); EXPECT_EQ(d.dualFreqHistory().size(), 1))},
     {"correction satellites", case_t::Device, "dualFreqUpdated",
      SEND(f.data(make<dataCorrSatAngleMsg_t>([](auto &m) {
-              corrSatAngle_t a; a.name = "AORE"; a.azimuth = 2; a.elevation = 0.3f; a.id = 0; m.sats.append(a);
-          }));
+         corrSatAngle_t a;
+         a.name = "AORE";
+         a.azimuth = 2;
+         a.elevation = 0.3f;
+         a.id = 0;
+         m.sats.append(a);
+     }));
           f.data(make<dataCorrSatSignalMsg_t>([](auto &m) {
-              corrSatSignal_t s; s.name = "AORE"; s.snr = 41; s.id = 7; m.sats.append(s);
+              corrSatSignal_t s;
+              s.name = "AORE";
+              s.snr = 41;
+              s.id = 7;
+              m.sats.append(s);
           }));
           f.data(make<dataDualFreqMsg_t>([](auto &) {}))),
-     CHECK(ASSERT_TRUE(d.allCorrSats().contains("AORE")); const remoteCorrSat_t *s = d.allCorrSats().value("AORE");
-           EXPECT_EQ(s->azimuth().value, 2.0f); EXPECT_EQ(s->snr().value, 41.0f); EXPECT_EQ(s->id().value, 7u))},
+     CHECK(ASSERT_TRUE(d.allCorrSats().contains("AORE"));
+           const remoteCorrSat_t *s = d.allCorrSats().value("AORE"); EXPECT_EQ(s->azimuth().value, 2.0f);
+           EXPECT_EQ(s->snr().value, 41.0f); EXPECT_EQ(s->id().value, 7u))},
     {"moving-base heading", case_t::Device, "mbrtkHeadingUpdated",
      SEND(f.data(make<dataMbrtkHeadingMsg_t>([](auto &m) { m.value = 1.25f; }))),
      CHECK(EXPECT_EQ(d.mbrtkHeading().value, 1.25f))},
     {"moving-base baseline", case_t::Device, "mbrtkBaselineUpdated",
      SEND(f.data(make<dataMbrtkBaselineMsg_t>([](auto &m) { m.value.values[2] = 3; }))),
      CHECK(EXPECT_EQ(d.mbrtkBaseline().value.values[2], 3.0f))},
-    {"QC summary", case_t::Device, "ftestUpdated",
-     SEND(f.data(make<dataQcSummaryMsg_t>([](auto &m) { m.values[0] = 1.5f; m.ftestPassed = true; }))),
+    {"QC summary", case_t::Device, "ftestUpdated", SEND(f.data(make<dataQcSummaryMsg_t>([](auto &m) {
+         m.values[0] = 1.5f;
+         m.ftestPassed = true;
+     }))),
      CHECK(EXPECT_TRUE(d.ftest().value); ASSERT_NE(d.qcDataStore(), nullptr);
            EXPECT_EQ(d.qcDataStore()->summary().size(), 1); EXPECT_EQ(d.ftestHistory().size(), 1))},
-    {"QC MDE", case_t::QcStore, "mdePosUpdated",
-     SEND(f.data(make<dataQcMdeMsg_t>([](auto &m) { m.sat = 12; m.values[2] = 1; }))),
+    {"QC MDE", case_t::QcStore, "mdePosUpdated", SEND(f.data(make<dataQcMdeMsg_t>([](auto &m) {
+         m.sat = 12;
+         m.values[2] = 1;
+     }))),
      CHECK(ASSERT_NE(d.qcDataStore(), nullptr); EXPECT_TRUE(d.qcDataStore()->allSats().contains(12));
            EXPECT_EQ(d.qcDataStore()->mdePos().size(), 1))},
-    {"QC GBS", case_t::QcStore, "gbsUpdated",
-     SEND(f.data(make<dataQcGbsMsg_t>([](auto &m) { m.sat = 3; m.values[3] = std::nanf(""); m.values[4] = 2; }))),
+    {"QC GBS", case_t::QcStore, "gbsUpdated", SEND(f.data(make<dataQcGbsMsg_t>([](auto &m) {
+         m.sat = 3;
+         m.values[3] = std::nanf("");
+         m.values[4] = 2;
+     }))),
      CHECK(ASSERT_NE(d.qcDataStore(), nullptr); ASSERT_EQ(d.qcDataStore()->gbs().size(), 1))},
-    {"roll", case_t::Device, "rollUpdated", SEND(f.data(make<dataRollMsg_t>([](auto &m) { m.value = 0.1f; }))),
+    {"roll", case_t::Device, "rollUpdated",
+     SEND(f.data(make<dataRollMsg_t>([](auto &m) { m.value = 0.1f; }))),
      CHECK(EXPECT_EQ(d.roll().value, 0.1f); EXPECT_EQ(d.rollHistory().size(), 1))},
-    {"pitch", case_t::Device, "pitchUpdated", SEND(f.data(make<dataPitchMsg_t>([](auto &m) { m.value = 0.2f; }))),
+    {"pitch", case_t::Device, "pitchUpdated",
+     SEND(f.data(make<dataPitchMsg_t>([](auto &m) { m.value = 0.2f; }))),
      CHECK(EXPECT_EQ(d.pitch().value, 0.2f); EXPECT_EQ(d.pitchHistory().size(), 1))},
-    {"heave", case_t::Device, "heaveUpdated", SEND(f.data(make<dataHeaveMsg_t>([](auto &m) { m.value = 0.3f; }))),
+    {"heave", case_t::Device, "heaveUpdated",
+     SEND(f.data(make<dataHeaveMsg_t>([](auto &m) { m.value = 0.3f; }))),
      CHECK(EXPECT_EQ(d.heave().value, 0.3f); EXPECT_EQ(d.heaveHistory().size(), 1))},
     {"rate of turn", case_t::Device, "rateOfTurnUpdated",
      SEND(f.data(make<dataRateOfTurnMsg_t>([](auto &m) { m.value = 0.4f; }))),
      CHECK(EXPECT_EQ(d.rateOfTurn().value, 0.4f); EXPECT_EQ(d.rateOfTurnHistory().size(), 1))},
-    {"heading", case_t::Device, "headingUpdated", SEND(f.data(make<dataHeadingMsg_t>([](auto &m) { m.value = 1.5f; }))),
-     CHECK(EXPECT_EQ(d.heading().value, 1.5f); EXPECT_EQ(d.heading().timestamp, T); EXPECT_EQ(d.headingHistory().size(), 1))},
+    {"heading", case_t::Device, "headingUpdated",
+     SEND(f.data(make<dataHeadingMsg_t>([](auto &m) { m.value = 1.5f; }))),
+     CHECK(EXPECT_EQ(d.heading().value, 1.5f); EXPECT_EQ(d.heading().timestamp, T);
+           EXPECT_EQ(d.headingHistory().size(), 1))},
     {"true wind speed", case_t::Device, "trueWindSpeedUpdated",
-     SEND(f.data(make<dataWindSpeedMsg_t>([](auto &m) { m.reference = windReferenceTrue; m.speed = 8; }))),
+     SEND(f.data(make<dataWindSpeedMsg_t>([](auto &m) {
+         m.reference = windReferenceTrue;
+         m.speed = 8;
+     }))),
      CHECK(EXPECT_EQ(d.trueWindSpeed().value, 8.0); EXPECT_EQ(d.trueWindSpeedHistory().size(), 1))},
     {"relative wind speed", case_t::Device, "relativeWindSpeedUpdated",
-     SEND(f.data(make<dataWindSpeedMsg_t>([](auto &m) { m.reference = windReferenceRelative; m.speed = 6; }))),
+     SEND(f.data(make<dataWindSpeedMsg_t>([](auto &m) {
+         m.reference = windReferenceRelative;
+         m.speed = 6;
+     }))),
      CHECK(EXPECT_EQ(d.relativeWindSpeed().value, 6.0))},
     {"true wind direction", case_t::Device, "trueWindDirectionUpdated",
-     SEND(f.data(make<dataWindDirectionMsg_t>([](auto &m) { m.reference = windReferenceTrue; m.direction = 1; }))),
+     SEND(f.data(make<dataWindDirectionMsg_t>([](auto &m) {
+         m.reference = windReferenceTrue;
+         m.direction = 1;
+     }))),
      CHECK(EXPECT_EQ(d.trueWindDirection().value, 1.0); EXPECT_EQ(d.trueWindDirectionHistory().size(), 1))},
     {"relative wind direction", case_t::Device, "relativeWindDirectionUpdated",
-     SEND(f.data(make<dataWindDirectionMsg_t>([](auto &m) { m.reference = windReferenceRelative; m.direction = 2; }))),
+     SEND(f.data(make<dataWindDirectionMsg_t>([](auto &m) {
+         m.reference = windReferenceRelative;
+         m.direction = 2;
+     }))),
      CHECK(EXPECT_EQ(d.relativeWindDirection().value, 2.0))},
     {"theoretical wind direction", case_t::Device, "theoreticalWindDirectionUpdated",
-     SEND(f.data(make<dataWindDirectionMsg_t>([](auto &m) { m.reference = windReferenceTheoretical; m.direction = 3; }))),
+     SEND(f.data(make<dataWindDirectionMsg_t>([](auto &m) {
+         m.reference = windReferenceTheoretical;
+         m.direction = 3;
+     }))),
      CHECK(EXPECT_EQ(d.theoreticalWindDirection().value, 3.0))},
-    {"depth", case_t::Device, "depthUpdated", SEND(f.data(make<dataDepthMsg_t>([](auto &m) { m.value = 12.5; }))),
+    {"depth", case_t::Device, "depthUpdated",
+     SEND(f.data(make<dataDepthMsg_t>([](auto &m) { m.value = 12.5; }))),
      CHECK(EXPECT_EQ(d.depth().value, 12.5))},
-    {"datum", case_t::Device, "datumInfoUpdated",
-     SEND(f.data(make<dataDatumMsg_t>([](auto &m) { m.value.flags = datumInfo_t::hasName; m.value.name = "WGS84"; }))),
+    {"datum", case_t::Device, "datumInfoUpdated", SEND(f.data(make<dataDatumMsg_t>([](auto &m) {
+         m.value.flags = datumInfo_t::hasName;
+         m.value.name = "WGS84";
+     }))),
      CHECK(EXPECT_EQ(d.datumInfo().value.name, "WGS84"))},
     {"position target", case_t::Device, "newPositionTarget",
-     SEND(f.data(make<dataRangeBearingMsg_t>([](auto &m) { m.targetId = "T1"; m.range = 100; m.bearing = 0.5; }));
-          f.data(make<dataPosOffsetVesselMsg_t>([](auto &m) { m.targetId = "T1"; m.starboardOffset = 1; m.forwardOffset = 2; }));
-          f.data(make<dataPosOffsetCardinalMsg_t>([](auto &m) { m.targetId = "T1"; m.northOffset = 3; m.eastOffset = 4; }));
-          f.data(make<dataPosTargetAccuracyMsg_t>([](auto &m) { m.targetId = "T1"; m.value = 0.5; }));
-          f.data(make<dataPosTargetDepthMsg_t>([](auto &m) { m.targetId = "T1"; m.value = 30; }));
-          f.data(make<dataPosTargetStatusMsg_t>([](auto &m) { m.targetId = "T1"; m.status.statusCode = "OK"; }))),
+     SEND(f.data(make<dataRangeBearingMsg_t>([](auto &m) {
+         m.targetId = "T1";
+         m.range = 100;
+         m.bearing = 0.5;
+     }));
+          f.data(make<dataPosOffsetVesselMsg_t>([](auto &m) {
+              m.targetId = "T1";
+              m.starboardOffset = 1;
+              m.forwardOffset = 2;
+          }));
+          f.data(make<dataPosOffsetCardinalMsg_t>([](auto &m) {
+              m.targetId = "T1";
+              m.northOffset = 3;
+              m.eastOffset = 4;
+          }));
+          f.data(make<dataPosTargetAccuracyMsg_t>([](auto &m) {
+              m.targetId = "T1";
+              m.value = 0.5;
+          }));
+          f.data(make<dataPosTargetDepthMsg_t>([](auto &m) {
+              m.targetId = "T1";
+              m.value = 30;
+          }));
+          f.data(make<dataPosTargetStatusMsg_t>([](auto &m) {
+              m.targetId = "T1";
+              m.status.statusCode = "OK";
+          }))),
      CHECK(const remotePositionTarget_t *t = d.positionTargetById("T1"); ASSERT_NE(t, nullptr);
-           EXPECT_EQ(t->range().value, 100.0); EXPECT_EQ(t->bearing().timestamp, T); EXPECT_EQ(t->forwardOffset().value, 2.0);
-           EXPECT_EQ(t->eastOffset().value, 4.0); EXPECT_EQ(t->accuracy().value, 0.5); EXPECT_EQ(t->depth().value, 30.0);
+           EXPECT_EQ(t->range().value, 100.0); EXPECT_EQ(t->bearing().timestamp, T);
+           EXPECT_EQ(t->forwardOffset().value, 2.0); EXPECT_EQ(t->eastOffset().value, 4.0);
+           EXPECT_EQ(t->accuracy().value, 0.5); EXPECT_EQ(t->depth().value, 30.0);
            EXPECT_EQ(t->status().value.statusCode, "OK"))},
     {"satellite health", case_t::Device, "depthUpdated",
-     SEND(f.data(make<dataSatHealthMsg_t>([](auto &m) { satHealth_t s; s.sat = 8; s.healthy = true; m.sats.append(s); }));
-          f.data(make<dataDepthMsg_t>([](auto &) {}))),
+     SEND(
+         f.data(make<dataSatHealthMsg_t>([](auto &m) {
+             satHealth_t s;
+             s.sat = 8;
+             s.healthy = true;
+             m.sats.append(s);
+         }));
+         f.data(make<dataDepthMsg_t>([](auto &) {}))),
      CHECK(ASSERT_TRUE(d.allNavSats().contains(8)); EXPECT_TRUE(d.allNavSats().value(8)->isHealthy().value))},
-    {"heading information", case_t::Client, "vhdInfoUpdated",
-     SEND(f.data(make<dataVHDInfoMsg_t>([](auto &m) { m.rawHeading = 1; m.headingRms = 4; }))), CHECK()},
+    {"heading information", case_t::Client, "vhdInfoUpdated", SEND(f.data(make<dataVHDInfoMsg_t>([](auto &m) {
+         m.rawHeading = 1;
+         m.headingRms = 4;
+     }))),
+     CHECK()},
 };
 
 TEST_F(DispatchTable, EveryFeedbackType)
@@ -396,7 +560,8 @@ TEST_F(Dispatch, ReinitialisationDeletesEveryPortWithItsSignalThenInitialises)
     QStringList order;
     QObject::connect(&client, &remoteController_t::portDeleted, &client,
                      [&](uint id) { order.append(QStringLiteral("deleted %1").arg(id)); });
-    QObject::connect(&client, &remoteController_t::initialized, &client, [&] { order.append("initialized"); });
+    QObject::connect(&client, &remoteController_t::initialized, &client,
+                     [&] { order.append("initialized"); });
     QPointer<remoteDevice_t> oldDevice = dev;
     ASSERT_TRUE(fake.initialize(77));
     EXPECT_EQ(order, QStringList({"deleted 0", "deleted 1", "initialized"}));
@@ -580,7 +745,10 @@ TEST_F(Dispatch, LunderFtestUsesItsOwnThreshold)
         bool expected;
     };
     const case_t cases[] = {
-        {4.5f, false, true}, {5.0f, true, false}, {4.8f, true, false}, {std::nanf(""), true, false},
+        {4.5f, false, true},
+        {5.0f, true, false},
+        {4.8f, true, false},
+        {std::nanf(""), true, false},
     };
     for (const case_t &c : cases) {
         SCOPED_TRACE(c.unitVariance);
@@ -628,7 +796,8 @@ TEST_F(Dispatch, UnusedBytesAtTheEndAreReportedAndTheMessageStillApplied)
     fake.sendRaw(quelt_msg_test::frameOf(2, fbRotSampleSizeMsg_t::Type, 255, contents));
     ASSERT_TRUE(fake.sync());
     EXPECT_EQ(client.rotSampleSize(), 33u);
-    EXPECT_EQ(errors, QStringList{"decode error msg cat 2 type 40 port 255: found 2 unused bytes at message end"});
+    EXPECT_EQ(errors,
+              QStringList{"decode error msg cat 2 type 40 port 255: found 2 unused bytes at message end"});
 }
 
 TEST_F(Dispatch, CommandsAndOtherCategoriesAreIgnored)
@@ -701,7 +870,8 @@ TEST_F(Dispatch, RealNmeaSentencesArriveUnchangedAsRawText)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // The in-memory connection that fuzz targets and benchmarks install runs the
 // same decode loop and dispatch, without the event loop.

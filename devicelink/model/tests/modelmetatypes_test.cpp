@@ -14,7 +14,8 @@
 using namespace quelt_common_qt;
 using quelt_test::modelAccess_t;
 
-namespace {
+namespace
+{
 
 TEST(ModelMetaTypes, EndianAliasesAreKnownByName)
 {
@@ -46,10 +47,12 @@ TEST(ModelMetaTypes, ValuesTravelOverQueuedConnections)
 
     std::string host;
     float freqValue = 0;
-    QObject::connect(port, &remoteNetPort_t::configUpdated, &receiver,
-                     [&](const netPortCfg_t &cfg) { host = cfg.remoteHost; }, Qt::QueuedConnection);
-    QObject::connect(&sat, &remoteNavSat_t::freqUpdated, &receiver,
-                     [&](uint, remoteNavSat_t::freq_t f) { freqValue = f.value; }, Qt::QueuedConnection);
+    QObject::connect(
+        port, &remoteNetPort_t::configUpdated, &receiver,
+        [&](const netPortCfg_t &cfg) { host = cfg.remoteHost; }, Qt::QueuedConnection);
+    QObject::connect(
+        &sat, &remoteNavSat_t::freqUpdated, &receiver,
+        [&](uint, remoteNavSat_t::freq_t f) { freqValue = f.value; }, Qt::QueuedConnection);
 
     netPortCfg_t cfg;
     cfg.remoteHost = "example.net";

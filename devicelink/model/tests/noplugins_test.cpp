@@ -9,7 +9,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 TEST(NoPlugins, RegistryIsEmptyAndSilent)
 {

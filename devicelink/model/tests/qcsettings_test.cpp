@@ -33,9 +33,16 @@ TEST(QcSettings, PrecisionBands)
         float semiMajor, aspectRatio;
         int band;
     } cases[] = {
-        {0.4f, 1.0f, 5}, {0.4f, 1.8f, 4}, {0.4f, 2.5f, 3}, {2.5f, 1.0f, 2},
-        {2.5f, 1.8f, 1}, {7.0f, 1.0f, 0}, {0.4f, 1.5f, 5}, // a ratio equal to its threshold does not exceed it
-        {3.0f, 2.5f, 0},                                    // at the first threshold left after skipping
+        {0.4f, 1.0f, 5},
+        {0.4f, 1.8f, 4},
+        {0.4f, 2.5f, 3},
+        {2.5f, 1.0f, 2},
+        {2.5f, 1.8f, 1},
+        {7.0f, 1.0f, 0},
+        // a ratio equal to its threshold does not exceed it
+        {0.4f, 1.5f, 5},
+        // at the first threshold left after skipping
+        {3.0f, 2.5f, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(settings.precisionQualityBand(c.semiMajor, c.aspectRatio), c.band)
@@ -152,7 +159,8 @@ TEST(QcSettings, LoadStopsAtAGapAndNeedsBothUnitVarianceKeys)
     EXPECT_EQ(settings.semiMajorThresholds().size(), 5);
 }
 
-namespace {
+namespace
+{
 
 dataHistory_t<qcMdePos_t> mdeHistory(const QList<QPair<double, float>> &entries)
 {

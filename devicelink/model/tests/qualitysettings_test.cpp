@@ -9,7 +9,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 float fromBits(quint32 bits)
 {
@@ -49,7 +50,8 @@ TEST(QualitySettings, ClassifiesWithTheDefaults)
         {"corr snr 4", [](const qualitySettings_t &q) { return q.qualityCorrSatSnr(4.0f); }, good},
         {"roll -0.0873", [](const qualitySettings_t &q) { return q.qualityRoll(-0.0873f); }, bad},
         {"roll 0.05", [](const qualitySettings_t &q) { return q.qualityRoll(0.05f); }, good},
-        {"pitch 5 degrees", [](const qualitySettings_t &q) { return q.qualityPitch(fromBits(0x3DB2B8C2u)); }, good},
+        {"pitch 5 degrees", [](const qualitySettings_t &q) { return q.qualityPitch(fromBits(0x3DB2B8C2u)); },
+         good},
         {"heave -10", [](const qualitySettings_t &q) { return q.qualityHeave(-10.0f); }, warn},
         {"rate of turn 0.002", [](const qualitySettings_t &q) { return q.qualityRateOfTurn(0.002f); }, bad},
         {"fix 2 auto", [](const qualitySettings_t &q) { return q.qualityFixType(fixType3D, true); }, good},
@@ -118,10 +120,12 @@ TEST(QualitySettings, SavesInDegreesAndLoadsBack)
         const char *key;
         const char *text;
     } expected[] = {
+        // clang-format off
         {"q_pdop_good", "4.00"}, {"q_pdop_bad", "8.00"},     {"q_corr_sat_snr_bad", "2.00"},
         {"q_auto_2d", "1"},      {"q_diff_age_bad", "30"},   {"q_num_sats_good", "5"},
         {"q_roll_good", "5.00"}, {"q_pitch_bad", "5.00"},    {"q_heave_bad", "15.00"},
         {"q_rate_of_turn_good", "5.00"}, {"q_rate_of_turn_bad", "5.00"},
+        // clang-format on
     };
     for (const auto &e : expected) {
         std::string text;

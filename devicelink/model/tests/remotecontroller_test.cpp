@@ -1,9 +1,9 @@
+#include "devicelink/helpers/manufacturerinfo.h"
 #include "devicelink/messages/cmdmsgs.h"
 #include "devicelink/messages/fbmsgs.h"
-#include "devicelink/helpers/manufacturerinfo.h"
+#include "devicelink/messages/socketmsgconnection.h"
 #include "devicelink/model/remotecontroller.h"
 #include "devicelink/model/remoteserialport.h"
-#include "devicelink/messages/socketmsgconnection.h"
 #include "devicelink/testsupport/fakecontroller.h"
 #include "devicelink/testsupport/msgframes.h"
 #include "testsupport/qstringprinter.h"
@@ -19,7 +19,8 @@
 using namespace quelt_common_qt;
 using quelt_test::fakeController_t;
 
-namespace {
+namespace
+{
 
 // Sets an environment variable for the life of the object.
 class scopedEnv_t
@@ -57,7 +58,10 @@ struct errors_t {
         QObject::connect(&client, &remoteController_t::connectionError, &client,
                          [this](const QString &text) { texts.append(text); });
     }
-    bool waitFor(int n) { return QTest::qWaitFor([&] { return texts.size() >= n; }, 10000); }
+    bool waitFor(int n)
+    {
+        return QTest::qWaitFor([&] { return texts.size() >= n; }, 10000);
+    }
 };
 
 // A computer's maker and model as the kernel's tables give them; no files
@@ -100,7 +104,10 @@ TEST(RemoteControllerStart, ConnectOnlyStartsNoProcess)
 struct startedProgram_t {
     QTemporaryDir dir;
     QString argsFile = dir.filePath("args");
-    bool waitForArgs() { return QTest::qWaitFor([&] { return QFile::exists(argsFile); }, 10000); }
+    bool waitForArgs()
+    {
+        return QTest::qWaitFor([&] { return QFile::exists(argsFile); }, 10000);
+    }
     QStringList args()
     {
         QFile f(argsFile);
@@ -215,7 +222,8 @@ TEST(RemoteControllerStart, MissingProgramIsReported)
     errors_t errors(client);
     client.connect();
     ASSERT_TRUE(errors.waitFor(1));
-    EXPECT_TRUE(errors.texts.first().startsWith("controller exited (0): ")) << errors.texts.first().toStdString();
+    EXPECT_TRUE(errors.texts.first().startsWith("controller exited (0): "))
+        << errors.texts.first().toStdString();
 }
 
 TEST(RemoteControllerConnection, RefusedConnectionIsReportedOnceAfterTheRetries)
@@ -276,10 +284,11 @@ TEST(RemoteControllerConnection, DecodeErrorTexts)
     // System alarms whose contents end after 2 of 12 bytes.
     fake.sendRaw(quelt_msg_test::frameOf(2, 5, 255, QByteArray(2, '\0')));
     ASSERT_TRUE(fake.sync());
-    EXPECT_EQ(errors.texts, QStringList({"decode error: failed to decode message envelope",
-                                         "decode error msg cat 2 type 5 port 255: at offset 7 need 8 bytes but "
-                                         "have only 2",
-                                         "decode error msg cat 2 type 5 port 255: found 2 unused bytes at message end"}));
+    EXPECT_EQ(errors.texts,
+              QStringList({"decode error: failed to decode message envelope",
+                           "decode error msg cat 2 type 5 port 255: at offset 7 need 8 bytes but "
+                           "have only 2",
+                           "decode error msg cat 2 type 5 port 255: found 2 unused bytes at message end"}));
 }
 
 TEST(RemoteControllerCommands, CommandBeforeAConnectionIsDropped)
@@ -312,9 +321,13 @@ TEST(RemoteControllerCommands, EveryCommandArrivesAsItsFrame)
     auto frame = [](const msg_t &m) { return fakeController_t::frameOf(m); };
     const case_t cases[] = {
         {"reportInitUi", [](auto &c) { c.reportInitUi(); }, [&] { return frame(cmdInitUiMsg_t()); }},
-        {"loadSettings", [](auto &c) { c.loadSettings(); }, [&] { return frame(cmdSettingsMsg_t(settingsLoad)); }},
+        {"loadSettings", [](auto &c) { c.loadSettings(); },
+         [&] { return frame(cmdSettingsMsg_t(settingsLoad)); }},
         {"saveSettings", [](auto &c) { c.saveSettings(); },
-         [] { return QByteArray::fromHex("02050007" "00FF0101AB9A03"); }},
+         [] {
+             return QByteArray::fromHex("02050007"
+                                        "00FF0101AB9A03");
+         }},
         {"useDefaultSettings", [](auto &c) { c.useDefaultSettings(); },
          [&] { return frame(cmdSettingsMsg_t(settingsUseDefaults)); }},
         {"setTimeDevicePortId", [](auto &c) { c.setTimeDevicePortId(-1); },
@@ -344,9 +357,13 @@ TEST(RemoteControllerCommands, EveryCommandArrivesAsItsFrame)
          }},
         {"requestAllAlmanacs", [](auto &c) { c.requestAllAlmanacs(almanacType_t(2)); },
          [] { return quelt_msg_test::frameOf(1, 13, 255, QByteArray::fromHex("0200")); }},
-        {"requestAlmanacs", [](auto &c) { c.requestAlmanacs(almanacType_t(1), {1, 257}); },
+        {"requestAlmanacs",
+         [](auto &c) {
+             c.requestAlmanacs(almanacType_t(1), {1, 257});
+         },
          [] { return quelt_msg_test::frameOf(1, 13, 255, QByteArray::fromHex("01020101")); }},
-        {"createNetPort", [&](auto &c) { c.createNetPort("yorra", "GNSS", "a description of 25 bytes", netCfg, 9); },
+        {"createNetPort",
+         [&](auto &c) { c.createNetPort("yorra", "GNSS", "a description of 25 bytes", netCfg, 9); },
          [&] {
              cmdNetPortCfgMsg_t m;
              m.deviceType = "yorra";

@@ -1,17 +1,17 @@
 #include "base/config/config.h"
+#include "devicelink/helpers/timeutil.h"
 #include "devicelink/messages/cmdmsgs.h"
 #include "devicelink/model/qcsettings.h"
 #include "devicelink/model/qualitysettings.h"
 #include "devicelink/model/remotedevice.h"
 #include "devicelink/model/remotenetport.h"
 #include "devicelink/model/remoteserialport.h"
-#include "devicelink/helpers/timeutil.h"
 #include "devicelink/testsupport/modelaccess.h"
+#include "devicelink/testsupport/msgframes.h"
 #include "devicelink/testsupport/testcontroller.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
 #include "devicelink/testsupport/testdeviceplugin.h"
-#include "devicelink/testsupport/msgframes.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -30,7 +30,8 @@ using quelt_test::callUpdate;
 using quelt_test::testController_t;
 using quelt_test::testDevice_t;
 
-namespace {
+namespace
+{
 
 // ---- value comparisons of the item types
 
@@ -40,7 +41,8 @@ template <typename T> bool same(const T &a, const T &b)
 }
 bool same(const pseudorangeStats_t &a, const pseudorangeStats_t &b)
 {
-    return std::memcmp(a.valid, b.valid, sizeof a.valid) == 0 && std::memcmp(a.values, b.values, sizeof a.values) == 0;
+    return std::memcmp(a.valid, b.valid, sizeof a.valid) == 0 &&
+           std::memcmp(a.values, b.values, sizeof a.values) == 0;
 }
 bool same(const mbrtkBaseline_t &a, const mbrtkBaseline_t &b)
 {
@@ -126,7 +128,9 @@ itemCase_t itemCase(const char *name, itemOf_t<T> item, std::array<T, 3> samples
     c.hasFlag = invalid != nullptr;
     c.updated = updated;
     c.invalid = invalid;
-    c.update = [update, samples](testDevice_t &d, bool valid, int k, double t) { update(d, valid, samples[k], t); };
+    c.update = [update, samples](testDevice_t &d, bool valid, int k, double t) {
+        update(d, valid, samples[k], t);
+    };
     c.stored = [item, samples](testDevice_t &d, int k, double t) {
         const dataItem_t<T> &it = (d.*item)();
         return same(it.value, samples[k]) && it.timestamp == t;
@@ -136,16 +140,17 @@ itemCase_t itemCase(const char *name, itemOf_t<T> item, std::array<T, 3> samples
     return c;
 }
 
-template <typename T> itemCase_t flagged(const char *name, void (remoteDevice_t::*op)(bool, T, double), itemOf_t<T> item,
-                                         std::array<T, 3> samples, const char *updated, const char *invalid)
+template <typename T>
+itemCase_t flagged(const char *name, void (remoteDevice_t::*op)(bool, T, double), itemOf_t<T> item,
+                   std::array<T, 3> samples, const char *updated, const char *invalid)
 {
     return itemCase<T>(name, item, samples, updated, invalid,
                        [op](testDevice_t &d, bool valid, const T &v, double t) { (d.*op)(valid, v, t); });
 }
 
 template <typename T, typename Arg>
-itemCase_t plain(const char *name, void (remoteDevice_t::*op)(Arg, double), itemOf_t<T> item, std::array<T, 3> samples,
-                 const char *updated)
+itemCase_t plain(const char *name, void (remoteDevice_t::*op)(Arg, double), itemOf_t<T> item,
+                 std::array<T, 3> samples, const char *updated)
 {
     return itemCase<T>(name, item, samples, updated, nullptr,
                        [op](testDevice_t &d, bool, const T &v, double t) { (d.*op)(v, t); });
@@ -196,8 +201,9 @@ using D = testDevice_t;
 std::vector<itemCase_t> itemCases()
 {
     return {
-        flagged<float>("courseOverGround", &D::updateDataCourseOverGround, &D::courseOverGround, {1.5f, 2.5f, 3.5f},
-                       "courseOverGroundUpdated(endian::f32_t)", "courseOverGroundInvalid()"),
+        flagged<float>("courseOverGround", &D::updateDataCourseOverGround, &D::courseOverGround,
+                       {1.5f, 2.5f, 3.5f}, "courseOverGroundUpdated(endian::f32_t)",
+                       "courseOverGroundInvalid()"),
         withHistory(flagged<float>("diffAge", &D::updateDataDiffAge, &D::diffAge, {3.0f, 4.0f, 5.0f},
                                    "diffAgeUpdated(endian::f32_t)", "diffAgeInvalid()"),
                     &D::diffAgeHistory),
@@ -211,10 +217,11 @@ std::vector<itemCase_t> itemCases()
         plain<correctionType_t>("correctionType", &D::updateDataCorrectionType, &D::correctionType,
                                 {correctionType_t(1), correctionType_t(4), correctionType_t(9)},
                                 "correctionTypeUpdated(quelt_common_qt::correctionType_t)"),
-        plain<fixMode_t>("fixMode", &D::updateDataFixMode, &D::fixMode, {fixMode_t(0), fixMode_t(2), fixMode_t(3)},
+        plain<fixMode_t>("fixMode", &D::updateDataFixMode, &D::fixMode,
+                         {fixMode_t(0), fixMode_t(2), fixMode_t(3)},
                          "fixModeUpdated(quelt_common_qt::fixMode_t)"),
-        withHistory(plain<bool>("auto2D3DFix", &D::updateDataAuto2D3DFix, &D::auto2D3DFix, {true, false, true},
-                                "auto2D3DFixUpdated(bool)"),
+        withHistory(plain<bool>("auto2D3DFix", &D::updateDataAuto2D3DFix, &D::auto2D3DFix,
+                                {true, false, true}, "auto2D3DFixUpdated(bool)"),
                     &D::auto2D3DFixHistory),
         withHistory(plain<fixType_t>("fixType", &D::updateDataFixType, &D::fixType,
                                      {fixType2D, fixType3D, fixTypeNoFix},
@@ -244,8 +251,9 @@ std::vector<itemCase_t> itemCases()
         withHistory(plain<quint32>("satUseCount", &D::updateDataSatUseCount, &D::satUseCount, {7u, 9u, 12u},
                                    "satUseCountUpdated(uint)"),
                     &D::satUseCountHistory),
-        flagged<float>("speedOverGround", &D::updateDataSpeedOverGround, &D::speedOverGround, {0.5f, 4.0f, 8.0f},
-                       "speedOverGroundUpdated(endian::f32_t)", "speedOverGroundInvalid()"),
+        flagged<float>("speedOverGround", &D::updateDataSpeedOverGround, &D::speedOverGround,
+                       {0.5f, 4.0f, 8.0f}, "speedOverGroundUpdated(endian::f32_t)",
+                       "speedOverGroundInvalid()"),
         withHistory(plain<bool>("dualFreq", &D::updateDataDualFreq, &D::dualFreq, {false, true, true},
                                 "dualFreqUpdated(bool)"),
                     &D::dualFreqHistory),
@@ -254,8 +262,9 @@ std::vector<itemCase_t> itemCases()
         plain<mbrtkBaseline_t>("mbrtkBaseline", &D::updateDataMbrtkBaseline, &D::mbrtkBaseline,
                                {baseline(1.0f), baseline(2.0f), baseline(3.0f)},
                                "mbrtkBaselineUpdated(quelt_common_qt::mbrtkBaseline_t)"),
-        withHistory(plain<bool>("ftest", &D::updateFtest, &D::ftest, {true, false, true}, "ftestUpdated(bool)"),
-                    &D::ftestHistory),
+        withHistory(
+            plain<bool>("ftest", &D::updateFtest, &D::ftest, {true, false, true}, "ftestUpdated(bool)"),
+            &D::ftestHistory),
         plain<int>("corrSatId", &D::updateCorrSatId, &D::corrSatId, {120, 124, 126}, "corrSatIdUpdated(int)"),
         withHistory(plain<float>("corrSatSnr", &D::updateCorrSatSnr, &D::corrSatSnr, {3.5f, 5.0f, 7.5f},
                                  "corrSatSnrUpdated(endian::f32_t)"),
@@ -267,12 +276,14 @@ std::vector<itemCase_t> itemCases()
                        "extNavModeBeamUpdated(endian::u32_t)"),
         plain<quint32>("extNavMode", &D::updateExtNavMode, &D::extNavMode, {4u, 5u, 6u},
                        "extNavModeUpdated(endian::u32_t)"),
-        withMinMax(plain<float>("roll", &D::updateRoll, &D::roll, {-0.25f, 0.0f, 0.5f}, "rollUpdated(endian::f32_t)"),
+        withMinMax(plain<float>("roll", &D::updateRoll, &D::roll, {-0.25f, 0.0f, 0.5f},
+                                "rollUpdated(endian::f32_t)"),
                    &D::rollHistory, -0.25f, 0.5f),
         withMinMax(plain<float>("pitch", &D::updatePitch, &D::pitch, {-0.125f, 0.0625f, 0.25f},
                                 "pitchUpdated(endian::f32_t)"),
                    &D::pitchHistory, -0.125f, 0.25f),
-        withMinMax(plain<float>("heave", &D::updateHeave, &D::heave, {-1.5f, 0.5f, 2.5f}, "heaveUpdated(endian::f32_t)"),
+        withMinMax(plain<float>("heave", &D::updateHeave, &D::heave, {-1.5f, 0.5f, 2.5f},
+                                "heaveUpdated(endian::f32_t)"),
                    &D::heaveHistory, -1.5f, 2.5f),
         withMinMax(plain<float>("rateOfTurn", &D::updateRateOfTurn, &D::rateOfTurn, {-0.01f, 0.0f, 0.02f},
                                 "rateOfTurnUpdated(endian::f32_t)"),
@@ -286,16 +297,18 @@ std::vector<itemCase_t> itemCases()
         withHistory(plain<double>("trueWindDirection", &D::updateTrueWindDirection, &D::trueWindDirection,
                                   {0.5, 1.0, 1.5}, "trueWindDirectionUpdated(endian::f64_t)"),
                     &D::trueWindDirectionHistory),
-        plain<double>("relativeWindSpeed", &D::updateRelativeWindSpeed, &D::relativeWindSpeed, {1.0, 2.0, 3.0},
-                      "relativeWindSpeedUpdated(endian::f64_t)"),
+        plain<double>("relativeWindSpeed", &D::updateRelativeWindSpeed, &D::relativeWindSpeed,
+                      {1.0, 2.0, 3.0}, "relativeWindSpeedUpdated(endian::f64_t)"),
         plain<double>("relativeWindDirection", &D::updateRelativeWindDirection, &D::relativeWindDirection,
                       {0.25, 0.5, 0.75}, "relativeWindDirectionUpdated(endian::f64_t)"),
-        plain<double>("theoreticalWindDirection", &D::updateTheoreticalWindDirection, &D::theoreticalWindDirection,
-                      {3.0, 3.5, 4.0}, "theoreticalWindDirectionUpdated(endian::f64_t)"),
+        plain<double>("theoreticalWindDirection", &D::updateTheoreticalWindDirection,
+                      &D::theoreticalWindDirection, {3.0, 3.5, 4.0},
+                      "theoreticalWindDirectionUpdated(endian::f64_t)"),
         plain<double>("depth", &D::updateDepth, &D::depth, {10.0, 20.0, 30.0}, "depthUpdated(endian::f64_t)"),
         [] {
-            itemCase_t c = plain<datumInfo_t>("datumInfo", &D::updateDatumInfo, &D::datumInfo,
-                                              {datum("WGS84"), datum("NAD83"), datum("ETRS89")}, "datumInfoUpdated()");
+            itemCase_t c =
+                plain<datumInfo_t>("datumInfo", &D::updateDatumInfo, &D::datumInfo,
+                                   {datum("WGS84"), datum("NAD83"), datum("ETRS89")}, "datumInfoUpdated()");
             c.signalArg = nullptr;
             return c;
         }(),
@@ -348,7 +361,9 @@ TEST_P(remoteDeviceItems, StoresAddsToTheHistoryAndSignalsOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(ItemTable, remoteDeviceItems, ::testing::ValuesIn(itemCases()),
-                         [](const ::testing::TestParamInfo<itemCase_t> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<itemCase_t> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- positions
 
@@ -396,7 +411,10 @@ struct positionFixture_t {
         controller.addSerialPort(0, "COM1");
         device = controller.loadDevice(0, "yorra");
     }
-    void feed(double lat, double t) { callUpdate(*device, &testDevice_t::updateDataPosition, position_t(lat, 0.5), t); }
+    void feed(double lat, double t)
+    {
+        callUpdate(*device, &testDevice_t::updateDataPosition, position_t(lat, 0.5), t);
+    }
 };
 
 TEST(RemoteDevicePosition, ConvertsEachPositionForDisplayAndPlane)
@@ -531,7 +549,8 @@ struct windFixture_t {
     }
     void sog(double value, double age = 0.0)
     {
-        callUpdate(*speedDevice, &testDevice_t::updateDataSpeedOverGround, true, float(value), dataTimestamp() - age);
+        callUpdate(*speedDevice, &testDevice_t::updateDataSpeedOverGround, true, float(value),
+                   dataTimestamp() - age);
     }
     void relative(double speed, double direction)
     {
@@ -567,7 +586,8 @@ TEST(RemoteDeviceWind, ComputedFromTheOtherDevicesInEachQuadrant)
         {"third quadrant", 0.0, 3.0, 4.0, 3 * M_PI / 2, 2 * M_PI - std::acos(-0.6)},
         // At rest the true wind is the apparent wind.
         {"fourth quadrant", 3 * M_PI / 2, 0.0, 2.0, M_PI / 4, 7 * M_PI / 4},
-        {"wrap past north", 7 * M_PI / 4, 1.0, 6.0, M_PI / 2, 7 * M_PI / 4 + std::atan2(6.0, -1.0) - 2 * M_PI},
+        {"wrap past north", 7 * M_PI / 4, 1.0, 6.0, M_PI / 2,
+         7 * M_PI / 4 + std::atan2(6.0, -1.0) - 2 * M_PI},
     };
     for (const windCase_t &c : cases) {
         SCOPED_TRACE(c.name);
@@ -762,8 +782,9 @@ TEST(RemoteDevice, EachCommandSlotSendsOneMessage)
         return controller.sentFrames().value(0);
     };
 
-    EXPECT_EQ(decodeSent<cmdDeviceNameMsg_t>(sendOne([&] { device->setCustomName("Bow GPS"); }), 4).deviceName,
-              "Bow GPS");
+    EXPECT_EQ(
+        decodeSent<cmdDeviceNameMsg_t>(sendOne([&] { device->setCustomName("Bow GPS"); }), 4).deviceName,
+        "Bow GPS");
     EXPECT_TRUE(device->customName().empty()); // only the feedback stores it
 
     EXPECT_EQ(decodeSent<cmdLogCfgMsg_t>(sendOne([&] { device->queryLogCfg(); }), 4).action,
@@ -775,7 +796,8 @@ TEST(RemoteDevice, EachCommandSlotSendsOneMessage)
     log.text = "daily";
     log.secondFlag = false;
     log.value32 = 0x01020304u;
-    const auto setLog = decodeSent<cmdLogCfgMsg_t>(sendOne([&] { device->setLogCfg(logChannelCsv, log); }), 4);
+    const auto setLog =
+        decodeSent<cmdLogCfgMsg_t>(sendOne([&] { device->setLogCfg(logChannelCsv, log); }), 4);
     EXPECT_EQ(setLog.action, cmdLogCfgMsg_t::ActionSet);
     EXPECT_EQ(setLog.channel, logChannelCsv);
     EXPECT_EQ(setLog.cfg.code, 7);
@@ -785,9 +807,11 @@ TEST(RemoteDevice, EachCommandSlotSendsOneMessage)
 
     csvOutputCfg_t csv;
     csv.fields = 0x5u;
-    EXPECT_EQ(decodeSent<cmdCsvOutputCfgMsg_t>(sendOne([&] { device->setCsvOutputCfg(csv); }), 4).cfg.fields, 0x5u);
+    EXPECT_EQ(decodeSent<cmdCsvOutputCfgMsg_t>(sendOne([&] { device->setCsvOutputCfg(csv); }), 4).cfg.fields,
+              0x5u);
 
-    const auto load = decodeSent<cmdDeviceSettingsMsg_t>(sendOne([&] { device->loadSettings("/a/b.cfg"); }), 4);
+    const auto load =
+        decodeSent<cmdDeviceSettingsMsg_t>(sendOne([&] { device->loadSettings("/a/b.cfg"); }), 4);
     EXPECT_EQ(load.action, 0);
     EXPECT_EQ(load.path, "/a/b.cfg");
     const auto save = decodeSent<cmdDeviceSettingsMsg_t>(sendOne([&] { device->saveSettings("/c.cfg"); }), 4);
@@ -953,7 +977,8 @@ TEST(TestPluginDevice, ReadsItsDeviceMessages)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // ---- the quality settings of all devices
 
@@ -998,7 +1023,8 @@ TEST(AllQualitySettings, SavedEntriesApplyToThePortsThatHaveDevices)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST(RemoteDevice, TcpConnectOnlyOnANetworkPortWithThatProtocol)
 {

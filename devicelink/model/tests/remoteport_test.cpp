@@ -1,12 +1,12 @@
-#include "devicelink/model/alldeviceinfo.h"
 #include "devicelink/messages/cmdmsgs.h"
+#include "devicelink/model/alldeviceinfo.h"
 #include "devicelink/model/deviceinfo.h"
 #include "devicelink/model/remotedevice.h"
 #include "devicelink/model/remotenetport.h"
 #include "devicelink/model/remoteserialport.h"
 #include "devicelink/testsupport/modelaccess.h"
-#include "devicelink/testsupport/testcontroller.h"
 #include "devicelink/testsupport/msgframes.h"
+#include "devicelink/testsupport/testcontroller.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -19,7 +19,8 @@ using quelt_msg_test::heldFrame_t;
 using quelt_test::modelAccess_t;
 using quelt_test::testController_t;
 
-namespace {
+namespace
+{
 
 TEST(RemotePort, DeviceConfigurationCreatesTheDeviceOfTheType)
 {
@@ -206,8 +207,13 @@ struct pathCase_t {
 TEST(RemotePort, NameForPathAndUsbLogPath)
 {
     const pathCase_t cases[] = {
-        {"COM12", "_COM12"}, {"COM3", "_COM3"}, {"com3", "com3"}, {"COM3A", "COM3A"},
-        {"COM", "COM"},      {"TCP 1", "TCP_1"}, {"A:B/C", "A_B_C"},
+        {"COM12", "_COM12"},
+        {"COM3", "_COM3"},
+        {"com3", "com3"},
+        {"COM3A", "COM3A"},
+        {"COM", "COM"},
+        {"TCP 1", "TCP_1"},
+        {"A:B/C", "A_B_C"},
         {"xCOM3", "xCOM3"},
         // Only ASCII digits make a reserved name (U+0663 is ARABIC-INDIC DIGIT THREE).
         {"COM\xd9\xa3", "COM\xd9\xa3"},

@@ -9,7 +9,8 @@
 using namespace quelt_common_qt;
 using quelt_test::modelAccess_t;
 
-namespace {
+namespace
+{
 
 struct constellationCase_t {
     quint32 id;
@@ -20,6 +21,7 @@ struct constellationCase_t {
 TEST(RemoteNavSat, ConstellationAndNativeIdAtEveryBoundary)
 {
     const constellationCase_t cases[] = {
+        // clang-format off
         {0, constellationGps, 0},          {32, constellationGps, 32},
         {33, constellationSbas, 120},      {64, constellationSbas, 151},
         {65, constellationGlonass, 1},     {96, constellationGlonass, 32},
@@ -27,6 +29,7 @@ TEST(RemoteNavSat, ConstellationAndNativeIdAtEveryBoundary)
         {139, constellationBeidou, 1},     {173, constellationBeidou, 35},
         {174, constellationGalileo, 1},    {209, constellationGalileo, 36},
         {210, constellationUnknown, 210},  {0xFFFFFFFFu, constellationUnknown, 0xFFFFFFFFu},
+        // clang-format on
     };
     for (const constellationCase_t &c : cases) {
         remoteNavSat_t sat(c.id, nullptr);

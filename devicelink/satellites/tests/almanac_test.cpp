@@ -1,7 +1,7 @@
-#include "devicelink/satellites/almmgr.h"
+#include "devicelink/helpers/timeutil.h"
 #include "devicelink/messages/msgdecoder.h"
 #include "devicelink/messages/msgencoder.h"
-#include "devicelink/helpers/timeutil.h"
+#include "devicelink/satellites/almmgr.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 almanacGps_t gpsRecord(unsigned prn, unsigned week, unsigned seconds)
 {

@@ -1,7 +1,7 @@
 #include "base/config/config.h"
-#include "devicelink/satellites/corrsat.h"
 #include "devicelink/messages/msgdecoder.h"
 #include "devicelink/messages/msgencoder.h"
+#include "devicelink/satellites/corrsat.h"
 #include "devicelink/settings/plvipserver.h"
 
 #include <QFile>
@@ -12,7 +12,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 class corrSatTest_t : public testing::Test
 {
@@ -216,7 +217,8 @@ TEST_F(corrSatTest_t, ServerList)
     };
     for (const auto &r : rejected) {
         QList<plvIpServer_t> none;
-        EXPECT_EQ(plvIpConfigLoad(QString::fromStdString(writeFile("list", r.lines)), id, none), 0u) << r.name;
+        EXPECT_EQ(plvIpConfigLoad(QString::fromStdString(writeFile("list", r.lines)), id, none), 0u)
+            << r.name;
         EXPECT_TRUE(none.isEmpty()) << r.name;
     }
 }

@@ -1,6 +1,6 @@
+#include "devicelink/helpers/timeutil.h"
 #include "devicelink/satellites/almmgr.h"
 #include "devicelink/satellites/satforecaster.h"
-#include "devicelink/helpers/timeutil.h"
 #include "devicelink/satellites/yuma.h"
 #include "testsupport/testdata.h"
 
@@ -13,7 +13,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 constexpr double Rad = M_PI / 180.0;
 
@@ -59,10 +60,10 @@ refSat_t lookAt(unsigned id, const double sat[3], double lat, double lon, double
     const double d[3] = {sat[0] - obs[0], sat[1] - obs[1], sat[2] - obs[2]};
     const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     const double east = -std::sin(lon) * d[0] + std::cos(lon) * d[1];
-    const double north = -std::sin(lat) * std::cos(lon) * d[0] - std::sin(lat) * std::sin(lon) * d[1] +
-                         std::cos(lat) * d[2];
-    const double up = std::cos(lat) * std::cos(lon) * d[0] + std::cos(lat) * std::sin(lon) * d[1] +
-                      std::sin(lat) * d[2];
+    const double north =
+        -std::sin(lat) * std::cos(lon) * d[0] - std::sin(lat) * std::sin(lon) * d[1] + std::cos(lat) * d[2];
+    const double up =
+        std::cos(lat) * std::cos(lon) * d[0] + std::cos(lat) * std::sin(lon) * d[1] + std::sin(lat) * d[2];
     double az = std::atan2(east, north);
     if (az < 0)
         az += 2 * M_PI;

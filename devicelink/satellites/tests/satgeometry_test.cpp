@@ -7,7 +7,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 constexpr double Rad = M_PI / 180.0;
 
@@ -20,17 +21,20 @@ struct lookAngles_t {
 lookAngles_t lookAngles(double satLon, double lat, double lon)
 {
     const double r = 6378.16, orbit = 42164.16;
-    const double obs[3] = {r * std::cos(lat) * std::cos(lon), r * std::cos(lat) * std::sin(lon), r * std::sin(lat)};
+    const double obs[3] = {r * std::cos(lat) * std::cos(lon), r * std::cos(lat) * std::sin(lon),
+                           r * std::sin(lat)};
     const double sat[3] = {orbit * std::cos(satLon), orbit * std::sin(satLon), 0.0};
     double d[3];
     for (int i = 0; i < 3; ++i)
         d[i] = sat[i] - obs[i];
     const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    const double up = (d[0] * std::cos(lat) * std::cos(lon) + d[1] * std::cos(lat) * std::sin(lon) +
-                       d[2] * std::sin(lat)) / len;
+    const double up =
+        (d[0] * std::cos(lat) * std::cos(lon) + d[1] * std::cos(lat) * std::sin(lon) + d[2] * std::sin(lat)) /
+        len;
     const double east = (-d[0] * std::sin(lon) + d[1] * std::cos(lon)) / len;
     const double north = (-d[0] * std::sin(lat) * std::cos(lon) - d[1] * std::sin(lat) * std::sin(lon) +
-                          d[2] * std::cos(lat)) / len;
+                          d[2] * std::cos(lat)) /
+                         len;
     double az = std::atan2(east, north);
     if (az < 0)
         az += 2 * M_PI;

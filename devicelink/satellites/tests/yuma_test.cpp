@@ -1,5 +1,5 @@
-#include "devicelink/satellites/almmgr.h"
 #include "devicelink/helpers/timeutil.h"
+#include "devicelink/satellites/almmgr.h"
 #include "devicelink/satellites/yuma.h"
 #include "testsupport/testdata.h"
 
@@ -10,7 +10,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 // One record as receivers' YUMA files write it (week modulo 1024).
 const char *const Block = "******** Week  377 almanac for PRN-07 ********\n"
@@ -119,7 +120,7 @@ TEST(Yuma, WeekResolvedNearReferenceTime)
         int referenceWeek;
         unsigned full;
     } cases[] = {
-        {377, 1401, 1401}, {377, 1500, 1401}, {377, 2400, 2425}, {52, 2100, 2100}, {1023, 1030, 1023},
+        {377, 1401, 1401}, {377, 1500, 1401}, {377, 2400, 2425}, {52, 2100, 2100},  {1023, 1030, 1023},
         {5, 1030, 1029},   {900, 100, 900},   {0, 0, 0},         {2100, 100, 2100},
     };
     for (const auto &c : cases)

@@ -2,10 +2,10 @@
 // raw message value types.
 #include "base/config/config.h"
 #include "devicelink/messages/alarminfo.h"
+#include "devicelink/messages/rawmsg.h"
 #include "devicelink/settings/logcfg.h"
 #include "devicelink/settings/netportcfg.h"
 #include "devicelink/settings/ntripdesc.h"
-#include "devicelink/messages/rawmsg.h"
 #include "devicelink/settings/serialportcfg.h"
 #include "devicelink/settings/systemnetcfg.h"
 #include "devicelink/settings/windcfg.h"
@@ -17,7 +17,8 @@
 
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 // A configuration read from a few lines of file text.
 zorvconfig::config_t configFrom(const char *text)
@@ -56,14 +57,14 @@ TEST(SerialPortConfig, LoadsFromTheKeysAndTheirOlderNames)
     const row_t rows[] = {
         {"current keys", "p.speed='9600'\np.char_size='7'\np.parity='odd'\np.stop_bits='2'\n", true, 9600,
          charSize7, parityOdd, stopBits2},
-        {"older keys", "p.baud='4800'\np.data_bits='7'\np.parity='even'\np.stop_bits='1'\n", true, 4800, charSize7,
-         parityEven, stopBits1},
+        {"older keys", "p.baud='4800'\np.data_bits='7'\np.parity='even'\np.stop_bits='1'\n", true, 4800,
+         charSize7, parityEven, stopBits1},
         {"unknown words", "p.speed='9600'\np.char_size='5'\np.parity='EVEN'\np.stop_bits='3'\n", true, 9600,
          charSize8, parityNone, stopBits1},
-        {"no parity", "p.speed='9600'\np.char_size='7'\np.stop_bits='2'\n", false, 57600, charSize8, parityNone,
-         stopBits1},
-        {"no speed", "p.char_size='7'\np.parity='odd'\np.stop_bits='2'\n", false, 57600, charSize8, parityNone,
-         stopBits1},
+        {"no parity", "p.speed='9600'\np.char_size='7'\np.stop_bits='2'\n", false, 57600, charSize8,
+         parityNone, stopBits1},
+        {"no speed", "p.char_size='7'\np.parity='odd'\np.stop_bits='2'\n", false, 57600, charSize8,
+         parityNone, stopBits1},
     };
     for (const row_t &row : rows) {
         SCOPED_TRACE(row.name);
@@ -110,8 +111,10 @@ TEST(NetPortConfig, LoadCases)
         bool loads;
     };
     const row_t rows[] = {
-        {"connect", "n.protocol='tcp_connect'\nn.specify_remote_port='true'\nn.remote_port='5017'\n"
-                    "n.specify_remote_host='true'\nn.remote_host='10.1.1.1'\nn.enabled='true'\n", true},
+        {"connect",
+         "n.protocol='tcp_connect'\nn.specify_remote_port='true'\nn.remote_port='5017'\n"
+         "n.specify_remote_host='true'\nn.remote_host='10.1.1.1'\nn.enabled='true'\n",
+         true},
         {"port too large", "n.protocol='udp'\nn.specify_local_port='true'\nn.local_port='70000'\n", false},
         {"host missing", "n.protocol='udp'\nn.specify_remote_host='true'\n", false},
         {"no protocol", "n.enabled='true'\n", false},
@@ -173,11 +176,12 @@ TEST(SystemNetConfig, LoadCases)
 
     // A bad netmask fails the load, yet the other addresses are stored.
     systemNetConfig_t fixed;
-    EXPECT_FALSE(fixed.loadConfig(configFrom("c.type='Static'\nc.mtu='1400'\n"
-                                             "c.ip_cfg_ip_address='10.1.2.3'\nc.ip_cfg_netmask='255.255.0.x'\n"
-                                             "c.ip_cfg_broadcast='10.1.255.255'\nc.ip_cfg_gateway='10.1.0.1'\n"
-                                             "c.ip_cfg_dns='8.8.8.8'\nc.ip_cfg_dns2='::1'\nc.ip_cfg_domain='x.nz'\n"),
-                                  "c."));
+    EXPECT_FALSE(
+        fixed.loadConfig(configFrom("c.type='Static'\nc.mtu='1400'\n"
+                                    "c.ip_cfg_ip_address='10.1.2.3'\nc.ip_cfg_netmask='255.255.0.x'\n"
+                                    "c.ip_cfg_broadcast='10.1.255.255'\nc.ip_cfg_gateway='10.1.0.1'\n"
+                                    "c.ip_cfg_dns='8.8.8.8'\nc.ip_cfg_dns2='::1'\nc.ip_cfg_domain='x.nz'\n"),
+                         "c."));
     EXPECT_EQ(fixed.type, systemNetStatic);
     EXPECT_EQ(fixed.ipConfig.ipAddress, 0x0A010203u);
     EXPECT_EQ(fixed.ipConfig.netmask, 0u);
@@ -225,8 +229,8 @@ TEST(WindStatusConfig, DefaultsAndLoading)
 TEST(RawMsgSetConfig, KeysAndLoadCases)
 {
     rawMsgSet_t loaded;
-    loaded.loadConfig(configFrom("r.all_set='false'\nr.msg0_='nmea_gga'\nr.msg1_='no_such'\nr.msg2_='tss1'\n"),
-                      "r.");
+    loaded.loadConfig(
+        configFrom("r.all_set='false'\nr.msg0_='nmea_gga'\nr.msg1_='no_such'\nr.msg2_='tss1'\n"), "r.");
     EXPECT_EQ(loaded, rawMsgSet_t().insert(rawNmeaGga).insert(rawTss1));
 
     // Without "all_set" the set stays as it was.

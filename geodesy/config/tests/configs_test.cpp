@@ -17,7 +17,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 TEST(DatumConfig, DefaultIsTheInvalidType)
 {
@@ -86,11 +87,13 @@ TEST(DatumConfig, HtdpRatesAreSeparateFromTheParameters)
     config.setTimeDepScaleFactor(17.0);
     config.setEpoch(2010.0);
     const std::vector<double> expected{1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 14, 15, 16, 17, 2010};
+    // clang-format off
     const std::vector<double> actual{config.translationX(),     config.translationY(),     config.translationZ(),
                                      config.rotationX(),        config.rotationY(),        config.rotationZ(),
                                      config.scaleFactor(),      config.htdpTranslationX(), config.htdpTranslationY(),
                                      config.htdpTranslationZ(), config.htdpRotationX(),    config.htdpRotationY(),
                                      config.htdpRotationZ(),    config.htdpScaleFactor(),  config.epoch()};
+    // clang-format on
     EXPECT_EQ(actual, expected);
 }
 
@@ -103,8 +106,7 @@ struct concreteCase {
     std::function<zoneConfig_t *()> makeZone;
 };
 
-template <class Base>
-void expectNamedAndClonable(const std::unique_ptr<Base> &config, const char *typeName)
+template <class Base> void expectNamedAndClonable(const std::unique_ptr<Base> &config, const char *typeName)
 {
     const std::unique_ptr<Base> copy(config->clone());
     const Base &original = *config;
@@ -146,12 +148,13 @@ TEST(ZoneConfig, DefaultIsTheInvalidType)
 TEST(ZoneConfig, NewProjectionsHoldMissingParameters)
 {
     const tmConfig_t tm;
-    for (double v : {tm.originLatitude(), tm.originLongitude(), tm.falseNorthing(), tm.falseEasting(), tm.scale()})
+    for (double v :
+         {tm.originLatitude(), tm.originLongitude(), tm.falseNorthing(), tm.falseEasting(), tm.scale()})
         EXPECT_EQ(v, DBL_MAX);
     const lccConfig_t lcc;
     EXPECT_EQ(lcc.lccType(), lccConfig_t::ONE_STANDARD_PARALLEL);
-    for (double v : {lcc.secantLatitude1(), lcc.secantLatitude2(), lcc.originLatitude(), lcc.originLongitude(),
-                     lcc.falseNorthing(), lcc.falseEasting(), lcc.scale()})
+    for (double v : {lcc.secantLatitude1(), lcc.secantLatitude2(), lcc.originLatitude(),
+                     lcc.originLongitude(), lcc.falseNorthing(), lcc.falseEasting(), lcc.scale()})
         EXPECT_EQ(v, DBL_MAX);
     const omConfig_t om;
     EXPECT_EQ(om.azimuth(), DBL_MAX);

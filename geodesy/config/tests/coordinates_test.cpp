@@ -9,7 +9,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.141592653589793;
 constexpr double HalfPi = 1.5707963267948966;
@@ -41,15 +42,16 @@ TEST_P(CoordLLValidity, FollowsTheInclusiveRanges)
     EXPECT_EQ(coordUVW_t::fromLonLatE(c.longitude, c.latitude, 0.0).isValid(), c.valid) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, CoordLLValidity,
-    ::testing::Values(llCase{"origin", 0.0, 0.0, true}, llCase{"west and north bounds", -Pi, HalfPi, true},
-                      llCase{"east and south bounds", Pi, -HalfPi, true},
-                      llCase{"latitude just over", 0.0, 1.5707963267948968, false},
-                      llCase{"longitude just over", 3.1415926535897936, 0.0, false},
-                      llCase{"missing longitude", DBL_MAX, 0.0, false},
-                      llCase{"missing latitude", 0.0, DBL_MAX, false}, llCase{"NaN latitude", 0.0, NaN, false},
-                      llCase{"NaN longitude", NaN, 0.0, false}));
+INSTANTIATE_TEST_SUITE_P(Ranges, CoordLLValidity,
+                         ::testing::Values(llCase{"origin", 0.0, 0.0, true},
+                                           llCase{"west and north bounds", -Pi, HalfPi, true},
+                                           llCase{"east and south bounds", Pi, -HalfPi, true},
+                                           llCase{"latitude just over", 0.0, 1.5707963267948968, false},
+                                           llCase{"longitude just over", 3.1415926535897936, 0.0, false},
+                                           llCase{"missing longitude", DBL_MAX, 0.0, false},
+                                           llCase{"missing latitude", 0.0, DBL_MAX, false},
+                                           llCase{"NaN latitude", 0.0, NaN, false},
+                                           llCase{"NaN longitude", NaN, 0.0, false}));
 
 TEST(CoordValues, DefaultsAreMissingAndInvalid)
 {

@@ -5,13 +5,15 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 TEST(Regions, TableInOrder)
 {
     ASSERT_EQ(NUM_REGIONS, 8u);
     const unsigned short bits[] = {1, 2, 4, 8, 16, 32, 64, 127};
-    const char *names[] = {"Africa", "Asia", "Europe", "North America", "South America", "World", "Other", "All"};
+    const char *names[] = {"Africa",        "Asia",  "Europe", "North America",
+                           "South America", "World", "Other",  "All"};
     for (unsigned i = 0; i < NUM_REGIONS; ++i) {
         EXPECT_EQ(regions[i].bit, bits[i]);
         EXPECT_EQ(regions[i].name, names[i]);
@@ -33,12 +35,9 @@ TEST(Regions, BitOfATextIsTheFirstRowNamedInIt)
     const struct {
         const char *text;
         unsigned short bit;
-    } cases[] = {{"North America", 8},
-                 {"All", 127},
-                 {"Europe, then Asia", 2}, // rows are tried in table order
-                 {"europe", 0},
-                 {"", 0},
-                 {"South America", 16}};
+    } cases[] = {
+        {"North America", 8}, {"All", 127}, {"Europe, then Asia", 2}, // rows are tried in table order
+        {"europe", 0},        {"", 0},      {"South America", 16}};
     for (const auto &c : cases)
         EXPECT_EQ(regionForString(c.text), c.bit) << c.text;
 }

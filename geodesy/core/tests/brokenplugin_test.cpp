@@ -7,8 +7,8 @@
 #include "geodesy/core/coordsystem.h"
 #include "geodesy/core/datum.h"
 #include "geodesy/core/factory.h"
-#include "testsupport/messagelog.h"
 #include "geodesy/core/zone.h"
+#include "testsupport/messagelog.h"
 
 #include <QDomDocument>
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 class configuredSystem_t : public coordSystem_t
 {

@@ -9,7 +9,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 // Reads the text as a definition file; `result` is what load returned.
 configDef_t definitionOf(const QString &text, bool *result = nullptr)
@@ -45,11 +46,12 @@ TEST(ConfigDef, EllipsoidsAreDefinedByTwoOfTheirNumbers)
         const char *message; // null: no message
     };
     const row rows[] = {
-        {"<semimajorAxis>6378137</semimajorAxis><inverseFlattening>298.257223563</inverseFlattening>", true, true,
-         6378137.0, 298.257223563, QtDebugMsg, nullptr},
+        {"<semimajorAxis>6378137</semimajorAxis><inverseFlattening>298.257223563</inverseFlattening>", true,
+         true, 6378137.0, 298.257223563, QtDebugMsg, nullptr},
         {"<semimajorAxis>6378137</semimajorAxis><semiminorAxis>6356752.314245</semiminorAxis>", true, true,
          6378137.0, 298.257223563, QtDebugMsg, nullptr},
-        {"<semiminorAxis>6356752.3142451793</semiminorAxis><inverseFlattening>298.257223563</inverseFlattening>",
+        {"<semiminorAxis>6356752.3142451793</semiminorAxis><inverseFlattening>298.257223563</"
+         "inverseFlattening>",
          true, true, 6378137.0, 298.257223563, QtDebugMsg, nullptr},
         {"<semimajorAxis>6378137</semimajorAxis><semiminorAxis>6356752.3</semiminorAxis>"
          "<inverseFlattening>298.257223563</inverseFlattening>",
@@ -57,17 +59,19 @@ TEST(ConfigDef, EllipsoidsAreDefinedByTwoOfTheirNumbers)
          "Invalid ellipsoid named 'E' defined (a = 6378137.000000, rf = 298.257224)"},
         {"<semimajorAxis>6371000</semimajorAxis><semiminorAxis>6371000</semiminorAxis>", true, false, 0, 0,
          QtWarningMsg, "Invalid ellipsoid named 'E' defined (a = 6371000.000000, b = 6371000.000000)"},
-        {"<semimajorAxis>6378137m</semimajorAxis><inverseFlattening>298.257223563</inverseFlattening>", false, false,
-         0, 0, QtCriticalMsg, "Bad semimajorAxis format (6378137m, expected double) at line 1 "},
-        {"<semimajorAxis>6378137</semimajorAxis><inverseFlattening>298.257223563</inverseFlattening><colour/>", true,
-         true, 6378137.0, 298.257223563, QtWarningMsg, "Unhandled tag 'colour' at line 1"},
+        {"<semimajorAxis>6378137m</semimajorAxis><inverseFlattening>298.257223563</inverseFlattening>", false,
+         false, 0, 0, QtCriticalMsg, "Bad semimajorAxis format (6378137m, expected double) at line 1 "},
+        {"<semimajorAxis>6378137</semimajorAxis><inverseFlattening>298.257223563</inverseFlattening><colour/"
+         ">",
+         true, true, 6378137.0, 298.257223563, QtWarningMsg, "Unhandled tag 'colour' at line 1"},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.children);
         messageLog_t log;
-        const configDef_t def = definitionOf(QStringLiteral("<g><ellipsoids><ellipsoid id=\"e\"><label>E</label>%1"
-                                                            "</ellipsoid></ellipsoids></g>")
-                                                 .arg(QString::fromLatin1(r.children)));
+        const configDef_t def =
+            definitionOf(QStringLiteral("<g><ellipsoids><ellipsoid id=\"e\"><label>E</label>%1"
+                                        "</ellipsoid></ellipsoids></g>")
+                             .arg(QString::fromLatin1(r.children)));
         ASSERT_EQ(def.ellipsoids.count("e"), r.stored ? 1u : 0u);
         if (r.stored) {
             const ellipsoid_t &e = def.ellipsoids.at("e");
@@ -96,7 +100,8 @@ TEST(ConfigDef, EllipsoidWithoutIdIsDroppedAndTheOthersRead)
         "</ellipsoids></g>"));
     EXPECT_EQ(def.ellipsoids.size(), 1u);
     EXPECT_EQ(def.ellipsoids.count("b"), 1u);
-    EXPECT_EQ(log.count(QtCriticalMsg, "Ellipsoid requires id attribute at line 2"), 1) << qPrintable(log.all());
+    EXPECT_EQ(log.count(QtCriticalMsg, "Ellipsoid requires id attribute at line 2"), 1)
+        << qPrintable(log.all());
 }
 
 TEST(ConfigDef, EveryDatumDeclaresItsLonLatSystem)
@@ -123,7 +128,8 @@ TEST(ConfigDef, EveryDatumDeclaresItsLonLatSystem)
         EXPECT_EQ(it->second->zoneId(), "lonlat");
         EXPECT_EQ(it->second->date(), -1.0);
     }
-    EXPECT_EQ(log.count(QtWarningMsg, "Failed to read 'id' for 'No id' on line 4"), 1) << qPrintable(log.all());
+    EXPECT_EQ(log.count(QtWarningMsg, "Failed to read 'id' for 'No id' on line 4"), 1)
+        << qPrintable(log.all());
     EXPECT_EQ(log.count(QtWarningMsg, "Ellipsoid and label must be defined"), 1) << qPrintable(log.all());
     EXPECT_EQ(log.count(QtWarningMsg, "Unhandled tag 'ellipsoid' at line 7"), 1) << qPrintable(log.all());
 }
@@ -135,9 +141,10 @@ TEST(ConfigDef, AGroupWithoutIdOrNameEndsTheFile)
         messageLog_t log;
         bool loaded = true;
         const configDef_t def = definitionOf(
-            QStringLiteral("<g><groups><group id=\"first\" name=\"First\">%1</group>%2</groups>"
-                           "<datums><datum id=\"late\" type=\"standard\" name=\"Late\" ellipsoid=\"wgs84\"/></datums>"
-                           "</g>")
+            QStringLiteral(
+                "<g><groups><group id=\"first\" name=\"First\">%1</group>%2</groups>"
+                "<datums><datum id=\"late\" type=\"standard\" name=\"Late\" ellipsoid=\"wgs84\"/></datums>"
+                "</g>")
                 .arg(zoneElement("z1", "Z1"), QString::fromLatin1(bad)),
             &loaded);
         EXPECT_FALSE(loaded);
@@ -151,8 +158,9 @@ TEST(ConfigDef, AGroupWithoutIdOrNameEndsTheFile)
 TEST(ConfigDef, AZoneInTwoGroupsBelongsToTheFirst)
 {
     const configDef_t def = definitionOf(
-        QStringLiteral("<g><groups><group id=\"one\" name=\"\">%1</group><group id=\"two\" name=\"Two\">%2</group>"
-                       "</groups></g>")
+        QStringLiteral(
+            "<g><groups><group id=\"one\" name=\"\">%1</group><group id=\"two\" name=\"Two\">%2</group>"
+            "</groups></g>")
             .arg(zoneElement("shared", "First"), zoneElement("shared", "Second")));
     ASSERT_EQ(def.zones.count("shared"), 1u);
     EXPECT_EQ(def.zones.at("shared")->groupId(), "one");
@@ -164,7 +172,8 @@ TEST(ConfigDef, AZoneInTwoGroupsBelongsToTheFirst)
 
 TEST(ConfigDef, UngroupedZonesBelongToNoGroup)
 {
-    const configDef_t def = definitionOf(QStringLiteral("<g><zones>%1</zones></g>").arg(zoneElement("free", "Free")));
+    const configDef_t def =
+        definitionOf(QStringLiteral("<g><zones>%1</zones></g>").arg(zoneElement("free", "Free")));
     ASSERT_EQ(def.zones.count("free"), 1u);
     EXPECT_EQ(def.zones.at("free")->groupId(), "");
     EXPECT_TRUE(def.groups.empty());
@@ -180,8 +189,8 @@ TEST(ConfigDef, CoordSystemSectionsNameTheirGroupAndDeclareSystems)
         const char *critical;
     };
     const row rows[] = {
-        {R"(<coordSystems id="utm" name="UTM"><coordSystem datum="wgs84" zone="utm_31n"/></coordSystems>)", "UTM", 1,
-         true, nullptr},
+        {R"(<coordSystems id="utm" name="UTM"><coordSystem datum="wgs84" zone="utm_31n"/></coordSystems>)",
+         "UTM", 1, true, nullptr},
         {R"(<coordSystems id="utm" name="UTM" label="Universal"><coordSystem datum="" zone=""/></coordSystems>)",
          "Universal", 1, true, nullptr},
         {R"(<coordSystems id="utm" name="UTM"><coordSystem datum="a" zone="b"/>
@@ -194,7 +203,8 @@ TEST(ConfigDef, CoordSystemSectionsNameTheirGroupAndDeclareSystems)
         SCOPED_TRACE(r.section);
         messageLog_t log;
         bool loaded = !r.loaded;
-        const configDef_t def = definitionOf(QStringLiteral("<g>%1</g>").arg(QString::fromLatin1(r.section)), &loaded);
+        const configDef_t def =
+            definitionOf(QStringLiteral("<g>%1</g>").arg(QString::fromLatin1(r.section)), &loaded);
         EXPECT_EQ(loaded, r.loaded);
         EXPECT_EQ(def.groups.at("utm").name, r.groupName);
         EXPECT_EQ(def.coordSystems.size(), r.systems);
@@ -208,13 +218,13 @@ TEST(ConfigDef, UnknownSectionsAreSkippedWithAWarning)
 {
     messageLog_t log;
     bool loaded = false;
-    const configDef_t def = definitionOf(QStringLiteral("<g>\n<foo/>\n<zones>%1</zones></g>").arg(zoneElement("z", "Z")),
-                                         &loaded);
+    const configDef_t def = definitionOf(
+        QStringLiteral("<g>\n<foo/>\n<zones>%1</zones></g>").arg(zoneElement("z", "Z")), &loaded);
     EXPECT_TRUE(loaded);
     EXPECT_EQ(def.zones.size(), 1u);
-    EXPECT_EQ(log.count(QtWarningMsg,
-                        "configDef_t::zorvgeodesy::configDef_t::load:Unhandled tag 'foo' at line 2"),
-              1)
+    EXPECT_EQ(
+        log.count(QtWarningMsg, "configDef_t::zorvgeodesy::configDef_t::load:Unhandled tag 'foo' at line 2"),
+        1)
         << qPrintable(log.all());
 }
 
@@ -222,8 +232,9 @@ TEST(ConfigDef, MergeKeepsThePresentEntriesAndSubtractGoesByKey)
 {
     configDef_t first = definitionOf(QStringLiteral("<g><zones>%1%2</zones></g>")
                                          .arg(zoneElement("a", "first a"), zoneElement("b", "first b")));
-    const configDef_t second = definitionOf(QStringLiteral("<g><zones>%1%2</zones></g>")
-                                                .arg(zoneElement("b", "second b"), zoneElement("c", "second c")));
+    const configDef_t second =
+        definitionOf(QStringLiteral("<g><zones>%1%2</zones></g>")
+                         .arg(zoneElement("b", "second b"), zoneElement("c", "second c")));
     first.merge(second);
     ASSERT_EQ(first.zones.size(), 3u);
     EXPECT_EQ(first.zones.at("b")->name(), "first b");

@@ -10,7 +10,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 std::string datumName(const configDef_t &def, const std::string &id)
 {
@@ -39,7 +40,8 @@ TEST(ConfigManager, FilesAreMergedInNameOrder)
 {
     definitionFolder_t folder;
     folder.write("z.xml", datumsFile(standardDatum("second", "from z") + standardDatum("third", "from z")));
-    folder.write("custom.xml", datumsFile(standardDatum("first", "from custom") + standardDatum("second", "from custom")));
+    folder.write("custom.xml",
+                 datumsFile(standardDatum("first", "from custom") + standardDatum("second", "from custom")));
     folder.write("a.xml", datumsFile(standardDatum("first", "from a")));
     folder.write("Custom.xml", datumsFile(standardDatum("capital", "from Custom")));
     folder.write("notes.txt", "not a definition file");
@@ -59,7 +61,8 @@ TEST(ConfigManager, StandardEntriesSurviveAReplacedCustomDefinition)
 {
     definitionFolder_t folder;
     folder.write("a.xml", datumsFile(standardDatum("first", "from a")));
-    folder.write("custom.xml", datumsFile(standardDatum("first", "from custom") + standardDatum("second", "from custom")));
+    folder.write("custom.xml",
+                 datumsFile(standardDatum("first", "from custom") + standardDatum("second", "from custom")));
     folder.write("z.xml", datumsFile(standardDatum("second", "from z")));
     configManager_t manager(folder.path());
     ASSERT_EQ(datumName(manager.definitions(), "second"), "from custom");
@@ -87,13 +90,15 @@ TEST(ConfigManager, FilesThatCannotBeReadAreReportedAndSkipped)
     configManager_t other(folder.path());
     EXPECT_FALSE(other.addStandardDefinition(folder.filePath("missing.xml")));
     EXPECT_FALSE(other.setCustomDefinition(folder.filePath("missing.xml")));
-    EXPECT_EQ(log.count(QtCriticalMsg,
-                        "configManager_t::zorvgeodesy::configManager_t::addStandardDefinition:Failed to open file"),
-              1)
+    EXPECT_EQ(
+        log.count(QtCriticalMsg,
+                  "configManager_t::zorvgeodesy::configManager_t::addStandardDefinition:Failed to open file"),
+        1)
         << qPrintable(log.all());
-    EXPECT_EQ(log.count(QtCriticalMsg,
-                        "configManager_t::zorvgeodesy::configManager_t::setCustomDefinition: Failed to open file"),
-              1)
+    EXPECT_EQ(
+        log.count(QtCriticalMsg,
+                  "configManager_t::zorvgeodesy::configManager_t::setCustomDefinition: Failed to open file"),
+        1)
         << qPrintable(log.all());
 }
 
@@ -103,7 +108,8 @@ TEST(ConfigManager, AMissingFolderLeavesTheLonLatGroup)
     const configManager_t manager("/nonexistent/geodesy");
     EXPECT_EQ(manager.definitions().groups.size(), 1u);
     EXPECT_EQ(manager.definitions().groups.count(GROUP_LL), 1u);
-    EXPECT_EQ(log.count(QtCriticalMsg, "Failed to add files from default directory '/nonexistent/geodesy'"), 1)
+    EXPECT_EQ(log.count(QtCriticalMsg, "Failed to add files from default directory '/nonexistent/geodesy'"),
+              1)
         << qPrintable(log.all());
 
     definitionFolder_t empty;

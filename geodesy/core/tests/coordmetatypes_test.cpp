@@ -8,7 +8,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 TEST(CoordMetaTypes, RegisteredByNameWhenTheLibraryLoads)
 {

@@ -10,7 +10,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 // The fake plug-in's plate projection: x = R·lon + 500000, y = R·lat.
 constexpr double R = 6378137.0;
@@ -289,7 +290,8 @@ TEST(Convert, ThroughStandardCoordinates)
 {
     coordUVW_t out;
     std::string error;
-    ASSERT_TRUE(convert(shiftedGeographic(), coordUVW_t::fromLonLatE(0.101, 0.2, 40.0), wgsPlate(), out, &error));
+    ASSERT_TRUE(
+        convert(shiftedGeographic(), coordUVW_t::fromLonLatE(0.101, 0.2, 40.0), wgsPlate(), out, &error));
     const coordXYZ_t grid(out);
     EXPECT_NEAR(grid.x(), R * 0.1 + FalseEasting, 1e-6);
     EXPECT_NEAR(grid.y(), R * 0.2, 1e-9);
@@ -394,7 +396,8 @@ TEST(PlaneGeometry, MissingComponentsAreRefused)
 
     double distance = 0.0;
     double azimuth = 0.0;
-    EXPECT_FALSE(system.inverse(coordXYZ_t(0.0, 0.0, 0.0), coordXYZ_t(DBL_MAX, 0.0, 0.0), false, distance, azimuth));
+    EXPECT_FALSE(
+        system.inverse(coordXYZ_t(0.0, 0.0, 0.0), coordXYZ_t(DBL_MAX, 0.0, 0.0), false, distance, azimuth));
     EXPECT_EQ(system.errorString(), "Invalid starting or ending coordinate");
 }
 
@@ -489,10 +492,11 @@ TEST(GeodeticLines, TaggedFormsFollowTheStart)
                               distance, azimuth));
     EXPECT_EQ(distance, 10.0);
     // Mixed kinds: the end has no value of the start's kind.
-    EXPECT_FALSE(plate.inverse(coordUVW_t::fromXYZ(0.0, 0.0, 0.0), coordUVW_t(somewhere), false, distance, azimuth));
+    EXPECT_FALSE(
+        plate.inverse(coordUVW_t::fromXYZ(0.0, 0.0, 0.0), coordUVW_t(somewhere), false, distance, azimuth));
     EXPECT_EQ(plate.errorString(), "Invalid starting or ending coordinate");
-    ASSERT_TRUE(plate.inverse(coordUVW_t::fromLonLatE(0.0, 0.0, 0.0), coordUVW_t::fromLonLatE(0.0, 0.001, 0.0), true,
-                              distance, azimuth));
+    ASSERT_TRUE(plate.inverse(coordUVW_t::fromLonLatE(0.0, 0.0, 0.0),
+                              coordUVW_t::fromLonLatE(0.0, 0.001, 0.0), true, distance, azimuth));
     EXPECT_NEAR(distance, R * 0.001, 1e-6);
 }
 

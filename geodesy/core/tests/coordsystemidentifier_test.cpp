@@ -4,7 +4,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 TEST(CoordSystemIdentifier, DefaultIsEmptyWithoutDate)
 {
@@ -35,11 +36,12 @@ TEST(CoordSystemIdentifier, DateTakesPartInEqualityAndOrder)
 TEST(CoordSystemIdentifier, DatumIdOrdersFirst)
 {
     const coordSystemIdentifier_t nad83("nad83", "utm_60n", 5.0);
-    for (const coordSystemIdentifier_t &wgs : {coordSystemIdentifier_t("wgs84", "a", -1.0),
-                                               coordSystemIdentifier_t("wgs84", "lonlat", -1.0),
-                                               coordSystemIdentifier_t("wgs84", "utm_01n", -5.0)})
+    for (const coordSystemIdentifier_t &wgs :
+         {coordSystemIdentifier_t("wgs84", "a", -1.0), coordSystemIdentifier_t("wgs84", "lonlat", -1.0),
+          coordSystemIdentifier_t("wgs84", "utm_01n", -5.0)})
         EXPECT_LT(nad83, wgs);
-    EXPECT_LT(coordSystemIdentifier_t("wgs84", "lonlat", 9.0), coordSystemIdentifier_t("wgs84", "utm_01n", -1.0));
+    EXPECT_LT(coordSystemIdentifier_t("wgs84", "lonlat", 9.0),
+              coordSystemIdentifier_t("wgs84", "utm_01n", -1.0));
 }
 
 TEST(CoordSystemIdentifier, CopiesAreIndependentValues)

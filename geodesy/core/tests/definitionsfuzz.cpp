@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 

@@ -7,7 +7,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 constexpr double WgsA = 6378137.0;
 constexpr double WgsB = 6356752.314245;
@@ -101,9 +102,8 @@ TEST(EllipsoidDeathTest, ReadingAnInvalidEllipsoidIsAProgrammingError)
     e.setAxes(1.0, 1.0);
     ASSERT_FALSE(e.isValid());
     for (const auto &getter : getters)
-        EXPECT_DEATH(getter.second(e),
-                     std::string("ellipsoid_t::zorvgeodesy::ellipsoid_t::") + getter.first +
-                         ": Accessor called on an invalid ellipsoid");
+        EXPECT_DEATH(getter.second(e), std::string("ellipsoid_t::zorvgeodesy::ellipsoid_t::") + getter.first +
+                                           ": Accessor called on an invalid ellipsoid");
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "geodesy/config/helmert7config.h"
 #include "geodesy/config/standardconfig.h"
 #include "geodesy/config/tmconfig.h"
-#include "testsupport/messagelog.h"
 #include "geodesy/plugin/coordsystemimpl.h"
 #include "geodesy/plugin/datumimpl.h"
 #include "geodesy/plugin/zoneimpl.h"
+#include "testsupport/messagelog.h"
 
 #include <QDomDocument>
 #include <QJsonObject>
@@ -19,7 +19,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 // Configurations of types that the tests need but no real class has.
 class namedDatumConfig_t : public datumConfig_t
@@ -73,11 +74,13 @@ TEST(Factory, CoordinateSystemsComeFromThePlugin)
     unconfigured->configure(systemConfig("wgs84", "lonlat"));
     EXPECT_TRUE(unconfigured->isValid());
 
-    std::unique_ptr<coordSystemImpl_t> configured(factory::createCoordSystemImpl(systemConfig("wgs84", "plate1")));
+    std::unique_ptr<coordSystemImpl_t> configured(
+        factory::createCoordSystemImpl(systemConfig("wgs84", "plate1")));
     EXPECT_TRUE(configured->isValid());
     EXPECT_FALSE(configured->isLL());
 
-    std::unique_ptr<coordSystemImpl_t> refused(factory::createCoordSystemImpl(systemConfig("mars", "lonlat")));
+    std::unique_ptr<coordSystemImpl_t> refused(
+        factory::createCoordSystemImpl(systemConfig("mars", "lonlat")));
     EXPECT_FALSE(refused->isValid());
     EXPECT_EQ(refused->errorString(), "fake: unknown datum mars");
 }
@@ -109,7 +112,8 @@ TEST(Factory, FallsBackToBaseObjectsWithTheirReports)
     messageLog_t log;
 
     std::unique_ptr<datumImpl_t> unknownType(factory::createDatumImpl("nosuch"));
-    EXPECT_EQ(log.count(QtWarningMsg, "pluginManager_t: Type not supported -- datum:nosuch"), 1) << qPrintable(log.all());
+    EXPECT_EQ(log.count(QtWarningMsg, "pluginManager_t: Type not supported -- datum:nosuch"), 1)
+        << qPrintable(log.all());
     EXPECT_EQ(log.count(QtWarningMsg, "Cannot construct datum of type: nosuch"), 1);
     EXPECT_EQ(unknownType->errorString(), "datum not configured");
 
@@ -202,8 +206,9 @@ TEST(FactoryXml, WriteFailuresLeaveTheElementUnchanged)
     QDomElement zone = document.createElement("zone");
     factory::zoneConfigToXML(zone, namedZoneConfig_t("nosuchZone"));
     EXPECT_FALSE(zone.hasAttribute("type"));
-    EXPECT_EQ(log.count(QtWarningMsg, "factory::zorvgeodesy::factory::zoneConfigToXML: Failed to load plugin type "
-                                      "'nosuchZone' 2:pluginManager_t: Type not supported -- zone:nosuchZone"),
+    EXPECT_EQ(log.count(QtWarningMsg,
+                        "factory::zorvgeodesy::factory::zoneConfigToXML: Failed to load plugin type "
+                        "'nosuchZone' 2:pluginManager_t: Type not supported -- zone:nosuchZone"),
               1)
         << qPrintable(log.all());
 }
@@ -223,7 +228,8 @@ TEST(FactoryXml, ReadFailuresGiveNullAndSayWhy)
         {"datum tag for a zone", "<datum type='tmerc' name='z'/>", true, "Bad tag 'datum', expected 'zone'"},
         {"no ellipsoid", "<datum type='helmert7' name='X'><tx>1</tx></datum>", false,
          "zorvgeodesy::factory::datumConfigFromXML: Ellipsoid and label must be defined"},
-        {"no name", "<datum type='helmert7' ellipsoid='wgs84'/>", false, "Ellipsoid and label must be defined"},
+        {"no name", "<datum type='helmert7' ellipsoid='wgs84'/>", false,
+         "Ellipsoid and label must be defined"},
         {"type not catalogued", "<datum type='nosuch' name='X' ellipsoid='wgs84'/>", false,
          "factory::zorvgeodesy::factory::datumConfigFromXML: Failed to load plugin type 'nosuch' 2:"},
         {"no type at all", "<zone name='z'/>", true, "Failed to load plugin type '' 2:"},
@@ -289,10 +295,12 @@ TEST(FactoryBrokenPlugin, ReportedOnceAndNeverFatal)
 
     // Readers still name the remembered cause.
     QDomDocument document;
-    const QDomElement element = parseElement(document, "<datum type='brokenDatum' name='X' ellipsoid='wgs84'/>");
+    const QDomElement element =
+        parseElement(document, "<datum type='brokenDatum' name='X' ellipsoid='wgs84'/>");
     EXPECT_EQ(factory::datumConfigFromXML(element), nullptr);
-    EXPECT_EQ(log.count(QtWarningMsg, "Failed to load plugin type 'brokenDatum' 4:pluginManager_t: QPluginLoader "
-                                      "error -- "),
+    EXPECT_EQ(log.count(QtWarningMsg,
+                        "Failed to load plugin type 'brokenDatum' 4:pluginManager_t: QPluginLoader "
+                        "error -- "),
               1)
         << qPrintable(log.all());
 

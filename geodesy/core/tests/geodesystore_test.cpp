@@ -12,7 +12,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 // Definitions for the fake math plug-in of these tests: it makes systems of
 // the datums "wgs84" and "shifted" with the zone "lonlat" and the zones whose
@@ -100,7 +101,8 @@ TEST(GeodesyStore, UnknownIdsGiveUnknownAndEmptyAnswers)
 {
     geodesyStore_t *s = store();
     messageLog_t log;
-    for (const std::string &name : {s->groupName("x"), s->ellipsoidName("x"), s->datumName("x"), s->zoneName("x")})
+    for (const std::string &name :
+         {s->groupName("x"), s->ellipsoidName("x"), s->datumName("x"), s->zoneName("x")})
         EXPECT_EQ(name, "UNKNOWN");
     EXPECT_TRUE(s->selectableGroups("x").empty());
     EXPECT_TRUE(s->selectableZones("x", "plates").empty());

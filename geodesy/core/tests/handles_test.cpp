@@ -9,7 +9,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 htdpConfig_t itrfDatum()
 {

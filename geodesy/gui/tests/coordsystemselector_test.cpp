@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-namespace zorvgeodesy {
+namespace zorvgeodesy
+{
 void PrintTo(const coordSystemIdentifier_t &id, std::ostream *out)
 {
     *out << "(" << id.datumId() << ", " << id.zoneId() << ", " << std::fixed << id.date() << ")";
@@ -32,7 +33,8 @@ using namespace zorvgeodesy::gui;
 using selector_t = coordSystemSelector_t;
 using ids_t = std::vector<std::string>;
 
-namespace {
+namespace
+{
 
 // Rows of the region list.
 constexpr int Europe = 2;

@@ -27,7 +27,8 @@ using namespace zorvgeodesy;
 using namespace zorvgeodesy::gui;
 using hosttest::runDeferredDeletions;
 
-namespace {
+namespace
+{
 
 constexpr double Degree = 3.14159265358979323846 / 180.0;
 

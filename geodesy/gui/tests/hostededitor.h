@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-namespace hosttest {
+namespace hosttest
+{
 
 // The editor the host's frame layout holds, or null.
 inline QWidget *hostedEditor(const QWidget &host, const char *frameName)

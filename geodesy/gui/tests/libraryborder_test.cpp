@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 template <typename T> bool readAt(const QByteArray &image, quint64 offset, T &value)
 {

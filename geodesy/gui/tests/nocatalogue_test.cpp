@@ -18,7 +18,8 @@
 using namespace zorvgeodesy;
 using namespace zorvgeodesy::gui;
 
-namespace {
+namespace
+{
 
 TEST(UIFactoryWithoutCatalogue, KnowsNoTypes)
 {

@@ -25,7 +25,8 @@
 using namespace zorvgeodesy;
 using namespace zorvgeodesy::gui;
 
-namespace {
+namespace
+{
 
 TEST(UIFactoryPartialCatalogue, ListsEveryCataloguedType)
 {

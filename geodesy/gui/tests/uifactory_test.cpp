@@ -14,7 +14,8 @@
 
 using namespace zorvgeodesy::gui;
 
-namespace {
+namespace
+{
 
 TEST(UIFactory, ListsTheCataloguedTypesInAscendingOrderWithTheirNames)
 {

@@ -19,7 +19,8 @@ using namespace zorvgeodesy;
 using namespace zorvgeodesy::gui;
 using hosttest::runDeferredDeletions;
 
-namespace {
+namespace
+{
 
 QWidget *hosted(const zoneEditor_t &host)
 {

@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
-namespace zorvgeodesy {
-namespace projmath {
+namespace zorvgeodesy
+{
+namespace projmath
+{
 
 // Definitions held in maps, in place of the geodesy store.
 class fakeDefinitions_t : public definitionSource_t

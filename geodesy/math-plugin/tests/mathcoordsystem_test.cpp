@@ -15,7 +15,8 @@
 using namespace zorvgeodesy;
 using namespace zorvgeodesy::projmath;
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.141592653589793;
 constexpr double Deg = expected::Degree;
@@ -34,8 +35,8 @@ std::shared_ptr<tmConfig_t> transverseMercator(double lat0, double lon0, double 
     return tm;
 }
 
-std::shared_ptr<helmert7Config_t> helmert(const char *ellipsoid, double tx, double ty, double tz, double rxSec,
-                                          double rySec, double rzSec, double ppm)
+std::shared_ptr<helmert7Config_t> helmert(const char *ellipsoid, double tx, double ty, double tz,
+                                          double rxSec, double rySec, double rzSec, double ppm)
 {
     auto config = std::make_shared<helmert7Config_t>();
     config->setEllipsoidId(ellipsoid);
@@ -60,7 +61,8 @@ protected:
         source->datums["ed50"] = helmert("intl", -87.0, -98.0, -121.0, 0.0, 0.0, 0.0, 0.0);
         source->zones["bng"] = transverseMercator(49.0, -2.0, 0.9996012717, 400000.0, -100000.0);
         for (unsigned zone = 1; zone <= 60; ++zone) {
-            source->zones[utmZoneId(zone, false)] = transverseMercator(0.0, zone * 6.0 - 183.0, 0.9996, 500000.0, 0.0);
+            source->zones[utmZoneId(zone, false)] =
+                transverseMercator(0.0, zone * 6.0 - 183.0, 0.9996, 500000.0, 0.0);
             source->zones[utmZoneId(zone, true)] =
                 transverseMercator(0.0, zone * 6.0 - 183.0, 0.9996, 500000.0, 10000000.0);
         }
@@ -92,7 +94,8 @@ TEST_F(MathCoordSystem, UtmAgreesWithPROJsOwnUtmToAMillimetre)
         ASSERT_TRUE(cs->isValid()) << cs->errorString();
 
         coordXY_t grid;
-        ASSERT_TRUE(cs->fromLL(coordLL_t::fromLonLat(row.lon * Deg, row.lat * Deg), grid)) << cs->errorString();
+        ASSERT_TRUE(cs->fromLL(coordLL_t::fromLonLat(row.lon * Deg, row.lat * Deg), grid))
+            << cs->errorString();
         EXPECT_NEAR(grid.x(), row.easting, 0.001);
         EXPECT_NEAR(grid.y(), row.northing, 0.001);
 
@@ -115,16 +118,19 @@ TEST_F(MathCoordSystem, ZoneEdgesAtTheDateLineConvertBothWays)
     for (const auto &edge : edges) {
         for (double lat : latitudes) {
             const bool south = lat < 0.0;
-            SCOPED_TRACE(utmZoneId(edge.zone, south) + " at " + std::to_string(edge.lon) + " " + std::to_string(lat));
+            SCOPED_TRACE(utmZoneId(edge.zone, south) + " at " + std::to_string(edge.lon) + " " +
+                         std::to_string(lat));
             const auto cs = system("wgs84", utmZoneId(edge.zone, south));
             ASSERT_TRUE(cs->isValid()) << cs->errorString();
             coordXY_t grid;
-            ASSERT_TRUE(cs->fromLL(coordLL_t::fromLonLat(edge.lon * Deg, lat * Deg), grid)) << cs->errorString();
+            ASSERT_TRUE(cs->fromLL(coordLL_t::fromLonLat(edge.lon * Deg, lat * Deg), grid))
+                << cs->errorString();
             coordLL_t back;
             ASSERT_TRUE(cs->toLL(grid, back)) << cs->errorString();
             ASSERT_TRUE(back.isValid());
             // -180 and 180 degrees are the same meridian.
-            const double difference = std::remainder(back.longitude() - edge.lon * Deg, 2.0 * 3.14159265358979323846);
+            const double difference =
+                std::remainder(back.longitude() - edge.lon * Deg, 2.0 * 3.14159265358979323846);
             EXPECT_NEAR(difference, 0.0, MillimetreAngle / std::cos(lat * Deg));
             EXPECT_NEAR(back.latitude(), lat * Deg, MillimetreAngle);
         }
@@ -140,7 +146,8 @@ TEST_F(MathCoordSystem, ZoneEdgesAtTheDateLineConvertBothWays)
 TEST_F(MathCoordSystem, HelmertShiftAgreesWithPROJsTowgs84ToAMillimetre)
 {
     for (const expected::shiftRow &row : expected::ShiftRows) {
-        SCOPED_TRACE(std::string(row.datum) + " at " + std::to_string(row.lon) + " " + std::to_string(row.lat));
+        SCOPED_TRACE(std::string(row.datum) + " at " + std::to_string(row.lon) + " " +
+                     std::to_string(row.lat));
         const auto cs = system(row.datum, "lonlat");
         ASSERT_TRUE(cs->isValid()) << cs->errorString();
 
@@ -152,7 +159,8 @@ TEST_F(MathCoordSystem, HelmertShiftAgreesWithPROJsTowgs84ToAMillimetre)
         EXPECT_NEAR(wgs84.elevation(), row.wgsH, 0.001);
 
         coordLLE_t back;
-        ASSERT_TRUE(cs->fromWGS84(coordLLE_t::fromLonLatE(row.wgsLon * Deg, row.wgsLat * Deg, row.wgsH), back))
+        ASSERT_TRUE(
+            cs->fromWGS84(coordLLE_t::fromLonLatE(row.wgsLon * Deg, row.wgsLat * Deg, row.wgsH), back))
             << cs->errorString();
         EXPECT_NEAR(back.longitude(), onDatum.longitude(), MillimetreAngle);
         EXPECT_NEAR(back.latitude(), onDatum.latitude(), MillimetreAngle);
@@ -195,7 +203,8 @@ TEST_F(MathCoordSystem, HelmertConventionAndUnits)
         {"ty 1 m moves it east", helmert("wgs84", 0, 1, 0, 0, 0, 0, 0), 1.0 / a, 0.0, 0.0},
         {"scale 1 ppm lifts it by a millionth of the radius", helmert("wgs84", 0, 0, 0, 0, 0, 0, 1), 0.0, 0.0,
          a * 1e-6},
-        {"rz +1 arc-second turns it east by 1 arc-second", helmert("wgs84", 0, 0, 0, 0, 0, 1, 0), ArcSec, 0.0, 0.0},
+        {"rz +1 arc-second turns it east by 1 arc-second", helmert("wgs84", 0, 0, 0, 0, 0, 1, 0), ArcSec, 0.0,
+         0.0},
         {"ry +1 arc-second turns it south", helmert("wgs84", 0, 0, 0, 0, 1, 0, 0), 0.0,
          -ArcSec * a / meridianRadius, 0.0},
     };
@@ -273,8 +282,8 @@ TEST_F(MathCoordSystem, GeodesicsAgreeWithPROJsGeod)
         EXPECT_EQ(end.elevation(), 12.0);
 
         double distance = 0.0, azimuth = 0.0;
-        ASSERT_TRUE(cs->inverse(start, coordLLE_t::fromLonLatE(r.lon2 * Deg, r.lat2 * Deg, 0.0), true, distance,
-                                azimuth));
+        ASSERT_TRUE(cs->inverse(start, coordLLE_t::fromLonLatE(r.lon2 * Deg, r.lat2 * Deg, 0.0), true,
+                                distance, azimuth));
         EXPECT_NEAR(distance, r.distance, 0.002);
         EXPECT_NEAR(azimuth, r.azimuthDeg * Deg, 1e-9);
     }
@@ -291,8 +300,8 @@ TEST_F(MathCoordSystem, PlainLinesAreGreatCirclesOnTheMeanSphere)
 
     // West is reported as 3π/2, not -π/2.
     double distance = 0.0, azimuth = 0.0;
-    ASSERT_TRUE(cs->inverse(coordLLE_t::fromLonLatE(0.0, 0.0, 0.0), coordLLE_t::fromLonLatE(-Pi / 2.0, 0.0, 0.0),
-                            false, distance, azimuth));
+    ASSERT_TRUE(cs->inverse(coordLLE_t::fromLonLatE(0.0, 0.0, 0.0),
+                            coordLLE_t::fromLonLatE(-Pi / 2.0, 0.0, 0.0), false, distance, azimuth));
     EXPECT_NEAR(distance, quarter, 1e-6);
     EXPECT_NEAR(azimuth, 1.5 * Pi, 1e-12);
 }

@@ -19,7 +19,8 @@
 using namespace zorvgeodesy;
 using namespace zorvgeodesy::projmath;
 
-namespace {
+namespace
+{
 
 class MathFactory : public ::testing::Test
 {

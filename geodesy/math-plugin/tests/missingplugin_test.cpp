@@ -4,8 +4,8 @@
 // program.
 
 #include "geodesy/core/geodesystore.h"
-#include "testsupport/messagelog.h"
 #include "geodesy/core/utm.h"
+#include "testsupport/messagelog.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ TEST(MissingMathPlugin, DefinitionsLoadAndConversionsFailWithErrors)
     EXPECT_TRUE(store->groupExists("utm"));
     EXPECT_FALSE(store->datumExists("wgs84"));
     EXPECT_FALSE(store->zoneExists("utm_31n"));
-    EXPECT_GE(log.count(QtCriticalMsg, QStringLiteral("geodesy math plug-in cannot be loaded")), 1) << qPrintable(log.all());
+    EXPECT_GE(log.count(QtCriticalMsg, QStringLiteral("geodesy math plug-in cannot be loaded")), 1)
+        << qPrintable(log.all());
 
     utm_t utm;
     utm.setLocation(coordLL_t::fromLonLat(0.05, 0.8));

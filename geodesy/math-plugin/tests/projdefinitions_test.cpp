@@ -22,8 +22,8 @@ TEST(ProjDefinitions, DecimalYearIsCountedInUtc)
     };
     const row rows[] = {
         {0.0, 1970.0},
-        {946684800.0, 2000.0},                       // 2000-01-01 00:00 UTC
-        {946684800.0 + 183.0 * 86400.0, 2000.5},     // 2000-07-02, half of a leap year
+        {946684800.0, 2000.0},                           // 2000-01-01 00:00 UTC
+        {946684800.0 + 183.0 * 86400.0, 2000.5},         // 2000-07-02, half of a leap year
         {1609459200.0 - 1.0, 2021.0 - 1.0 / 31536000.0}, // last second of 2020 (leap year: 366 days)
     };
     for (const row &r : rows)

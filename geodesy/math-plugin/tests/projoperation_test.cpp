@@ -10,10 +10,12 @@
 
 using namespace zorvgeodesy::projmath;
 
-namespace {
+namespace
+{
 
 constexpr double Deg = 3.141592653589793 / 180.0;
-const char *const Utm31 = "+proj=tmerc +lat_0=0 +lon_0=3 +k_0=0.9996 +x_0=500000 +y_0=0 +a=6378137 +rf=298.257223563";
+const char *const Utm31 =
+    "+proj=tmerc +lat_0=0 +lon_0=3 +k_0=0.9996 +x_0=500000 +y_0=0 +a=6378137 +rf=298.257223563";
 
 } // namespace
 

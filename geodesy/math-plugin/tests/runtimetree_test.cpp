@@ -24,7 +24,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 constexpr double Pi = 3.141592653589793;
 constexpr double Deg = expected::Degree;
@@ -160,7 +161,8 @@ TEST(RuntimeTree, UtmZonesAgreeWithPROJToAMillimetre)
         EXPECT_EQ(utm.coordSystemId().zoneId(), zoneId);
 
         coordXYZ_t grid;
-        ASSERT_TRUE(utm.coordSystem().fromStandard(coordLLE_t::fromLonLatE(row.lon * Deg, row.lat * Deg, 5.0), grid))
+        ASSERT_TRUE(
+            utm.coordSystem().fromStandard(coordLLE_t::fromLonLatE(row.lon * Deg, row.lat * Deg, 5.0), grid))
             << utm.coordSystem().errorString();
         EXPECT_NEAR(grid.x(), row.easting, 0.001);
         EXPECT_NEAR(grid.y(), row.northing, 0.001);
@@ -176,7 +178,8 @@ TEST(RuntimeTree, UtmZonesAgreeWithPROJToAMillimetre)
 TEST(RuntimeTree, ShippedHelmertDatumsAgreeWithPROJToAMillimetre)
 {
     for (const expected::shiftRow &row : expected::ShiftRows) {
-        SCOPED_TRACE(std::string(row.datum) + " at " + std::to_string(row.lon) + " " + std::to_string(row.lat));
+        SCOPED_TRACE(std::string(row.datum) + " at " + std::to_string(row.lon) + " " +
+                     std::to_string(row.lat));
         const coordSystemLL_t system = getCoordSystem(row.datum, "lonlat", -1.0);
         ASSERT_TRUE(system.isValid()) << system.errorString();
         coordLLE_t wgs84;
@@ -197,7 +200,8 @@ TEST(RuntimeTree, GridOnAHelmertDatumFromADefinitionFile)
     for (const expected::gridRow &row : expected::GridRows) {
         coordXYZ_t out;
         std::string error;
-        ASSERT_TRUE(convert(wgs84, coordLLE_t::fromLonLatE(row.lon * Deg, row.lat * Deg, row.h), grid, out, &error))
+        ASSERT_TRUE(
+            convert(wgs84, coordLLE_t::fromLonLatE(row.lon * Deg, row.lat * Deg, row.h), grid, out, &error))
             << error;
         EXPECT_NEAR(out.x(), row.easting, 0.001);
         EXPECT_NEAR(out.y(), row.northing, 0.001);

@@ -19,7 +19,8 @@
 using namespace zorvgeodesy;
 using namespace zorvgeodesy::gui;
 
-namespace {
+namespace
+{
 
 const char *const PluginFile =
     "/plugin/ZORVgeodesy/plugins/geodesyPanelPlugin/basic/1.0.0/geodesyPanelPlugin.so";

@@ -20,10 +20,12 @@ TEST(BuiltInConfigs, EachTypeNameMakesAConfigurationOfThatType)
         bool datum;
         bool zone;
     } cases[] = {
+        // clang-format off
         {"standard", true, false}, {"helmert7", true, false}, {"htdp", true, false},
         {"tmerc", false, true},    {"lcc", false, true},      {"omerc", false, true},
         {"sterea", false, true},   {"", false, false},        {"invalid", false, false},
         {"Tmerc", false, false},   {"utm", false, false},
+        // clang-format on
     };
     for (const auto &c : cases) {
         EXPECT_EQ(isBuiltInDatumType(c.type), c.datum) << c.type;
@@ -62,7 +64,8 @@ TEST(BuiltInConfigs, ReachesTheConcreteClassThroughItsBase)
     tmConfig_t back;
     std::string error;
     bool handled = false;
-    EXPECT_TRUE(xml::deserializeBuiltIn(viaBase, static_cast<zoneConfig_t *>(&back), error, handled)) << error;
+    EXPECT_TRUE(xml::deserializeBuiltIn(viaBase, static_cast<zoneConfig_t *>(&back), error, handled))
+        << error;
     EXPECT_TRUE(handled);
     EXPECT_EQ(back.falseEasting(), 500000.0);
     EXPECT_EQ(back.scale(), 0.9996);

@@ -18,7 +18,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 // Keeps the document alive for as long as its element is used.
 struct parsed_t {
@@ -54,8 +55,7 @@ std::vector<std::pair<std::string, std::string>> written(const T &config, const 
     return children(element);
 }
 
-template <class T>
-bool read(const QString &text, T &config, std::string &error)
+template <class T> bool read(const QString &text, T &config, std::string &error)
 {
     const parsed_t p = parse(text);
     return xml::deserialize(p.element, config, error);
@@ -84,8 +84,8 @@ TEST(ConfigXmlRead, ArcSecondsAndDegreesBecomeRadians)
     EXPECT_DOUBLE_EQ(helmert.rotationZ(), -1.8 / 3600.0 * 3.141592653589793 / 180.0);
 
     tmConfig_t tm;
-    ASSERT_TRUE(read("<zone><lon0>-123</lon0><lat0>45</lat0><x0>500000</x0><y0>0</y0><k>0.9996</k></zone>", tm,
-                     error));
+    ASSERT_TRUE(read("<zone><lon0>-123</lon0><lat0>45</lat0><x0>500000</x0><y0>0</y0><k>0.9996</k></zone>",
+                     tm, error));
     EXPECT_DOUBLE_EQ(tm.originLongitude(), -123.0 * 3.141592653589793 / 180.0);
     EXPECT_DOUBLE_EQ(tm.originLatitude(), 0.7853981633974483);
     EXPECT_EQ(tm.falseEasting(), 500000.0);
@@ -148,8 +148,7 @@ TEST(ConfigXmlRead, BadNumberLeavesZeroAndNamesTheTag)
 // One reader per configuration type, so that a failure case can name its type.
 using reader_t = std::function<bool(const QString &, std::string &)>;
 
-template <class T>
-reader_t readerOf()
+template <class T> reader_t readerOf()
 {
     return [](const QString &text, std::string &error) {
         T config;
@@ -183,7 +182,8 @@ TEST(ConfigXmlRead, FailuresNameTheFirstFault)
          "Unexpected tag on tag named region"},
         {"helmert7 has no rates", readerOf<helmert7Config_t>(), "<datum><tdtx>1</tdtx></datum>",
          "Unexpected tag on tag named tdtx"},
-        {"tmerc without k", readerOf<tmConfig_t>(), "<zone><lon0>0</lon0><lat0>0</lat0><x0>0</x0><y0>0</y0></zone>",
+        {"tmerc without k", readerOf<tmConfig_t>(),
+         "<zone><lon0>0</lon0><lat0>0</lat0><x0>0</x0><y0>0</y0></zone>",
          "Required tags missing (lat0, lon0, x0, y0, k) on tag named zone"},
         {"sterea empty", readerOf<saConfig_t>(), "<zone/>",
          "Required tags missing (lat0, lon0, x0, y0, k) on tag named zone"},
@@ -227,7 +227,8 @@ TEST(ConfigXmlRead, RequiredZoneFieldsAreJudgedOnTheConfiguration)
 
 TEST(ConfigXmlRead, LccTypeFollowsThePresentParameters)
 {
-    const QString base = "<zone><lon0>-96</lon0><lat0>23</lat0><lat1>29.5</lat1><x0>0</x0><y0>0</y0>%1</zone>";
+    const QString base =
+        "<zone><lon0>-96</lon0><lat0>23</lat0><lat1>29.5</lat1><x0>0</x0><y0>0</y0>%1</zone>";
     const struct {
         const char *extra;
         lccConfig_t::type_t type;
@@ -277,7 +278,8 @@ TEST(ConfigXmlWrite, OrderOfTheDatumTypes)
     standard.addRegion(8);
     standard.addSupportedGroup("utm");
     // Groups and regions are never written.
-    EXPECT_EQ(written(standard, "datum"), (std::vector<std::pair<std::string, std::string>>{{"standardName", "NAD27"}}));
+    EXPECT_EQ(written(standard, "datum"),
+              (std::vector<std::pair<std::string, std::string>>{{"standardName", "NAD27"}}));
 
     helmert7Config_t helmert;
     helmert.setRotationX(0.017453292519943295);
@@ -388,11 +390,13 @@ TEST(ConfigXmlRoundTrip, EveryHtdpParameterComesBackInItsOwnField)
     ASSERT_TRUE(xml::deserialize(element, back, error)) << error;
 
     const std::vector<std::pair<double, double>> pairs{
+        // clang-format off
         {back.translationX(), 1.0},         {back.translationY(), 2.0},         {back.translationZ(), 3.0},
         {back.rotationX(), 4e-6},           {back.rotationY(), 5e-6},           {back.rotationZ(), 6e-6},
         {back.scaleFactor(), 7e-9},         {back.htdpTranslationX(), 0.011},   {back.htdpTranslationY(), 0.012},
         {back.htdpTranslationZ(), 0.013},   {back.htdpRotationX(), 14e-9},      {back.htdpRotationY(), 15e-9},
         {back.htdpRotationZ(), 16e-9},      {back.htdpScaleFactor(), 17e-10},   {back.epoch(), 2010.0}};
+    // clang-format on
     for (std::size_t i = 0; i < pairs.size(); ++i)
         // Twelve decimals of arc-seconds keep about 5e-18 rad.
         EXPECT_NEAR(pairs[i].first, pairs[i].second, 1e-12) << "field " << i;

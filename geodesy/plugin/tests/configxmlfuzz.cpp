@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace
+{
 
-template <class T>
-void readAndWriteBack(const QDomElement &element)
+template <class T> void readAndWriteBack(const QDomElement &element)
 {
     T config;
     std::string error;

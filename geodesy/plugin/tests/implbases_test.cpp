@@ -16,7 +16,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 coordSystemConfig_t systemConfig(const std::string &zoneId)
 {
@@ -90,7 +91,10 @@ public:
     bool accept = true;
 
 private:
-    bool _configure(const coordSystemConfig_t &config) override { return accept && !config.datumId().empty(); }
+    bool _configure(const coordSystemConfig_t &config) override
+    {
+        return accept && !config.datumId().empty();
+    }
 };
 
 TEST(CoordSystemImplBase, ValidityFollowsThePreparation)
@@ -105,8 +109,7 @@ TEST(CoordSystemImplBase, ValidityFollowsThePreparation)
 
 // Datum and zone implementations configure the same way; one test body
 // covers both through these traits.
-template <class Impl, class Config, class RealConfig>
-struct implKind {
+template <class Impl, class Config, class RealConfig> struct implKind {
     using impl_t = Impl;
     using config_t = Config;
     using realConfig_t = RealConfig;
@@ -122,8 +125,7 @@ struct zoneKind : implKind<zoneImpl_t, zoneConfig_t, tmConfig_t> {
     static constexpr const char *invalid = "zone config is invalid";
 };
 
-template <class Kind>
-class preparingImpl_t : public Kind::impl_t
+template <class Kind> class preparingImpl_t : public Kind::impl_t
 {
 public:
     bool accept = true;
@@ -142,8 +144,7 @@ private:
     }
 };
 
-template <class Kind>
-class DatumZoneImplBase : public ::testing::Test
+template <class Kind> class DatumZoneImplBase : public ::testing::Test
 {
 };
 

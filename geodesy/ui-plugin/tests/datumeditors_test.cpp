@@ -15,7 +15,8 @@
 using namespace zorvgeodesy;
 using namespace zorvgeodesy::gui;
 
-namespace {
+namespace
+{
 
 // One second of arc in radians.
 constexpr double ArcSecond = 4.84813681109536e-06;

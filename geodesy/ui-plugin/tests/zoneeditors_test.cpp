@@ -26,14 +26,14 @@ using namespace zorvgeodesy;
 using namespace zorvgeodesy::gui;
 using zorvcommon_qt_gui::latLonEditor_t;
 
-namespace {
+namespace
+{
 
 // The latitude/longitude fields show six decimals of a minute of arc.
 constexpr double AngleTolerance = 1e-9;
 constexpr double FieldStep = 1e-6;
 
-template <class Widget>
-Widget *child(const QWidget &editor, const char *name)
+template <class Widget> Widget *child(const QWidget &editor, const char *name)
 {
     auto *widget = editor.findChild<Widget *>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
@@ -65,8 +65,7 @@ double shownAngle(const QWidget &editor, const char *name)
 }
 
 // The configuration as its class; the pointer keeps it alive.
-template <class Config>
-QSharedPointer<Config> as(const QSharedPointer<zoneConfig_t> &config)
+template <class Config> QSharedPointer<Config> as(const QSharedPointer<zoneConfig_t> &config)
 {
     auto cast = config.template dynamicCast<Config>();
     EXPECT_FALSE(cast.isNull());
@@ -83,8 +82,7 @@ struct member_t {
     std::function<std::array<double, 5>(const zoneConfig_t &)> read;
 };
 
-template <class Config>
-member_t member(const char *name, std::function<zoneUI_t *()> makeEditor)
+template <class Config> member_t member(const char *name, std::function<zoneUI_t *()> makeEditor)
 {
     return {name, makeEditor, [] { return new Config(); },
             [](zoneConfig_t &base, double lat, double lon, double fe, double fn, double scale) {

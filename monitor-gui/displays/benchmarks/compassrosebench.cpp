@@ -13,7 +13,8 @@
 
 using quelt_common_qt_gui::compassRoseWidget_t;
 
-namespace {
+namespace
+{
 
 const double UpdatesPerSecond = 10.0;
 
@@ -36,7 +37,7 @@ float headingAt(long update)
     return float(std::fmod(update * 0.013, 2.0 * M_PI));
 }
 
-void compassSetHeading(benchmark::State& state)
+void compassSetHeading(benchmark::State &state)
 {
     const bool paint = state.range(0) != 0;
     benchCompass_t compass;
@@ -56,7 +57,7 @@ void compassSetHeading(benchmark::State& state)
 }
 BENCHMARK(compassSetHeading)->Arg(0)->Arg(1)->ArgName("painted")->Unit(benchmark::kMicrosecond);
 
-void compassRedrawAfterResize(benchmark::State& state)
+void compassRedrawAfterResize(benchmark::State &state)
 {
     benchCompass_t compass;
     compass.show();

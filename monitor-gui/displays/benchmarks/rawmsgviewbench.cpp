@@ -14,7 +14,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 void flushViewerEvents()
 {
@@ -22,7 +23,7 @@ void flushViewerEvents()
     QCoreApplication::processEvents();
 }
 
-void rawTextMessages(benchmark::State& state, std::string message)
+void rawTextMessages(benchmark::State &state, std::string message)
 {
     const quelt_common_qt::deviceInfo_t info = quelt_test::makeDeviceInfo("yorra", QStringLiteral("Yorra"));
     quelt_test::testDevice_t device(info, nullptr);
@@ -48,8 +49,9 @@ void rawTextMessages(benchmark::State& state, std::string message)
     state.SetBytesProcessed(state.iterations() * long(message.size()));
 }
 
-BENCHMARK_CAPTURE(rawTextMessages, gga,
-                  std::string("$GPGGA,123519.00,4807.038247,N,01131.000000,E,4,12,0.9,545.4,M,46.9,M,1.0,0012*6A"))
+BENCHMARK_CAPTURE(
+    rawTextMessages, gga,
+    std::string("$GPGGA,123519.00,4807.038247,N,01131.000000,E,4,12,0.9,545.4,M,46.9,M,1.0,0012*6A"))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rawTextMessages, long2000, std::string(2000, 'x'))->Unit(benchmark::kMicrosecond);
 

@@ -13,12 +13,14 @@
 
 #include <vector>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::corrSatSet_t;
 using quelt_common_qt::plvCorrSat_t;
 
-namespace {
+namespace
+{
 
 const int IdRole = Qt::UserRole;
 const int FrequencyRole = Qt::UserRole + 1;
@@ -27,26 +29,26 @@ const int UserDefinedRole = Qt::UserRole + 2;
 // The fields speak MHz, the interface kHz.
 const double KilohertzPerMegahertz = 1000.0;
 
-QLabel* makeLabel(const char* name, const QString& text, QWidget* parent)
+QLabel *makeLabel(const char *name, const QString &text, QWidget *parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
 
-QLabel* makeBoldLabel(const char* name, QWidget* parent)
+QLabel *makeBoldLabel(const char *name, QWidget *parent)
 {
-    QLabel* label = makeLabel(name, quelt_common_qt::NoDataString, parent);
+    QLabel *label = makeLabel(name, quelt_common_qt::NoDataString, parent);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
     return label;
 }
 
-QLineEdit* makeNumberEdit(const char* name, const char* mask, const char* text, const char* prompt,
-                          QWidget* parent)
+QLineEdit *makeNumberEdit(const char *name, const char *mask, const char *text, const char *prompt,
+                          QWidget *parent)
 {
-    auto* edit = new QLineEdit(parent);
+    auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setInputMask(QString::fromLatin1(mask));
     edit->setText(QString::fromLatin1(text));
@@ -58,15 +60,14 @@ QLineEdit* makeNumberEdit(const char* name, const char* mask, const char* text, 
 
 } // namespace
 
-struct corrSatSelectWidget_t::private_t
-{
-    QLabel* currentSelectionLabel = nullptr;
-    QComboBox* satCombo = nullptr;
-    QWidget* customSatInfoWidget = nullptr;
-    QLabel* customIdLabel = nullptr;
-    QLineEdit* customIdLineEdit = nullptr;
-    QLabel* customFreqLabel = nullptr;
-    QLineEdit* customFreqLineEdit = nullptr;
+struct corrSatSelectWidget_t::private_t {
+    QLabel *currentSelectionLabel = nullptr;
+    QComboBox *satCombo = nullptr;
+    QWidget *customSatInfoWidget = nullptr;
+    QLabel *customIdLabel = nullptr;
+    QLineEdit *customIdLineEdit = nullptr;
+    QLabel *customFreqLabel = nullptr;
+    QLineEdit *customFreqLineEdit = nullptr;
 
     int customIndex = -1;
     unsigned int selectedId = 0;
@@ -84,23 +85,22 @@ struct corrSatSelectWidget_t::private_t
     bool customCurrent() const { return customIndex >= 0 && satCombo->currentIndex() == customIndex; }
 };
 
-corrSatSelectWidget_t::corrSatSelectWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+corrSatSelectWidget_t::corrSatSelectWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     setObjectName(QStringLiteral("corrSatSelectWidget"));
     resize(654, 113);
     setWindowTitle(QStringLiteral("Corrections Satellite Selection"));
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* currentSelectionWidget = new QWidget(this);
+    auto *currentSelectionWidget = new QWidget(this);
     currentSelectionWidget->setObjectName(QStringLiteral("currentSelectionWidget"));
-    auto* currentLayout = new QHBoxLayout(currentSelectionWidget);
+    auto *currentLayout = new QHBoxLayout(currentSelectionWidget);
     currentLayout->setContentsMargins(0, 0, 0, 0);
-    currentLayout->addWidget(
-        makeLabel("currentSelectionTitleLabel", QStringLiteral("Current Selection:"), currentSelectionWidget));
+    currentLayout->addWidget(makeLabel("currentSelectionTitleLabel", QStringLiteral("Current Selection:"),
+                                       currentSelectionWidget));
     currentLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     d->currentSelectionLabel = makeBoldLabel("currentSelectionLabel", currentSelectionWidget);
     d->currentSelectionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -114,11 +114,12 @@ corrSatSelectWidget_t::corrSatSelectWidget_t(QWidget* parent)
 
     d->customSatInfoWidget = new QWidget(this);
     d->customSatInfoWidget->setObjectName(QStringLiteral("customSatInfoWidget"));
-    auto* grid = new QGridLayout(d->customSatInfoWidget);
+    auto *grid = new QGridLayout(d->customSatInfoWidget);
     grid->setContentsMargins(0, 0, 0, 0);
-    QWidget* info = d->customSatInfoWidget;
+    QWidget *info = d->customSatInfoWidget;
     d->customIdLabel = makeBoldLabel("customIdLabel", info);
-    d->customIdLineEdit = makeNumberEdit("customIdLineEdit", "999; ", "000", "User-Defined Satellite ID", info);
+    d->customIdLineEdit =
+        makeNumberEdit("customIdLineEdit", "999; ", "000", "User-Defined Satellite ID", info);
     grid->addWidget(makeLabel("customIdTitleLabel", QStringLiteral("ID:"), info), 0, 0);
     grid->addWidget(d->customIdLabel, 0, 1);
     grid->addWidget(d->customIdLineEdit, 0, 2);
@@ -131,7 +132,8 @@ corrSatSelectWidget_t::corrSatSelectWidget_t(QWidget* parent)
     layout->addWidget(d->customSatInfoWidget);
 
     connect(d->satCombo, &QComboBox::currentIndexChanged, this, &corrSatSelectWidget_t::updateCustomState);
-    connect(&corrSatSet_t::instance(), &corrSatSet_t::corrSatsUpdated, this, &corrSatSelectWidget_t::updateSatList);
+    connect(&corrSatSet_t::instance(), &corrSatSet_t::corrSatsUpdated, this,
+            &corrSatSelectWidget_t::updateSatList);
     buildSatList();
     updateCustomState();
 }
@@ -148,7 +150,7 @@ void corrSatSelectWidget_t::setSelectedSat(unsigned int id)
     }
 }
 
-bool corrSatSelectWidget_t::getSelectedSat(unsigned int& id, double& frequency, bool& userDefined) const
+bool corrSatSelectWidget_t::getSelectedSat(unsigned int &id, double &frequency, bool &userDefined) const
 {
     const int index = d->satCombo->currentIndex();
     if (index < 0)
@@ -183,7 +185,10 @@ void corrSatSelectWidget_t::reset()
         d->satCombo->setCurrentIndex(d->customIndex);
 }
 
-bool corrSatSelectWidget_t::isCustomSelected() const { return d->customCurrent(); }
+bool corrSatSelectWidget_t::isCustomSelected() const
+{
+    return d->customCurrent();
+}
 
 void corrSatSelectWidget_t::setCustomSat(unsigned int id, double frequency)
 {
@@ -223,7 +228,10 @@ void corrSatSelectWidget_t::updateSatList()
     updateCustomState();
 }
 
-void corrSatSelectWidget_t::updateCustomState() { d->customSatInfoWidget->setEnabled(d->customCurrent()); }
+void corrSatSelectWidget_t::updateCustomState()
+{
+    d->customSatInfoWidget->setEnabled(d->customCurrent());
+}
 
 void corrSatSelectWidget_t::buildSatList()
 {
@@ -232,7 +240,7 @@ void corrSatSelectWidget_t::buildSatList()
     const std::vector<plvCorrSat_t> sats = corrSatSet_t::instance().plvSats();
     d->customIndex = -1;
     d->satCombo->clear();
-    for (const plvCorrSat_t& sat : sats) {
+    for (const plvCorrSat_t &sat : sats) {
         const int index = d->satCombo->count();
         d->satCombo->addItem(QString::fromStdString(sat.name));
         d->satCombo->setItemData(index, QVariant::fromValue(sat.id), IdRole);

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Picks the correction satellite: one of the correction-service satellites
 // of the process-wide definitions, or a user-defined one ("Custom") given by
@@ -16,7 +17,7 @@ class corrSatSelectWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit corrSatSelectWidget_t(QWidget* parent = nullptr);
+    explicit corrSatSelectWidget_t(QWidget *parent = nullptr);
     ~corrSatSelectWidget_t() override;
 
     // The device's current satellite; the first call also moves the combo
@@ -24,7 +25,7 @@ public:
     void setSelectedSat(unsigned int id);
     // The chosen satellite; false when nothing is chosen, or "Custom" is
     // chosen with fields that do not read as numbers.
-    bool getSelectedSat(unsigned int& id, double& frequency, bool& userDefined) const;
+    bool getSelectedSat(unsigned int &id, double &frequency, bool &userDefined) const;
     // Moves the combo back to the device's satellite.
     void reset();
     bool isCustomSelected() const;

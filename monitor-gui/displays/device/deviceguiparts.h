@@ -5,11 +5,13 @@
 
 #include <utility>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteDevice_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class deviceGraphSet_t;
 class qualityConfigWidget_t;
@@ -19,14 +21,14 @@ class qualityDisplayWidget_t;
 
 // A general quality settings form without parent, offering the device
 // type's correction modes when there is a device.
-qualityConfigWidget_t* makeQualityConfigWidget(quelt_common_qt::remoteDevice_t* device);
+qualityConfigWidget_t *makeQualityConfigWidget(quelt_common_qt::remoteDevice_t *device);
 
 // The graph set of the device's type: the tamsel set for types with its
 // capability bit, the standard set otherwise and without a device.
-deviceGraphSet_t* makeGraphSet(quelt_common_qt::remoteDevice_t* device);
+deviceGraphSet_t *makeGraphSet(quelt_common_qt::remoteDevice_t *device);
 
 // Hands over the held part and leaves null in its place.
-template <typename T> T* takePart(T*& held)
+template <typename T> T *takePart(T *&held)
 {
     return std::exchange(held, nullptr);
 }
@@ -35,7 +37,7 @@ template <typename T> T* takePart(T*& held)
 // made is watched, so that the owner's notice slot forgets it when somebody
 // else destroys it. Null is not held, and the factory is asked again next time.
 template <typename Part, typename Owner>
-Part* heldOrMade(Part*& held, Owner* owner, Part* (Owner::*factory)(), void (Owner::*notice)())
+Part *heldOrMade(Part *&held, Owner *owner, Part *(Owner::*factory)(), void (Owner::*notice)())
 {
     if (!held) {
         held = (owner->*factory)();
@@ -49,9 +51,9 @@ Part* heldOrMade(Part*& held, Owner* owner, Part* (Owner::*factory)(), void (Own
 // owner's notice slot, which edits the list, and a widget may take another
 // listed one with it, so the walk goes over a copy and skips what has left
 // the list meanwhile.
-void deleteQualityDisplayWidgets(QList<qualityDisplayWidget_t*>& widgets);
+void deleteQualityDisplayWidgets(QList<qualityDisplayWidget_t *> &widgets);
 
 // Removes every entry of a widget that is being destroyed.
-void forgetQualityDisplayWidget(QList<qualityDisplayWidget_t*>& widgets, QObject* destroyed);
+void forgetQualityDisplayWidget(QList<qualityDisplayWidget_t *> &widgets, QObject *destroyed);
 
 } // namespace quelt_common_qt_gui

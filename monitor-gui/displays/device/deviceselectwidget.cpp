@@ -1,7 +1,7 @@
 #include "monitor-gui/displays/device/deviceselectwidget.h"
 
-#include "devicelink/model/alldeviceinfo.h"
 #include "devicelink/helpers/constants.h"
+#include "devicelink/model/alldeviceinfo.h"
 #include "devicelink/model/deviceinfo.h"
 #include "devicelink/model/remotecontroller.h"
 #include "devicelink/model/remotedevice.h"
@@ -12,28 +12,29 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::deviceInfo_t;
 using quelt_common_qt::remoteController_t;
 using quelt_common_qt::remoteDevice_t;
 using quelt_common_qt::remotePort_t;
 
-namespace {
+namespace
+{
 
 // Types with this capability take input from other devices.
 const quint32 InputCapability = 0x2000;
 
-QString displayName(const remoteDevice_t& device)
+QString displayName(const remoteDevice_t &device)
 {
     return device.description(quelt_common_qt::defaultMaxDescLength);
 }
 
 } // namespace
 
-struct deviceSelectWidget_t::private_t
-{
-    QComboBox* comboBox = nullptr;
+struct deviceSelectWidget_t::private_t {
+    QComboBox *comboBox = nullptr;
     QPointer<remoteController_t> controller;
     std::set<unsigned int> excludedDevices;
     std::set<std::string> allowedTypes;
@@ -44,14 +45,13 @@ struct deviceSelectWidget_t::private_t
     unsigned int portIdAt(int index) const { return comboBox->itemData(index, Qt::UserRole).toUInt(); }
 };
 
-deviceSelectWidget_t::deviceSelectWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+deviceSelectWidget_t::deviceSelectWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     setObjectName(QStringLiteral("deviceSelectWidget"));
     resize(214, 28);
     setWindowTitle(QStringLiteral("Form"));
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
     d->comboBox = new QComboBox(this);
@@ -63,7 +63,7 @@ deviceSelectWidget_t::deviceSelectWidget_t(QWidget* parent)
 
 deviceSelectWidget_t::~deviceSelectWidget_t() = default;
 
-void deviceSelectWidget_t::init(remoteController_t* controller)
+void deviceSelectWidget_t::init(remoteController_t *controller)
 {
     if (!controller)
         return;
@@ -72,14 +72,14 @@ void deviceSelectWidget_t::init(remoteController_t* controller)
             Qt::UniqueConnection);
     connect(controller, &remoteController_t::portDeleted, this, &deviceSelectWidget_t::handlePortDeleted,
             Qt::UniqueConnection);
-    for (remotePort_t* port : controller->allPorts()) {
+    for (remotePort_t *port : controller->allPorts()) {
         connect(port, &remotePort_t::deviceUpdated, this, &deviceSelectWidget_t::updateDevice,
                 Qt::UniqueConnection);
         updateDevice(port->device());
     }
     // Connected last, so that filling the list announces nothing.
-    connect(d->comboBox, &QComboBox::currentIndexChanged, this, &deviceSelectWidget_t::handleSelectedDeviceChanged,
-            Qt::UniqueConnection);
+    connect(d->comboBox, &QComboBox::currentIndexChanged, this,
+            &deviceSelectWidget_t::handleSelectedDeviceChanged, Qt::UniqueConnection);
 }
 
 unsigned int deviceSelectWidget_t::selectedDevice() const
@@ -95,7 +95,10 @@ void deviceSelectWidget_t::selectDevice(unsigned int portId)
     d->comboBox->setCurrentIndex(d->comboBox->findData(QVariant::fromValue(portId), Qt::UserRole));
 }
 
-void deviceSelectWidget_t::selectNone() { selectDevice(NoDevice); }
+void deviceSelectWidget_t::selectNone()
+{
+    selectDevice(NoDevice);
+}
 
 void deviceSelectWidget_t::setRequiredCapabilities(int caps, bool requireAll)
 {
@@ -104,7 +107,10 @@ void deviceSelectWidget_t::setRequiredCapabilities(int caps, bool requireAll)
     updateAllowedTypes();
 }
 
-int deviceSelectWidget_t::requiredCapabilities() const { return d->requiredCapabilities; }
+int deviceSelectWidget_t::requiredCapabilities() const
+{
+    return d->requiredCapabilities;
+}
 
 void deviceSelectWidget_t::setInputOnly(bool inputOnly)
 {
@@ -112,32 +118,42 @@ void deviceSelectWidget_t::setInputOnly(bool inputOnly)
     updateAllowedTypes();
 }
 
-bool deviceSelectWidget_t::inputOnly() const { return d->inputOnly; }
+bool deviceSelectWidget_t::inputOnly() const
+{
+    return d->inputOnly;
+}
 
-void deviceSelectWidget_t::setAllowedTypes(const std::set<std::string>& types)
+void deviceSelectWidget_t::setAllowedTypes(const std::set<std::string> &types)
 {
     d->allowedTypes = types;
     refresh();
 }
 
-std::set<std::string> deviceSelectWidget_t::allowedTypes() const { return d->allowedTypes; }
+std::set<std::string> deviceSelectWidget_t::allowedTypes() const
+{
+    return d->allowedTypes;
+}
 
-void deviceSelectWidget_t::setExcludedDevices(const std::set<unsigned int>& portIds)
+void deviceSelectWidget_t::setExcludedDevices(const std::set<unsigned int> &portIds)
 {
     d->excludedDevices = portIds;
     refresh();
 }
 
-std::set<unsigned int> deviceSelectWidget_t::excludedDevices() const { return d->excludedDevices; }
+std::set<unsigned int> deviceSelectWidget_t::excludedDevices() const
+{
+    return d->excludedDevices;
+}
 
 void deviceSelectWidget_t::handleNewPort(uint portId_)
 {
     if (!d->controller)
         return;
-    remotePort_t* port = d->controller->port(int(portId_));
+    remotePort_t *port = d->controller->port(int(portId_));
     if (!port)
         return;
-    connect(port, &remotePort_t::deviceUpdated, this, &deviceSelectWidget_t::updateDevice, Qt::UniqueConnection);
+    connect(port, &remotePort_t::deviceUpdated, this, &deviceSelectWidget_t::updateDevice,
+            Qt::UniqueConnection);
     updateDevice(port->device());
 }
 
@@ -148,14 +164,17 @@ void deviceSelectWidget_t::handlePortDeleted(uint portId_)
         d->comboBox->removeItem(index);
 }
 
-void deviceSelectWidget_t::handleSelectedDeviceChanged() { emit selectedDeviceChanged(selectedDevice()); }
+void deviceSelectWidget_t::handleSelectedDeviceChanged()
+{
+    emit selectedDeviceChanged(selectedDevice());
+}
 
-void deviceSelectWidget_t::updateDevice(remoteDevice_t* device_)
+void deviceSelectWidget_t::updateDevice(remoteDevice_t *device_)
 {
     if (!device_) {
         // A port whose new device could not be made has nothing to offer;
         // its entry would name the device that is gone.
-        auto* port = qobject_cast<remotePort_t*>(sender());
+        auto *port = qobject_cast<remotePort_t *>(sender());
         int index = 0;
         if (port && !port->device() && findDevice(port->id(), &index))
             d->comboBox->removeItem(index);
@@ -183,7 +202,7 @@ void deviceSelectWidget_t::updateDevice(remoteDevice_t* device_)
             Qt::UniqueConnection);
 }
 
-bool deviceSelectWidget_t::allowDevice(remoteDevice_t* device_) const
+bool deviceSelectWidget_t::allowDevice(remoteDevice_t *device_) const
 {
     if (!device_ || !device_->port())
         return false;
@@ -194,7 +213,7 @@ bool deviceSelectWidget_t::allowDevice(remoteDevice_t* device_) const
     return d->allowedTypes.count(device_->deviceInfo().oldType) != 0;
 }
 
-bool deviceSelectWidget_t::findDevice(uint portId_, int* index_)
+bool deviceSelectWidget_t::findDevice(uint portId_, int *index_)
 {
     const int count = d->comboBox->count();
     // Entry 0 is "None".
@@ -211,17 +230,20 @@ bool deviceSelectWidget_t::findDevice(uint portId_, int* index_)
     return false;
 }
 
-bool deviceSelectWidget_t::findDevice(uint portId_) { return findDevice(portId_, nullptr); }
+bool deviceSelectWidget_t::findDevice(uint portId_)
+{
+    return findDevice(portId_, nullptr);
+}
 
 void deviceSelectWidget_t::refresh()
 {
     if (!d->controller)
         return;
-    for (remotePort_t* port : d->controller->allPorts())
+    for (remotePort_t *port : d->controller->allPorts())
         updateDevice(port->device());
 }
 
-bool deviceSelectWidget_t::allowDeviceType(const deviceInfo_t& info_) const
+bool deviceSelectWidget_t::allowDeviceType(const deviceInfo_t &info_) const
 {
     if (d->inputOnly && (info_.flags & InputCapability) == 0)
         return false;
@@ -234,7 +256,7 @@ bool deviceSelectWidget_t::allowDeviceType(const deviceInfo_t& info_) const
 void deviceSelectWidget_t::updateAllowedTypes()
 {
     d->allowedTypes.clear();
-    for (const deviceInfo_t* info : quelt_common_qt::allDeviceInfo_t::instance().info()) {
+    for (const deviceInfo_t *info : quelt_common_qt::allDeviceInfo_t::instance().info()) {
         if (info && allowDeviceType(*info))
             d->allowedTypes.insert(info->oldType);
     }
@@ -243,7 +265,7 @@ void deviceSelectWidget_t::updateAllowedTypes()
 
 void deviceSelectWidget_t::updateDeviceName()
 {
-    auto* device = qobject_cast<remoteDevice_t*>(sender());
+    auto *device = qobject_cast<remoteDevice_t *>(sender());
     // Only the port's own device names its entry.
     if (!device || !device->port() || device->port()->device() != device)
         return;

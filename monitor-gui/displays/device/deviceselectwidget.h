@@ -6,13 +6,15 @@
 #include <set>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteController_t;
 class remoteDevice_t;
 struct deviceInfo_t;
 } // namespace quelt_common_qt
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A combo box of the controller's devices, by display name, in ascending
 // port order after a first "None" entry (port id 255). The list follows the
@@ -29,12 +31,12 @@ public:
     // The port id of the "None" entry, and of no selection.
     static constexpr unsigned int NoDevice = 255;
 
-    explicit deviceSelectWidget_t(QWidget* parent = nullptr);
+    explicit deviceSelectWidget_t(QWidget *parent = nullptr);
     ~deviceSelectWidget_t() override;
 
     // Call once, before the setters: lists the controller's devices and
     // follows it from then on. The controller is not owned.
-    void init(quelt_common_qt::remoteController_t* controller);
+    void init(quelt_common_qt::remoteController_t *controller);
 
     // The port id of the current entry; NoDevice for "None" or no entry.
     unsigned int selectedDevice() const;
@@ -51,10 +53,10 @@ public:
     void setInputOnly(bool inputOnly);
     bool inputOnly() const;
     // The type names offered; empty offers every type.
-    void setAllowedTypes(const std::set<std::string>& types);
+    void setAllowedTypes(const std::set<std::string> &types);
     std::set<std::string> allowedTypes() const;
     // Ports never offered.
-    void setExcludedDevices(const std::set<unsigned int>& portIds);
+    void setExcludedDevices(const std::set<unsigned int> &portIds);
     std::set<unsigned int> excludedDevices() const;
 
 signals:
@@ -64,13 +66,13 @@ private slots:
     void handleNewPort(uint portId_);
     void handlePortDeleted(uint portId_);
     void handleSelectedDeviceChanged();
-    void updateDevice(quelt_common_qt::remoteDevice_t* device_);
-    bool allowDevice(quelt_common_qt::remoteDevice_t* device_) const;
+    void updateDevice(quelt_common_qt::remoteDevice_t *device_);
+    bool allowDevice(quelt_common_qt::remoteDevice_t *device_) const;
     // The entry of the port (true) or the place where it belongs (false).
-    bool findDevice(uint portId_, int* index_);
+    bool findDevice(uint portId_, int *index_);
     bool findDevice(uint portId_);
     void refresh();
-    bool allowDeviceType(const quelt_common_qt::deviceInfo_t& info_) const;
+    bool allowDeviceType(const quelt_common_qt::deviceInfo_t &info_) const;
     void updateAllowedTypes();
     void updateDeviceName();
 

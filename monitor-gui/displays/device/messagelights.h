@@ -6,11 +6,13 @@
 
 class QLabel;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteDevice_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class qualityLight_t;
 
@@ -24,18 +26,18 @@ class messageLights_t : public QObject
 public:
     // Follows the device's received-data bits until either object goes; no
     // pointer to the device is kept. A null device drives nothing.
-    messageLights_t(quelt_common_qt::remoteDevice_t* device, QObject* parent = nullptr);
+    messageLights_t(quelt_common_qt::remoteDevice_t *device, QObject *parent = nullptr);
     ~messageLights_t() override;
 
     // A lamp on the label for the bit. A later lamp on the same bit takes
     // over; the earlier one stays a child but is no longer driven.
-    void addLight(int bit, QLabel* label);
+    void addLight(int bit, QLabel *label);
 
 private slots:
-    void update(const QBitArray& bits_);
+    void update(const QBitArray &bits_);
 
 private:
-    QMap<int, qualityLight_t*> m_lights;
+    QMap<int, qualityLight_t *> m_lights;
 };
 
 } // namespace quelt_common_qt_gui

@@ -17,24 +17,22 @@
 #include <QColor>
 #include <QMenu>
 
-namespace quelt_common_qt_gui {
-
-struct pardixDeviceGui_t::private_t
+namespace quelt_common_qt_gui
 {
-    pardixPageGroup_t* pageGroup = nullptr;
-    quelt_common_qt::remoteDevice_t* device = nullptr;
+
+struct pardixDeviceGui_t::private_t {
+    pardixPageGroup_t *pageGroup = nullptr;
+    quelt_common_qt::remoteDevice_t *device = nullptr;
     QMenu menu;
-    pardixDeviceWidget_t* deviceWidget = nullptr;
-    qualityConfigWidget_t* qualityConfigWidget = nullptr;
-    QList<qualityDisplayWidget_t*> qualityDisplayWidgets;
-    deviceGraphSet_t* graphSet = nullptr;
-    qcGraphsView_t* qcGraphsView = nullptr;
-    qcConfigWidgetBase_t* qcConfigWidget = nullptr;
+    pardixDeviceWidget_t *deviceWidget = nullptr;
+    qualityConfigWidget_t *qualityConfigWidget = nullptr;
+    QList<qualityDisplayWidget_t *> qualityDisplayWidgets;
+    deviceGraphSet_t *graphSet = nullptr;
+    qcGraphsView_t *qcGraphsView = nullptr;
+    qcConfigWidgetBase_t *qcConfigWidget = nullptr;
 };
 
-pardixDeviceGui_t::pardixDeviceGui_t(QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+pardixDeviceGui_t::pardixDeviceGui_t(QObject *parent) : QObject(parent), d(std::make_unique<private_t>())
 {
     d->pageGroup = new pardixPageGroup_t(this);
     d->menu.clear();
@@ -50,7 +48,7 @@ pardixDeviceGui_t::~pardixDeviceGui_t()
     deleteQualityDisplayWidgets(d->qualityDisplayWidgets);
     delete takePart(d->qcConfigWidget);
     delete takePart(d->qualityConfigWidget);
-    if (pardixDeviceWidget_t* widget = takePart(d->deviceWidget)) {
+    if (pardixDeviceWidget_t *widget = takePart(d->deviceWidget)) {
         disconnect(this, nullptr, widget, nullptr);
         delete widget;
     }
@@ -58,7 +56,7 @@ pardixDeviceGui_t::~pardixDeviceGui_t()
     delete takePart(d->qcGraphsView);
 }
 
-void pardixDeviceGui_t::setDevice(quelt_common_qt::remoteDevice_t* device)
+void pardixDeviceGui_t::setDevice(quelt_common_qt::remoteDevice_t *device)
 {
     if (d->device)
         disconnect(d->device, &QObject::destroyed, this, &pardixDeviceGui_t::noticeDeviceDestroyed);
@@ -77,7 +75,7 @@ void pardixDeviceGui_t::setDevice(quelt_common_qt::remoteDevice_t* device)
     initUi();
 }
 
-bool pardixDeviceGui_t::portOfDevice(int& port) const
+bool pardixDeviceGui_t::portOfDevice(int &port) const
 {
     if (!d->device || !d->device->port())
         return false;
@@ -85,26 +83,26 @@ bool pardixDeviceGui_t::portOfDevice(int& port) const
     return true;
 }
 
-void pardixDeviceGui_t::saveSettings(zorvconfig::config_t& config)
+void pardixDeviceGui_t::saveSettings(zorvconfig::config_t &config)
 {
     int port = 0;
     if (!portOfDevice(port))
         return;
-    for (pardixPage_t* page : d->pageGroup->pages()) {
-        if (pardixDialog_t* dialog = page->dialog())
+    for (pardixPage_t *page : d->pageGroup->pages()) {
+        if (pardixDialog_t *dialog = page->dialog())
             dialog->saveSettings(config, port);
     }
     if (d->deviceWidget)
         d->deviceWidget->saveSettings(config, unsigned(port));
 }
 
-void pardixDeviceGui_t::loadSettings(zorvconfig::config_t& config)
+void pardixDeviceGui_t::loadSettings(zorvconfig::config_t &config)
 {
     int port = 0;
     if (!portOfDevice(port))
         return;
-    for (pardixPage_t* page : d->pageGroup->pages()) {
-        if (pardixDialog_t* dialog = page->dialog())
+    for (pardixPage_t *page : d->pageGroup->pages()) {
+        if (pardixDialog_t *dialog = page->dialog())
             dialog->loadSettings(config, port);
     }
     if (d->deviceWidget)
@@ -113,87 +111,87 @@ void pardixDeviceGui_t::loadSettings(zorvconfig::config_t& config)
 
 void pardixDeviceGui_t::useDefaults() {}
 
-qcPanelBase_t* pardixDeviceGui_t::createQcPanel()
+qcPanelBase_t *pardixDeviceGui_t::createQcPanel()
 {
     return nullptr;
 }
 
-qcConfigWidgetBase_t* pardixDeviceGui_t::createQcConfigWidget()
+qcConfigWidgetBase_t *pardixDeviceGui_t::createQcConfigWidget()
 {
     return nullptr;
 }
 
-quelt_common_qt::remoteDevice_t* pardixDeviceGui_t::device()
+quelt_common_qt::remoteDevice_t *pardixDeviceGui_t::device()
 {
     return d->device;
 }
 
-pardixDeviceWidget_t* pardixDeviceGui_t::deviceWidget()
+pardixDeviceWidget_t *pardixDeviceGui_t::deviceWidget()
 {
     return d->deviceWidget;
 }
 
-pardixPageGroup_t* pardixDeviceGui_t::pageGroup()
+pardixPageGroup_t *pardixDeviceGui_t::pageGroup()
 {
     return d->pageGroup;
 }
 
-QMenu* pardixDeviceGui_t::menu() const
+QMenu *pardixDeviceGui_t::menu() const
 {
     return &d->menu;
 }
 
-const QList<qualityDisplayWidget_t*>& pardixDeviceGui_t::qualityDisplayWidgets() const
+const QList<qualityDisplayWidget_t *> &pardixDeviceGui_t::qualityDisplayWidgets() const
 {
     return d->qualityDisplayWidgets;
 }
 
-qualityConfigWidget_t* pardixDeviceGui_t::qualityConfigWidget()
+qualityConfigWidget_t *pardixDeviceGui_t::qualityConfigWidget()
 {
     return heldOrMade(d->qualityConfigWidget, this, &pardixDeviceGui_t::createQualityConfigWidget,
                       &pardixDeviceGui_t::noticeQualityConfigWidgetDestroyed);
 }
 
-deviceGraphSet_t* pardixDeviceGui_t::graphSet()
+deviceGraphSet_t *pardixDeviceGui_t::graphSet()
 {
     return heldOrMade(d->graphSet, this, &pardixDeviceGui_t::createGraphSet,
                       &pardixDeviceGui_t::noticeGraphSetDestroyed);
 }
 
-qcGraphsView_t* pardixDeviceGui_t::qcGraphsView()
+qcGraphsView_t *pardixDeviceGui_t::qcGraphsView()
 {
     return heldOrMade(d->qcGraphsView, this, &pardixDeviceGui_t::createQcGraphsView,
                       &pardixDeviceGui_t::noticeQcGraphsViewDestroyed);
 }
 
-qcConfigWidgetBase_t* pardixDeviceGui_t::qcConfigWidget()
+qcConfigWidgetBase_t *pardixDeviceGui_t::qcConfigWidget()
 {
     return heldOrMade(d->qcConfigWidget, this, &pardixDeviceGui_t::createQcConfigWidget,
                       &pardixDeviceGui_t::noticeQcConfigWidgetDestroyed);
 }
 
-qualityConfigWidget_t* pardixDeviceGui_t::createQualityConfigWidget()
+qualityConfigWidget_t *pardixDeviceGui_t::createQualityConfigWidget()
 {
     return makeQualityConfigWidget(d->device);
 }
 
-deviceGraphSet_t* pardixDeviceGui_t::createGraphSet()
+deviceGraphSet_t *pardixDeviceGui_t::createGraphSet()
 {
     return makeGraphSet(d->device);
 }
 
-qcGraphsView_t* pardixDeviceGui_t::createQcGraphsView()
+qcGraphsView_t *pardixDeviceGui_t::createQcGraphsView()
 {
     return nullptr;
 }
 
 void pardixDeviceGui_t::initUi() {}
 
-void pardixDeviceGui_t::setDeviceWidget(pardixDeviceWidget_t* widget)
+void pardixDeviceGui_t::setDeviceWidget(pardixDeviceWidget_t *widget)
 {
     if (widget == d->deviceWidget)
         return;
-    if (pardixDeviceWidget_t* old = takePart(d->deviceWidget)) {
+    if (pardixDeviceWidget_t *old = takePart(d->deviceWidget)) {
         disconnect(this, nullptr, old, nullptr);
         disconnect(old, nullptr, this, nullptr);
         delete old;
@@ -207,7 +205,7 @@ void pardixDeviceGui_t::setDeviceWidget(pardixDeviceWidget_t* widget)
     connect(this, &pardixDeviceGui_t::newDeviceColor, widget, &pardixDeviceWidget_t::newDeviceColor);
 }
 
-void pardixDeviceGui_t::addQualityDisplayWidget(qualityDisplayWidget_t* widget)
+void pardixDeviceGui_t::addQualityDisplayWidget(qualityDisplayWidget_t *widget)
 {
     if (!widget)
         return;
@@ -216,7 +214,7 @@ void pardixDeviceGui_t::addQualityDisplayWidget(qualityDisplayWidget_t* widget)
             Qt::UniqueConnection);
 }
 
-std::string pardixDeviceGui_t::outputKey(const std::string& key, int port)
+std::string pardixDeviceGui_t::outputKey(const std::string &key, int port)
 {
     return devicePortKey(key, port);
 }
@@ -236,7 +234,7 @@ void pardixDeviceGui_t::noticeQualityConfigWidgetDestroyed()
     d->qualityConfigWidget = nullptr;
 }
 
-void pardixDeviceGui_t::noticeQualityDisplayWidgetDestroyed(QObject* obj_)
+void pardixDeviceGui_t::noticeQualityDisplayWidgetDestroyed(QObject *obj_)
 {
     forgetQualityDisplayWidget(d->qualityDisplayWidgets, obj_);
 }

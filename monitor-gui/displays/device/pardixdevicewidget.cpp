@@ -1,11 +1,11 @@
 #include "monitor-gui/displays/device/pardixdevicewidget.h"
 
 #include "devicelink/helpers/constants.h"
-#include "devicelink/model/deviceinfo.h"
 #include "devicelink/helpers/latlontext.h"
-#include "devicelink/model/remotedevice.h"
 #include "devicelink/helpers/timeutil.h"
 #include "devicelink/helpers/units.h"
+#include "devicelink/model/deviceinfo.h"
+#include "devicelink/model/remotedevice.h"
 #include "monitor-gui/frame/guisettings.h"
 
 #include <QCoreApplication>
@@ -17,11 +17,13 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-const char* const formContext = "pardixDeviceWidget";
+const char *const formContext = "pardixDeviceWidget";
 
 // Device types with this capability report a heading.
 constexpr quint32 headingCapability = 0x200;
@@ -48,34 +50,33 @@ QString directionText(double radians, int decimals)
 
 } // namespace
 
-std::string devicePortKey(const std::string& key, int port)
+std::string devicePortKey(const std::string &key, int port)
 {
     return "port_" + std::to_string(port) + "_" + key;
 }
 
-struct pardixDeviceWidget_t::private_t
-{
+struct pardixDeviceWidget_t::private_t {
     // The device goes with its port; a QPointer keeps the refresh from
     // reading a destroyed device.
     QPointer<quelt_common_qt::remoteDevice_t> device;
     bool built = false;
-    QLabel* latitudeLabel = nullptr;
-    QLabel* longitudeLabel = nullptr;
-    QLabel* heightLabel = nullptr;
-    QLabel* courseLabel = nullptr;
-    QLabel* speedLabel = nullptr;
-    QLabel* headingNameLabel = nullptr;
-    QLabel* headingLabel = nullptr;
-    QLabel* dateTimeLabel = nullptr;
+    QLabel *latitudeLabel = nullptr;
+    QLabel *longitudeLabel = nullptr;
+    QLabel *heightLabel = nullptr;
+    QLabel *courseLabel = nullptr;
+    QLabel *speedLabel = nullptr;
+    QLabel *headingNameLabel = nullptr;
+    QLabel *headingLabel = nullptr;
+    QLabel *dateTimeLabel = nullptr;
 
-    void buildForm(QWidget* form);
+    void buildForm(QWidget *form);
 };
 
-void pardixDeviceWidget_t::private_t::buildForm(QWidget* form)
+void pardixDeviceWidget_t::private_t::buildForm(QWidget *form)
 {
     form->setObjectName(QStringLiteral("pardixDeviceWidget"));
     form->resize(400, 300);
-    auto* grid = new QGridLayout(form);
+    auto *grid = new QGridLayout(form);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setColumnStretch(1, 1);
 
@@ -83,12 +84,11 @@ void pardixDeviceWidget_t::private_t::buildForm(QWidget* form)
     valueFont.setPointSize(15);
     valueFont.setBold(true);
 
-    struct row_t
-    {
-        const char* nameObject;
-        const char* nameText;
-        const char* valueObject;
-        QLabel** value;
+    struct row_t {
+        const char *nameObject;
+        const char *nameText;
+        const char *valueObject;
+        QLabel **value;
     };
     const row_t rows[] = {
         {"label_6", QT_TRANSLATE_NOOP("pardixDeviceWidget", "Latitude:"), "latitudeLabel", &latitudeLabel},
@@ -96,18 +96,19 @@ void pardixDeviceWidget_t::private_t::buildForm(QWidget* form)
         {"label_2", QT_TRANSLATE_NOOP("pardixDeviceWidget", "Height:"), "heightLabel", &heightLabel},
         {"label_3", QT_TRANSLATE_NOOP("pardixDeviceWidget", "Course:"), "courseLabel", &courseLabel},
         {"label_4", QT_TRANSLATE_NOOP("pardixDeviceWidget", "Speed:"), "speedLabel", &speedLabel},
-        {"headingNameLabel", QT_TRANSLATE_NOOP("pardixDeviceWidget", "Heading:"), "headingLabel", &headingLabel},
+        {"headingNameLabel", QT_TRANSLATE_NOOP("pardixDeviceWidget", "Heading:"), "headingLabel",
+         &headingLabel},
         {"label_9", QT_TRANSLATE_NOOP("pardixDeviceWidget", "Date/Time:"), "dateTimeLabel", &dateTimeLabel},
     };
     int row = 0;
-    for (const row_t& entry : rows) {
-        auto* name = new QLabel(QCoreApplication::translate(formContext, entry.nameText), form);
+    for (const row_t &entry : rows) {
+        auto *name = new QLabel(QCoreApplication::translate(formContext, entry.nameText), form);
         name->setObjectName(QString::fromLatin1(entry.nameObject));
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (entry.value == &headingLabel)
             headingNameLabel = name;
 
-        auto* value = new QLabel(quelt_common_qt::NoDataString, form);
+        auto *value = new QLabel(quelt_common_qt::NoDataString, form);
         value->setObjectName(QString::fromLatin1(entry.valueObject));
         value->setFont(valueFont);
         // A hook for the application's style sheets.
@@ -121,9 +122,8 @@ void pardixDeviceWidget_t::private_t::buildForm(QWidget* form)
     form->setWindowTitle(QString());
 }
 
-pardixDeviceWidget_t::pardixDeviceWidget_t(quelt_common_qt::remoteDevice_t* device)
-    : QWidget(nullptr)
-    , d(std::make_unique<private_t>())
+pardixDeviceWidget_t::pardixDeviceWidget_t(quelt_common_qt::remoteDevice_t *device)
+    : QWidget(nullptr), d(std::make_unique<private_t>())
 {
     d->device = device;
 }
@@ -137,18 +137,22 @@ void pardixDeviceWidget_t::initUi()
     d->built = true;
     d->buildForm(this);
 
-    guiSettings_t* settings = guiSettings_t::get();
-    connect(settings, &guiSettings_t::utcOffsetChanged, this, qOverload<>(&pardixDeviceWidget_t::updateClock));
-    connect(settings, &guiSettings_t::latLonFormatChanged, this, qOverload<>(&pardixDeviceWidget_t::updatePosition));
-    connect(settings, &guiSettings_t::distanceUnitChanged, this, qOverload<>(&pardixDeviceWidget_t::updateHeight));
-    connect(settings, &guiSettings_t::speedUnitChanged, this, qOverload<>(&pardixDeviceWidget_t::updateSpeed));
+    guiSettings_t *settings = guiSettings_t::get();
+    connect(settings, &guiSettings_t::utcOffsetChanged, this,
+            qOverload<>(&pardixDeviceWidget_t::updateClock));
+    connect(settings, &guiSettings_t::latLonFormatChanged, this,
+            qOverload<>(&pardixDeviceWidget_t::updatePosition));
+    connect(settings, &guiSettings_t::distanceUnitChanged, this,
+            qOverload<>(&pardixDeviceWidget_t::updateHeight));
+    connect(settings, &guiSettings_t::speedUnitChanged, this,
+            qOverload<>(&pardixDeviceWidget_t::updateSpeed));
 
     const bool hasHeading = d->device && (d->device->deviceInfo().flags & headingCapability) != 0;
     d->headingNameLabel->setVisible(hasHeading);
     d->headingLabel->setVisible(hasHeading);
 }
 
-QWidget* pardixDeviceWidget_t::uiWidget()
+QWidget *pardixDeviceWidget_t::uiWidget()
 {
     return this;
 }
@@ -158,16 +162,16 @@ bool pardixDeviceWidget_t::needsClockTimeout() const
     return true;
 }
 
-void pardixDeviceWidget_t::saveSettings(zorvconfig::config_t&, unsigned int) {}
+void pardixDeviceWidget_t::saveSettings(zorvconfig::config_t &, unsigned int) {}
 
-void pardixDeviceWidget_t::loadSettings(zorvconfig::config_t&, unsigned int) {}
+void pardixDeviceWidget_t::loadSettings(zorvconfig::config_t &, unsigned int) {}
 
-quelt_common_qt::remoteDevice_t* pardixDeviceWidget_t::device() const
+quelt_common_qt::remoteDevice_t *pardixDeviceWidget_t::device() const
 {
     return d->device;
 }
 
-std::string pardixDeviceWidget_t::outputKey(const std::string& key, int port)
+std::string pardixDeviceWidget_t::outputKey(const std::string &key, int port)
 {
     return devicePortKey(key, port);
 }
@@ -201,7 +205,7 @@ void pardixDeviceWidget_t::updatePosition(double now_)
     QString latitude = quelt_common_qt::NoDataString;
     QString longitude = quelt_common_qt::NoDataString;
     if (d->device) {
-        const auto& item = d->device->displayPosition();
+        const auto &item = d->device->displayPosition();
         if (item.isRecent(now_, recentLimit)) {
             quelt_common_qt::latLonStringOptions_t options;
             options.format = guiSettings_t::get()->latLonFormat();
@@ -223,7 +227,7 @@ void pardixDeviceWidget_t::updateHeight(double now_)
         return;
     QString text = quelt_common_qt::NoDataString;
     if (d->device) {
-        const auto& item = d->device->ellipsoidalHeight();
+        const auto &item = d->device->ellipsoidalHeight();
         if (item.isRecent(now_, recentLimit))
             text = quelt_common_qt::distanceString(item.value, guiSettings_t::get()->distanceUnit(), 2);
     }
@@ -236,10 +240,10 @@ void pardixDeviceWidget_t::updateCourse(double now_)
         return;
     QString text = quelt_common_qt::NoDataString;
     if (d->device) {
-        const auto& course = d->device->courseOverGround();
-        const auto& speed = d->device->speedOverGround();
-        if (course.isRecent(now_, recentLimit) && speed.isRecent(now_, recentLimit) && speed.value >= minimumCourseSpeed &&
-            isDirection(course.value))
+        const auto &course = d->device->courseOverGround();
+        const auto &speed = d->device->speedOverGround();
+        if (course.isRecent(now_, recentLimit) && speed.isRecent(now_, recentLimit) &&
+            speed.value >= minimumCourseSpeed && isDirection(course.value))
             text = directionText(course.value, 1);
     }
     d->courseLabel->setText(text);
@@ -251,7 +255,7 @@ void pardixDeviceWidget_t::updateSpeed(double now_)
         return;
     QString text = quelt_common_qt::NoDataString;
     if (d->device) {
-        const auto& item = d->device->speedOverGround();
+        const auto &item = d->device->speedOverGround();
         if (item.isRecent(now_, recentLimit))
             text = quelt_common_qt::speedString(item.value, guiSettings_t::get()->speedUnit(), 2);
     }
@@ -264,7 +268,7 @@ void pardixDeviceWidget_t::updateHeading(double now_)
         return;
     QString text = quelt_common_qt::NoDataString;
     if (d->device) {
-        const auto& item = d->device->heading();
+        const auto &item = d->device->heading();
         if (item.isRecent(now_, recentLimit) && isDirection(item.value))
             text = directionText(item.value, 2);
     }

@@ -7,19 +7,22 @@
 
 class QColor;
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteDevice_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The key under which a device's own settings live in a configuration that
 // holds several devices side by side: "port_", the port, "_" and the key.
-std::string devicePortKey(const std::string& key, int port);
+std::string devicePortKey(const std::string &key, int port);
 
 // The summary of one device in the monitoring application: position,
 // ellipsoidal height, course and speed over ground, heading and the date
@@ -33,21 +36,21 @@ class pardixDeviceWidget_t : public QWidget
 public:
     // A top-level widget that only keeps the device (not owned; forgotten
     // when it is destroyed). The form is built by initUi.
-    explicit pardixDeviceWidget_t(quelt_common_qt::remoteDevice_t* device);
+    explicit pardixDeviceWidget_t(quelt_common_qt::remoteDevice_t *device);
     ~pardixDeviceWidget_t() override;
 
     // Builds the form and follows the GUI settings; a second call changes
     // nothing.
     virtual void initUi();
     // The widget the application shows.
-    virtual QWidget* uiWidget();
+    virtual QWidget *uiWidget();
     // Whether the application should deliver its clock tick through
     // handleClockTimeout.
     virtual bool needsClockTimeout() const;
-    virtual void saveSettings(zorvconfig::config_t& config, unsigned int port);
-    virtual void loadSettings(zorvconfig::config_t& config, unsigned int port);
+    virtual void saveSettings(zorvconfig::config_t &config, unsigned int port);
+    virtual void loadSettings(zorvconfig::config_t &config, unsigned int port);
 
-    quelt_common_qt::remoteDevice_t* device() const;
+    quelt_common_qt::remoteDevice_t *device() const;
 
 public slots:
     // Refreshes every field at the current data time.
@@ -69,10 +72,10 @@ public slots:
     void updateHeading();
 
 signals:
-    void newDeviceColor(const QColor& color_);
+    void newDeviceColor(const QColor &color_);
 
 protected:
-    std::string outputKey(const std::string& key, int port);
+    std::string outputKey(const std::string &key, int port);
 
 private:
     struct private_t;

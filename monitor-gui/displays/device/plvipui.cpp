@@ -1,24 +1,26 @@
 #include "monitor-gui/displays/device/plvipui.h"
 
 #include "devicelink/helpers/constants.h"
-#include "devicelink/settings/plvipserver.h"
 #include "devicelink/model/remotecontroller.h"
+#include "devicelink/settings/plvipserver.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::plvIpServer_t;
 using quelt_common_qt::remoteController_t;
 
-namespace {
+namespace
+{
 
 const QString OverTheAirText = QStringLiteral("PLV OTA");
 const QString OverTheInternetText = QStringLiteral("PLV OTI");
 
-QString serverText(const plvIpServer_t& server)
+QString serverText(const plvIpServer_t &server)
 {
     if (server.name.empty())
         return OverTheInternetText;
@@ -26,7 +28,7 @@ QString serverText(const plvIpServer_t& server)
 }
 
 // The position of the first point of that name, or -1.
-int pointIndex(const plvIpServer_t& server, const std::string& name)
+int pointIndex(const plvIpServer_t &server, const std::string &name)
 {
     for (int i = 0; i < server.points.size(); ++i) {
         if (server.points.at(i).first == name)
@@ -35,8 +37,7 @@ int pointIndex(const plvIpServer_t& server, const std::string& name)
     return -1;
 }
 
-struct settings_t
-{
+struct settings_t {
     bool set = false;
     bool oti = false;
     std::string host;
@@ -45,8 +46,7 @@ struct settings_t
 
 } // namespace
 
-struct plvIpUi_t::private_t
-{
+struct plvIpUi_t::private_t {
     QPointer<remoteController_t> controller;
     QPointer<QLabel> modeLabel;
     QPointer<QLabel> rateLabel;
@@ -56,7 +56,7 @@ struct plvIpUi_t::private_t
     settings_t requested;
     bool enabled = true;
 
-    const QList<plvIpServer_t>& servers() const
+    const QList<plvIpServer_t> &servers() const
     {
         static const QList<plvIpServer_t> none;
         return controller ? controller->plvIpServers() : none;
@@ -64,10 +64,9 @@ struct plvIpUi_t::private_t
     int modeIndex() const { return modeCombo ? modeCombo->currentIndex() : -1; }
 };
 
-plvIpUi_t::plvIpUi_t(remoteController_t* controller, QLabel* modeLabel, QLabel* rateLabel, QComboBox* modeCombo,
-                     QComboBox* rateCombo, QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+plvIpUi_t::plvIpUi_t(remoteController_t *controller, QLabel *modeLabel, QLabel *rateLabel,
+                     QComboBox *modeCombo, QComboBox *rateCombo, QObject *parent)
+    : QObject(parent), d(std::make_unique<private_t>())
 {
     d->controller = controller;
     d->modeLabel = modeLabel;
@@ -83,7 +82,7 @@ plvIpUi_t::plvIpUi_t(remoteController_t* controller, QLabel* modeLabel, QLabel* 
 
 plvIpUi_t::~plvIpUi_t() = default;
 
-void plvIpUi_t::setLabels(bool oti, const std::string& host, const std::string& rate)
+void plvIpUi_t::setLabels(bool oti, const std::string &host, const std::string &rate)
 {
     d->current = {true, oti, host, rate};
     updateModeLabel();
@@ -97,7 +96,7 @@ void plvIpUi_t::clear()
     updateRateLabel();
 }
 
-void plvIpUi_t::reset(bool oti, const std::string& host, const std::string& rate)
+void plvIpUi_t::reset(bool oti, const std::string &host, const std::string &rate)
 {
     d->requested = {true, oti, host, rate};
     const int before = d->modeIndex();
@@ -107,7 +106,7 @@ void plvIpUi_t::reset(bool oti, const std::string& host, const std::string& rate
         updateMode();
 }
 
-bool plvIpUi_t::getConfig(bool* oti, std::string* host, unsigned short* port, std::string* rate)
+bool plvIpUi_t::getConfig(bool *oti, std::string *host, unsigned short *port, std::string *rate)
 {
     const int modeIndex = d->modeIndex();
     if (modeIndex == 0) {
@@ -115,10 +114,10 @@ bool plvIpUi_t::getConfig(bool* oti, std::string* host, unsigned short* port, st
             *oti = false;
         return true;
     }
-    const QList<plvIpServer_t>& servers = d->servers();
+    const QList<plvIpServer_t> &servers = d->servers();
     if (modeIndex < 0 || modeIndex - 1 >= servers.size() || !d->rateCombo)
         return false;
-    const plvIpServer_t& server = servers.at(modeIndex - 1);
+    const plvIpServer_t &server = servers.at(modeIndex - 1);
     const int rateIndex = d->rateCombo->currentIndex();
     if (rateIndex < 0 || rateIndex >= server.points.size())
         return false;
@@ -133,7 +132,10 @@ bool plvIpUi_t::getConfig(bool* oti, std::string* host, unsigned short* port, st
     return true;
 }
 
-bool plvIpUi_t::isOtiSelected() { return d->modeIndex() > 0; }
+bool plvIpUi_t::isOtiSelected()
+{
+    return d->modeIndex() > 0;
+}
 
 void plvIpUi_t::setEnabled(bool enabled)
 {
@@ -149,7 +151,7 @@ void plvIpUi_t::updatePlvIpConfig()
     if (d->modeCombo) {
         d->modeCombo->clear();
         d->modeCombo->addItem(OverTheAirText);
-        for (const plvIpServer_t& server : d->servers())
+        for (const plvIpServer_t &server : d->servers())
             d->modeCombo->addItem(serverText(server));
     }
     updateModeLabel();
@@ -165,13 +167,13 @@ void plvIpUi_t::updateMode()
     d->rateCombo->clear();
     const int modeIndex = d->modeIndex();
     d->rateCombo->setEnabled(d->enabled && modeIndex > 0);
-    const plvIpServer_t* server = nullptr;
+    const plvIpServer_t *server = nullptr;
     if (modeIndex > 0) {
-        const QList<plvIpServer_t>& servers = d->servers();
+        const QList<plvIpServer_t> &servers = d->servers();
         if (modeIndex - 1 >= servers.size())
             return;
         server = &servers.at(modeIndex - 1);
-        for (const auto& point : server->points)
+        for (const auto &point : server->points)
             d->rateCombo->addItem(QString::fromStdString(point.first));
     }
     updateRateLabel();
@@ -190,7 +192,7 @@ void plvIpUi_t::updateModeLabel()
     } else if (!d->current.oti) {
         d->modeLabel->setText(OverTheAirText);
     } else {
-        const plvIpServer_t* server = serverForHost(d->current.host, nullptr);
+        const plvIpServer_t *server = serverForHost(d->current.host, nullptr);
         d->modeLabel->setText(server ? serverText(*server) : quelt_common_qt::UnknownString);
     }
 }
@@ -203,7 +205,7 @@ void plvIpUi_t::updateRateLabel()
         d->rateLabel->setText(quelt_common_qt::NoDataString);
         return;
     }
-    const plvIpServer_t* server = serverForHost(d->current.host, nullptr);
+    const plvIpServer_t *server = serverForHost(d->current.host, nullptr);
     const int point = server ? pointIndex(*server, d->current.rate) : -1;
     d->rateLabel->setText(point < 0 ? quelt_common_qt::UnknownString
                                     : QString::fromStdString(server->points.at(point).second));
@@ -230,7 +232,7 @@ void plvIpUi_t::updateRateControl()
         return;
     int index = -1;
     int serverIndex = -1;
-    const plvIpServer_t* server = nullptr;
+    const plvIpServer_t *server = nullptr;
     if (d->requested.set && d->requested.oti)
         server = serverForHost(d->requested.host, &serverIndex);
     // The requested rate belongs to the requested server only: on another
@@ -240,9 +242,9 @@ void plvIpUi_t::updateRateControl()
     d->rateCombo->setCurrentIndex(index);
 }
 
-const plvIpServer_t* plvIpUi_t::serverForHost(const std::string& host, int* index) const
+const plvIpServer_t *plvIpUi_t::serverForHost(const std::string &host, int *index) const
 {
-    const QList<plvIpServer_t>& servers = d->servers();
+    const QList<plvIpServer_t> &servers = d->servers();
     for (int i = 0; i < servers.size(); ++i) {
         if (servers.at(i).host == host) {
             if (index)

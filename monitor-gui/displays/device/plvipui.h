@@ -8,12 +8,14 @@
 class QComboBox;
 class QLabel;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteController_t;
 struct plvIpServer_t;
 } // namespace quelt_common_qt
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Binds two labels and two combo boxes of the caller's form to the delivery
 // settings of the correction service: over the air ("PLV OTA") or over the
@@ -26,21 +28,21 @@ class plvIpUi_t : public QObject
     Q_OBJECT
 
 public:
-    plvIpUi_t(quelt_common_qt::remoteController_t* controller, QLabel* modeLabel, QLabel* rateLabel,
-              QComboBox* modeCombo, QComboBox* rateCombo, QObject* parent);
+    plvIpUi_t(quelt_common_qt::remoteController_t *controller, QLabel *modeLabel, QLabel *rateLabel,
+              QComboBox *modeCombo, QComboBox *rateCombo, QObject *parent);
     ~plvIpUi_t() override;
 
     // The device's current settings, for the labels.
-    void setLabels(bool oti, const std::string& host, const std::string& rate);
+    void setLabels(bool oti, const std::string &host, const std::string &rate);
     // The device's current settings are not known.
     void clear();
     // The settings to edit: both combo boxes move to them.
-    void reset(bool oti, const std::string& host, const std::string& rate);
+    void reset(bool oti, const std::string &host, const std::string &rate);
 
     // The settings chosen in the combo boxes; false while no mode, or for
     // the internet no rate, is chosen. Over the air only `oti` is written.
     // Any pointer may be null.
-    bool getConfig(bool* oti, std::string* host, unsigned short* port, std::string* rate);
+    bool getConfig(bool *oti, std::string *host, unsigned short *port, std::string *rate);
     // True when one of the servers is chosen.
     bool isOtiSelected();
     void setEnabled(bool enabled);
@@ -55,7 +57,7 @@ private slots:
 
 private:
     // The first server with the host, with its position in the list.
-    const quelt_common_qt::plvIpServer_t* serverForHost(const std::string& host, int* index) const;
+    const quelt_common_qt::plvIpServer_t *serverForHost(const std::string &host, int *index) const;
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -11,20 +11,20 @@
 
 #include <QPointer>
 
-namespace quelt_common_qt_gui {
-
-struct wendleDeviceGui_t::private_t
+namespace quelt_common_qt_gui
 {
-    quelt_common_qt::remoteDevice_t* device = nullptr;
-    qualityConfigWidget_t* qualityConfigWidget = nullptr;
-    QList<qualityDisplayWidget_t*> qualityDisplayWidgets;
+
+struct wendleDeviceGui_t::private_t {
+    quelt_common_qt::remoteDevice_t *device = nullptr;
+    qualityConfigWidget_t *qualityConfigWidget = nullptr;
+    QList<qualityDisplayWidget_t *> qualityDisplayWidgets;
     // Followed, so that a set deleted elsewhere is replaced by a standard
     // one instead of being handed out after its end.
     QPointer<deviceGraphSet_t> graphSet;
-    qcGraphsView_t* qcGraphsView = nullptr;
-    qcConfigWidgetBase_t* qcConfigWidget = nullptr;
+    qcGraphsView_t *qcGraphsView = nullptr;
+    qcConfigWidgetBase_t *qcConfigWidget = nullptr;
 
-    deviceGraphSet_t* heldGraphSet()
+    deviceGraphSet_t *heldGraphSet()
     {
         if (!graphSet)
             graphSet = new standardGraphSet_t(nullptr);
@@ -32,10 +32,9 @@ struct wendleDeviceGui_t::private_t
     }
 };
 
-wendleDeviceGui_t::wendleDeviceGui_t(quelt_common_qt::remoteDevice_t* device, deviceGraphSet_t* graphSet,
-                                     QObject* parent)
-    : QObject(parent)
-    , d(std::make_unique<private_t>())
+wendleDeviceGui_t::wendleDeviceGui_t(quelt_common_qt::remoteDevice_t *device, deviceGraphSet_t *graphSet,
+                                     QObject *parent)
+    : QObject(parent), d(std::make_unique<private_t>())
 {
     d->graphSet = graphSet;
     d->heldGraphSet();
@@ -58,66 +57,66 @@ wendleDeviceGui_t::~wendleDeviceGui_t()
     delete takePart(d->qcConfigWidget);
 }
 
-wendlePageGroup_t* wendleDeviceGui_t::pageGroup()
+wendlePageGroup_t *wendleDeviceGui_t::pageGroup()
 {
     return nullptr;
 }
 
-quelt_common_qt::remoteDevice_t* wendleDeviceGui_t::device()
+quelt_common_qt::remoteDevice_t *wendleDeviceGui_t::device()
 {
     return d->device;
 }
 
-const deviceGraphSet_t* wendleDeviceGui_t::graphSet() const
+const deviceGraphSet_t *wendleDeviceGui_t::graphSet() const
 {
     return d->heldGraphSet();
 }
 
-const QList<qualityDisplayWidget_t*>& wendleDeviceGui_t::qualityDisplayWidgets() const
+const QList<qualityDisplayWidget_t *> &wendleDeviceGui_t::qualityDisplayWidgets() const
 {
     return d->qualityDisplayWidgets;
 }
 
-qualityConfigWidget_t* wendleDeviceGui_t::qualityConfigWidget()
+qualityConfigWidget_t *wendleDeviceGui_t::qualityConfigWidget()
 {
     return heldOrMade(d->qualityConfigWidget, this, &wendleDeviceGui_t::createQualityConfigWidget,
                       &wendleDeviceGui_t::noticeQualityConfigWidgetDestroyed);
 }
 
-qcGraphsView_t* wendleDeviceGui_t::qcGraphsView()
+qcGraphsView_t *wendleDeviceGui_t::qcGraphsView()
 {
     return heldOrMade(d->qcGraphsView, this, &wendleDeviceGui_t::createQcGraphsView,
                       &wendleDeviceGui_t::noticeQcGraphsViewDestroyed);
 }
 
-qcConfigWidgetBase_t* wendleDeviceGui_t::qcConfigWidget()
+qcConfigWidgetBase_t *wendleDeviceGui_t::qcConfigWidget()
 {
     return heldOrMade(d->qcConfigWidget, this, &wendleDeviceGui_t::createQcConfigWidget,
                       &wendleDeviceGui_t::noticeQcConfigWidgetDestroyed);
 }
 
-void wendleDeviceGui_t::saveUiSettings(zorvconfig::config_t*, const std::string&) const {}
+void wendleDeviceGui_t::saveUiSettings(zorvconfig::config_t *, const std::string &) const {}
 
-void wendleDeviceGui_t::loadUiSettings(zorvconfig::config_t*, const std::string&) {}
+void wendleDeviceGui_t::loadUiSettings(zorvconfig::config_t *, const std::string &) {}
 
 void wendleDeviceGui_t::useDefaultUiSettings() {}
 
-qualityConfigWidget_t* wendleDeviceGui_t::createQualityConfigWidget()
+qualityConfigWidget_t *wendleDeviceGui_t::createQualityConfigWidget()
 {
     return makeQualityConfigWidget(d->device);
 }
 
-qcGraphsView_t* wendleDeviceGui_t::createQcGraphsView()
+qcGraphsView_t *wendleDeviceGui_t::createQcGraphsView()
 {
     return nullptr;
 }
 
-qcConfigWidgetBase_t* wendleDeviceGui_t::createQcConfigWidget()
+qcConfigWidgetBase_t *wendleDeviceGui_t::createQcConfigWidget()
 {
     return nullptr;
 }
 
-void wendleDeviceGui_t::addQualityDisplayWidget(qualityDisplayWidget_t* widget)
+void wendleDeviceGui_t::addQualityDisplayWidget(qualityDisplayWidget_t *widget)
 {
     if (!widget)
         return;
@@ -136,7 +135,7 @@ void wendleDeviceGui_t::noticeQualityConfigWidgetDestroyed()
     d->qualityConfigWidget = nullptr;
 }
 
-void wendleDeviceGui_t::noticeQualityDisplayWidgetDestroyed(QObject* obj_)
+void wendleDeviceGui_t::noticeQualityDisplayWidgetDestroyed(QObject *obj_)
 {
     forgetQualityDisplayWidget(d->qualityDisplayWidgets, obj_);
 }

@@ -6,15 +6,18 @@
 #include <memory>
 #include <string>
 
-namespace zorvconfig {
+namespace zorvconfig
+{
 class config_t;
 }
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteDevice_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class deviceGraphSet_t;
 class qcConfigWidgetBase_t;
@@ -36,29 +39,30 @@ public:
     // The graph set is taken over (a standard set is made when it is
     // null). A null device is refused with a warning and leaves the object
     // without a device.
-    wendleDeviceGui_t(quelt_common_qt::remoteDevice_t* device, deviceGraphSet_t* graphSet, QObject* parent = nullptr);
+    wendleDeviceGui_t(quelt_common_qt::remoteDevice_t *device, deviceGraphSet_t *graphSet,
+                      QObject *parent = nullptr);
     // Deletes the quality display widgets, the quality config widget, the
     // graph set, the QC graphs view and the QC config widget.
     ~wendleDeviceGui_t() override;
 
     // The pages of derived classes; none here.
-    virtual wendlePageGroup_t* pageGroup();
+    virtual wendlePageGroup_t *pageGroup();
 
-    quelt_common_qt::remoteDevice_t* device();
+    quelt_common_qt::remoteDevice_t *device();
     // Never null.
-    const deviceGraphSet_t* graphSet() const;
-    const QList<qualityDisplayWidget_t*>& qualityDisplayWidgets() const;
+    const deviceGraphSet_t *graphSet() const;
+    const QList<qualityDisplayWidget_t *> &qualityDisplayWidgets() const;
 
     // Each returns the held part, made by its factory on first use. A
     // factory that returned null is asked again at the next call.
-    qualityConfigWidget_t* qualityConfigWidget();
-    qcGraphsView_t* qcGraphsView();
-    qcConfigWidgetBase_t* qcConfigWidget();
+    qualityConfigWidget_t *qualityConfigWidget();
+    qcGraphsView_t *qcGraphsView();
+    qcConfigWidgetBase_t *qcConfigWidget();
 
 public slots:
     // Hooks for derived classes' own settings.
-    virtual void saveUiSettings(zorvconfig::config_t* cfg_, const std::string& prefix_) const;
-    virtual void loadUiSettings(zorvconfig::config_t* cfg_, const std::string& prefix_);
+    virtual void saveUiSettings(zorvconfig::config_t *cfg_, const std::string &prefix_) const;
+    virtual void loadUiSettings(zorvconfig::config_t *cfg_, const std::string &prefix_);
     virtual void useDefaultUiSettings();
 
 signals:
@@ -66,17 +70,17 @@ signals:
     void saveUiSettingsNeeded();
 
 protected:
-    virtual qualityConfigWidget_t* createQualityConfigWidget();
-    virtual qcGraphsView_t* createQcGraphsView();
-    virtual qcConfigWidgetBase_t* createQcConfigWidget();
+    virtual qualityConfigWidget_t *createQualityConfigWidget();
+    virtual qcGraphsView_t *createQcGraphsView();
+    virtual qcConfigWidgetBase_t *createQcConfigWidget();
 
     // Takes the widget into the list of owned quality displays.
-    void addQualityDisplayWidget(qualityDisplayWidget_t* widget);
+    void addQualityDisplayWidget(qualityDisplayWidget_t *widget);
 
 private slots:
     void noticeDeviceDestroyed();
     void noticeQualityConfigWidgetDestroyed();
-    void noticeQualityDisplayWidgetDestroyed(QObject* obj_);
+    void noticeQualityDisplayWidgetDestroyed(QObject *obj_);
     void noticeQcGraphsViewDestroyed();
     void noticeQcConfigWidgetDestroyed();
 

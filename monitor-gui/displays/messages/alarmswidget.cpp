@@ -21,14 +21,16 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::alarmInfo_t;
 using quelt_common_qt::remoteController_t;
 using quelt_common_qt::remoteDevice_t;
 using quelt_common_qt::remotePort_t;
 
-namespace {
+namespace
+{
 
 // Qt's own text date appends " GMT" to a UTC time; this is the same layout
 // without it, so that " UTC" can follow.
@@ -50,19 +52,18 @@ double finiteTime(double time)
 
 // Items sort by the stored time in the time column: the text of a date
 // would put "Fri" before "Mon" whatever their order.
-template <class item_t>
-bool lessByTime(const item_t& self, const QTreeWidgetItem& other)
+template <class item_t> bool lessByTime(const item_t &self, const QTreeWidgetItem &other)
 {
-    const QTreeWidget* tree = self.treeWidget();
-    const auto* same = dynamic_cast<const item_t*>(&other);
+    const QTreeWidget *tree = self.treeWidget();
+    const auto *same = dynamic_cast<const item_t *>(&other);
     if (tree && same && tree->sortColumn() == 0)
         return self.time() < same->time();
     return self.QTreeWidgetItem::operator<(other);
 }
 
-scrollBarTreeWidget_t* makeAlarmTree(QWidget* parent, const QString& name, const QStringList& headers)
+scrollBarTreeWidget_t *makeAlarmTree(QWidget *parent, const QString &name, const QStringList &headers)
 {
-    auto* tree = new scrollBarTreeWidget_t(parent);
+    auto *tree = new scrollBarTreeWidget_t(parent);
     tree->setObjectName(name);
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -77,9 +78,9 @@ scrollBarTreeWidget_t* makeAlarmTree(QWidget* parent, const QString& name, const
 }
 
 // A group box with one widget in a vertical layout.
-QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& title)
+QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &title)
 {
-    auto* group = new QGroupBox(title, parent);
+    auto *group = new QGroupBox(title, parent);
     group->setObjectName(name);
     new QVBoxLayout(group);
     return group;
@@ -90,14 +91,10 @@ QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& title)
 class alarmsWidget_t::currentItem_t : public QTreeWidgetItem
 {
 public:
-    currentItem_t(unsigned int portId, const QString& portText, bool general, unsigned int bit,
-                  const alarmInfo_t& info, double time)
-        : QTreeWidgetItem(UserType + 1)
-        , m_portId(portId)
-        , m_general(general)
-        , m_bit(bit)
-        , m_time(finiteTime(time))
-        , m_noAcknowledge(info.flag)
+    currentItem_t(unsigned int portId, const QString &portText, bool general, unsigned int bit,
+                  const alarmInfo_t &info, double time)
+        : QTreeWidgetItem(UserType + 1), m_portId(portId), m_general(general), m_bit(bit),
+          m_time(finiteTime(time)), m_noAcknowledge(info.flag)
     {
         setText(0, alarmTimeText(time));
         setText(1, portText);
@@ -110,7 +107,7 @@ public:
     double time() const { return m_time; }
     bool noAcknowledge() const { return m_noAcknowledge; }
 
-    bool operator<(const QTreeWidgetItem& other) const override { return lessByTime(*this, other); }
+    bool operator<(const QTreeWidgetItem &other) const override { return lessByTime(*this, other); }
 
 private:
     unsigned int m_portId;
@@ -123,11 +120,9 @@ private:
 class alarmsWidget_t::historyItem_t : public QTreeWidgetItem
 {
 public:
-    historyItem_t(unsigned int portId, const QString& portText, bool raised, const QString& description,
+    historyItem_t(unsigned int portId, const QString &portText, bool raised, const QString &description,
                   double time)
-        : QTreeWidgetItem(UserType + 2)
-        , m_portId(portId)
-        , m_time(finiteTime(time))
+        : QTreeWidgetItem(UserType + 2), m_portId(portId), m_time(finiteTime(time))
     {
         setText(0, alarmTimeText(time));
         setText(1, portText);
@@ -138,15 +133,14 @@ public:
     unsigned int portId() const { return m_portId; }
     double time() const { return m_time; }
 
-    bool operator<(const QTreeWidgetItem& other) const override { return lessByTime(*this, other); }
+    bool operator<(const QTreeWidgetItem &other) const override { return lessByTime(*this, other); }
 
 private:
     unsigned int m_portId;
     double m_time;
 };
 
-struct alarmsWidget_t::private_t
-{
+struct alarmsWidget_t::private_t {
     // Not owned; the application may end it first.
     QPointer<remoteController_t> controller;
     bool alarmsActive = false;
@@ -156,23 +150,22 @@ struct alarmsWidget_t::private_t
     QMap<unsigned int, unsigned int> deviceAcknowledged;
     unsigned int systemAcknowledged = 0;
 
-    QStackedWidget* stack = nullptr;
-    QWidget* currentPage = nullptr;
-    QWidget* historyPage = nullptr;
-    QTreeWidget* currentTree = nullptr;
-    QTreeWidget* historyTree = nullptr;
+    QStackedWidget *stack = nullptr;
+    QWidget *currentPage = nullptr;
+    QWidget *historyPage = nullptr;
+    QTreeWidget *currentTree = nullptr;
+    QTreeWidget *historyTree = nullptr;
 };
 
-alarmsWidget_t::alarmsWidget_t(remoteController_t* controller, QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+alarmsWidget_t::alarmsWidget_t(remoteController_t *controller, QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->controller = controller;
 
     setObjectName(QStringLiteral("alarmsWidget"));
     resize(642, 460);
     setWindowTitle(tr("Form"));
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
     d->stack = new QStackedWidget(this);
@@ -180,17 +173,18 @@ alarmsWidget_t::alarmsWidget_t(remoteController_t* controller, QWidget* parent)
     layout->addWidget(d->stack);
 
     // One page: a group with the tree over a group with the buttons.
-    auto makePage = [this](const QString& pageName, const QString& treeGroupName, const QString& title,
-                           const QString& treeName, const QStringList& headers, const QString& buttonGroupName,
-                           const QString& buttonBoxName, QTreeWidget** tree, QDialogButtonBox** buttons) {
-        auto* page = new QWidget(d->stack);
+    auto makePage = [this](const QString &pageName, const QString &treeGroupName, const QString &title,
+                           const QString &treeName, const QStringList &headers,
+                           const QString &buttonGroupName, const QString &buttonBoxName, QTreeWidget **tree,
+                           QDialogButtonBox **buttons) {
+        auto *page = new QWidget(d->stack);
         page->setObjectName(pageName);
-        auto* pageLayout = new QVBoxLayout(page);
-        QGroupBox* treeGroup = makeGroup(page, treeGroupName, title);
+        auto *pageLayout = new QVBoxLayout(page);
+        QGroupBox *treeGroup = makeGroup(page, treeGroupName, title);
         *tree = makeAlarmTree(treeGroup, treeName, headers);
         treeGroup->layout()->addWidget(*tree);
         pageLayout->addWidget(treeGroup);
-        QGroupBox* buttonGroup = makeGroup(page, buttonGroupName, QString());
+        QGroupBox *buttonGroup = makeGroup(page, buttonGroupName, QString());
         *buttons = new QDialogButtonBox(QDialogButtonBox::NoButton, buttonGroup);
         (*buttons)->setObjectName(buttonBoxName);
         buttonGroup->layout()->addWidget(*buttons);
@@ -199,12 +193,13 @@ alarmsWidget_t::alarmsWidget_t(remoteController_t* controller, QWidget* parent)
         return page;
     };
 
-    QDialogButtonBox* currentButtons = nullptr;
-    QDialogButtonBox* historyButtons = nullptr;
-    d->currentPage = makePage(QStringLiteral("currentPage"), QStringLiteral("currentAlarmsGroup"), QString(),
-                              QStringLiteral("currentTreeWidget"), {tr("Time"), tr("Port"), tr("Description")},
-                              QStringLiteral("currentButtonsGroup"), QStringLiteral("currentButtonBox"),
-                              &d->currentTree, &currentButtons);
+    QDialogButtonBox *currentButtons = nullptr;
+    QDialogButtonBox *historyButtons = nullptr;
+    d->currentPage =
+        makePage(QStringLiteral("currentPage"), QStringLiteral("currentAlarmsGroup"), QString(),
+                 QStringLiteral("currentTreeWidget"), {tr("Time"), tr("Port"), tr("Description")},
+                 QStringLiteral("currentButtonsGroup"), QStringLiteral("currentButtonBox"), &d->currentTree,
+                 &currentButtons);
     d->historyPage = makePage(QStringLiteral("historyPage"), QStringLiteral("alarmHistoryGroup"),
                               tr("System Alarms (History)"), QStringLiteral("historyTreeWidget"),
                               {tr("Time"), tr("Port"), tr("State"), tr("Description")},
@@ -212,10 +207,11 @@ alarmsWidget_t::alarmsWidget_t(remoteController_t* controller, QWidget* parent)
                               &d->historyTree, &historyButtons);
     d->stack->setCurrentWidget(d->currentPage);
 
-    QPushButton* acknowledge = currentButtons->addButton(QStringLiteral("Acknowledge"), QDialogButtonBox::ActionRole);
-    QPushButton* history = currentButtons->addButton(QStringLiteral("History"), QDialogButtonBox::ActionRole);
-    QPushButton* clear = historyButtons->addButton(QStringLiteral("Clear"), QDialogButtonBox::ActionRole);
-    QPushButton* current = historyButtons->addButton(QStringLiteral("Current"), QDialogButtonBox::ActionRole);
+    QPushButton *acknowledge =
+        currentButtons->addButton(QStringLiteral("Acknowledge"), QDialogButtonBox::ActionRole);
+    QPushButton *history = currentButtons->addButton(QStringLiteral("History"), QDialogButtonBox::ActionRole);
+    QPushButton *clear = historyButtons->addButton(QStringLiteral("Clear"), QDialogButtonBox::ActionRole);
+    QPushButton *current = historyButtons->addButton(QStringLiteral("Current"), QDialogButtonBox::ActionRole);
 
     connect(acknowledge, &QPushButton::clicked, this, &alarmsWidget_t::acknowledgeAlarms);
     connect(history, &QPushButton::clicked, this, &alarmsWidget_t::showHistoryPage);
@@ -229,7 +225,7 @@ alarmsWidget_t::alarmsWidget_t(remoteController_t* controller, QWidget* parent)
     connect(controller, &remoteController_t::portDeleted, this, &alarmsWidget_t::removeAlarmsForPort);
 
     updateSystemAlarms();
-    for (remotePort_t* port : controller->allPorts())
+    for (remotePort_t *port : controller->allPorts())
         setupPort(port->id());
 }
 
@@ -264,7 +260,7 @@ void alarmsWidget_t::acknowledgeAlarms()
 {
     int index = 0;
     while (index < d->currentTree->topLevelItemCount()) {
-        auto* item = dynamic_cast<currentItem_t*>(d->currentTree->topLevelItem(index));
+        auto *item = dynamic_cast<currentItem_t *>(d->currentTree->topLevelItem(index));
         if (!item || item->noAcknowledge()) {
             ++index;
             continue;
@@ -284,14 +280,14 @@ void alarmsWidget_t::setupPort(uint portId_)
 {
     if (!d->controller)
         return;
-    remotePort_t* port = d->controller->port(int(portId_));
+    remotePort_t *port = d->controller->port(int(portId_));
     if (!port)
         return;
     connect(port, &remotePort_t::deviceUpdated, this, &alarmsWidget_t::setupDevice, Qt::UniqueConnection);
     setupDevice(port->device());
 }
 
-void alarmsWidget_t::setupDevice(remoteDevice_t* device_)
+void alarmsWidget_t::setupDevice(remoteDevice_t *device_)
 {
     if (!device_ || !device_->port())
         return;
@@ -306,11 +302,11 @@ void alarmsWidget_t::setupDevice(remoteDevice_t* device_)
 
 void alarmsWidget_t::removeAlarmsForPort(uint portId_)
 {
-    for (QTreeWidget* tree : {d->currentTree, d->historyTree}) {
+    for (QTreeWidget *tree : {d->currentTree, d->historyTree}) {
         for (int index = tree->topLevelItemCount() - 1; index >= 0; --index) {
-            QTreeWidgetItem* item = tree->topLevelItem(index);
-            const auto* current = dynamic_cast<currentItem_t*>(item);
-            const auto* history = dynamic_cast<historyItem_t*>(item);
+            QTreeWidgetItem *item = tree->topLevelItem(index);
+            const auto *current = dynamic_cast<currentItem_t *>(item);
+            const auto *history = dynamic_cast<historyItem_t *>(item);
             if ((current && current->portId() == portId_) || (history && history->portId() == portId_))
                 delete item;
         }
@@ -320,7 +316,7 @@ void alarmsWidget_t::removeAlarmsForPort(uint portId_)
 
 void alarmsWidget_t::updateDeviceAlarms()
 {
-    auto* device = qobject_cast<remoteDevice_t*>(sender());
+    auto *device = qobject_cast<remoteDevice_t *>(sender());
     if (!device)
         return;
     updateDeviceAlarms(device, true);
@@ -328,7 +324,7 @@ void alarmsWidget_t::updateDeviceAlarms()
     updateAlarmsActive();
 }
 
-void alarmsWidget_t::updateDeviceAlarms(remoteDevice_t* device, bool general)
+void alarmsWidget_t::updateDeviceAlarms(remoteDevice_t *device, bool general)
 {
     if (!device->port())
         return;
@@ -336,9 +332,9 @@ void alarmsWidget_t::updateDeviceAlarms(remoteDevice_t* device, bool general)
     const QString portText = portString(portId);
     const double time = device->alarmTstamp();
     const unsigned int active = general ? device->generalAlarms() : device->deviceAlarms();
-    QMap<unsigned int, unsigned int>& masks = general ? d->generalAcknowledged : d->deviceAcknowledged;
+    QMap<unsigned int, unsigned int> &masks = general ? d->generalAcknowledged : d->deviceAcknowledged;
     const unsigned int acknowledged = masks.value(portId, 0);
-    const QList<alarmInfo_t>& descriptions =
+    const QList<alarmInfo_t> &descriptions =
         general ? remoteDevice_t::generalAlarmInfo() : device->deviceInfo().alarms;
     for (int i = 0; i < descriptions.size(); ++i)
         updateAlarm(portId, portText, general, 1u << (i % 32), descriptions[i], time, active, acknowledged);
@@ -352,18 +348,20 @@ void alarmsWidget_t::updateSystemAlarms()
     const unsigned int active = d->controller->systemAlarms();
     const double time = d->controller->systemAlarmsTimestamp();
     unsigned int bit = 1;
-    for (const alarmInfo_t& info : systemAlarmInfo) {
-        updateAlarm(SystemPortId, quelt_common_qt::NoneString, true, bit, info, time, active, d->systemAcknowledged);
+    for (const alarmInfo_t &info : systemAlarmInfo) {
+        updateAlarm(SystemPortId, quelt_common_qt::NoneString, true, bit, info, time, active,
+                    d->systemAcknowledged);
         bit <<= 1;
     }
     d->systemAcknowledged &= active;
     updateAlarmsActive();
 }
 
-void alarmsWidget_t::updateAlarm(unsigned int portId, const QString& portText, bool general, unsigned int bit,
-                                 const alarmInfo_t& info, double time, unsigned int active, unsigned int acknowledged)
+void alarmsWidget_t::updateAlarm(unsigned int portId, const QString &portText, bool general, unsigned int bit,
+                                 const alarmInfo_t &info, double time, unsigned int active,
+                                 unsigned int acknowledged)
 {
-    currentItem_t* item = findCurrentItem(portId, general, bit);
+    currentItem_t *item = findCurrentItem(portId, general, bit);
     if (active & bit) {
         if (item || (acknowledged & bit))
             return;
@@ -377,11 +375,11 @@ void alarmsWidget_t::updateAlarm(unsigned int portId, const QString& portText, b
     delete item;
 }
 
-alarmsWidget_t::currentItem_t* alarmsWidget_t::findCurrentItem(unsigned int portId, bool general,
+alarmsWidget_t::currentItem_t *alarmsWidget_t::findCurrentItem(unsigned int portId, bool general,
                                                                unsigned int bit) const
 {
     for (int index = 0; index < d->currentTree->topLevelItemCount(); ++index) {
-        auto* item = dynamic_cast<currentItem_t*>(d->currentTree->topLevelItem(index));
+        auto *item = dynamic_cast<currentItem_t *>(d->currentTree->topLevelItem(index));
         if (item && item->portId() == portId && item->general() == general && item->bit() == bit)
             return item;
     }
@@ -390,7 +388,7 @@ alarmsWidget_t::currentItem_t* alarmsWidget_t::findCurrentItem(unsigned int port
 
 QString alarmsWidget_t::portString(unsigned int portId) const
 {
-    const remotePort_t* port = d->controller ? d->controller->port(int(portId)) : nullptr;
+    const remotePort_t *port = d->controller ? d->controller->port(int(portId)) : nullptr;
     return port ? QString::fromStdString(port->info().name) : QString();
 }
 

@@ -7,12 +7,14 @@
 
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteController_t;
 class remoteDevice_t;
 } // namespace quelt_common_qt
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The alarms of every device of the controller and the controller's own
 // system alarms. The "current" page lists what is raised and not
@@ -25,7 +27,7 @@ class alarmsWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit alarmsWidget_t(quelt_common_qt::remoteController_t* controller, QWidget* parent = nullptr);
+    explicit alarmsWidget_t(quelt_common_qt::remoteController_t *controller, QWidget *parent = nullptr);
     ~alarmsWidget_t() override;
 
     // Whether the current list holds an alarm.
@@ -46,7 +48,7 @@ private slots:
     void showHistoryPage();
     void acknowledgeAlarms();
     void setupPort(uint portId_);
-    void setupDevice(quelt_common_qt::remoteDevice_t* device_);
+    void setupDevice(quelt_common_qt::remoteDevice_t *device_);
     void removeAlarmsForPort(uint portId_);
     void updateDeviceAlarms();
     void updateSystemAlarms();
@@ -55,11 +57,11 @@ private:
     class currentItem_t;
     class historyItem_t;
 
-    void updateAlarm(unsigned int portId, const QString& portText, bool general, unsigned int bit,
-                     const quelt_common_qt::alarmInfo_t& info, double time, unsigned int active,
+    void updateAlarm(unsigned int portId, const QString &portText, bool general, unsigned int bit,
+                     const quelt_common_qt::alarmInfo_t &info, double time, unsigned int active,
                      unsigned int acknowledged);
-    void updateDeviceAlarms(quelt_common_qt::remoteDevice_t* device, bool general);
-    currentItem_t* findCurrentItem(unsigned int portId, bool general, unsigned int bit) const;
+    void updateDeviceAlarms(quelt_common_qt::remoteDevice_t *device, bool general);
+    currentItem_t *findCurrentItem(unsigned int portId, bool general, unsigned int bit) const;
     QString portString(unsigned int portId) const;
     void updateAlarmsActive();
 

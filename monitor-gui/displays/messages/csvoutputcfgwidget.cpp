@@ -12,16 +12,18 @@
 
 #include <array>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 constexpr int PositionGroup = 0x2;
 constexpr int HeadingGroup = 0x200;
 constexpr int AttitudeGroup = 0x100;
 
 struct csvField_t {
-    const char* text;
+    const char *text;
     int group;
 };
 
@@ -62,9 +64,9 @@ bool isField(int id)
     return id >= 0 && id < csvFieldItem_t::FieldCount;
 }
 
-scrollBarTreeWidget_t* makeFieldList(QWidget* parent, const QString& name, const QString& header)
+scrollBarTreeWidget_t *makeFieldList(QWidget *parent, const QString &name, const QString &header)
 {
-    auto* list = new scrollBarTreeWidget_t(parent);
+    auto *list = new scrollBarTreeWidget_t(parent);
     list->setObjectName(name);
     list->setAlternatingRowColors(true);
     list->setRootIsDecorated(false);
@@ -73,11 +75,11 @@ scrollBarTreeWidget_t* makeFieldList(QWidget* parent, const QString& name, const
     return list;
 }
 
-QList<csvFieldItem_t*> fieldItems(const QTreeWidget* list)
+QList<csvFieldItem_t *> fieldItems(const QTreeWidget *list)
 {
-    QList<csvFieldItem_t*> items;
+    QList<csvFieldItem_t *> items;
     for (int index = 0; index < list->topLevelItemCount(); ++index)
-        if (auto* item = dynamic_cast<csvFieldItem_t*>(list->topLevelItem(index)))
+        if (auto *item = dynamic_cast<csvFieldItem_t *>(list->topLevelItem(index)))
             items.append(item);
     return items;
 }
@@ -85,10 +87,10 @@ QList<csvFieldItem_t*> fieldItems(const QTreeWidget* list)
 // Moves the selected fields to the end of the other list, then puts that
 // list back into id order. A hidden field is one the device cannot write:
 // it stays where it is even when selected.
-void moveSelected(QTreeWidget* from, QTreeWidget* to)
+void moveSelected(QTreeWidget *from, QTreeWidget *to)
 {
-    const QList<QTreeWidgetItem*> selected = from->selectedItems();
-    for (QTreeWidgetItem* item : selected) {
+    const QList<QTreeWidgetItem *> selected = from->selectedItems();
+    for (QTreeWidgetItem *item : selected) {
         if (item->isHidden())
             continue;
         from->takeTopLevelItem(from->indexOfTopLevelItem(item));
@@ -99,9 +101,7 @@ void moveSelected(QTreeWidget* from, QTreeWidget* to)
 
 } // namespace
 
-csvFieldItem_t::csvFieldItem_t(int id)
-    : QTreeWidgetItem(UserType + 1)
-    , m_id(id)
+csvFieldItem_t::csvFieldItem_t(int id) : QTreeWidgetItem(UserType + 1), m_id(id)
 {
     setText(0, fieldText(id));
 }
@@ -116,30 +116,28 @@ int csvFieldItem_t::fieldGroup(int id)
     return isField(id) ? CsvFields[std::size_t(id)].group : 0;
 }
 
-bool csvFieldItem_t::operator<(const QTreeWidgetItem& other) const
+bool csvFieldItem_t::operator<(const QTreeWidgetItem &other) const
 {
-    const QTreeWidget* list = treeWidget();
-    const auto* field = dynamic_cast<const csvFieldItem_t*>(&other);
+    const QTreeWidget *list = treeWidget();
+    const auto *field = dynamic_cast<const csvFieldItem_t *>(&other);
     if (field && (!list || list->sortColumn() == 0))
         return m_id < field->m_id;
     return QTreeWidgetItem::operator<(other);
 }
 
-struct csvOutputCfgWidget_t::private_t
-{
+struct csvOutputCfgWidget_t::private_t {
     // Capability group to whether the device type offers it.
     QMap<int, bool> offeredGroups;
-    QTreeWidget* available = nullptr;
-    QTreeWidget* enabled = nullptr;
-    QPushButton* addButton = nullptr;
-    QPushButton* removeButton = nullptr;
+    QTreeWidget *available = nullptr;
+    QTreeWidget *enabled = nullptr;
+    QPushButton *addButton = nullptr;
+    QPushButton *removeButton = nullptr;
 
     bool offered(int group) const { return offeredGroups.value(group, false); }
 };
 
-csvOutputCfgWidget_t::csvOutputCfgWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+csvOutputCfgWidget_t::csvOutputCfgWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     for (int group : csvFieldGroups)
         d->offeredGroups.insert(group, false);
@@ -147,16 +145,16 @@ csvOutputCfgWidget_t::csvOutputCfgWidget_t(QWidget* parent)
     setObjectName(QStringLiteral("csvOutputCfgWidget"));
     resize(652, 368);
     setWindowTitle(tr("CSV Output Configuration"));
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
 
     d->available = makeFieldList(this, QStringLiteral("availableTreeWidget"), tr("Available"));
     layout->addWidget(d->available);
 
-    auto* buttonsArea = new QWidget(this);
+    auto *buttonsArea = new QWidget(this);
     buttonsArea->setObjectName(QStringLiteral("buttonsArea"));
-    auto* buttonsLayout = new QVBoxLayout(buttonsArea);
+    auto *buttonsLayout = new QVBoxLayout(buttonsArea);
     buttonsLayout->setObjectName(QStringLiteral("verticalLayout"));
     auto addSpacer = [buttonsLayout] {
         buttonsLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -194,12 +192,12 @@ void csvOutputCfgWidget_t::setCapabilities(int cap_)
         it.value() = (cap_ & it.key()) != 0;
 }
 
-void csvOutputCfgWidget_t::setConfig(const quelt_common_qt::csvOutputCfg_t* cfg_)
+void csvOutputCfgWidget_t::setConfig(const quelt_common_qt::csvOutputCfg_t *cfg_)
 {
     d->available->clear();
     d->enabled->clear();
     for (int id = 0; id < csvFieldItem_t::FieldCount; ++id) {
-        auto* item = new csvFieldItem_t(id);
+        auto *item = new csvFieldItem_t(id);
         if (d->offered(csvFieldItem_t::fieldGroup(id))) {
             const bool enabled = cfg_ && cfg_->fieldIsEnabled(unsigned(id));
             (enabled ? d->enabled : d->available)->addTopLevelItem(item);
@@ -213,11 +211,11 @@ void csvOutputCfgWidget_t::setConfig(const quelt_common_qt::csvOutputCfg_t* cfg_
     d->enabled->sortItems(0, Qt::AscendingOrder);
 }
 
-void csvOutputCfgWidget_t::getConfig(quelt_common_qt::csvOutputCfg_t& cfg)
+void csvOutputCfgWidget_t::getConfig(quelt_common_qt::csvOutputCfg_t &cfg)
 {
-    for (const csvFieldItem_t* item : fieldItems(d->available))
+    for (const csvFieldItem_t *item : fieldItems(d->available))
         cfg.setField(unsigned(item->id()), false);
-    for (const csvFieldItem_t* item : fieldItems(d->enabled))
+    for (const csvFieldItem_t *item : fieldItems(d->enabled))
         cfg.setField(unsigned(item->id()), true);
 }
 

@@ -5,11 +5,13 @@
 
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 struct csvOutputCfg_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // One field of a device's CSV output in the picker's lists; sorting by
 // column 0 orders the fields by id, not by their text.
@@ -29,7 +31,7 @@ public:
     // to none.
     static constexpr int FieldCount = 28;
 
-    bool operator<(const QTreeWidgetItem& other) const override;
+    bool operator<(const QTreeWidgetItem &other) const override;
 
 private:
     int m_id;
@@ -45,15 +47,15 @@ class csvOutputCfgWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit csvOutputCfgWidget_t(QWidget* parent = nullptr);
+    explicit csvOutputCfgWidget_t(QWidget *parent = nullptr);
     ~csvOutputCfgWidget_t() override;
 
-    void getConfig(quelt_common_qt::csvOutputCfg_t& cfg);
+    void getConfig(quelt_common_qt::csvOutputCfg_t &cfg);
 
 public slots:
     // Rebuilds both lists. Without a configuration (a device that has not
     // reported one yet) no field counts as enabled.
-    void setConfig(const quelt_common_qt::csvOutputCfg_t* cfg_);
+    void setConfig(const quelt_common_qt::csvOutputCfg_t *cfg_);
     // Takes effect at the next setConfig.
     void setCapabilities(int cap_);
 

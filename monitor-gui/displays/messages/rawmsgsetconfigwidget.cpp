@@ -9,13 +9,15 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-const char* const Context = "rawMsgSetConfigWidget";
+const char *const Context = "rawMsgSetConfigWidget";
 
-QString translated(const char* text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);
 }
@@ -29,9 +31,7 @@ enum column_t { VisibleColumn = 0, TypeColumn = 1 };
 } // namespace
 
 rawMsgSetConfigWidget_t::item_t::item_t(quelt_common_qt::rawMsgType_t type)
-    : QTreeWidgetItem()
-    , m_type(type)
-    , m_comboBox(new QComboBox)
+    : QTreeWidgetItem(), m_type(type), m_comboBox(new QComboBox)
 {
     m_comboBox->addItem(quelt_common_qt::NoString);
     m_comboBox->addItem(quelt_common_qt::YesString);
@@ -45,24 +45,22 @@ rawMsgSetConfigWidget_t::item_t::~item_t()
         delete m_comboBox;
 }
 
-struct rawMsgSetConfigWidget_t::private_t
-{
-    scrollBarTreeWidget_t* tree = nullptr;
-    QPushButton* selectAllButton = nullptr;
-    QPushButton* selectNoneButton = nullptr;
+struct rawMsgSetConfigWidget_t::private_t {
+    scrollBarTreeWidget_t *tree = nullptr;
+    QPushButton *selectAllButton = nullptr;
+    QPushButton *selectNoneButton = nullptr;
     quelt_common_qt::rawMsgSet_t allowed;
 };
 
-rawMsgSetConfigWidget_t::rawMsgSetConfigWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+rawMsgSetConfigWidget_t::rawMsgSetConfigWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Form"));
     resize(441, 349);
     setWindowTitle(translated("Form"));
 
-    auto* grid = new QGridLayout(this);
+    auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(0, 0, 0, 0);
 
@@ -91,7 +89,7 @@ rawMsgSetConfigWidget_t::rawMsgSetConfigWidget_t(QWidget* parent)
 
 rawMsgSetConfigWidget_t::~rawMsgSetConfigWidget_t() = default;
 
-void rawMsgSetConfigWidget_t::setAllowedSet(const quelt_common_qt::rawMsgSet_t& allowed)
+void rawMsgSetConfigWidget_t::setAllowedSet(const quelt_common_qt::rawMsgSet_t &allowed)
 {
     quelt_common_qt::rawMsgSet_t selected;
     getSelectedSet(selected);
@@ -102,32 +100,32 @@ void rawMsgSetConfigWidget_t::setAllowedSet(const quelt_common_qt::rawMsgSet_t& 
         const auto type = quelt_common_qt::rawMsgType_t(i);
         if (!allowed.contains(type))
             continue;
-        auto* item = new item_t(type);
+        auto *item = new item_t(type);
         d->tree->addTopLevelItem(item);
         d->tree->setItemWidget(item, VisibleColumn, item->comboBox());
     }
     setSelectedSet(selected);
 }
 
-const quelt_common_qt::rawMsgSet_t& rawMsgSetConfigWidget_t::allowedSet() const
+const quelt_common_qt::rawMsgSet_t &rawMsgSetConfigWidget_t::allowedSet() const
 {
     return d->allowed;
 }
 
-void rawMsgSetConfigWidget_t::setSelectedSet(const quelt_common_qt::rawMsgSet_t& selected)
+void rawMsgSetConfigWidget_t::setSelectedSet(const quelt_common_qt::rawMsgSet_t &selected)
 {
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
-        auto* item = static_cast<item_t*>(d->tree->topLevelItem(i));
-        if (QComboBox* combo = item->comboBox())
+        auto *item = static_cast<item_t *>(d->tree->topLevelItem(i));
+        if (QComboBox *combo = item->comboBox())
             combo->setCurrentIndex(selected.contains(item->rawType()) ? YesIndex : NoIndex);
     }
 }
 
-void rawMsgSetConfigWidget_t::getSelectedSet(quelt_common_qt::rawMsgSet_t& out) const
+void rawMsgSetConfigWidget_t::getSelectedSet(quelt_common_qt::rawMsgSet_t &out) const
 {
     out.removeAll();
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
-        const auto* item = static_cast<const item_t*>(d->tree->topLevelItem(i));
+        const auto *item = static_cast<const item_t *>(d->tree->topLevelItem(i));
         if (item->comboBox() && item->comboBox()->currentIndex() > NoIndex)
             out.insert(item->rawType());
     }
@@ -146,7 +144,7 @@ void rawMsgSetConfigWidget_t::selectNone()
 void rawMsgSetConfigWidget_t::selectEvery(int index)
 {
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i)
-        if (QComboBox* combo = static_cast<item_t*>(d->tree->topLevelItem(i))->comboBox())
+        if (QComboBox *combo = static_cast<item_t *>(d->tree->topLevelItem(i))->comboBox())
             combo->setCurrentIndex(index);
 }
 

@@ -9,7 +9,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A list of raw message types, each with a Yes/No choice: which of the
 // allowed types the device is asked to forward.
@@ -29,24 +30,24 @@ public:
         quelt_common_qt::rawMsgType_t rawType() const { return m_type; }
         // Owned by the row until the tree takes it as the row's widget; the
         // tree may delete it before the row.
-        QComboBox* comboBox() const { return m_comboBox; }
+        QComboBox *comboBox() const { return m_comboBox; }
 
     private:
         quelt_common_qt::rawMsgType_t m_type;
         QPointer<QComboBox> m_comboBox;
     };
 
-    explicit rawMsgSetConfigWidget_t(QWidget* parent = nullptr);
+    explicit rawMsgSetConfigWidget_t(QWidget *parent = nullptr);
     ~rawMsgSetConfigWidget_t() override;
 
     // The list offers exactly the allowed types, in type order; the choice
     // of every type that stays allowed is kept.
-    void setAllowedSet(const quelt_common_qt::rawMsgSet_t& allowed);
-    const quelt_common_qt::rawMsgSet_t& allowedSet() const;
+    void setAllowedSet(const quelt_common_qt::rawMsgSet_t &allowed);
+    const quelt_common_qt::rawMsgSet_t &allowedSet() const;
 
     // Rows of the types in the set show "Yes", the others "No".
-    void setSelectedSet(const quelt_common_qt::rawMsgSet_t& selected);
-    void getSelectedSet(quelt_common_qt::rawMsgSet_t& out) const;
+    void setSelectedSet(const quelt_common_qt::rawMsgSet_t &selected);
+    void getSelectedSet(quelt_common_qt::rawMsgSet_t &out) const;
 
 private slots:
     void selectAll();

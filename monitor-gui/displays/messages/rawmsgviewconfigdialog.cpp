@@ -8,10 +8,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-rawMsgViewConfigDialog_t::rawMsgViewConfigDialog_t(QWidget* parent)
-    : QDialog(parent)
+rawMsgViewConfigDialog_t::rawMsgViewConfigDialog_t(QWidget *parent) : QDialog(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("rawMsgViewConfigDialog"));
@@ -19,22 +19,23 @@ rawMsgViewConfigDialog_t::rawMsgViewConfigDialog_t(QWidget* parent)
     setModal(true);
     setWindowTitle(QCoreApplication::translate("rawMsgViewConfigDialog", "Raw Message Viewer Settings"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* formBox = new QGroupBox(this);
+    auto *formBox = new QGroupBox(this);
     formBox->setObjectName(QStringLiteral("groupBox"));
-    auto* formLayout = new QVBoxLayout(formBox);
+    auto *formLayout = new QVBoxLayout(formBox);
     m_configWidget = new rawMsgViewConfigWidget_t(formBox);
     m_configWidget->setObjectName(QStringLiteral("configWidget"));
     formLayout->addWidget(m_configWidget);
     layout->addWidget(formBox, 1);
 
-    auto* buttonBox = new QGroupBox(this);
+    auto *buttonBox = new QGroupBox(this);
     buttonBox->setObjectName(QStringLiteral("groupBox_2"));
-    auto* buttonLayout = new QHBoxLayout(buttonBox);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, buttonBox);
+    auto *buttonLayout = new QHBoxLayout(buttonBox);
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, buttonBox);
     buttons->setObjectName(QStringLiteral("buttonBox"));
     buttonLayout->addWidget(buttons);
     layout->addWidget(buttonBox);
@@ -45,7 +46,7 @@ rawMsgViewConfigDialog_t::rawMsgViewConfigDialog_t(QWidget* parent)
 
 rawMsgViewConfigDialog_t::~rawMsgViewConfigDialog_t() = default;
 
-rawMsgViewConfigWidget_t* rawMsgViewConfigDialog_t::configWidget() const
+rawMsgViewConfigWidget_t *rawMsgViewConfigDialog_t::configWidget() const
 {
     return m_configWidget;
 }

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class rawMsgViewConfigWidget_t;
 
@@ -14,13 +15,13 @@ class rawMsgViewConfigDialog_t : public QDialog
     Q_OBJECT
 
 public:
-    explicit rawMsgViewConfigDialog_t(QWidget* parent = nullptr);
+    explicit rawMsgViewConfigDialog_t(QWidget *parent = nullptr);
     ~rawMsgViewConfigDialog_t() override;
 
-    rawMsgViewConfigWidget_t* configWidget() const;
+    rawMsgViewConfigWidget_t *configWidget() const;
 
 private:
-    rawMsgViewConfigWidget_t* m_configWidget = nullptr;
+    rawMsgViewConfigWidget_t *m_configWidget = nullptr;
 };
 
 } // namespace quelt_common_qt_gui

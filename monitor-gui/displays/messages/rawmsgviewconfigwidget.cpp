@@ -9,46 +9,46 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-const char* const Context = "rawMsgViewConfigWidget";
+const char *const Context = "rawMsgViewConfigWidget";
 
-QString translated(const char* text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);
 }
 
 // Room for every unsigned 32-bit maximum, so that a stored maximum above
 // 999 comes back unchanged; three digits show at least.
-const char* const MaxLinesMask = "9999999999; ";
+const char *const MaxLinesMask = "9999999999; ";
 const int MaxLinesMinimumWidth = 3;
 
 } // namespace
 
-struct rawMsgViewConfigWidget_t::private_t
-{
-    QLineEdit* maxLines = nullptr;
-    rawMsgSetConfigWidget_t* msgSetConfig = nullptr;
+struct rawMsgViewConfigWidget_t::private_t {
+    QLineEdit *maxLines = nullptr;
+    rawMsgSetConfigWidget_t *msgSetConfig = nullptr;
 };
 
-rawMsgViewConfigWidget_t::rawMsgViewConfigWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+rawMsgViewConfigWidget_t::rawMsgViewConfigWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Form"));
     resize(503, 222);
     setWindowTitle(translated("Form"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* row = new QHBoxLayout;
+    auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    auto* label = new QLabel(translated("Max. Lines to Retain:"), this);
+    auto *label = new QLabel(translated("Max. Lines to Retain:"), this);
     label->setObjectName(QStringLiteral("maxLinesLabel"));
     row->addWidget(label);
     d->maxLines = new QLineEdit(this);
@@ -69,13 +69,13 @@ rawMsgViewConfigWidget_t::rawMsgViewConfigWidget_t(QWidget* parent)
 
 rawMsgViewConfigWidget_t::~rawMsgViewConfigWidget_t() = default;
 
-void rawMsgViewConfigWidget_t::setConfig(const rawMsgViewConfig_t& cfg)
+void rawMsgViewConfigWidget_t::setConfig(const rawMsgViewConfig_t &cfg)
 {
     d->maxLines->setText(QStringLiteral("%1").arg(cfg.maxLines, MaxLinesMinimumWidth, 10, QLatin1Char('0')));
     d->msgSetConfig->setSelectedSet(cfg.msgSet);
 }
 
-void rawMsgViewConfigWidget_t::getConfig(rawMsgViewConfig_t& out) const
+void rawMsgViewConfigWidget_t::getConfig(rawMsgViewConfig_t &out) const
 {
     bool ok = false;
     const unsigned maxLines = d->maxLines->text().toUInt(&ok, 10);
@@ -83,12 +83,12 @@ void rawMsgViewConfigWidget_t::getConfig(rawMsgViewConfig_t& out) const
     d->msgSetConfig->getSelectedSet(out.msgSet);
 }
 
-const quelt_common_qt::rawMsgSet_t& rawMsgViewConfigWidget_t::allowedSet() const
+const quelt_common_qt::rawMsgSet_t &rawMsgViewConfigWidget_t::allowedSet() const
 {
     return d->msgSetConfig->allowedSet();
 }
 
-void rawMsgViewConfigWidget_t::setAllowedSet(const quelt_common_qt::rawMsgSet_t& allowed)
+void rawMsgViewConfigWidget_t::setAllowedSet(const quelt_common_qt::rawMsgSet_t &allowed)
 {
     d->msgSetConfig->setAllowedSet(allowed);
 }

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class rawMsgViewConfig_t;
 
@@ -17,17 +18,17 @@ class rawMsgViewConfigWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit rawMsgViewConfigWidget_t(QWidget* parent = nullptr);
+    explicit rawMsgViewConfigWidget_t(QWidget *parent = nullptr);
     ~rawMsgViewConfigWidget_t() override;
 
     // The maximum shows zero-filled to at least three digits; larger
     // maxima show whole.
-    void setConfig(const rawMsgViewConfig_t& cfg);
+    void setConfig(const rawMsgViewConfig_t &cfg);
     // A field that reads as no number gives a maximum of 0.
-    void getConfig(rawMsgViewConfig_t& out) const;
+    void getConfig(rawMsgViewConfig_t &out) const;
 
-    const quelt_common_qt::rawMsgSet_t& allowedSet() const;
-    void setAllowedSet(const quelt_common_qt::rawMsgSet_t& allowed);
+    const quelt_common_qt::rawMsgSet_t &allowedSet() const;
+    void setAllowedSet(const quelt_common_qt::rawMsgSet_t &allowed);
 
 private:
     struct private_t;

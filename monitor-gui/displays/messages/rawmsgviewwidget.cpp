@@ -15,23 +15,24 @@
 
 #include <algorithm>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-const char* const Context = "rawMsgViewWidget";
+const char *const Context = "rawMsgViewWidget";
 
-QString translated(const char* text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);
 }
 
 } // namespace
 
-struct rawMsgViewWidget_t::private_t
-{
-    QPlainTextEdit* textEdit = nullptr;
-    QPushButton* pauseButton = nullptr;
+struct rawMsgViewWidget_t::private_t {
+    QPlainTextEdit *textEdit = nullptr;
+    QPushButton *pauseButton = nullptr;
     rawMsgViewConfig_t config;
     QPointer<quelt_common_qt::remoteDevice_t> device;
     bool updating = true;
@@ -40,16 +41,14 @@ struct rawMsgViewWidget_t::private_t
     bool shown = false;
 };
 
-rawMsgViewWidget_t::rawMsgViewWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+rawMsgViewWidget_t::rawMsgViewWidget_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Form"));
     resize(511, 240);
     setWindowTitle(translated("Form"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -72,7 +71,7 @@ rawMsgViewWidget_t::~rawMsgViewWidget_t()
         d->device->setRawFbSet(quelt_common_qt::rawMsgSet_t());
 }
 
-void rawMsgViewWidget_t::setDevice(quelt_common_qt::remoteDevice_t* device)
+void rawMsgViewWidget_t::setDevice(quelt_common_qt::remoteDevice_t *device)
 {
     if (d->device) {
         d->device->setRawFbSet(quelt_common_qt::rawMsgSet_t());
@@ -81,25 +80,27 @@ void rawMsgViewWidget_t::setDevice(quelt_common_qt::remoteDevice_t* device)
     d->device = device;
     if (device) {
         connect(device, &QObject::destroyed, this, &rawMsgViewWidget_t::handleDeviceDestroyed);
-        connect(device, &quelt_common_qt::remoteDevice_t::rawAsciiMessage, this, &rawMsgViewWidget_t::handleAscii);
-        connect(device, &quelt_common_qt::remoteDevice_t::rawBinaryMessage, this, &rawMsgViewWidget_t::handleBinary);
+        connect(device, &quelt_common_qt::remoteDevice_t::rawAsciiMessage, this,
+                &rawMsgViewWidget_t::handleAscii);
+        connect(device, &quelt_common_qt::remoteDevice_t::rawBinaryMessage, this,
+                &rawMsgViewWidget_t::handleBinary);
     }
     updateFeedbackState();
 }
 
-quelt_common_qt::remoteDevice_t* rawMsgViewWidget_t::device() const
+quelt_common_qt::remoteDevice_t *rawMsgViewWidget_t::device() const
 {
     return d->device;
 }
 
-void rawMsgViewWidget_t::setConfig(const rawMsgViewConfig_t& cfg)
+void rawMsgViewWidget_t::setConfig(const rawMsgViewConfig_t &cfg)
 {
     d->config = cfg;
     updateFeedbackState();
     trimLines();
 }
 
-const rawMsgViewConfig_t& rawMsgViewWidget_t::config() const
+const rawMsgViewConfig_t &rawMsgViewWidget_t::config() const
 {
     return d->config;
 }
@@ -114,14 +115,14 @@ void rawMsgViewWidget_t::setUpdateEnabled(bool enabled)
     d->updating = enabled;
 }
 
-void rawMsgViewWidget_t::showEvent(QShowEvent* event)
+void rawMsgViewWidget_t::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     d->shown = true;
     updateFeedbackState();
 }
 
-void rawMsgViewWidget_t::hideEvent(QHideEvent* event)
+void rawMsgViewWidget_t::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     d->shown = false;
@@ -177,7 +178,7 @@ void rawMsgViewWidget_t::trimLines()
     // Whole lines of text go, counted as the document holds them, not as the
     // editor wraps them: a long message is kept or removed whole. The last
     // line always stays.
-    QTextDocument* document = d->textEdit->document();
+    QTextDocument *document = d->textEdit->document();
     const unsigned keep = std::max(d->config.maxLines, 1u);
     const unsigned count = unsigned(document->blockCount());
     if (count <= keep)

@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteDevice_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class rawMsgViewConfig_t;
 
@@ -26,18 +28,18 @@ class rawMsgViewWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit rawMsgViewWidget_t(QWidget* parent = nullptr);
+    explicit rawMsgViewWidget_t(QWidget *parent = nullptr);
     // Asks the device for no more messages.
     ~rawMsgViewWidget_t() override;
 
     // Not owned; followed until destroyed. The previous device is asked for
     // no more messages first.
-    void setDevice(quelt_common_qt::remoteDevice_t* device);
-    quelt_common_qt::remoteDevice_t* device() const;
+    void setDevice(quelt_common_qt::remoteDevice_t *device);
+    quelt_common_qt::remoteDevice_t *device() const;
 
     // Renews the device's request and trims the log to the new maximum.
-    void setConfig(const rawMsgViewConfig_t& cfg);
-    const rawMsgViewConfig_t& config() const;
+    void setConfig(const rawMsgViewConfig_t &cfg);
+    const rawMsgViewConfig_t &config() const;
 
     // A paused viewer drops the messages it receives; the device's request
     // stays as it is, and so does the button's text.
@@ -45,8 +47,8 @@ public:
     void setUpdateEnabled(bool enabled);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void toggleUpdateEnabled();

@@ -10,13 +10,15 @@
 
 #include <limits>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-const char* const DefaultObjectName = "targetPositionSummaryWidget";
+const char *const DefaultObjectName = "targetPositionSummaryWidget";
 
-QString translated(const char* text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate(DefaultObjectName, text);
 }
@@ -34,8 +36,7 @@ const int Decimals = 2;
 
 // The device updates the two values of a pair together: a pair whose time
 // stamps differ is half old.
-template <typename Item>
-bool pairUsable(const Item& a, const Item& b)
+template <typename Item> bool pairUsable(const Item &a, const Item &b)
 {
     return a.valid && b.valid && a.timestamp == b.timestamp;
 }
@@ -44,22 +45,19 @@ bool pairUsable(const Item& a, const Item& b)
 
 // ---- rows
 
-targetPositionSummaryWidget_t::item_t::item_t(itemType_t kind, const std::string& targetId)
-    : QTreeWidgetItem(0)
-    , m_first(std::numeric_limits<double>::max())
-    , m_second(std::numeric_limits<double>::max())
-    , m_kind(kind)
-    , m_targetId(targetId)
+targetPositionSummaryWidget_t::item_t::item_t(itemType_t kind, const std::string &targetId)
+    : QTreeWidgetItem(0), m_first(std::numeric_limits<double>::max()),
+      m_second(std::numeric_limits<double>::max()), m_kind(kind), m_targetId(targetId)
 {
     setText(TargetColumn, QString::fromStdString(targetId));
 }
 
 targetPositionSummaryWidget_t::item_t::~item_t() = default;
 
-bool targetPositionSummaryWidget_t::item_t::operator<(const QTreeWidgetItem& other) const
+bool targetPositionSummaryWidget_t::item_t::operator<(const QTreeWidgetItem &other) const
 {
-    const auto* row = dynamic_cast<const item_t*>(&other);
-    const QTreeWidget* tree = treeWidget();
+    const auto *row = dynamic_cast<const item_t *>(&other);
+    const QTreeWidget *tree = treeWidget();
     if (!row || !tree)
         return QTreeWidgetItem::operator<(other);
     switch (tree->sortColumn()) {
@@ -93,7 +91,7 @@ void targetPositionSummaryWidget_t::item_t::show(double now, double timestamp, d
     m_updated = true;
 }
 
-targetPositionSummaryWidget_t::rangeBearingItem_t::rangeBearingItem_t(const std::string& targetId)
+targetPositionSummaryWidget_t::rangeBearingItem_t::rangeBearingItem_t(const std::string &targetId)
     : item_t(rangeBearingType, targetId)
 {
     setText(FirstNameColumn, translated("Range"));
@@ -101,13 +99,13 @@ targetPositionSummaryWidget_t::rangeBearingItem_t::rangeBearingItem_t(const std:
 }
 
 void targetPositionSummaryWidget_t::rangeBearingItem_t::updateFromTarget(
-    double now, const quelt_common_qt::remotePositionTarget_t* target)
+    double now, const quelt_common_qt::remotePositionTarget_t *target)
 {
     if (pairUsable(target->range(), target->bearing()))
         show(now, target->range().timestamp, target->range().value, target->bearing().value, true);
 }
 
-targetPositionSummaryWidget_t::vesselOffsetsItem_t::vesselOffsetsItem_t(const std::string& targetId)
+targetPositionSummaryWidget_t::vesselOffsetsItem_t::vesselOffsetsItem_t(const std::string &targetId)
     : item_t(vesselOffsetsType, targetId)
 {
     setText(FirstNameColumn, translated("Starboard"));
@@ -115,14 +113,14 @@ targetPositionSummaryWidget_t::vesselOffsetsItem_t::vesselOffsetsItem_t(const st
 }
 
 void targetPositionSummaryWidget_t::vesselOffsetsItem_t::updateFromTarget(
-    double now, const quelt_common_qt::remotePositionTarget_t* target)
+    double now, const quelt_common_qt::remotePositionTarget_t *target)
 {
     if (pairUsable(target->starboardOffset(), target->forwardOffset()))
         show(now, target->starboardOffset().timestamp, target->starboardOffset().value,
              target->forwardOffset().value, false);
 }
 
-targetPositionSummaryWidget_t::cardinalOffsetsItem_t::cardinalOffsetsItem_t(const std::string& targetId)
+targetPositionSummaryWidget_t::cardinalOffsetsItem_t::cardinalOffsetsItem_t(const std::string &targetId)
     : item_t(cardinalOffsetsType, targetId)
 {
     setText(FirstNameColumn, translated("North"));
@@ -130,7 +128,7 @@ targetPositionSummaryWidget_t::cardinalOffsetsItem_t::cardinalOffsetsItem_t(cons
 }
 
 void targetPositionSummaryWidget_t::cardinalOffsetsItem_t::updateFromTarget(
-    double now, const quelt_common_qt::remotePositionTarget_t* target)
+    double now, const quelt_common_qt::remotePositionTarget_t *target)
 {
     if (pairUsable(target->northOffset(), target->eastOffset()))
         show(now, target->northOffset().timestamp, target->northOffset().value, target->eastOffset().value,
@@ -139,15 +137,13 @@ void targetPositionSummaryWidget_t::cardinalOffsetsItem_t::updateFromTarget(
 
 // ---- the widget
 
-struct targetPositionSummaryWidget_t::private_t
-{
+struct targetPositionSummaryWidget_t::private_t {
     double maxAge = defaultMaxAge;
-    scrollBarTreeWidget_t* tree = nullptr;
+    scrollBarTreeWidget_t *tree = nullptr;
 };
 
-targetPositionSummaryWidget_t::targetPositionSummaryWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+targetPositionSummaryWidget_t::targetPositionSummaryWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->tree = targetSummaryTable::build(this, DefaultObjectName, QSize(607, 344),
                                         {"Target", "Parameter", "Value", "Parameter", "Value", "Age"});
@@ -155,10 +151,11 @@ targetPositionSummaryWidget_t::targetPositionSummaryWidget_t(QWidget* parent)
 
 targetPositionSummaryWidget_t::~targetPositionSummaryWidget_t() = default;
 
-void targetPositionSummaryWidget_t::update(double now, const quelt_common_qt::remoteDevice_t* device)
+void targetPositionSummaryWidget_t::update(double now, const quelt_common_qt::remoteDevice_t *device)
 {
     targetSummaryTable::refresh<item_t>(
-        d->tree, device, [this, now](const quelt_common_qt::remotePositionTarget_t* target) { updateTarget(now, target); });
+        d->tree, device,
+        [this, now](const quelt_common_qt::remotePositionTarget_t *target) { updateTarget(now, target); });
 }
 
 double targetPositionSummaryWidget_t::maxAge() const
@@ -171,12 +168,13 @@ void targetPositionSummaryWidget_t::setMaxAge(double seconds)
     d->maxAge = seconds;
 }
 
-void targetPositionSummaryWidget_t::updateTarget(double now, const quelt_common_qt::remotePositionTarget_t* target)
+void targetPositionSummaryWidget_t::updateTarget(double now,
+                                                 const quelt_common_qt::remotePositionTarget_t *target)
 {
     if (!target)
         return;
     for (itemType_t kind : {rangeBearingType, vesselOffsetsType, cardinalOffsetsType}) {
-        item_t* row = findItem(kind, target->id());
+        item_t *row = findItem(kind, target->id());
         if (!row)
             row = createItem(kind, target->id());
         if (!row)
@@ -189,19 +187,19 @@ void targetPositionSummaryWidget_t::updateTarget(double now, const quelt_common_
     }
 }
 
-targetPositionSummaryWidget_t::item_t* targetPositionSummaryWidget_t::findItem(itemType_t kind,
-                                                                             const std::string& id) const
+targetPositionSummaryWidget_t::item_t *targetPositionSummaryWidget_t::findItem(itemType_t kind,
+                                                                               const std::string &id) const
 {
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
-        auto* row = static_cast<item_t*>(d->tree->topLevelItem(i));
+        auto *row = static_cast<item_t *>(d->tree->topLevelItem(i));
         if (row->kind() == kind && row->targetId() == id)
             return row;
     }
     return nullptr;
 }
 
-targetPositionSummaryWidget_t::item_t* targetPositionSummaryWidget_t::createItem(itemType_t kind,
-                                                                               const std::string& id)
+targetPositionSummaryWidget_t::item_t *targetPositionSummaryWidget_t::createItem(itemType_t kind,
+                                                                                 const std::string &id)
 {
     switch (kind) {
     case rangeBearingType:

@@ -7,14 +7,15 @@
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/frame/scrollbartreewidget.h"
 
-
 #include <limits>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
-const char* const DefaultObjectName = "targetStatusSummaryWidget";
+const char *const DefaultObjectName = "targetStatusSummaryWidget";
 
 enum column_t {
     TargetColumn = 0,
@@ -27,28 +28,25 @@ enum column_t {
 const int Decimals = 2;
 const double NoValue = std::numeric_limits<double>::max();
 
-QString codeText(const std::string& code)
+QString codeText(const std::string &code)
 {
     return code.empty() ? quelt_common_qt::NoDataString : QString::fromStdString(code);
 }
 
 } // namespace
 
-targetStatusSummaryWidget_t::item_t::item_t(const std::string& targetId)
-    : QTreeWidgetItem(0)
-    , m_accuracy(NoValue)
-    , m_depth(NoValue)
-    , m_targetId(targetId)
+targetStatusSummaryWidget_t::item_t::item_t(const std::string &targetId)
+    : QTreeWidgetItem(0), m_accuracy(NoValue), m_depth(NoValue), m_targetId(targetId)
 {
     setText(TargetColumn, QString::fromStdString(targetId));
 }
 
 targetStatusSummaryWidget_t::item_t::~item_t() = default;
 
-bool targetStatusSummaryWidget_t::item_t::operator<(const QTreeWidgetItem& other) const
+bool targetStatusSummaryWidget_t::item_t::operator<(const QTreeWidgetItem &other) const
 {
-    const auto* row = dynamic_cast<const item_t*>(&other);
-    const QTreeWidget* tree = treeWidget();
+    const auto *row = dynamic_cast<const item_t *>(&other);
+    const QTreeWidget *tree = treeWidget();
     if (!row || !tree)
         return QTreeWidgetItem::operator<(other);
     switch (tree->sortColumn()) {
@@ -63,15 +61,13 @@ bool targetStatusSummaryWidget_t::item_t::operator<(const QTreeWidgetItem& other
     }
 }
 
-struct targetStatusSummaryWidget_t::private_t
-{
+struct targetStatusSummaryWidget_t::private_t {
     double maxAge = defaultMaxAge;
-    scrollBarTreeWidget_t* tree = nullptr;
+    scrollBarTreeWidget_t *tree = nullptr;
 };
 
-targetStatusSummaryWidget_t::targetStatusSummaryWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+targetStatusSummaryWidget_t::targetStatusSummaryWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->tree = targetSummaryTable::build(this, DefaultObjectName, QSize(593, 344),
                                         {"Target", "Accuracy", "Depth", "Status Code", "Error Code"});
@@ -79,10 +75,11 @@ targetStatusSummaryWidget_t::targetStatusSummaryWidget_t(QWidget* parent)
 
 targetStatusSummaryWidget_t::~targetStatusSummaryWidget_t() = default;
 
-void targetStatusSummaryWidget_t::update(double now, const quelt_common_qt::remoteDevice_t* device)
+void targetStatusSummaryWidget_t::update(double now, const quelt_common_qt::remoteDevice_t *device)
 {
     targetSummaryTable::refresh<item_t>(
-        d->tree, device, [this, now](const quelt_common_qt::remotePositionTarget_t* target) { updateTarget(now, target); });
+        d->tree, device,
+        [this, now](const quelt_common_qt::remotePositionTarget_t *target) { updateTarget(now, target); });
 }
 
 double targetStatusSummaryWidget_t::maxAge() const
@@ -95,11 +92,12 @@ void targetStatusSummaryWidget_t::setMaxAge(double seconds)
     d->maxAge = seconds;
 }
 
-void targetStatusSummaryWidget_t::updateTarget(double now, const quelt_common_qt::remotePositionTarget_t* target)
+void targetStatusSummaryWidget_t::updateTarget(double now,
+                                               const quelt_common_qt::remotePositionTarget_t *target)
 {
     if (!target)
         return;
-    item_t* row = findItem(target->id());
+    item_t *row = findItem(target->id());
     if (!row)
         row = new item_t(target->id());
 
@@ -115,10 +113,10 @@ void targetStatusSummaryWidget_t::updateTarget(double now, const quelt_common_qt
         row->m_depth = depthUsable ? target->depth().value : NoValue;
         row->setText(DepthColumn, depthUsable ? quelt_common_qt::distanceString(row->m_depth, unit, Decimals)
                                               : quelt_common_qt::NoDataString);
-        row->setText(StatusCodeColumn,
-                     statusUsable ? codeText(target->status().value.statusCode) : quelt_common_qt::NoDataString);
-        row->setText(ErrorCodeColumn,
-                     statusUsable ? codeText(target->status().value.errorCode) : quelt_common_qt::NoDataString);
+        row->setText(StatusCodeColumn, statusUsable ? codeText(target->status().value.statusCode)
+                                                    : quelt_common_qt::NoDataString);
+        row->setText(ErrorCodeColumn, statusUsable ? codeText(target->status().value.errorCode)
+                                                   : quelt_common_qt::NoDataString);
         row->setUpdated(true);
     }
 
@@ -128,10 +126,10 @@ void targetStatusSummaryWidget_t::updateTarget(double now, const quelt_common_qt
         d->tree->addTopLevelItem(row);
 }
 
-targetStatusSummaryWidget_t::item_t* targetStatusSummaryWidget_t::findItem(const std::string& id) const
+targetStatusSummaryWidget_t::item_t *targetStatusSummaryWidget_t::findItem(const std::string &id) const
 {
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
-        auto* row = static_cast<item_t*>(d->tree->topLevelItem(i));
+        auto *row = static_cast<item_t *>(d->tree->topLevelItem(i));
         if (row->targetId() == id)
             return row;
     }

@@ -1,8 +1,8 @@
 #include "monitor-gui/displays/polar/basegraphwidget.h"
 
+#include "devicelink/helpers/units.h"
 #include "monitor-gui/displays/polar/gradients.h"
 #include "monitor-gui/frame/guisettings.h"
-#include "devicelink/helpers/units.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -22,9 +22,11 @@
 #include <climits>
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const int SpokeCount = 8;
 const int RingCount = 4;
@@ -44,21 +46,20 @@ int toPixel(double value)
     return int(qBound(double(INT_MIN), std::trunc(value), double(INT_MAX)));
 }
 
-QPen gridPen(const QColor& color)
+QPen gridPen(const QColor &color)
 {
     return QPen(QBrush(color), 1, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
 }
 
 } // namespace
 
-struct baseGraphWidget_t::private_t
-{
-    QGraphicsScene* scene = nullptr;
-    QGraphicsView* view = nullptr;
-    std::array<QGraphicsLineItem*, SpokeCount> spokes{};
-    std::array<QGraphicsTextItem*, SpokeCount> spokeLabels{};
-    std::array<QGraphicsEllipseItem*, RingCount> rings{};
-    std::array<QGraphicsTextItem*, RingCount> ringLabels{};
+struct baseGraphWidget_t::private_t {
+    QGraphicsScene *scene = nullptr;
+    QGraphicsView *view = nullptr;
+    std::array<QGraphicsLineItem *, SpokeCount> spokes{};
+    std::array<QGraphicsTextItem *, SpokeCount> spokeLabels{};
+    std::array<QGraphicsEllipseItem *, RingCount> rings{};
+    std::array<QGraphicsTextItem *, RingCount> ringLabels{};
     QColor drawColor = Qt::green;
     QColor backgroundColor;
     QColor gridColor;
@@ -75,15 +76,14 @@ struct baseGraphWidget_t::private_t
     QFont ringLabelFont; // the font the ring labels were made with
 
     void fitBesideRings() const;
-    static void setRingLabelLayout(QGraphicsTextItem* label, const QFont& font, bool wrapped);
-    bool fitsBesideRing(const QGraphicsTextItem* label, int ring) const;
+    static void setRingLabelLayout(QGraphicsTextItem *label, const QFont &font, bool wrapped);
+    bool fitsBesideRing(const QGraphicsTextItem *label, int ring) const;
 
-    QGraphicsEllipseItem* outerRing() const { return rings[RingCount - 1]; }
+    QGraphicsEllipseItem *outerRing() const { return rings[RingCount - 1]; }
 };
 
-baseGraphWidget_t::baseGraphWidget_t(QWidget* parent, bool defaultGrid)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+baseGraphWidget_t::baseGraphWidget_t(QWidget *parent, bool defaultGrid)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->defaultGrid = defaultGrid;
     d->scene = new QGraphicsScene(this);
@@ -102,22 +102,22 @@ baseGraphWidget_t::baseGraphWidget_t(QWidget* parent, bool defaultGrid)
 
     const QPen blackPen = gridPen(Qt::black);
     for (int k = 0; k < SpokeCount; ++k) {
-        auto* spoke = new QGraphicsLineItem();
+        auto *spoke = new QGraphicsLineItem();
         spoke->setPen(blackPen);
         spoke->setZValue(1);
         d->scene->addItem(spoke);
-        auto* label = new QGraphicsTextItem(polarPlotLabels[std::size_t(k)], spoke);
+        auto *label = new QGraphicsTextItem(polarPlotLabels[std::size_t(k)], spoke);
         label->setDefaultTextColor(Qt::black);
         label->setZValue(1);
         d->spokes[std::size_t(k)] = spoke;
         d->spokeLabels[std::size_t(k)] = label;
     }
     for (int k = 0; k < RingCount; ++k) {
-        auto* ring = new QGraphicsEllipseItem();
+        auto *ring = new QGraphicsEllipseItem();
         ring->setPen(blackPen);
         ring->setZValue(1);
         d->scene->addItem(ring);
-        auto* label = new QGraphicsTextItem(ring);
+        auto *label = new QGraphicsTextItem(ring);
         label->setDefaultTextColor(Qt::black);
         label->setZValue(1);
         d->rings[std::size_t(k)] = ring;
@@ -128,11 +128,11 @@ baseGraphWidget_t::baseGraphWidget_t(QWidget* parent, bool defaultGrid)
     d->outerRing()->setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     d->outerRing()->setZValue(0);
 
-    auto* layout = new QStackedLayout(this);
+    auto *layout = new QStackedLayout(this);
     layout->setSpacing(0);
     layout->addWidget(d->view);
 
-    guiSettings_t* settings = guiSettings_t::get();
+    guiSettings_t *settings = guiSettings_t::get();
     setBackgroundColor(settings->backgroundGraphColor());
     setGridColor(settings->gridGraphColor());
     setTextColor(settings->textGraphColor());
@@ -162,19 +162,19 @@ baseGraphWidget_t::baseGraphWidget_t(QWidget* parent, bool defaultGrid)
 baseGraphWidget_t::~baseGraphWidget_t()
 {
     d->redrawTimer.stop();
-    for (QGraphicsTextItem*& label : d->spokeLabels) {
+    for (QGraphicsTextItem *&label : d->spokeLabels) {
         delete label;
         label = nullptr;
     }
-    for (QGraphicsLineItem*& spoke : d->spokes) {
+    for (QGraphicsLineItem *&spoke : d->spokes) {
         delete spoke;
         spoke = nullptr;
     }
-    for (QGraphicsTextItem*& label : d->ringLabels) {
+    for (QGraphicsTextItem *&label : d->ringLabels) {
         delete label;
         label = nullptr;
     }
-    for (QGraphicsEllipseItem*& ring : d->rings) {
+    for (QGraphicsEllipseItem *&ring : d->rings) {
         delete ring;
         ring = nullptr;
     }
@@ -187,22 +187,22 @@ void baseGraphWidget_t::clear()
     setFirst(true);
 }
 
-const QColor& baseGraphWidget_t::drawColor() const
+const QColor &baseGraphWidget_t::drawColor() const
 {
     return d->drawColor;
 }
 
-const QColor& baseGraphWidget_t::backgroundColor() const
+const QColor &baseGraphWidget_t::backgroundColor() const
 {
     return d->backgroundColor;
 }
 
-const QColor& baseGraphWidget_t::gridColor() const
+const QColor &baseGraphWidget_t::gridColor() const
 {
     return d->gridColor;
 }
 
-const QColor& baseGraphWidget_t::textColor() const
+const QColor &baseGraphWidget_t::textColor() const
 {
     return d->textColor;
 }
@@ -241,7 +241,7 @@ void baseGraphWidget_t::setFirst(bool first)
     d->first = first;
 }
 
-void baseGraphWidget_t::setDrawColor(const QColor& color_)
+void baseGraphWidget_t::setDrawColor(const QColor &color_)
 {
     if (!color_.isValid() || color_ == d->drawColor)
         return;
@@ -249,7 +249,7 @@ void baseGraphWidget_t::setDrawColor(const QColor& color_)
     d->drawColor = color_;
 }
 
-void baseGraphWidget_t::setBackgroundColor(const QColor& color_)
+void baseGraphWidget_t::setBackgroundColor(const QColor &color_)
 {
     if (!color_.isValid() || color_ == d->backgroundColor)
         return;
@@ -258,7 +258,7 @@ void baseGraphWidget_t::setBackgroundColor(const QColor& color_)
         d->outerRing()->setBrush(QBrush(graphObject(color_)));
 }
 
-void baseGraphWidget_t::setGridColor(const QColor& color_)
+void baseGraphWidget_t::setGridColor(const QColor &color_)
 {
     if (!color_.isValid() || color_ == d->gridColor)
         return;
@@ -266,22 +266,22 @@ void baseGraphWidget_t::setGridColor(const QColor& color_)
     if (!d->defaultGrid)
         return;
     const QPen pen = gridPen(color_);
-    for (QGraphicsLineItem* spoke : d->spokes)
+    for (QGraphicsLineItem *spoke : d->spokes)
         spoke->setPen(pen);
-    for (QGraphicsEllipseItem* ring : d->rings)
+    for (QGraphicsEllipseItem *ring : d->rings)
         ring->setPen(pen);
 }
 
-void baseGraphWidget_t::setTextColor(const QColor& color_)
+void baseGraphWidget_t::setTextColor(const QColor &color_)
 {
     if (!color_.isValid() || color_ == d->textColor)
         return;
     d->textColor = color_;
     if (!d->defaultGrid)
         return;
-    for (QGraphicsTextItem* label : d->spokeLabels)
+    for (QGraphicsTextItem *label : d->spokeLabels)
         label->setDefaultTextColor(color_);
-    for (QGraphicsTextItem* label : d->ringLabels)
+    for (QGraphicsTextItem *label : d->ringLabels)
         label->setDefaultTextColor(color_);
 }
 
@@ -303,7 +303,7 @@ void baseGraphWidget_t::redrawIfRequested()
     drawGrid();
 }
 
-void baseGraphWidget_t::resizeEvent(QResizeEvent* event)
+void baseGraphWidget_t::resizeEvent(QResizeEvent *event)
 {
     // The stacked layout resizes the view by itself; the grid waits for the
     // next tick so that a burst of resizes costs one redraw.
@@ -311,7 +311,7 @@ void baseGraphWidget_t::resizeEvent(QResizeEvent* event)
     event->accept();
 }
 
-void baseGraphWidget_t::showEvent(QShowEvent* event)
+void baseGraphWidget_t::showEvent(QShowEvent *event)
 {
     // A display that becomes visible draws at once instead of showing an
     // empty scene until the next tick.
@@ -319,12 +319,12 @@ void baseGraphWidget_t::showEvent(QShowEvent* event)
     event->accept();
 }
 
-QGraphicsScene* baseGraphWidget_t::scene() const
+QGraphicsScene *baseGraphWidget_t::scene() const
 {
     return d->scene;
 }
 
-QGraphicsView* baseGraphWidget_t::view() const
+QGraphicsView *baseGraphWidget_t::view() const
 {
     return d->view;
 }
@@ -407,7 +407,7 @@ void baseGraphWidget_t::drawGrid()
     // rectangle: a spoke's truncated lower half would shift that centre.
     const QTransform toCentre = QTransform::fromTranslate(centre.x(), centre.y());
     for (int k = 1; k <= RingCount; ++k) {
-        QGraphicsEllipseItem* ring = d->rings[std::size_t(k - 1)];
+        QGraphicsEllipseItem *ring = d->rings[std::size_t(k - 1)];
         ring->setTransform(toCentre);
         ring->setRect(-k * r, -k * r, 2 * k * r, 2 * k * r);
     }
@@ -416,12 +416,12 @@ void baseGraphWidget_t::drawGrid()
 
     const double outer = 4 * r;
     for (int k = 0; k < SpokeCount; ++k) {
-        QGraphicsLineItem* spoke = d->spokes[std::size_t(k)];
+        QGraphicsLineItem *spoke = d->spokes[std::size_t(k)];
         spoke->setTransform(toCentre);
         spoke->setLine(0, -outer, 0, std::trunc(outer));
         spoke->setRotation(45.0 * k);
         // Centred on the spoke just outside the outer ring, turned with it.
-        QGraphicsTextItem* label = d->spokeLabels[std::size_t(k)];
+        QGraphicsTextItem *label = d->spokeLabels[std::size_t(k)];
         label->adjustSize();
         const QRectF bounds = label->boundingRect();
         label->setPos(std::trunc(-bounds.width() / 2), std::trunc(-outer - bounds.height()));
@@ -435,7 +435,7 @@ void baseGraphWidget_t::updateRange()
     const quelt_common_qt::distanceUnit_t unit = guiSettings_t::get()->distanceUnit();
     const double r = d->ringRadius;
     for (int i = 0; i < RingCount; ++i) {
-        QGraphicsTextItem* label = d->ringLabels[std::size_t(i)];
+        QGraphicsTextItem *label = d->ringLabels[std::size_t(i)];
         // The outer ring is the range itself and stays unlabelled.
         if (d->labelType == graphLabelTypeNone || i == RingCount - 1) {
             label->hide();
@@ -472,7 +472,7 @@ void baseGraphWidget_t::private_t::fitBesideRings() const
             font.setPointSizeF(atFloor ? SmallestRingLabelPointSize : size);
             bool allFit = true;
             for (int i = 0; i < labelled; ++i) {
-                QGraphicsTextItem* label = ringLabels[std::size_t(i)];
+                QGraphicsTextItem *label = ringLabels[std::size_t(i)];
                 setRingLabelLayout(label, font, wrapped);
                 allFit = allFit && fitsBesideRing(label, i + 1);
             }
@@ -484,13 +484,14 @@ void baseGraphWidget_t::private_t::fitBesideRings() const
     }
     // Left at the smallest wrapped layout.
     for (int i = 0; i < labelled; ++i) {
-        QGraphicsTextItem* label = ringLabels[std::size_t(i)];
+        QGraphicsTextItem *label = ringLabels[std::size_t(i)];
         if (!fitsBesideRing(label, i + 1))
             label->hide();
     }
 }
 
-void baseGraphWidget_t::private_t::setRingLabelLayout(QGraphicsTextItem* label, const QFont& font, bool wrapped)
+void baseGraphWidget_t::private_t::setRingLabelLayout(QGraphicsTextItem *label, const QFont &font,
+                                                      bool wrapped)
 {
     label->setFont(font);
     label->setTextWidth(-1);
@@ -499,12 +500,12 @@ void baseGraphWidget_t::private_t::setRingLabelLayout(QGraphicsTextItem* label, 
     // As wide as the widest word, so that each word takes a line of its own.
     const QFontMetricsF metrics(font);
     double widest = 0.0;
-    for (const QString& word : label->toPlainText().split(QLatin1Char(' ')))
+    for (const QString &word : label->toPlainText().split(QLatin1Char(' ')))
         widest = qMax(widest, metrics.horizontalAdvance(word));
     label->setTextWidth(widest + 2.0 * label->document()->documentMargin() + 1.0);
 }
 
-bool baseGraphWidget_t::private_t::fitsBesideRing(const QGraphicsTextItem* label, int ring) const
+bool baseGraphWidget_t::private_t::fitsBesideRing(const QGraphicsTextItem *label, int ring) const
 {
     // The text's far corner (right, below the axis) as the ring sees it.
     const double margin = label->document()->documentMargin();

@@ -12,7 +12,8 @@
 class QGraphicsScene;
 class QGraphicsView;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The polar plot that the navigation displays draw on: a graphics scene with
 // its view, the graph geometry, the coordinate functions from plot
@@ -26,16 +27,16 @@ class baseGraphWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit baseGraphWidget_t(QWidget* parent = nullptr, bool defaultGrid = true);
+    explicit baseGraphWidget_t(QWidget *parent = nullptr, bool defaultGrid = true);
     ~baseGraphWidget_t() override;
 
     // Sets the first flag again; displays extend it to remove their data items.
     virtual void clear();
 
-    const QColor& drawColor() const;
-    const QColor& backgroundColor() const;
-    const QColor& gridColor() const;
-    const QColor& textColor() const;
+    const QColor &drawColor() const;
+    const QColor &backgroundColor() const;
+    const QColor &gridColor() const;
+    const QColor &textColor() const;
 
     // The distance in metres that the graph radius stands for; the ring
     // labels follow at once.
@@ -50,10 +51,10 @@ public:
 
 public slots:
     // An invalid colour or the one already stored changes nothing.
-    virtual void setDrawColor(const QColor& color_);
-    virtual void setBackgroundColor(const QColor& color_);
-    virtual void setGridColor(const QColor& color_);
-    virtual void setTextColor(const QColor& color_);
+    virtual void setDrawColor(const QColor &color_);
+    virtual void setBackgroundColor(const QColor &color_);
+    virtual void setGridColor(const QColor &color_);
+    virtual void setTextColor(const QColor &color_);
 
     // The next timer tick, or the next show, redraws; any number of requests
     // in between cost one redraw.
@@ -67,11 +68,11 @@ protected:
     // The base makes the widget's rectangle the scene and graph rectangle.
     virtual void updateRectangles();
 
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
-    QGraphicsScene* scene() const;
-    QGraphicsView* view() const;
+    QGraphicsScene *scene() const;
+    QGraphicsView *view() const;
     void setSceneRect(QRectF rect);
     QRectF sceneRect() const;
     void setGraphRect(QRectF rect);

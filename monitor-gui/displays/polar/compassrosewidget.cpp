@@ -21,9 +21,11 @@
 #include <array>
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // A float of 2 pi rounds above the double; a heading of exactly a whole turn
 // must still be accepted.
@@ -57,19 +59,19 @@ const double LabelZ = 4;
 const double NeedleZ = 5;
 const double HubZ = 6;
 
-QPen rosePen(const QColor& color, int width = 1)
+QPen rosePen(const QColor &color, int width = 1)
 {
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
 }
 
-void setTone(QGraphicsPolygonItem* polygon, const QColor& color)
+void setTone(QGraphicsPolygonItem *polygon, const QColor &color)
 {
     polygon->setPen(rosePen(color));
     polygon->setBrush(QBrush(color, Qt::SolidPattern));
 }
 
 // Black cannot be lightened: it takes a fixed dark grey instead.
-QColor secondTone(const QColor& grid)
+QColor secondTone(const QColor &grid)
 {
     if (grid.rgb() == QColor(Qt::black).rgb())
         return QColor(compassRoseDarkShade);
@@ -82,13 +84,15 @@ QColor secondTone(const QColor& grid)
 QPolygonF starFirstTone(double a)
 {
     const double q = StarWaist * a;
-    return QPolygonF({{0, 0}, {0, -a}, {q, -q}, {-q, q}, {0, a}, {0, 0}, {q, q}, {a, 0}, {-a, 0}, {-q, -q}, {0, 0}});
+    return QPolygonF(
+        {{0, 0}, {0, -a}, {q, -q}, {-q, q}, {0, a}, {0, 0}, {q, q}, {a, 0}, {-a, 0}, {-q, -q}, {0, 0}});
 }
 
 QPolygonF starSecondTone(double a)
 {
     const double q = StarWaist * a;
-    return QPolygonF({{0, 0}, {0, -a}, {-q, -q}, {q, q}, {0, a}, {0, 0}, {q, -q}, {a, 0}, {-a, 0}, {-q, q}, {0, 0}});
+    return QPolygonF(
+        {{0, 0}, {0, -a}, {-q, -q}, {q, q}, {0, a}, {0, 0}, {q, -q}, {a, 0}, {-a, 0}, {-q, q}, {0, 0}});
 }
 
 // The point turned by c radians about the origin, clockwise on the screen
@@ -101,35 +105,33 @@ QPointF rotated(QPointF point, double c)
 
 } // namespace
 
-struct compassRoseWidget_t::private_t
-{
+struct compassRoseWidget_t::private_t {
     float heading = 0.0f;
     float previousHeading = 0.0f;
-    std::array<QGraphicsTextItem*, 4> cardinalLabels{};
-    QVector<QGraphicsTextItem*> degreeLabels;
+    std::array<QGraphicsTextItem *, 4> cardinalLabels{};
+    QVector<QGraphicsTextItem *> degreeLabels;
     QVector<int> labelDegrees; // the bearing of each degree label
     QFont degreeFont;          // at the size in use
-    QGraphicsPolygonItem* needle = nullptr;
+    QGraphicsPolygonItem *needle = nullptr;
     // Cardinal first and second tone, then intercardinal first and second.
-    std::array<QGraphicsPolygonItem*, 4> star{};
-    QVector<QGraphicsLineItem*> markers;
+    std::array<QGraphicsPolygonItem *, 4> star{};
+    QVector<QGraphicsLineItem *> markers;
     // Outer disc, inner disc, hub.
-    std::array<QGraphicsEllipseItem*, 3> discs{};
+    std::array<QGraphicsEllipseItem *, 3> discs{};
     double roseRadius = 0.0;
     double needleLength = 0.0;
     double centreX = 0.0;
     double centreY = 0.0;
     QTransform centreTransform;
 
-    QGraphicsPolygonItem* cardinalFirst() const { return star[0]; }
-    QGraphicsPolygonItem* cardinalSecond() const { return star[1]; }
-    QGraphicsPolygonItem* intercardinalFirst() const { return star[2]; }
-    QGraphicsPolygonItem* intercardinalSecond() const { return star[3]; }
+    QGraphicsPolygonItem *cardinalFirst() const { return star[0]; }
+    QGraphicsPolygonItem *cardinalSecond() const { return star[1]; }
+    QGraphicsPolygonItem *intercardinalFirst() const { return star[2]; }
+    QGraphicsPolygonItem *intercardinalSecond() const { return star[3]; }
 };
 
-compassRoseWidget_t::compassRoseWidget_t(QWidget* parent)
-    : baseGraphWidget_t(parent, false)
-    , d(std::make_unique<private_t>())
+compassRoseWidget_t::compassRoseWidget_t(QWidget *parent)
+    : baseGraphWidget_t(parent, false), d(std::make_unique<private_t>())
 {
     const std::array<double, 3> discZ = {DiscZ, InnerDiscZ, HubZ};
     for (std::size_t i = 0; i < d->discs.size(); ++i) {
@@ -154,7 +156,7 @@ compassRoseWidget_t::compassRoseWidget_t(QWidget* parent)
 
     QFont cardinalFont;
     for (std::size_t k = 0; k < d->cardinalLabels.size(); ++k) {
-        auto* label = new QGraphicsTextItem(compassRoseLabels[k]);
+        auto *label = new QGraphicsTextItem(compassRoseLabels[k]);
         if (k == 0) {
             cardinalFont = label->font();
             cardinalFont.setPointSize(CardinalPointSize);
@@ -173,7 +175,7 @@ compassRoseWidget_t::compassRoseWidget_t(QWidget* parent)
     for (int bearing = 0; bearing < 360; bearing += 10) {
         if (bearing % 90 == 0)
             continue;
-        auto* label = new QGraphicsTextItem(quelt_common_qt::angleString(bearing / DegreesPerRadian, 0));
+        auto *label = new QGraphicsTextItem(quelt_common_qt::angleString(bearing / DegreesPerRadian, 0));
         label->setFont(degreeFont);
         label->setDefaultTextColor(textColor());
         label->setZValue(LabelZ);
@@ -217,9 +219,9 @@ void compassRoseWidget_t::setHeading(endian::f32_t heading)
     // the last redraw built it at 0.
     QTransform turn;
     turn.rotate((double(d->previousHeading) - double(heading)) * DegreesPerRadian);
-    for (QGraphicsPolygonItem* polygon : d->star)
+    for (QGraphicsPolygonItem *polygon : d->star)
         polygon->setTransform(turn, true);
-    for (QGraphicsLineItem* marker : d->markers)
+    for (QGraphicsLineItem *marker : d->markers)
         marker->setTransform(turn, true);
     placeLabels();
 }
@@ -230,18 +232,18 @@ void compassRoseWidget_t::placeLabels()
     const double radius = d->roseRadius;
     // Each label stands upright on the card: its top-left corner turned about
     // the centre, the text turned with it.
-    auto place = [this](QGraphicsTextItem* label, QPointF corner, double c) {
+    auto place = [this](QGraphicsTextItem *label, QPointF corner, double c) {
         label->setPos(rotated(corner, c));
         label->setTransform(QTransform(d->centreTransform).rotate(c * DegreesPerRadian));
     };
     for (std::size_t k = 0; k < d->cardinalLabels.size(); ++k) {
-        QGraphicsTextItem* label = d->cardinalLabels[k];
+        QGraphicsTextItem *label = d->cardinalLabels[k];
         const double c = double(k) * M_PI / 2.0 - heading;
         // The top on the rim.
         place(label, QPointF(-label->boundingRect().width() / 2.0, -radius), c);
     }
     for (int i = 0; i < d->degreeLabels.size(); ++i) {
-        QGraphicsTextItem* label = d->degreeLabels[i];
+        QGraphicsTextItem *label = d->degreeLabels[i];
         const double c = d->labelDegrees[i] / DegreesPerRadian - heading;
         const QRectF bounds = label->boundingRect();
         // The top half a text height inside the rim.
@@ -249,7 +251,7 @@ void compassRoseWidget_t::placeLabels()
     }
 }
 
-void compassRoseWidget_t::setDrawColor(const QColor& color_)
+void compassRoseWidget_t::setDrawColor(const QColor &color_)
 {
     baseGraphWidget_t::setDrawColor(color_);
     d->needle->setPen(rosePen(drawColor()));
@@ -257,14 +259,14 @@ void compassRoseWidget_t::setDrawColor(const QColor& color_)
     requestRedraw();
 }
 
-void compassRoseWidget_t::setBackgroundColor(const QColor& color_)
+void compassRoseWidget_t::setBackgroundColor(const QColor &color_)
 {
     baseGraphWidget_t::setBackgroundColor(color_);
-    for (QGraphicsEllipseItem* disc : d->discs)
+    for (QGraphicsEllipseItem *disc : d->discs)
         disc->setBrush(QBrush(graphObject(backgroundColor())));
 }
 
-void compassRoseWidget_t::setGridColor(const QColor& color_)
+void compassRoseWidget_t::setGridColor(const QColor &color_)
 {
     baseGraphWidget_t::setGridColor(color_);
     const QColor grid = gridColor();
@@ -275,11 +277,11 @@ void compassRoseWidget_t::setGridColor(const QColor& color_)
     requestRedraw();
 }
 
-void compassRoseWidget_t::setTextColor(const QColor& color_)
+void compassRoseWidget_t::setTextColor(const QColor &color_)
 {
     // The degree numbers keep the colour they were made with.
     baseGraphWidget_t::setTextColor(color_);
-    for (QGraphicsTextItem* label : d->cardinalLabels)
+    for (QGraphicsTextItem *label : d->cardinalLabels)
         label->setDefaultTextColor(textColor());
 }
 
@@ -346,17 +348,18 @@ void compassRoseWidget_t::drawNeedle()
 {
     const double length = d->needleLength;
     // A kite pointing up, with a tail of a quarter of its length.
-    d->needle->setPolygon(QPolygonF(
-        {QPointF(0, -length), QPointF(NeedleHalfWidth, 0), QPointF(0, length / 4.0), QPointF(-NeedleHalfWidth, 0)}));
+    d->needle->setPolygon(QPolygonF({QPointF(0, -length), QPointF(NeedleHalfWidth, 0),
+                                     QPointF(0, length / 4.0), QPointF(-NeedleHalfWidth, 0)}));
     d->needle->setTransform(d->centreTransform);
 }
 
-namespace {
+namespace
+{
 
 // The box that a label's glyphs cover (not the line's full height, which
 // leaves room for descenders that digits and capitals do not have), widened
 // by half the gap, as the scene shows it.
-QPolygonF inkOutline(const QGraphicsTextItem* label)
+QPolygonF inkOutline(const QGraphicsTextItem *label)
 {
     const QFontMetricsF metrics(label->font());
     const double margin = label->document()->documentMargin();
@@ -373,17 +376,16 @@ bool compassRoseWidget_t::labelsOverlap() const
 {
     // Every shown label by bearing; the card turns as a whole, so overlaps do
     // not depend on the heading.
-    std::vector<std::pair<int, const QGraphicsTextItem*>> shown;
+    std::vector<std::pair<int, const QGraphicsTextItem *>> shown;
     for (std::size_t k = 0; k < d->cardinalLabels.size(); ++k)
         shown.emplace_back(int(k) * 90, d->cardinalLabels[k]);
     for (int i = 0; i < d->degreeLabels.size(); ++i)
         if (d->degreeLabels[i]->isVisible())
             shown.emplace_back(d->labelDegrees[i], d->degreeLabels[i]);
-    std::sort(shown.begin(), shown.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<QPolygonF> outlines;
     outlines.reserve(shown.size());
-    for (const auto& entry : shown)
+    for (const auto &entry : shown)
         outlines.push_back(inkOutline(entry.second));
     // A large letter may reach past its nearest neighbour: look a few ahead.
     const std::size_t count = outlines.size();
@@ -412,7 +414,7 @@ void compassRoseWidget_t::fitDegreeLabels()
                 break;
         }
     }
-    for (QGraphicsTextItem* label : d->degreeLabels)
+    for (QGraphicsTextItem *label : d->degreeLabels)
         label->hide();
 }
 
@@ -421,7 +423,7 @@ void compassRoseWidget_t::setDegreeLabelSize(double pointSize)
     if (d->degreeFont.pointSizeF() == pointSize)
         return;
     d->degreeFont.setPointSizeF(pointSize);
-    for (QGraphicsTextItem* label : d->degreeLabels)
+    for (QGraphicsTextItem *label : d->degreeLabels)
         label->setFont(d->degreeFont);
     // The labels' sizes changed: centre them on their bearings again.
     placeLabels();
@@ -451,7 +453,7 @@ void compassRoseWidget_t::drawDegreeMarkers()
         }
         const double b = bearing / DegreesPerRadian;
         const QPointF direction(std::sin(b), -std::cos(b));
-        auto* marker = new QGraphicsLineItem(QLineF(direction * inner, direction * (inner + length)));
+        auto *marker = new QGraphicsLineItem(QLineF(direction * inner, direction * (inner + length)));
         marker->setPen(rosePen(grid, width));
         marker->setZValue(MarkerZ);
         marker->setTransform(d->centreTransform);

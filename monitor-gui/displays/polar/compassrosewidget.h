@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A heading on a compass card: a disc with a degree scale, a two-tone
 // compass star, the cardinal letters and degree numbers, under a fixed
@@ -18,7 +19,7 @@ class compassRoseWidget_t : public baseGraphWidget_t
     Q_OBJECT
 
 public:
-    explicit compassRoseWidget_t(QWidget* parent = nullptr);
+    explicit compassRoseWidget_t(QWidget *parent = nullptr);
     ~compassRoseWidget_t() override;
 
     // The heading shown, in radians.
@@ -30,10 +31,10 @@ public slots:
     // The base's clear, then heading 0.
     void clear() override;
 
-    void setDrawColor(const QColor& color_) override;
-    void setBackgroundColor(const QColor& color_) override;
-    void setGridColor(const QColor& color_) override;
-    void setTextColor(const QColor& color_) override;
+    void setDrawColor(const QColor &color_) override;
+    void setBackgroundColor(const QColor &color_) override;
+    void setGridColor(const QColor &color_) override;
+    void setTextColor(const QColor &color_) override;
 
 protected:
     void drawGrid() override;

@@ -7,9 +7,11 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const double EllipseZ = 5.0;
 
@@ -23,14 +25,12 @@ bool allFinite(std::initializer_list<double> values)
 
 } // namespace
 
-struct errorEllipseWidget_t::private_t
-{
-    QVector<QGraphicsEllipseItem*> ellipses;
+struct errorEllipseWidget_t::private_t {
+    QVector<QGraphicsEllipseItem *> ellipses;
 };
 
-errorEllipseWidget_t::errorEllipseWidget_t(QWidget* parent)
-    : baseGraphWidget_t(parent, true)
-    , d(std::make_unique<private_t>())
+errorEllipseWidget_t::errorEllipseWidget_t(QWidget *parent)
+    : baseGraphWidget_t(parent, true), d(std::make_unique<private_t>())
 {
 }
 
@@ -54,7 +54,7 @@ void errorEllipseWidget_t::addEllipse(double orientation, double semiMajor, doub
     const double b = scale * semiMajor;
 
     // Drawn with the major axis north-south, then turned clockwise from north.
-    auto* ellipse = scene()->addEllipse(QRectF(centre.x() - a, centre.y() - b, 2 * a, 2 * b));
+    auto *ellipse = scene()->addEllipse(QRectF(centre.x() - a, centre.y() - b, 2 * a, 2 * b));
     ellipse->setZValue(EllipseZ);
     ellipse->setPen(QPen(QBrush(color), 2, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     ellipse->setBrush(Qt::NoBrush);

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Position error ellipses centred on the polar plot, over the default grid
 // with its distance rings. Every redraw of the plot removes them; the owner
@@ -16,7 +17,7 @@ class errorEllipseWidget_t : public baseGraphWidget_t
     Q_OBJECT
 
 public:
-    explicit errorEllipseWidget_t(QWidget* parent = nullptr);
+    explicit errorEllipseWidget_t(QWidget *parent = nullptr);
     ~errorEllipseWidget_t() override;
 
     // Orientation in degrees clockwise from north; the axes and the range

@@ -1,6 +1,7 @@
 #include "monitor-gui/displays/polar/gradients.h"
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 QConicalGradient graphObject(QColor color)
 {

@@ -4,7 +4,8 @@
 #include <QConicalGradient>
 #include <QRadialGradient>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Brushes of the polar displays. All three use object-bounding coordinates,
 // so they stretch over whatever item they fill.

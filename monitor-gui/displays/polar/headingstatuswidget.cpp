@@ -14,9 +14,11 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const int HeadingPointSize = 72;
 const QSize DisplayMinimumSize(500, 200);
@@ -28,31 +30,29 @@ const double WidthMargin = 1.25;
 
 } // namespace
 
-struct headingStatusBase_t::private_t
-{
-    QLabel* label = nullptr;
-    baseGraphWidget_t* display = nullptr;
-    void (*showHeading)(baseGraphWidget_t*, float) = nullptr;
+struct headingStatusBase_t::private_t {
+    QLabel *label = nullptr;
+    baseGraphWidget_t *display = nullptr;
+    void (*showHeading)(baseGraphWidget_t *, float) = nullptr;
 };
 
-headingStatusBase_t::headingStatusBase_t(QWidget* parent, const form_t& form)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+headingStatusBase_t::headingStatusBase_t(QWidget *parent, const form_t &form)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->showHeading = form.showHeading;
 
     setObjectName(QString::fromLatin1(form.formName));
     resize(form.size);
     setWindowTitle(QString());
-    auto* outerLayout = new QVBoxLayout(this);
+    auto *outerLayout = new QVBoxLayout(this);
     outerLayout->setObjectName(QString::fromLatin1(form.outerLayoutName));
     outerLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto* groupBox = new QGroupBox(this);
+    auto *groupBox = new QGroupBox(this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setTitle(QString());
     outerLayout->addWidget(groupBox);
-    auto* innerLayout = new QVBoxLayout(groupBox);
+    auto *innerLayout = new QVBoxLayout(groupBox);
     innerLayout->setObjectName(QString::fromLatin1(form.innerLayoutName));
     if (form.tightInnerLayout) {
         innerLayout->setSpacing(0);
@@ -78,7 +78,7 @@ headingStatusBase_t::headingStatusBase_t(QWidget* parent, const form_t& form)
     d->display->setFont(headingFont);
     innerLayout->addWidget(d->display, 1);
 
-    guiSettings_t* settings = guiSettings_t::get();
+    guiSettings_t *settings = guiSettings_t::get();
     connect(settings, &guiSettings_t::textGraphColorChanged, this, &headingStatusBase_t::handleNewTextColor);
     handleNewTextColor(settings->textGraphColor());
 }
@@ -99,17 +99,17 @@ void headingStatusBase_t::clear()
     d->label->setText(quelt_common_qt::NoDataString);
 }
 
-void headingStatusBase_t::handleNewTextColor(const QColor& color_)
+void headingStatusBase_t::handleNewTextColor(const QColor &color_)
 {
     d->label->setStyleSheet(QStringLiteral("QLabel { color: %1 }").arg(color_.name()));
 }
 
-void headingStatusBase_t::handleNewDeviceColor(const QColor& color_)
+void headingStatusBase_t::handleNewDeviceColor(const QColor &color_)
 {
     d->display->setDrawColor(color_);
 }
 
-void headingStatusBase_t::resizeEvent(QResizeEvent* event)
+void headingStatusBase_t::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const double pointSize = event->size().height() / PixelsOfHeightPerPoint;
@@ -124,27 +124,27 @@ void headingStatusBase_t::resizeEvent(QResizeEvent* event)
     d->label->setFont(font);
 }
 
-compassRoseStatusWidget_t::compassRoseStatusWidget_t(QWidget* parent)
-    : headingStatusBase_t(parent,
-                          {"compassRoseStatusWidget", QSize(616, 378), "verticalLayout_2", "verticalLayout", true,
-                           "compassRoseWidget",
-                           [](QWidget* parent) -> baseGraphWidget_t* { return new compassRoseWidget_t(parent); },
-                           [](baseGraphWidget_t* display, float heading) {
-                               static_cast<compassRoseWidget_t*>(display)->setHeading(heading);
-                           }})
+compassRoseStatusWidget_t::compassRoseStatusWidget_t(QWidget *parent)
+    : headingStatusBase_t(
+          parent, {"compassRoseStatusWidget", QSize(616, 378), "verticalLayout_2", "verticalLayout", true,
+                   "compassRoseWidget",
+                   [](QWidget *parent) -> baseGraphWidget_t * { return new compassRoseWidget_t(parent); },
+                   [](baseGraphWidget_t *display, float heading) {
+                       static_cast<compassRoseWidget_t *>(display)->setHeading(heading);
+                   }})
 {
 }
 
 compassRoseStatusWidget_t::~compassRoseStatusWidget_t() = default;
 
-headingStatusWidget_t::headingStatusWidget_t(QWidget* parent)
-    : headingStatusBase_t(parent,
-                          {"headingStatusWidget", QSize(518, 366), "verticalLayout", "verticalLayout_3", false,
-                           "tapeDisplayWidget",
-                           [](QWidget* parent) -> baseGraphWidget_t* { return new tapeDisplayWidget_t(parent); },
-                           [](baseGraphWidget_t* display, float heading) {
-                               static_cast<tapeDisplayWidget_t*>(display)->setHeading(heading);
-                           }})
+headingStatusWidget_t::headingStatusWidget_t(QWidget *parent)
+    : headingStatusBase_t(
+          parent, {"headingStatusWidget", QSize(518, 366), "verticalLayout", "verticalLayout_3", false,
+                   "tapeDisplayWidget",
+                   [](QWidget *parent) -> baseGraphWidget_t * { return new tapeDisplayWidget_t(parent); },
+                   [](baseGraphWidget_t *display, float heading) {
+                       static_cast<tapeDisplayWidget_t *>(display)->setHeading(heading);
+                   }})
 {
 }
 

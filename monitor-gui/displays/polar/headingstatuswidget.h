@@ -9,7 +9,8 @@
 
 class QLabel;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class baseGraphWidget_t;
 
@@ -31,27 +32,27 @@ public slots:
     void setHeading(endian::f32_t hdg_);
     // Clears the display; the label shows "--".
     void clear();
-    void handleNewTextColor(const QColor& color_);
+    void handleNewTextColor(const QColor &color_);
     // The colour of the display's needle or pointers.
-    void handleNewDeviceColor(const QColor& color_);
+    void handleNewDeviceColor(const QColor &color_);
 
 protected:
     // How a form differs: its names, size, the inner layout's spacing and
     // the display with its heading slot.
     struct form_t {
-        const char* formName;
+        const char *formName;
         QSize size;
-        const char* outerLayoutName;
-        const char* innerLayoutName;
+        const char *outerLayoutName;
+        const char *innerLayoutName;
         bool tightInnerLayout; // spacing and margins 0
-        const char* displayName;
-        baseGraphWidget_t* (*makeDisplay)(QWidget* parent);
-        void (*showHeading)(baseGraphWidget_t* display, float heading);
+        const char *displayName;
+        baseGraphWidget_t *(*makeDisplay)(QWidget *parent);
+        void (*showHeading)(baseGraphWidget_t *display, float heading);
     };
 
-    headingStatusBase_t(QWidget* parent, const form_t& form);
+    headingStatusBase_t(QWidget *parent, const form_t &form);
 
-    void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct private_t;
@@ -64,7 +65,7 @@ class compassRoseStatusWidget_t : public headingStatusBase_t
     Q_OBJECT
 
 public:
-    explicit compassRoseStatusWidget_t(QWidget* parent = nullptr);
+    explicit compassRoseStatusWidget_t(QWidget *parent = nullptr);
     ~compassRoseStatusWidget_t() override;
 };
 
@@ -74,7 +75,7 @@ class headingStatusWidget_t : public headingStatusBase_t
     Q_OBJECT
 
 public:
-    explicit headingStatusWidget_t(QWidget* parent = nullptr);
+    explicit headingStatusWidget_t(QWidget *parent = nullptr);
     ~headingStatusWidget_t() override;
 };
 

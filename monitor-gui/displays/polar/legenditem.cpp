@@ -1,7 +1,7 @@
 #include "monitor-gui/displays/polar/legenditem.h"
 
-#include "monitor-gui/displays/polar/gradients.h"
 #include "devicelink/satellites/constellation.h"
+#include "monitor-gui/displays/polar/gradients.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
@@ -11,9 +11,11 @@
 #include <cmath>
 #include <limits>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const double ItemWidth = 75.0;
 const double ItemHeight = 30.0;
@@ -25,14 +27,14 @@ const int UnusedAlpha = 80;
 const double StartTextSize = 11.0;
 const double SmallestTextSize = 6.0;
 
-QPen markerPen(const QColor& color, int width)
+QPen markerPen(const QColor &color, int width)
 {
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
 }
 
 // The largest size, from the start size down to the floor, at which the text
 // fits the width and the entry's height.
-double fitTextSize(QFont font, const QString& text, double width)
+double fitTextSize(QFont font, const QString &text, double width)
 {
     double size = StartTextSize;
     for (;;) {
@@ -48,8 +50,7 @@ double fitTextSize(QFont font, const QString& text, double width)
 
 } // namespace
 
-struct legendItem_t::private_t
-{
+struct legendItem_t::private_t {
     bool used = true;
     bool square = false;
     QColor textColor;
@@ -73,14 +74,10 @@ struct legendItem_t::private_t
     }
 };
 
-legendItem_t::legendItem_t(QWidget* parent)
-    : QGraphicsItem(nullptr)
-    , d(std::make_unique<private_t>())
-{
-}
+legendItem_t::legendItem_t(QWidget *parent) : QGraphicsItem(nullptr), d(std::make_unique<private_t>()) {}
 
-legendItem_t::legendItem_t(QString text, QColor penColor, QColor outerColor, QColor brushColor,
-                           bool square, QWidget* parent)
+legendItem_t::legendItem_t(QString text, QColor penColor, QColor outerColor, QColor brushColor, bool square,
+                           QWidget *parent)
     : legendItem_t(parent)
 {
     d->text = text;
@@ -156,7 +153,7 @@ QRectF legendItem_t::boundingRect() const
     return QRectF(d->x, d->y, ItemWidth, ItemHeight);
 }
 
-void legendItem_t::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void legendItem_t::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->save();
 
@@ -214,7 +211,7 @@ void legendItem_t::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     painter->restore();
 }
 
-void legendItem_t::mousePressEvent(QGraphicsSceneMouseEvent* event)
+void legendItem_t::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     d->used = !d->used;
     update();

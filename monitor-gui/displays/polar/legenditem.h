@@ -8,7 +8,8 @@
 
 class QWidget;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // One entry of a sky plot's legend: a small two-tone marker (square or
 // round) with its text below, 75 by 30 pixels. A click toggles whether the
@@ -18,9 +19,9 @@ class legendItem_t : public QGraphicsItem
 public:
     // The widget argument is not used: the item starts without a parent item
     // and without a scene.
-    explicit legendItem_t(QWidget* parent = nullptr);
+    explicit legendItem_t(QWidget *parent = nullptr);
     legendItem_t(QString text, QColor penColor, QColor outerColor, QColor brushColor, bool square,
-                 QWidget* parent = nullptr);
+                 QWidget *parent = nullptr);
     ~legendItem_t() override;
 
     bool used() const;
@@ -46,10 +47,10 @@ public:
     double fittedTextSize() const;
 
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     struct private_t;

@@ -9,24 +9,24 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const double LineZ = 2.0;
 const double MarkerZ = 3.0;
 
 } // namespace
 
-struct positionComparisonWidget_t::private_t
-{
-    QMap<QString, scatterPlotItem_t*> markers;
-    QMap<QString, QGraphicsLineItem*> lines;
+struct positionComparisonWidget_t::private_t {
+    QMap<QString, scatterPlotItem_t *> markers;
+    QMap<QString, QGraphicsLineItem *> lines;
 };
 
-positionComparisonWidget_t::positionComparisonWidget_t(QWidget* parent)
-    : baseGraphWidget_t(parent, true)
-    , d(std::make_unique<private_t>())
+positionComparisonWidget_t::positionComparisonWidget_t(QWidget *parent)
+    : baseGraphWidget_t(parent, true), d(std::make_unique<private_t>())
 {
 }
 
@@ -35,8 +35,8 @@ positionComparisonWidget_t::~positionComparisonWidget_t()
     clear();
 }
 
-void positionComparisonWidget_t::addPosition(const QString& name, double radius, double bearing,
-                                             const QColor& colour)
+void positionComparisonWidget_t::addPosition(const QString &name, double radius, double bearing,
+                                             const QColor &colour)
 {
     if (!std::isfinite(radius) || !std::isfinite(bearing))
         return;
@@ -46,7 +46,7 @@ void positionComparisonWidget_t::addPosition(const QString& name, double radius,
     const bool beyond = radius >= 1.0;
     const double r = beyond ? 1.0 : radius;
     const scatterPlotItem_t::type_t type = beyond ? scatterPlotItem_t::arrow : scatterPlotItem_t::dot;
-    scatterPlotItem_t* marker = d->markers.value(name);
+    scatterPlotItem_t *marker = d->markers.value(name);
     if (marker) {
         marker->setItemType(type);
     } else {
@@ -61,7 +61,7 @@ void positionComparisonWidget_t::addPosition(const QString& name, double radius,
     marker->setBrushColor(colour);
     marker->setPenColor(colour);
 
-    QGraphicsLineItem* line = d->lines.value(name);
+    QGraphicsLineItem *line = d->lines.value(name);
     if (!line) {
         line = new QGraphicsLineItem();
         scene()->addItem(line);
@@ -73,7 +73,7 @@ void positionComparisonWidget_t::addPosition(const QString& name, double radius,
     line->setPen(QPen(QBrush(colour, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
 }
 
-void positionComparisonWidget_t::removePosition(const QString& name)
+void positionComparisonWidget_t::removePosition(const QString &name)
 {
     delete d->markers.take(name);
     delete d->lines.take(name);
@@ -83,7 +83,7 @@ void positionComparisonWidget_t::clear()
 {
     baseGraphWidget_t::clear();
     const QStringList names = d->markers.keys();
-    for (const QString& name : names)
+    for (const QString &name : names)
         removePosition(name);
 }
 

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // Several named positions on one polar plot with its default grid, for
 // example the positions of several devices against one reference. Each name
@@ -19,16 +20,16 @@ class positionComparisonWidget_t : public baseGraphWidget_t
     Q_OBJECT
 
 public:
-    explicit positionComparisonWidget_t(QWidget* parent = nullptr);
+    explicit positionComparisonWidget_t(QWidget *parent = nullptr);
     ~positionComparisonWidget_t() override;
 
     // Creates or moves the marker and the line of the name. Radius in units
     // of the graph radius (at 1.0 and beyond an arrow on the outer ring),
     // bearing in radians clockwise from north. A value that is not a finite
     // number changes nothing.
-    void addPosition(const QString& name, double radius, double bearing, const QColor& colour);
+    void addPosition(const QString &name, double radius, double bearing, const QColor &colour);
     // A name never added is ignored.
-    void removePosition(const QString& name);
+    void removePosition(const QString &name);
     // Sets the first flag and removes every name.
     void clear() override;
 

@@ -7,9 +7,11 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 // Pointing up (north) before rotation: the tip 10 pixels ahead of a base 6
 // pixels wide.
@@ -23,8 +25,7 @@ const double ArrowReach = 11.0;
 
 const double scatterPlotItem_t::dotSize = 8.0;
 
-struct scatterPlotItem_t::private_t
-{
+struct scatterPlotItem_t::private_t {
     type_t type = dot;
     QColor penColor = Qt::white;
     QColor brushColor = Qt::white;
@@ -33,8 +34,7 @@ struct scatterPlotItem_t::private_t
     double angle = 0.0; // degrees, clockwise
 };
 
-scatterPlotItem_t::scatterPlotItem_t(type_t type)
-    : d(std::make_unique<private_t>())
+scatterPlotItem_t::scatterPlotItem_t(type_t type) : d(std::make_unique<private_t>())
 {
     d->type = type;
 }
@@ -105,10 +105,11 @@ QRectF scatterPlotItem_t::boundingRect() const
     return QRectF(d->x - half, d->y - half, 2 * half, 2 * half);
 }
 
-void scatterPlotItem_t::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void scatterPlotItem_t::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->save();
-    painter->setPen(QPen(QBrush(d->penColor, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    painter->setPen(
+        QPen(QBrush(d->penColor, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     // Coloured markers are shaded like the satellites of the sky plot; the
     // white of older positions stays flat.
     if (d->brushColor == QColor(Qt::white))
@@ -121,7 +122,8 @@ void scatterPlotItem_t::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         painter->rotate(d->angle);
         painter->drawPolygon(ArrowOutline, 3, Qt::OddEvenFill);
     } else {
-        painter->drawEllipse(QRect(int(d->x - dotSize * 0.5), int(d->y - dotSize * 0.5), int(dotSize), int(dotSize)));
+        painter->drawEllipse(
+            QRect(int(d->x - dotSize * 0.5), int(d->y - dotSize * 0.5), int(dotSize), int(dotSize)));
     }
     painter->restore();
 }

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // One position marker of the polar plot: a dot, or an arrow on the outer ring
 // that points along the bearing of a position beyond the plot's range. The
@@ -43,7 +44,7 @@ public:
     QColor brushColor() const;
 
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
     struct private_t;

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A trail of positions on the polar plot with its default grid. The newest
 // position is drawn shaded in the draw colour with a black outline, every
@@ -17,7 +18,7 @@ class scatterPlotWidget_t : public baseGraphWidget_t
     Q_OBJECT
 
 public:
-    explicit scatterPlotWidget_t(QWidget* parent = nullptr);
+    explicit scatterPlotWidget_t(QWidget *parent = nullptr);
     ~scatterPlotWidget_t() override;
 
     // Radius in units of the graph radius (1.0 is the outer ring, which

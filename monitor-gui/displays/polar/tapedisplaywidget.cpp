@@ -13,9 +13,11 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const double PixelsPerDegree = 25.0;
 const int DegreesPerLabel = 10;
@@ -39,34 +41,32 @@ const double NeedleZ = 3;
 // must still be accepted.
 const float FullTurn = float(2.0 * M_PI);
 
-QPen needlePen(const QColor& color)
+QPen needlePen(const QColor &color)
 {
     return QPen(QBrush(color, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
 }
 
 // Deleting a child takes it out of its group, so walk a copy.
-void deleteChildren(QGraphicsItemGroup* group)
+void deleteChildren(QGraphicsItemGroup *group)
 {
-    const QList<QGraphicsItem*> children = group->childItems();
+    const QList<QGraphicsItem *> children = group->childItems();
     qDeleteAll(children);
 }
 
 } // namespace
 
-struct tapeDisplayWidget_t::private_t
-{
+struct tapeDisplayWidget_t::private_t {
     float heading = 0.0f;
-    QGraphicsRectItem* background = nullptr;
-    QGraphicsItemGroup* ticks = nullptr;
-    QGraphicsItemGroup* labels = nullptr;
-    QGraphicsPolygonItem* topNeedle = nullptr;
-    QGraphicsPolygonItem* bottomNeedle = nullptr;
+    QGraphicsRectItem *background = nullptr;
+    QGraphicsItemGroup *ticks = nullptr;
+    QGraphicsItemGroup *labels = nullptr;
+    QGraphicsPolygonItem *topNeedle = nullptr;
+    QGraphicsPolygonItem *bottomNeedle = nullptr;
     bool gridDrawn = false;
 };
 
-tapeDisplayWidget_t::tapeDisplayWidget_t(QWidget* parent)
-    : baseGraphWidget_t(parent, false)
-    , d(std::make_unique<private_t>())
+tapeDisplayWidget_t::tapeDisplayWidget_t(QWidget *parent)
+    : baseGraphWidget_t(parent, false), d(std::make_unique<private_t>())
 {
     d->background = new QGraphicsRectItem();
     // A hairline outline: the tape's geometry below measures the background's
@@ -81,7 +81,7 @@ tapeDisplayWidget_t::tapeDisplayWidget_t(QWidget* parent)
     d->labels = scene()->createItemGroup({});
     d->labels->setZValue(LabelZ);
 
-    for (QGraphicsPolygonItem** needle : {&d->topNeedle, &d->bottomNeedle}) {
+    for (QGraphicsPolygonItem **needle : {&d->topNeedle, &d->bottomNeedle}) {
         *needle = new QGraphicsPolygonItem();
         (*needle)->setZValue(NeedleZ);
         (*needle)->setPen(needlePen(drawColor()));
@@ -125,7 +125,7 @@ void tapeDisplayWidget_t::setHeading(float heading)
     updateTapePosition();
 }
 
-void tapeDisplayWidget_t::setDrawColor(const QColor& color_)
+void tapeDisplayWidget_t::setDrawColor(const QColor &color_)
 {
     baseGraphWidget_t::setDrawColor(color_);
     d->topNeedle->setPen(needlePen(drawColor()));
@@ -135,21 +135,21 @@ void tapeDisplayWidget_t::setDrawColor(const QColor& color_)
     requestRedraw();
 }
 
-void tapeDisplayWidget_t::setBackgroundColor(const QColor& color_)
+void tapeDisplayWidget_t::setBackgroundColor(const QColor &color_)
 {
     baseGraphWidget_t::setBackgroundColor(color_);
     d->background->setBrush(QBrush(graphObject(backgroundColor())));
     requestRedraw();
 }
 
-void tapeDisplayWidget_t::setGridColor(const QColor& color_)
+void tapeDisplayWidget_t::setGridColor(const QColor &color_)
 {
     // The ticks take the colour when they are made again.
     baseGraphWidget_t::setGridColor(color_);
     requestRedraw();
 }
 
-void tapeDisplayWidget_t::setTextColor(const QColor& color_)
+void tapeDisplayWidget_t::setTextColor(const QColor &color_)
 {
     baseGraphWidget_t::setTextColor(color_);
     requestRedraw();
@@ -184,9 +184,10 @@ void tapeDisplayWidget_t::drawGrid()
             width = 2;
         }
         const double x = r.x() + PixelsPerDegree * i;
-        auto* tick = new QGraphicsLineItem(x, bottom, x, bottom - length, d->ticks);
+        auto *tick = new QGraphicsLineItem(x, bottom, x, bottom - length, d->ticks);
         tick->setZValue(TickZ);
-        tick->setPen(QPen(QBrush(gridColour, Qt::SolidPattern), width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+        tick->setPen(
+            QPen(QBrush(gridColour, Qt::SolidPattern), width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     }
 
     d->labels->setPos(r.x(), 0);
@@ -195,7 +196,7 @@ void tapeDisplayWidget_t::drawGrid()
     const QBrush textBrush(textColor(), Qt::SolidPattern);
     int value = 0;
     for (double x = r.x(); x < r.width() + FullTurnWidth; x += LabelSpacing) {
-        auto* label = new QGraphicsSimpleTextItem(QString::number(value), d->labels);
+        auto *label = new QGraphicsSimpleTextItem(QString::number(value), d->labels);
         label->setFont(font);
         label->setBrush(textBrush);
         label->setPos(x - label->boundingRect().width() / 2, r.y() + LabelTop);
@@ -215,9 +216,9 @@ void tapeDisplayWidget_t::drawNeedles()
     const double bottom = r.y() + r.height();
     // Each a triangle whose base lies just outside the tape and whose tip
     // points into it.
-    d->topNeedle->setPolygon(QPolygonF({QPointF(centre, top + length),
-                                        QPointF(centre + NeedleHalfWidth, top - NeedleOverhang),
-                                        QPointF(centre - NeedleHalfWidth, top - NeedleOverhang)}));
+    d->topNeedle->setPolygon(
+        QPolygonF({QPointF(centre, top + length), QPointF(centre + NeedleHalfWidth, top - NeedleOverhang),
+                   QPointF(centre - NeedleHalfWidth, top - NeedleOverhang)}));
     d->bottomNeedle->setPolygon(QPolygonF({QPointF(centre, bottom - length),
                                            QPointF(centre + NeedleHalfWidth, bottom + NeedleOverhang),
                                            QPointF(centre - NeedleHalfWidth, bottom + NeedleOverhang)}));

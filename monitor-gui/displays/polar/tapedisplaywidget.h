@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // A heading shown as a horizontal tape of compass degrees, 25 pixels a
 // degree, that scrolls under two fixed needles at the centre: ticks every
@@ -17,7 +18,7 @@ class tapeDisplayWidget_t : public baseGraphWidget_t
     Q_OBJECT
 
 public:
-    explicit tapeDisplayWidget_t(QWidget* parent = nullptr);
+    explicit tapeDisplayWidget_t(QWidget *parent = nullptr);
     ~tapeDisplayWidget_t() override;
 
     // Removes the ticks and labels until the next redraw; the background and
@@ -32,10 +33,10 @@ public slots:
     // shown heading once the tape is drawn.
     void setHeading(float heading);
 
-    void setDrawColor(const QColor& color_) override;
-    void setBackgroundColor(const QColor& color_) override;
-    void setGridColor(const QColor& color_) override;
-    void setTextColor(const QColor& color_) override;
+    void setDrawColor(const QColor &color_) override;
+    void setBackgroundColor(const QColor &color_) override;
+    void setGridColor(const QColor &color_) override;
+    void setTextColor(const QColor &color_) override;
 
 private:
     void drawGrid() override;

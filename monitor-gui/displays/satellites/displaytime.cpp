@@ -6,9 +6,10 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-bool displayDateTime(double unixSeconds, QDateTime& shown)
+bool displayDateTime(double unixSeconds, QDateTime &shown)
 {
     const double seconds = std::trunc(unixSeconds + guiSettings_t::get()->utcOffset());
     if (!quelt_common_qt::hasFourDigitYear(seconds))

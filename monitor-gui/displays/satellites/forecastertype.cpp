@@ -1,8 +1,10 @@
 #include "monitor-gui/displays/satellites/forecastertype.h"
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const std::string NumSatsName = "# SVS";
 const std::string HdopName = "HDOP";
@@ -12,7 +14,7 @@ const std::string NoName;
 
 } // namespace
 
-const std::string& forecasterTypeString(const forecasterType_t& type)
+const std::string &forecasterTypeString(const forecasterType_t &type)
 {
     switch (type) {
     case NumSatsForecaster:
@@ -27,7 +29,7 @@ const std::string& forecasterTypeString(const forecasterType_t& type)
     return NoName;
 }
 
-forecasterType_t forecasterTypeFromString(const std::string& text)
+forecasterType_t forecasterTypeFromString(const std::string &text)
 {
     if (text == NumSatsName)
         return NumSatsForecaster;

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The quantities of the satellite forecast.
 // A fixed underlying type: any int is a value, and any value outside the table
@@ -17,10 +18,10 @@ enum forecasterType_t : int {
 };
 
 // "# SVS", "HDOP", "VDOP", "PDOP"; the empty string for any other value.
-const std::string& forecasterTypeString(const forecasterType_t& type);
+const std::string &forecasterTypeString(const forecasterType_t &type);
 // Exactly "# SVS", "HDOP" and "VDOP" give their types; any other text gives
 // PDOP.
-forecasterType_t forecasterTypeFromString(const std::string& text);
+forecasterType_t forecasterTypeFromString(const std::string &text);
 
 } // namespace quelt_common_qt_gui
 

@@ -10,15 +10,14 @@
 #include <cmath>
 #include <limits>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-forecastGraph_t::forecastGraph_t(QGroupBox* box, QObject* parent)
-    : QObject(parent)
-    , m_box(box)
+forecastGraph_t::forecastGraph_t(QGroupBox *box, QObject *parent) : QObject(parent), m_box(box)
 {
     m_widget = new forecastGraphWidget_t(m_box);
     connect(m_widget, &forecastGraphWidget_t::mousePos, this, &forecastGraph_t::displayMousePos);
-    auto* layout = new QVBoxLayout(m_box);
+    auto *layout = new QVBoxLayout(m_box);
     layout->addWidget(m_widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -33,7 +32,7 @@ int forecastGraph_t::dataWidth() const
     return m_widget->dataWidth();
 }
 
-forecastGraphWidget_t* forecastGraph_t::graphWidget() const
+forecastGraphWidget_t *forecastGraph_t::graphWidget() const
 {
     return m_widget;
 }
@@ -91,7 +90,7 @@ void forecastGraph_t::addPoint(double time_, double value_)
     m_widget->addPoint(time_, value_);
 }
 
-void forecastGraph_t::addValues(const std::deque<zorvcommon_qt_gui::stripChartCurve_t::point_t>& points_)
+void forecastGraph_t::addValues(const std::deque<zorvcommon_qt_gui::stripChartCurve_t::point_t> &points_)
 {
     m_widget->addValues(points_);
 }

@@ -11,7 +11,8 @@
 
 class QGroupBox;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class forecastGraphWidget_t;
 
@@ -23,11 +24,11 @@ class forecastGraph_t : public QObject
     Q_OBJECT
 
 public:
-    explicit forecastGraph_t(QGroupBox* box, QObject* parent = nullptr);
+    explicit forecastGraph_t(QGroupBox *box, QObject *parent = nullptr);
     ~forecastGraph_t() override;
 
     int dataWidth() const;
-    forecastGraphWidget_t* graphWidget() const;
+    forecastGraphWidget_t *graphWidget() const;
 
 public slots:
     void setTitle(QString title_);
@@ -42,14 +43,14 @@ public slots:
     void scrollTime(double time_);
     void addPoint(double time_, double value_, QColor color_);
     void addPoint(double time_, double value_);
-    void addValues(const std::deque<zorvcommon_qt_gui::stripChartCurve_t::point_t>& points_);
+    void addValues(const std::deque<zorvcommon_qt_gui::stripChartCurve_t::point_t> &points_);
     void clear();
     // NaN for both restores the plain title (the mouse left the chart).
     void displayMousePos(double x_, double y_);
 
 private:
-    QGroupBox* m_box;
-    forecastGraphWidget_t* m_widget;
+    QGroupBox *m_box;
+    forecastGraphWidget_t *m_widget;
     forecasterType_t m_forecasterType = NumSatsForecaster;
     QString m_title;
 };

@@ -6,14 +6,14 @@
 
 #include <QHBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using zorvcommon_qt_gui::ruler_t;
 using zorvcommon_qt_gui::stripChart_t;
 using zorvcommon_qt_gui::stripChartCurve_t;
 
-forecastGraphWidget_t::forecastGraphWidget_t(QWidget* parent)
-    : QWidget(parent)
+forecastGraphWidget_t::forecastGraphWidget_t(QWidget *parent) : QWidget(parent)
 {
     // The curve is made before the chart, so it is deleted first and leaves
     // the chart's set through its destroyed() signal.
@@ -32,13 +32,14 @@ forecastGraphWidget_t::forecastGraphWidget_t(QWidget* parent)
     m_ruler->interactive(false);
     m_ruler->showMinorTicks(false);
 
-    guiSettings_t* settings = guiSettings_t::get();
-    connect(settings, &guiSettings_t::backgroundGraphColorChanged, m_chart, &stripChart_t::setBackgroundColor);
+    guiSettings_t *settings = guiSettings_t::get();
+    connect(settings, &guiSettings_t::backgroundGraphColorChanged, m_chart,
+            &stripChart_t::setBackgroundColor);
     connect(m_chart, &stripChart_t::valueBoundsChanged, this, &forecastGraphWidget_t::updateScale);
     connect(m_chart, &stripChart_t::mousePos, this, &forecastGraphWidget_t::mousePos);
     m_chart->setBackgroundColor(settings->backgroundGraphColor());
 
-    auto* layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_ruler);
     layout->addWidget(m_chart, 1);
     updateScale();
@@ -56,17 +57,17 @@ int forecastGraphWidget_t::duration() const
     return m_duration;
 }
 
-stripChart_t* forecastGraphWidget_t::stripChart() const
+stripChart_t *forecastGraphWidget_t::stripChart() const
 {
     return m_chart;
 }
 
-stripChartCurve_t* forecastGraphWidget_t::curve() const
+stripChartCurve_t *forecastGraphWidget_t::curve() const
 {
     return m_curve;
 }
 
-ruler_t* forecastGraphWidget_t::ruler() const
+ruler_t *forecastGraphWidget_t::ruler() const
 {
     return m_ruler;
 }
@@ -96,7 +97,7 @@ void forecastGraphWidget_t::addPoint(double time_, double value_)
     m_curve->addPoint(time_, value_, QColor());
 }
 
-void forecastGraphWidget_t::addValues(const std::deque<stripChartCurve_t::point_t>& points_)
+void forecastGraphWidget_t::addValues(const std::deque<stripChartCurve_t::point_t> &points_)
 {
     if (points_.empty())
         return;

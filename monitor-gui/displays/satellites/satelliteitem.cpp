@@ -9,9 +9,11 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const QSizeF RectSize(60, 25);
 const QSizeF CircleSize(30, 30);
@@ -27,7 +29,7 @@ const QString WidestText = QStringLiteral("G99");
 const double StartTextSize = 13.0;
 const double SmallestTextSize = 6.0;
 
-QPen outlinePen(const QColor& color)
+QPen outlinePen(const QColor &color)
 {
     return QPen(QBrush(color), 1, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
 }
@@ -48,8 +50,7 @@ double fitTextSize(QFont font, QSize box)
 
 } // namespace
 
-struct satelliteItem_t::private_t
-{
+struct satelliteItem_t::private_t {
     QString text;
     bool rect = false;
     QColor textColor;
@@ -62,9 +63,8 @@ struct satelliteItem_t::private_t
     QSizeF size() const { return rect ? RectSize : CircleSize; }
 };
 
-satelliteItem_t::satelliteItem_t(QGraphicsScene* scene)
-    : QGraphicsItem(nullptr)
-    , d(std::make_unique<private_t>())
+satelliteItem_t::satelliteItem_t(QGraphicsScene *scene)
+    : QGraphicsItem(nullptr), d(std::make_unique<private_t>())
 {
     setZValue(DefaultZ);
     if (scene)
@@ -72,9 +72,8 @@ satelliteItem_t::satelliteItem_t(QGraphicsScene* scene)
 }
 
 satelliteItem_t::satelliteItem_t(QString text, QColor textColor, QColor penColor, QColor brushColor, int z,
-                                 bool rect, QGraphicsScene* scene)
-    : QGraphicsItem(nullptr)
-    , d(std::make_unique<private_t>())
+                                 bool rect, QGraphicsScene *scene)
+    : QGraphicsItem(nullptr), d(std::make_unique<private_t>())
 {
     d->text = text;
     d->rect = rect;
@@ -164,7 +163,7 @@ QRectF satelliteItem_t::boundingRect() const
     return QRectF(QPointF(d->x, d->y), d->size());
 }
 
-void satelliteItem_t::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void satelliteItem_t::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->save();
 

@@ -9,7 +9,8 @@
 
 class QGraphicsScene;
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // One satellite on a sky plot: a two-tone circle (navigation satellite) or
 // rectangle (correction satellite) with the satellite's name inside. The
@@ -19,9 +20,9 @@ class satelliteItem_t : public QGraphicsItem
 {
 public:
     // An empty round marker at z 5; added to the scene when one is given.
-    explicit satelliteItem_t(QGraphicsScene* scene);
+    explicit satelliteItem_t(QGraphicsScene *scene);
     satelliteItem_t(QString text, QColor textColor, QColor penColor, QColor brushColor, int z, bool rect,
-                    QGraphicsScene* scene);
+                    QGraphicsScene *scene);
     ~satelliteItem_t() override;
 
     // True: a 60 x 25 rectangle; false: a circle of 30 pixels.
@@ -45,7 +46,7 @@ public:
     double fittedTextSize() const;
 
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
     struct private_t;

@@ -1,10 +1,10 @@
 #include "monitor-gui/displays/satellites/satelliteplotwidget.h"
 
+#include "devicelink/helpers/constants.h"
+#include "devicelink/satellites/constellation.h"
 #include "monitor-gui/displays/polar/gradients.h"
 #include "monitor-gui/displays/polar/legenditem.h"
 #include "monitor-gui/displays/satellites/satelliteitem.h"
-#include "devicelink/helpers/constants.h"
-#include "devicelink/satellites/constellation.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsScene>
@@ -14,9 +14,11 @@
 #include <cmath>
 #include <map>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 using quelt_common_qt::constellation_t;
 
@@ -99,19 +101,18 @@ markerLook_t markerLook(int constellationType)
     }
 }
 
-QPen discPen(const QColor& color, int width)
+QPen discPen(const QColor &color, int width)
 {
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
 }
 
 } // namespace
 
-struct satellitePlotWidget_t::private_t
-{
-    QGraphicsEllipseItem* horizonDisc = nullptr;
-    QGraphicsEllipseItem* skyDisc = nullptr; // child of the horizon disc
-    std::map<int, legendItem_t*> legend;
-    std::map<QString, satelliteItem_t*> satellites;
+struct satellitePlotWidget_t::private_t {
+    QGraphicsEllipseItem *horizonDisc = nullptr;
+    QGraphicsEllipseItem *skyDisc = nullptr; // child of the horizon disc
+    std::map<int, legendItem_t *> legend;
+    std::map<QString, satelliteItem_t *> satellites;
     unsigned elevMask = 0;
     int legendColumns = 8;
     int legendRows = 1;
@@ -124,15 +125,14 @@ struct satellitePlotWidget_t::private_t
 
     void deleteLegend()
     {
-        for (auto& entry : legend)
+        for (auto &entry : legend)
             delete entry.second;
         legend.clear();
     }
 };
 
-satellitePlotWidget_t::satellitePlotWidget_t(QWidget* parent)
-    : baseGraphWidget_t(parent, true)
-    , d(std::make_unique<private_t>())
+satellitePlotWidget_t::satellitePlotWidget_t(QWidget *parent)
+    : baseGraphWidget_t(parent, true), d(std::make_unique<private_t>())
 {
     d->horizonDisc = new QGraphicsEllipseItem();
     d->horizonDisc->setPen(discPen(MaskColor, 2));
@@ -160,7 +160,7 @@ satellitePlotWidget_t::~satellitePlotWidget_t()
     // so the scene would not take it along.
     delete d->horizonDisc;
     d->deleteLegend();
-    for (auto& satellite : d->satellites)
+    for (auto &satellite : d->satellites)
         delete satellite.second;
 }
 
@@ -172,7 +172,7 @@ unsigned satellitePlotWidget_t::elevMask() const
 void satellitePlotWidget_t::clear()
 {
     baseGraphWidget_t::clear();
-    for (auto& satellite : d->satellites)
+    for (auto &satellite : d->satellites)
         satellite.second->hide();
 }
 
@@ -188,16 +188,16 @@ void satellitePlotWidget_t::setElevMask(float elevMask_)
     drawElevMask();
 }
 
-void satellitePlotWidget_t::setTextColor(const QColor& color_)
+void satellitePlotWidget_t::setTextColor(const QColor &color_)
 {
     if (!color_.isValid() || color_ == textColor())
         return;
     baseGraphWidget_t::setTextColor(color_);
-    for (auto& entry : d->legend)
+    for (auto &entry : d->legend)
         entry.second->setPenColor(color_);
 }
 
-void satellitePlotWidget_t::setBackgroundColor(const QColor& color_)
+void satellitePlotWidget_t::setBackgroundColor(const QColor &color_)
 {
     if (!color_.isValid() || color_ == backgroundColor())
         return;
@@ -205,14 +205,14 @@ void satellitePlotWidget_t::setBackgroundColor(const QColor& color_)
     d->skyDisc->setPen(discPen(color_, 1));
     d->skyDisc->setBrush(QBrush(graphObject(color_)));
     for (int index : {legendGps, legendGlonass})
-        if (legendItem_t* entry = legendEntry(index))
+        if (legendItem_t *entry = legendEntry(index))
             entry->setBrushColor(color_);
 }
 
 void satellitePlotWidget_t::drawSatellite(double azimuth_, double elevation_, QString szId_, bool used_,
                                           int constellationType_)
 {
-    satelliteItem_t* marker = nullptr;
+    satelliteItem_t *marker = nullptr;
     const auto found = d->satellites.find(szId_);
     if (found != d->satellites.end())
         marker = found->second;
@@ -272,7 +272,7 @@ void satellitePlotWidget_t::removeSatellite(QString szId_)
 
 void satellitePlotWidget_t::setCorrectionsServiceName(QString name_)
 {
-    legendItem_t* entry = legendEntry(legendCorrections);
+    legendItem_t *entry = legendEntry(legendCorrections);
     if (!name_.isEmpty()) {
         d->legendTexts[legendCorrections] = name_;
         if (entry)
@@ -301,7 +301,7 @@ void satellitePlotWidget_t::customizeLegend(int deviceCapabilities)
     for (int index = 0; index < legendCount; ++index) {
         if (index == legendBeidou && d->noCorrectionUse())
             continue;
-        const legendLook_t& look = LegendLooks[std::size_t(index)];
+        const legendLook_t &look = LegendLooks[std::size_t(index)];
         d->legend[index] = new legendItem_t(d->legendTexts[std::size_t(index)], textColor(), look.outline,
                                             look.fill, look.rect);
     }
@@ -354,7 +354,7 @@ void satellitePlotWidget_t::drawLegend()
             const int index = column + row * d->legendColumns;
             if (index == legendCorrections && !d->correctionsServiceShown)
                 break;
-            legendItem_t* entry = legendEntry(index);
+            legendItem_t *entry = legendEntry(index);
             if (!entry)
                 break;
             entry->setPos(columnWidth * float(column) + firstCentre,
@@ -397,20 +397,21 @@ void satellitePlotWidget_t::updateLegendRect()
 
 bool satellitePlotWidget_t::isLegendEntryOn(int index) const
 {
-    const legendItem_t* entry = legendEntry(index);
+    const legendItem_t *entry = legendEntry(index);
     return !entry || entry->used();
 }
 
-legendItem_t* satellitePlotWidget_t::legendEntry(int index) const
+legendItem_t *satellitePlotWidget_t::legendEntry(int index) const
 {
     const auto found = d->legend.find(index);
     return found != d->legend.end() ? found->second : nullptr;
 }
 
-satelliteItem_t* satellitePlotWidget_t::createMarker(const QString& id, int constellationType)
+satelliteItem_t *satellitePlotWidget_t::createMarker(const QString &id, int constellationType)
 {
     const markerLook_t look = markerLook(constellationType);
-    auto* marker = new satelliteItem_t(id, MarkerTextColor, look.outline, look.fill, look.z, look.rect, scene());
+    auto *marker =
+        new satelliteItem_t(id, MarkerTextColor, look.outline, look.fill, look.z, look.rect, scene());
     d->satellites[id] = marker;
     return marker;
 }

@@ -8,7 +8,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class legendItem_t;
 class satelliteItem_t;
@@ -32,7 +33,7 @@ public:
     // nor filtered, and the legend has no BeiDou entry.
     static constexpr int NoCorrectionUseCapability = 0x80000;
 
-    explicit satellitePlotWidget_t(QWidget* parent = nullptr);
+    explicit satellitePlotWidget_t(QWidget *parent = nullptr);
     ~satellitePlotWidget_t() override;
 
     // The elevation mask in whole degrees.
@@ -44,8 +45,8 @@ public slots:
     // Degrees. A value outside 0 to 90 (or not a number) is ignored; others
     // are truncated to whole degrees.
     void setElevMask(float elevMask_);
-    void setTextColor(const QColor& color_) override;
-    void setBackgroundColor(const QColor& color_) override;
+    void setTextColor(const QColor &color_) override;
+    void setBackgroundColor(const QColor &color_) override;
     // Azimuth (clockwise from north) and elevation in radians; the id keys
     // the marker, whose outline, shape and stacking stay those of its first
     // call.
@@ -73,8 +74,8 @@ private:
     void updateLegendRect();
     // Whether the legend entry is switched on; a missing entry counts as on.
     bool isLegendEntryOn(int index) const;
-    legendItem_t* legendEntry(int index) const;
-    satelliteItem_t* createMarker(const QString& id, int constellationType);
+    legendItem_t *legendEntry(int index) const;
+    satelliteItem_t *createMarker(const QString &id, int constellationType);
 
     struct private_t;
     std::unique_ptr<private_t> d;

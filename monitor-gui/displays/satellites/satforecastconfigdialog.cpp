@@ -1,7 +1,7 @@
 #include "monitor-gui/displays/satellites/satforecastconfigdialog.h"
 
-#include "devicelink/model/remotedevice.h"
 #include "devicelink/helpers/timeutil.h"
+#include "devicelink/model/remotedevice.h"
 #include "monitor-gui/displays/satellites/displaytime.h"
 #include "monitor-gui/frame/angleedit.h"
 #include "monitor-gui/frame/distanceedit.h"
@@ -21,19 +21,21 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 using quelt_common_qt::satForecastConfig_t;
 
-namespace {
+namespace
+{
 
 constexpr int DayHours = 24;
 constexpr int WeekHours = 168;
 
-QLineEdit* makeNumberField(QWidget* parent, const QString& objectName, const QString& mask, const QString& text,
-                           const QString& keypadPrompt)
+QLineEdit *makeNumberField(QWidget *parent, const QString &objectName, const QString &mask,
+                           const QString &text, const QString &keypadPrompt)
 {
-    auto* edit = new QLineEdit(parent);
+    auto *edit = new QLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setInputMask(mask);
     edit->setText(text);
@@ -45,7 +47,7 @@ QLineEdit* makeNumberField(QWidget* parent, const QString& objectName, const QSt
 
 // A field's digits as a whole number; the blanks of an untouched input
 // mask, or anything else that is no number, count as 0.
-int wholeNumber(const QLineEdit* edit)
+int wholeNumber(const QLineEdit *edit)
 {
     bool ok = false;
     const int value = edit->text().trimmed().toInt(&ok);
@@ -59,37 +61,36 @@ QString zeroFilled(int value, int digits)
 
 } // namespace
 
-struct satForecastConfigDialog_t::private_t
-{
-    quelt_common_qt::remoteDevice_t* device = nullptr;
+struct satForecastConfigDialog_t::private_t {
+    quelt_common_qt::remoteDevice_t *device = nullptr;
     satForecastConfig_t config;
 
-    latitudeEdit_t* latitude = nullptr;
-    longitudeEdit_t* longitude = nullptr;
-    distanceEdit_t* height = nullptr;
-    QPushButton* useCurrentPosition = nullptr;
-    QLineEdit* elevationMask = nullptr;
-    QLineEdit* year = nullptr;
-    QLineEdit* month = nullptr;
-    QLineEdit* day = nullptr;
-    QLineEdit* hour = nullptr;
-    QLineEdit* minute = nullptr;
-    QPushButton* useCurrentTime = nullptr;
-    QComboBox* duration = nullptr;
-    QLabel* status = nullptr;
-    QDialogButtonBox* buttonBox = nullptr;
+    latitudeEdit_t *latitude = nullptr;
+    longitudeEdit_t *longitude = nullptr;
+    distanceEdit_t *height = nullptr;
+    QPushButton *useCurrentPosition = nullptr;
+    QLineEdit *elevationMask = nullptr;
+    QLineEdit *year = nullptr;
+    QLineEdit *month = nullptr;
+    QLineEdit *day = nullptr;
+    QLineEdit *hour = nullptr;
+    QLineEdit *minute = nullptr;
+    QPushButton *useCurrentTime = nullptr;
+    QComboBox *duration = nullptr;
+    QLabel *status = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
 
-    void buildForm(QDialog* form)
+    void buildForm(QDialog *form)
     {
         form->setObjectName(QStringLiteral("satForecastConfigDialog"));
         form->resize(646, 562);
         form->setWindowTitle(satForecastConfigDialog_t::tr("Satellite Calculation Config"));
-        auto* layout = new QVBoxLayout(form);
+        auto *layout = new QVBoxLayout(form);
         layout->setObjectName(QStringLiteral("verticalLayout"));
 
-        auto* positionBox = new QGroupBox(satForecastConfigDialog_t::tr("Position"), form);
+        auto *positionBox = new QGroupBox(satForecastConfigDialog_t::tr("Position"), form);
         positionBox->setObjectName(QStringLiteral("positionGroupBox"));
-        auto* positionGrid = new QGridLayout(positionBox);
+        auto *positionGrid = new QGridLayout(positionBox);
         positionGrid->addWidget(new QLabel(satForecastConfigDialog_t::tr("Latitude:")), 0, 0);
         latitude = new latitudeEdit_t(positionBox);
         latitude->setObjectName(QStringLiteral("latitudeEdit"));
@@ -102,31 +103,33 @@ struct satForecastConfigDialog_t::private_t
         height = new distanceEdit_t(positionBox);
         height->setObjectName(QStringLiteral("heightEdit"));
         positionGrid->addWidget(height, 2, 1);
-        useCurrentPosition = new QPushButton(satForecastConfigDialog_t::tr("Use Current Position"), positionBox);
+        useCurrentPosition =
+            new QPushButton(satForecastConfigDialog_t::tr("Use Current Position"), positionBox);
         useCurrentPosition->setObjectName(QStringLiteral("useCurrentPositionButton"));
         positionGrid->addWidget(useCurrentPosition, 3, 0, 1, 2);
         positionGrid->addWidget(new QLabel(satForecastConfigDialog_t::tr("Elev Mask:")), 4, 0);
-        elevationMask = makeNumberField(positionBox, QStringLiteral("elevMaskLineEdit"), QStringLiteral("99.9; "),
-                                        QStringLiteral("00.0"), satForecastConfigDialog_t::tr("Elevation Mask"));
+        elevationMask =
+            makeNumberField(positionBox, QStringLiteral("elevMaskLineEdit"), QStringLiteral("99.9; "),
+                            QStringLiteral("00.0"), satForecastConfigDialog_t::tr("Elevation Mask"));
         positionGrid->addWidget(elevationMask, 4, 1);
         layout->addWidget(positionBox);
 
-        auto* timeBox = new QGroupBox(satForecastConfigDialog_t::tr("Time"), form);
+        auto *timeBox = new QGroupBox(satForecastConfigDialog_t::tr("Time"), form);
         timeBox->setObjectName(QStringLiteral("timeGroupBox"));
-        auto* timeGrid = new QGridLayout(timeBox);
+        auto *timeGrid = new QGridLayout(timeBox);
         timeGrid->addWidget(new QLabel(satForecastConfigDialog_t::tr("Start Date (YYYY-MM-DD):")), 0, 0);
         year = makeNumberField(timeBox, QStringLiteral("yearLineEdit"), QStringLiteral("9999; "),
                                QStringLiteral("0000"), satForecastConfigDialog_t::tr("Start Year"));
-        month = makeNumberField(timeBox, QStringLiteral("monthLineEdit"), QStringLiteral("99; "), QStringLiteral("00"),
-                                satForecastConfigDialog_t::tr("Start Month"));
-        day = makeNumberField(timeBox, QStringLiteral("dayLineEdit"), QStringLiteral("99; "), QStringLiteral("00"),
-                              satForecastConfigDialog_t::tr("Start Day"));
+        month = makeNumberField(timeBox, QStringLiteral("monthLineEdit"), QStringLiteral("99; "),
+                                QStringLiteral("00"), satForecastConfigDialog_t::tr("Start Month"));
+        day = makeNumberField(timeBox, QStringLiteral("dayLineEdit"), QStringLiteral("99; "),
+                              QStringLiteral("00"), satForecastConfigDialog_t::tr("Start Day"));
         timeGrid->addWidget(year, 0, 1);
         timeGrid->addWidget(month, 0, 2);
         timeGrid->addWidget(day, 0, 3);
         timeGrid->addWidget(new QLabel(satForecastConfigDialog_t::tr("Start Time (HH:MM):")), 1, 0);
-        hour = makeNumberField(timeBox, QStringLiteral("hourLineEdit"), QStringLiteral("99; "), QStringLiteral("00"),
-                               satForecastConfigDialog_t::tr("Start Hour"));
+        hour = makeNumberField(timeBox, QStringLiteral("hourLineEdit"), QStringLiteral("99; "),
+                               QStringLiteral("00"), satForecastConfigDialog_t::tr("Start Hour"));
         minute = makeNumberField(timeBox, QStringLiteral("minuteLineEdit"), QStringLiteral("99; "),
                                  QStringLiteral("00"), satForecastConfigDialog_t::tr("Start Minute"));
         timeGrid->addWidget(hour, 1, 1);
@@ -147,9 +150,9 @@ struct satForecastConfigDialog_t::private_t
 
         layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-        auto* buttonGroup = new QGroupBox(form);
+        auto *buttonGroup = new QGroupBox(form);
         buttonGroup->setObjectName(QStringLiteral("buttonGroupBox"));
-        auto* buttonLayout = new QVBoxLayout(buttonGroup);
+        auto *buttonLayout = new QVBoxLayout(buttonGroup);
         buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, buttonGroup);
         buttonBox->setObjectName(QStringLiteral("buttonBox"));
         buttonLayout->addWidget(buttonBox);
@@ -170,16 +173,15 @@ struct satForecastConfigDialog_t::private_t
     }
 };
 
-satForecastConfigDialog_t::satForecastConfigDialog_t(QWidget* parent)
-    : QDialog(parent)
-    , d(std::make_unique<private_t>())
+satForecastConfigDialog_t::satForecastConfigDialog_t(QWidget *parent)
+    : QDialog(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
     d->latitude->setKeypadPrompt(tr("Reference Position Latitude"));
     d->longitude->setKeypadPrompt(tr("Reference Position Longitude"));
     d->height->setKeypadPrompt(tr("Reference Position Height"));
 
-    guiSettings_t* settings = guiSettings_t::get();
+    guiSettings_t *settings = guiSettings_t::get();
     // The edits start in the user's notation and unit and follow them.
     d->latitude->setFormat(settings->latLonFormat());
     d->longitude->setFormat(settings->latLonFormat());
@@ -190,14 +192,15 @@ satForecastConfigDialog_t::satForecastConfigDialog_t(QWidget* parent)
 
     connect(d->buttonBox, &QDialogButtonBox::accepted, this, &satForecastConfigDialog_t::apply);
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(d->useCurrentPosition, &QPushButton::clicked, this, &satForecastConfigDialog_t::useCurrentPosition);
+    connect(d->useCurrentPosition, &QPushButton::clicked, this,
+            &satForecastConfigDialog_t::useCurrentPosition);
     connect(d->useCurrentTime, &QPushButton::clicked, this, &satForecastConfigDialog_t::useCurrentTime);
     checkPosition();
 }
 
 satForecastConfigDialog_t::~satForecastConfigDialog_t() = default;
 
-void satForecastConfigDialog_t::set(const satForecastConfig_t& cfg)
+void satForecastConfigDialog_t::set(const satForecastConfig_t &cfg)
 {
     d->latitude->setLatitude(cfg.latitude);
     d->longitude->setLongitude(cfg.longitude);
@@ -208,12 +211,12 @@ void satForecastConfigDialog_t::set(const satForecastConfig_t& cfg)
     d->status->clear();
 }
 
-const satForecastConfig_t& satForecastConfigDialog_t::config() const
+const satForecastConfig_t &satForecastConfigDialog_t::config() const
 {
     return d->config;
 }
 
-void satForecastConfigDialog_t::setDevice(quelt_common_qt::remoteDevice_t* device)
+void satForecastConfigDialog_t::setDevice(quelt_common_qt::remoteDevice_t *device)
 {
     if (d->device)
         disconnect(d->device, nullptr, this, nullptr);
@@ -231,7 +234,7 @@ void satForecastConfigDialog_t::setDevice(quelt_common_qt::remoteDevice_t* devic
     checkPosition();
 }
 
-quelt_common_qt::remoteDevice_t* satForecastConfigDialog_t::device() const
+quelt_common_qt::remoteDevice_t *satForecastConfigDialog_t::device() const
 {
     return d->device;
 }
@@ -248,7 +251,7 @@ void satForecastConfigDialog_t::checkPosition()
     if (d->device) {
         // A device reports a position without a fix as a position whose
         // components are both invalid: nothing to take.
-        const auto& position = d->device->displayPosition();
+        const auto &position = d->device->displayPosition();
         const bool positionUsable =
             position.valid && (position.value.latitudeValid || position.value.longitudeValid);
         available = positionUsable || d->device->ellipsoidalHeight().valid;
@@ -260,14 +263,14 @@ void satForecastConfigDialog_t::useCurrentPosition()
 {
     if (!d->device)
         return;
-    const auto& position = d->device->displayPosition();
+    const auto &position = d->device->displayPosition();
     if (position.valid) {
         if (position.value.latitudeValid)
             d->latitude->setLatitude(position.value.latitude);
         if (position.value.longitudeValid)
             d->longitude->setLongitude(position.value.longitude);
     }
-    const auto& height = d->device->ellipsoidalHeight();
+    const auto &height = d->device->ellipsoidalHeight();
     if (height.valid)
         d->height->setDistance(height.value, quelt_common_qt::distanceUnitMeter);
 }
@@ -290,14 +293,14 @@ void satForecastConfigDialog_t::updateTime(double t)
     d->minute->setText(zeroFilled(time.time().minute(), 2));
 }
 
-void satForecastConfigDialog_t::showStatus(const QString& text)
+void satForecastConfigDialog_t::showStatus(const QString &text)
 {
     d->status->setText(text);
 }
 
 void satForecastConfigDialog_t::apply()
 {
-    satForecastConfig_t& cfg = d->config;
+    satForecastConfig_t &cfg = d->config;
     cfg.latitude = d->latitude->radians();
     cfg.longitude = d->longitude->radians();
     cfg.height = d->height->meters();

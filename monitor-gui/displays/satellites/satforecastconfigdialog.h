@@ -6,11 +6,13 @@
 
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteDevice_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The modal dialog in which the user sets up a satellite forecast: observer
 // position, elevation mask, start date and time (in display time, UTC plus
@@ -23,18 +25,18 @@ class satForecastConfigDialog_t : public QDialog
     Q_OBJECT
 
 public:
-    explicit satForecastConfigDialog_t(QWidget* parent = nullptr);
+    explicit satForecastConfigDialog_t(QWidget *parent = nullptr);
     ~satForecastConfigDialog_t() override;
 
     // Fills the form; the stored result stays as it is.
-    void set(const quelt_common_qt::satForecastConfig_t& cfg);
+    void set(const quelt_common_qt::satForecastConfig_t &cfg);
     // The result of the last accepted entries.
-    const quelt_common_qt::satForecastConfig_t& config() const;
+    const quelt_common_qt::satForecastConfig_t &config() const;
 
     // The device whose position "Use Current Position" takes; not owned, and
     // forgotten when it is destroyed.
-    void setDevice(quelt_common_qt::remoteDevice_t* device);
-    quelt_common_qt::remoteDevice_t* device() const;
+    void setDevice(quelt_common_qt::remoteDevice_t *device);
+    quelt_common_qt::remoteDevice_t *device() const;
 
 private slots:
     void apply();
@@ -45,7 +47,7 @@ private slots:
 
 private:
     void updateTime(double t);
-    void showStatus(const QString& text);
+    void showStatus(const QString &text);
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -11,12 +11,14 @@
 class QDialogButtonBox;
 class QGroupBox;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class almMgrGps_t;
 class almMgrGlonass_t;
 } // namespace quelt_common_qt
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 class forecastGraph_t;
 class forecasterGraph_t;
@@ -33,30 +35,30 @@ class satForecastDisplay_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit satForecastDisplay_t(QWidget* parent = nullptr);
+    explicit satForecastDisplay_t(QWidget *parent = nullptr);
     ~satForecastDisplay_t() override;
 
     // The stores are not owned. Setting one does not refresh its labels:
     // they follow the store's next change.
-    quelt_common_qt::almMgrGps_t* almMgrGps() const;
-    quelt_common_qt::almMgrGlonass_t* almMgrGlonass() const;
-    void setAlmMgrGps(quelt_common_qt::almMgrGps_t* store);
-    void setAlmMgrGlonass(quelt_common_qt::almMgrGlonass_t* store);
+    quelt_common_qt::almMgrGps_t *almMgrGps() const;
+    quelt_common_qt::almMgrGlonass_t *almMgrGlonass() const;
+    void setAlmMgrGps(quelt_common_qt::almMgrGps_t *store);
+    void setAlmMgrGlonass(quelt_common_qt::almMgrGlonass_t *store);
 
     // The thresholds that colour the graph points.
-    const quelt_common_qt::qualitySettings_t& qualitySettings() const;
-    void setQualitySettings(const quelt_common_qt::qualitySettings_t& settings);
+    const quelt_common_qt::qualitySettings_t &qualitySettings() const;
+    void setQualitySettings(const quelt_common_qt::qualitySettings_t &settings);
 
     // False until the first forecast; then the settings of the last one.
     bool configValid() const;
-    const quelt_common_qt::satForecastConfig_t& config() const;
+    const quelt_common_qt::satForecastConfig_t &config() const;
 
     // Empty; the host adds its own buttons.
-    QDialogButtonBox* buttonBox() const;
+    QDialogButtonBox *buttonBox() const;
     bool forecastInProgress() const;
 
     // The number-of-satellites, HDOP, VDOP and PDOP graphs, in this order.
-    QList<forecastGraph_t*> graphs() const;
+    QList<forecastGraph_t *> graphs() const;
 
 public slots:
     // Starts a forecast over the period of the settings, from its beginning
@@ -76,7 +78,7 @@ private slots:
     void updateConfigDisplay();
 
 private:
-    void addGraph(QGroupBox* box, forecasterGraph_t* series);
+    void addGraph(QGroupBox *box, forecasterGraph_t *series);
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -5,22 +5,24 @@
 
 #include <cmath>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 const int CellHeight = 30;
 const int MaximumLevel = 64;
 // L2 level of a satellite that sends no L2 signal.
 const double NoL2Level = -2.0;
 
-const char* const BarStyle =
+const char *const BarStyle =
     "QProgressBar { font: 12px; border: 1px solid #333333; border-radius: 4px; min-height: 5px; "
     "background-color: #dddddd; } QProgressBar::chunk { background-color: #0097a9; width: 1px; }";
 
-QProgressBar* makeBar(const char* name, QWidget* parent)
+QProgressBar *makeBar(const char *name, QWidget *parent)
 {
-    auto* bar = new QProgressBar(parent);
+    auto *bar = new QProgressBar(parent);
     bar->setObjectName(QString::fromLatin1(name));
     QFont font = bar->font();
     font.setWeight(QFont::Normal);
@@ -38,7 +40,7 @@ QProgressBar* makeBar(const char* name, QWidget* parent)
 
 // Shows a level truncated to whole units; a level outside the bar's range
 // (or not a number) leaves the bar as it is, as QProgressBar does itself.
-void showLevel(QProgressBar* bar, double level)
+void showLevel(QProgressBar *bar, double level)
 {
     const double whole = std::trunc(level);
     if (!(whole >= bar->minimum() && whole <= bar->maximum()))
@@ -48,16 +50,13 @@ void showLevel(QProgressBar* bar, double level)
 
 } // namespace
 
-struct signalCell_t::private_t
-{
-    QVBoxLayout* layout = nullptr;
-    QProgressBar* l1Signal = nullptr;
-    QProgressBar* l2Signal = nullptr;
+struct signalCell_t::private_t {
+    QVBoxLayout *layout = nullptr;
+    QProgressBar *l1Signal = nullptr;
+    QProgressBar *l2Signal = nullptr;
 };
 
-signalCell_t::signalCell_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+signalCell_t::signalCell_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     setObjectName(QStringLiteral("signalCell"));
     setWindowTitle(QString());

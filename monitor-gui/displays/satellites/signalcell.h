@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The signal levels of one satellite as two thin bars with the value written
 // in them, L1 above L2; meant for a cell of a satellite table.
@@ -13,7 +14,7 @@ class signalCell_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit signalCell_t(QWidget* parent = nullptr);
+    explicit signalCell_t(QWidget *parent = nullptr);
     ~signalCell_t() override;
 
     // A negative level leaves its bar as it is, except an L2 level of exactly

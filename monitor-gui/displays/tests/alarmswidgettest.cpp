@@ -31,13 +31,14 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-namespace {
+namespace
+{
 
 // Fri Jun 14 10:05:03 2024 UTC, and a few days before it.
 const double Friday = 1718359503.0;
 const double Tuesday = 1718092800.0; // Tue Jun 11 08:00:00 2024 UTC
-const char* const FridayText = "Fri Jun 14 10:05:03 2024 UTC";
-const char* const TuesdayText = "Tue Jun 11 08:00:00 2024 UTC";
+const char *const FridayText = "Fri Jun 14 10:05:03 2024 UTC";
+const char *const TuesdayText = "Tue Jun 11 08:00:00 2024 UTC";
 
 // The yorra test type describes two device alarms; the second one cannot be
 // acknowledged.
@@ -52,11 +53,11 @@ const quint32 NoTimeDevice = 0x2;
 const quint32 TimeDeviceNotSyncing = 0x4;
 
 // A row as "time | port | ...", in the tree's order.
-std::vector<std::string> rowsOf(const QTreeWidget* tree)
+std::vector<std::string> rowsOf(const QTreeWidget *tree)
 {
     std::vector<std::string> rows;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = tree->topLevelItem(i);
+        const QTreeWidgetItem *item = tree->topLevelItem(i);
         QStringList columns;
         for (int c = 0; c < tree->columnCount(); ++c)
             columns.append(item->text(c));
@@ -65,12 +66,12 @@ std::vector<std::string> rowsOf(const QTreeWidget* tree)
     return rows;
 }
 
-std::string row(const char* time, const char* port, const char* description)
+std::string row(const char *time, const char *port, const char *description)
 {
     return std::string(time) + " | " + port + " | " + description;
 }
 
-std::string row(const char* time, const char* port, const char* state, const char* description)
+std::string row(const char *time, const char *port, const char *state, const char *description)
 {
     return row(time, port, state) + " | " + description;
 }
@@ -113,22 +114,28 @@ protected:
         return fake.deliver(msg);
     }
 
-    QTreeWidget* currentTree() const { return widget->findChild<QTreeWidget*>(QStringLiteral("currentTreeWidget")); }
-    QTreeWidget* historyTree() const { return widget->findChild<QTreeWidget*>(QStringLiteral("historyTreeWidget")); }
+    QTreeWidget *currentTree() const
+    {
+        return widget->findChild<QTreeWidget *>(QStringLiteral("currentTreeWidget"));
+    }
+    QTreeWidget *historyTree() const
+    {
+        return widget->findChild<QTreeWidget *>(QStringLiteral("historyTreeWidget"));
+    }
     std::vector<std::string> current() const { return rowsOf(currentTree()); }
     std::vector<std::string> history() const { return rowsOf(historyTree()); }
 
-    QPushButton* button(const char* text) const
+    QPushButton *button(const char *text) const
     {
-        for (QPushButton* b : widget->findChildren<QPushButton*>())
+        for (QPushButton *b : widget->findChildren<QPushButton *>())
             if (b->text() == QLatin1String(text))
                 return b;
         return nullptr;
     }
 
-    void click(const char* text)
+    void click(const char *text)
     {
-        QPushButton* b = button(text);
+        QPushButton *b = button(text);
         ASSERT_NE(b, nullptr) << text;
         b->click();
     }
@@ -136,7 +143,7 @@ protected:
     std::vector<bool> stateSignals() const
     {
         std::vector<bool> states;
-        for (const QList<QVariant>& args : *stateChanges)
+        for (const QList<QVariant> &args : *stateChanges)
             states.push_back(args.at(0).toBool());
         return states;
     }
@@ -152,19 +159,19 @@ TEST_F(AlarmsWidget, BuildsTheFormWithTheCurrentPageFirst)
     makeWidget();
     EXPECT_EQ(widget->objectName(), QStringLiteral("alarmsWidget"));
     EXPECT_EQ(widget->size(), QSize(642, 460));
-    auto* stack = widget->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    auto *stack = widget->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     ASSERT_NE(stack, nullptr);
     ASSERT_EQ(stack->count(), 2);
     EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("currentPage"));
 
     const struct {
-        QTreeWidget* tree;
+        QTreeWidget *tree;
         QStringList headers;
     } trees[] = {
         {currentTree(), {"Time", "Port", "Description"}},
         {historyTree(), {"Time", "Port", "State", "Description"}},
     };
-    for (const auto& t : trees) {
+    for (const auto &t : trees) {
         ASSERT_NE(t.tree, nullptr);
         SCOPED_TRACE(t.tree->objectName().toStdString());
         QStringList headers;
@@ -177,21 +184,21 @@ TEST_F(AlarmsWidget, BuildsTheFormWithTheCurrentPageFirst)
         EXPECT_TRUE(t.tree->allColumnsShowFocus());
         EXPECT_EQ(t.tree->header()->sectionResizeMode(0), QHeaderView::ResizeToContents);
     }
-    EXPECT_EQ(widget->findChild<QGroupBox*>(QStringLiteral("alarmHistoryGroup"))->title(),
+    EXPECT_EQ(widget->findChild<QGroupBox *>(QStringLiteral("alarmHistoryGroup"))->title(),
               QStringLiteral("System Alarms (History)"));
 
     const struct {
-        const char* box;
+        const char *box;
         QStringList buttons;
     } boxes[] = {
         {"currentButtonBox", {"Acknowledge", "History"}},
         {"historyButtonBox", {"Clear", "Current"}},
     };
-    for (const auto& b : boxes) {
-        auto* box = widget->findChild<QDialogButtonBox*>(QLatin1String(b.box));
+    for (const auto &b : boxes) {
+        auto *box = widget->findChild<QDialogButtonBox *>(QLatin1String(b.box));
         ASSERT_NE(box, nullptr) << b.box;
         QStringList texts;
-        for (QAbstractButton* button : box->buttons()) {
+        for (QAbstractButton *button : box->buttons()) {
             texts.append(button->text());
             EXPECT_EQ(box->buttonRole(button), QDialogButtonBox::ActionRole);
         }
@@ -210,14 +217,14 @@ TEST_F(AlarmsWidget, TimeTextIsUtcInEnglishWhateverTheLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const struct {
         double time;
-        const char* text;
+        const char *text;
     } cases[] = {
         {Friday, FridayText},
         {Friday + 0.999, FridayText}, // cut, not rounded
         {0.0, "Thu Jan 1 00:00:00 1970 UTC"},
         {Tuesday, TuesdayText},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(alarmsWidget_t::alarmTimeText(c.time), QLatin1String(c.text)) << c.time;
     // A damaged time still gives a date.
     EXPECT_FALSE(alarmsWidget_t::alarmTimeText(std::numeric_limits<double>::quiet_NaN()).isEmpty());
@@ -229,9 +236,10 @@ TEST_F(AlarmsWidget, NoPortsAlarmSurvivesAcknowledgeTheOthersStayAwayUntilRaised
 {
     makeWidget();
     ASSERT_TRUE(reportSystemAlarms(Friday, NoPorts | NoTimeDevice | TimeDeviceNotSyncing));
-    EXPECT_THAT(current(), UnorderedElementsAre(row(FridayText, "None", "No ports detected!"),
-                                                row(FridayText, "None", "No time reference device selected"),
-                                                row(FridayText, "None", "Time reference device not syncing")));
+    EXPECT_THAT(current(),
+                UnorderedElementsAre(row(FridayText, "None", "No ports detected!"),
+                                     row(FridayText, "None", "No time reference device selected"),
+                                     row(FridayText, "None", "Time reference device not syncing")));
 
     click("Acknowledge");
     EXPECT_THAT(current(), ElementsAre(row(FridayText, "None", "No ports detected!")));
@@ -310,14 +318,14 @@ TEST_F(AlarmsWidget, GeneralAndDeviceAlarmOfTheSameBitAreTwoItems)
 TEST_F(AlarmsWidget, StateSignalFollowsTheFirstAndTheLastCurrentAlarm)
 {
     const struct {
-        const char* name;
+        const char *name;
         std::function<void()> removeLast;
     } cases[] = {
         {"cleared", [this] { ASSERT_TRUE(reportAlarms(0, Friday + 1, 0, 0)); }},
         {"acknowledged", [this] { click("Acknowledge"); }},
         {"port deleted", [this] { ASSERT_TRUE(fake.deletePort(0)); }},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         makeWidget();
         ASSERT_TRUE(reportAlarms(0, Friday, 0, 0));
@@ -402,11 +410,11 @@ TEST(AlarmsWidgetWithoutController, ShowsNothingAndStaysQuiet)
 {
     alarmsWidget_t widget(nullptr);
     QSignalSpy states(&widget, &alarmsWidget_t::alarmStateChanged);
-    for (QPushButton* button : widget.findChildren<QPushButton*>())
+    for (QPushButton *button : widget.findChildren<QPushButton *>())
         button->click();
     EXPECT_FALSE(widget.alarmsActive());
     EXPECT_EQ(states.count(), 0);
-    EXPECT_EQ(widget.findChild<QTreeWidget*>(QStringLiteral("currentTreeWidget"))->topLevelItemCount(), 0);
+    EXPECT_EQ(widget.findChild<QTreeWidget *>(QStringLiteral("currentTreeWidget"))->topLevelItemCount(), 0);
 }
 
 TEST_F(AlarmsWidget, SortingByTimeOrdersByTheStoredTime)
@@ -417,7 +425,7 @@ TEST_F(AlarmsWidget, SortingByTimeOrdersByTheStoredTime)
     ASSERT_TRUE(reportAlarms(0, Friday, NoCommunications | InvalidNavigation, 0));
     ASSERT_TRUE(reportAlarms(3, Tuesday + 60, 0, AntennaOpen));
 
-    for (QTreeWidget* tree : {currentTree(), historyTree()}) {
+    for (QTreeWidget *tree : {currentTree(), historyTree()}) {
         SCOPED_TRACE(tree->objectName().toStdString());
         tree->sortByColumn(0, Qt::AscendingOrder);
         std::vector<std::string> times;

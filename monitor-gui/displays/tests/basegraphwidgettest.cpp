@@ -1,5 +1,5 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
+#include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/displaylabels.h"
 #include "monitor-gui/frame/guisettings.h"
@@ -19,21 +19,22 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 const double Pi = M_PI;
 
 using shownGraph_t = shownDisplay_t<probeGraphWidget_t>;
 
 // Waits for the given number of further ticks of the display's redraw timer.
-void waitForTicks(const QWidget* display, int ticks)
+void waitForTicks(const QWidget *display, int ticks)
 {
     QSignalSpy spy(redrawTimer(display), &QTimer::timeout);
     while (spy.count() < ticks)
         ASSERT_TRUE(spy.wait(5000)) << "the redraw timer does not tick";
 }
 
-QPointF sceneCentreOf(const QGraphicsItem* item)
+QPointF sceneCentreOf(const QGraphicsItem *item)
 {
     return item->mapToScene(item->boundingRect().center());
 }
@@ -50,16 +51,16 @@ TEST(BaseGraphWidget, RadiiStayAtTheirStartValuesUntilTheFirstRedraw)
 TEST(BaseGraphWidget, AShownDisplayDrawsFourRingsAroundTheCentre)
 {
     shownGraph_t shown;
-    probeGraphWidget_t& display = *shown.display;
+    probeGraphWidget_t &display = *shown.display;
     ASSERT_EQ(display.drawCount, 1) << "a shown display draws at once";
     EXPECT_EQ(display.ringRadius(), 30.0);
     EXPECT_EQ(display.graphRadius(), 120.0);
     EXPECT_EQ(display.sceneRect(), QRectF(0, 0, 500, 300));
 
-    const QList<QGraphicsEllipseItem*> rings = gridRings(display.scene());
+    const QList<QGraphicsEllipseItem *> rings = gridRings(display.scene());
     ASSERT_EQ(rings.size(), 4);
     for (int k = 1; k <= 4; ++k) {
-        QGraphicsEllipseItem* ring = rings[k - 1];
+        QGraphicsEllipseItem *ring = rings[k - 1];
         SCOPED_TRACE(k);
         const QRectF expected(250 - 30 * k, 150 - 30 * k, 60 * k, 60 * k);
         EXPECT_EQ(ring->mapToScene(ring->rect()).boundingRect(), expected);
@@ -73,12 +74,12 @@ TEST(BaseGraphWidget, AShownDisplayDrawsFourRingsAroundTheCentre)
 TEST(BaseGraphWidget, SpokesAreDiametersWithTheirLabelsJustOutsideTheOuterRing)
 {
     shownGraph_t shown;
-    const QList<QGraphicsLineItem*> spokes = gridSpokes(shown.display->scene());
+    const QList<QGraphicsLineItem *> spokes = gridSpokes(shown.display->scene());
     ASSERT_EQ(spokes.size(), 8);
-    const char* names[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    const char *names[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     for (int k = 0; k < 8; ++k) {
         SCOPED_TRACE(names[k]);
-        QGraphicsLineItem* spoke = spokes[k];
+        QGraphicsLineItem *spoke = spokes[k];
         EXPECT_EQ(spoke->rotation(), 45.0 * k);
         const double angle = k * Pi / 4; // clockwise from north
         const QPointF north(250 + 120 * std::sin(angle), 150 - 120 * std::cos(angle));
@@ -90,7 +91,7 @@ TEST(BaseGraphWidget, SpokesAreDiametersWithTheirLabelsJustOutsideTheOuterRing)
         EXPECT_NEAR(to.x(), south.x(), 1e-9);
         EXPECT_NEAR(to.y(), south.y(), 1e-9);
 
-        QGraphicsTextItem* label = labelOf(spoke);
+        QGraphicsTextItem *label = labelOf(spoke);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->toPlainText(), QString::fromLatin1(names[k]));
         // Its centre lies on the spoke's line, half its height beyond radius 120.
@@ -113,7 +114,7 @@ TEST(BaseGraphWidget, SpokesAreDiametersWithTheirLabelsJustOutsideTheOuterRing)
 TEST(BaseGraphWidget, AzimuthAndElevationMapToTheTruncatedScenePoint)
 {
     struct caseRow_t {
-        const char* what;
+        const char *what;
         double azimuth;
         double elevation;
         QPoint expected;
@@ -132,7 +133,7 @@ TEST(BaseGraphWidget, AzimuthAndElevationMapToTheTruncatedScenePoint)
         {"azimuth 30, elevation 60", Pi / 6, Pi / 3, {270, 116}},
     };
     shownGraph_t shown;
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(shown.display->azimElevToXY(row.azimuth, row.elevation), row.expected);
     }
@@ -141,7 +142,7 @@ TEST(BaseGraphWidget, AzimuthAndElevationMapToTheTruncatedScenePoint)
 TEST(BaseGraphWidget, PlotCoordinatesAreNormalisedToTheGraphRadius)
 {
     shownGraph_t shown;
-    probeGraphWidget_t& display = *shown.display;
+    probeGraphWidget_t &display = *shown.display;
     const double values[] = {0.0, 1.0, -0.5, 0.25};
     for (double v : values) {
         SCOPED_TRACE(v);
@@ -154,16 +155,16 @@ TEST(BaseGraphWidget, RingLabelsShowQuarterRangesInTheUsersUnit)
 {
     settingsRestorer_t restore;
     shownGraph_t shown;
-    probeGraphWidget_t& display = *shown.display;
+    probeGraphWidget_t &display = *shown.display;
     display.setGraphLabelType(graphLabelTypeHorizontal);
     display.setRange(100);
 
-    const QList<QGraphicsEllipseItem*> rings = gridRings(display.scene());
+    const QList<QGraphicsEllipseItem *> rings = gridRings(display.scene());
     ASSERT_EQ(rings.size(), 4);
     const QString metres[] = {"25.00 m", "50.00 m", "75.00 m"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        QGraphicsTextItem* label = labelOf(rings[i]);
+        QGraphicsTextItem *label = labelOf(rings[i]);
         ASSERT_NE(label, nullptr);
         // Whether the text fits beside its ring at this size is the concern
         // of HorizontalRingLabelsSitBesideTheirRings.
@@ -184,7 +185,7 @@ TEST(BaseGraphWidget, RingLabelsShowQuarterRangesInTheUsersUnit)
 }
 
 // The box of a label's text (without the document's margin) in the scene.
-QRectF textBox(const QGraphicsTextItem* label)
+QRectF textBox(const QGraphicsTextItem *label)
 {
     const double margin = label->document()->documentMargin();
     return label->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
@@ -202,8 +203,8 @@ TEST(BaseGraphWidget, HorizontalRingLabelsSitBesideTheirRings)
     } labellings[] = {{4, quelt_common_qt::distanceUnitMeter},
                       {1000, quelt_common_qt::distanceUnitMeter},
                       {100, quelt_common_qt::distanceUnitUsSurveyFoot}};
-    for (const QSize& size : sizes) {
-        for (const auto& labelling : labellings) {
+    for (const QSize &size : sizes) {
+        for (const auto &labelling : labellings) {
             SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", range "
                                             << labelling.range << ", unit " << int(labelling.unit));
             settingsRestorer_t restore;
@@ -216,18 +217,18 @@ TEST(BaseGraphWidget, HorizontalRingLabelsSitBesideTheirRings)
 
             const QPointF centre = display.graphRect().center();
             const double r = display.ringRadius();
-            const QList<QGraphicsEllipseItem*> rings = gridRings(display.scene());
+            const QList<QGraphicsEllipseItem *> rings = gridRings(display.scene());
             std::vector<QRectF> texts;
             double sharedSize = 0.0; // the labels look alike
-            for (QGraphicsLineItem* spoke : gridSpokes(display.scene())) {
-                const QGraphicsTextItem* letters = labelOf(spoke);
+            for (QGraphicsLineItem *spoke : gridSpokes(display.scene())) {
+                const QGraphicsTextItem *letters = labelOf(spoke);
                 const double margin = letters->document()->documentMargin();
                 texts.push_back(letters->mapRectToScene(
                     letters->boundingRect().adjusted(margin, margin, -margin, -margin)));
             }
             for (int k = 1; k <= 3; ++k) {
                 SCOPED_TRACE(k);
-                const QGraphicsTextItem* label = labelOf(rings[k - 1]);
+                const QGraphicsTextItem *label = labelOf(rings[k - 1]);
                 // Every distance finds room at the size the displays are
                 // mostly used, short ones at the smaller sizes too; long
                 // ones may be left out there rather than overlap.
@@ -243,9 +244,9 @@ TEST(BaseGraphWidget, HorizontalRingLabelsSitBesideTheirRings)
                 const QRectF box = textBox(label);
                 EXPECT_GT(box.left() - centre.x(), k * r) << "right of its ring";
                 // Every corner inside the next ring.
-                for (const QPointF& corner : {box.topRight(), box.bottomRight()})
+                for (const QPointF &corner : {box.topRight(), box.bottomRight()})
                     EXPECT_LT(std::hypot(corner.x() - centre.x(), corner.y() - centre.y()), (k + 1) * r);
-                for (const QRectF& other : texts)
+                for (const QRectF &other : texts)
                     EXPECT_FALSE(box.intersects(other)) << label->toPlainText().toStdString();
                 texts.push_back(box);
             }
@@ -256,12 +257,12 @@ TEST(BaseGraphWidget, HorizontalRingLabelsSitBesideTheirRings)
 TEST(BaseGraphWidget, VerticalRingLabelsStandOnTheNorthAxis)
 {
     shownGraph_t shown;
-    probeGraphWidget_t& display = *shown.display;
+    probeGraphWidget_t &display = *shown.display;
     display.setRange(100);
     display.setGraphLabelType(graphLabelTypeVertical);
     QTRY_COMPARE(display.drawCount, 2);
 
-    const QList<QGraphicsEllipseItem*> rings = gridRings(display.scene());
+    const QList<QGraphicsEllipseItem *> rings = gridRings(display.scene());
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const QRectF bounds = labelOf(rings[i])->sceneBoundingRect();
@@ -273,14 +274,14 @@ TEST(BaseGraphWidget, VerticalRingLabelsStandOnTheNorthAxis)
 
     display.setGraphLabelType(graphLabelTypeNone);
     QTRY_COMPARE(display.drawCount, 3);
-    for (QGraphicsEllipseItem* ring : rings)
+    for (QGraphicsEllipseItem *ring : rings)
         EXPECT_FALSE(labelOf(ring)->isVisible());
 }
 
 TEST(BaseGraphWidget, AnUnknownLabelTypeChangesNothing)
 {
     shownGraph_t shown;
-    probeGraphWidget_t& display = *shown.display;
+    probeGraphWidget_t &display = *shown.display;
     display.setGraphLabelType(graphLabelTypeVertical);
     QTRY_COMPARE(display.drawCount, 2);
 
@@ -293,7 +294,7 @@ TEST(BaseGraphWidget, AnUnknownLabelTypeChangesNothing)
 TEST(BaseGraphWidget, RequestsBetweenTwoTicksCostOneRedraw)
 {
     shownGraph_t shown;
-    probeGraphWidget_t& display = *shown.display;
+    probeGraphWidget_t &display = *shown.display;
     ASSERT_EQ(display.drawCount, 1);
 
     display.requestRedraw();
@@ -312,7 +313,7 @@ TEST(BaseGraphWidget, RequestsBetweenTwoTicksCostOneRedraw)
 TEST(BaseGraphWidget, AShowDrawsAtOnceOnlyWhenARedrawIsPending)
 {
     shownGraph_t shown;
-    probeGraphWidget_t& display = *shown.display;
+    probeGraphWidget_t &display = *shown.display;
     ASSERT_EQ(display.drawCount, 1);
 
     shown.host.hide();
@@ -331,20 +332,20 @@ struct gridLook_t {
     QList<QPen> pens;
     QBrush disc;
     QList<QColor> textColors;
-    bool operator==(const gridLook_t& o) const
+    bool operator==(const gridLook_t &o) const
     {
         return pens == o.pens && disc == o.disc && textColors == o.textColors;
     }
 };
 
-gridLook_t lookOf(const QGraphicsScene* scene)
+gridLook_t lookOf(const QGraphicsScene *scene)
 {
     gridLook_t look;
-    for (QGraphicsLineItem* spoke : gridSpokes(scene)) {
+    for (QGraphicsLineItem *spoke : gridSpokes(scene)) {
         look.pens.append(spoke->pen());
         look.textColors.append(labelOf(spoke)->defaultTextColor());
     }
-    for (QGraphicsEllipseItem* ring : gridRings(scene)) {
+    for (QGraphicsEllipseItem *ring : gridRings(scene)) {
         look.pens.append(ring->pen());
         look.textColors.append(labelOf(ring)->defaultTextColor());
     }
@@ -353,13 +354,13 @@ gridLook_t lookOf(const QGraphicsScene* scene)
 }
 
 // Gives every grid item a look that no setter produces.
-void paintGridByHand(const QGraphicsScene* scene)
+void paintGridByHand(const QGraphicsScene *scene)
 {
-    for (QGraphicsLineItem* spoke : gridSpokes(scene)) {
+    for (QGraphicsLineItem *spoke : gridSpokes(scene)) {
         spoke->setPen(QPen(Qt::yellow, 7));
         labelOf(spoke)->setDefaultTextColor(Qt::yellow);
     }
-    for (QGraphicsEllipseItem* ring : gridRings(scene)) {
+    for (QGraphicsEllipseItem *ring : gridRings(scene)) {
         ring->setPen(QPen(Qt::yellow, 7));
         ring->setBrush(Qt::yellow);
         labelOf(ring)->setDefaultTextColor(Qt::yellow);
@@ -367,9 +368,9 @@ void paintGridByHand(const QGraphicsScene* scene)
 }
 
 struct colourSetter_t {
-    const char* name;
-    void (baseGraphWidget_t::*set)(const QColor&);
-    const QColor& (baseGraphWidget_t::*get)() const;
+    const char *name;
+    void (baseGraphWidget_t::*set)(const QColor &);
+    const QColor &(baseGraphWidget_t::*get)() const;
 };
 
 const colourSetter_t ColourSetters[] = {
@@ -384,7 +385,7 @@ TEST(BaseGraphWidget, AnInvalidOrUnchangedColourTouchesNoItem)
     probeGraphWidget_t display;
     paintGridByHand(display.scene());
     const gridLook_t before = lookOf(display.scene());
-    for (const colourSetter_t& setter : ColourSetters) {
+    for (const colourSetter_t &setter : ColourSetters) {
         SCOPED_TRACE(setter.name);
         const QColor stored = (display.*setter.get)();
         (display.*setter.set)(QColor());
@@ -409,9 +410,9 @@ TEST(BaseGraphWidget, StartsWithTheSettingsColoursAndGreenData)
     EXPECT_EQ(display.graphLabelType(), graphLabelTypeNone);
     EXPECT_TRUE(display.first());
     const gridLook_t look = lookOf(display.scene());
-    for (const QPen& pen : look.pens)
+    for (const QPen &pen : look.pens)
         EXPECT_EQ(pen.color(), QColor(Qt::gray));
-    for (const QColor& color : look.textColors)
+    for (const QColor &color : look.textColors)
         EXPECT_EQ(color, QColor(Qt::white));
 }
 
@@ -419,21 +420,21 @@ TEST(BaseGraphWidget, SettingsColourChangesRecolourTheGrid)
 {
     settingsRestorer_t restore;
     probeGraphWidget_t display;
-    guiSettings_t* settings = guiSettings_t::get();
+    guiSettings_t *settings = guiSettings_t::get();
     settings->setGridGraphColor(Qt::blue);
     settings->setTextGraphColor(Qt::red);
     settings->setBackgroundGraphColor(Qt::darkCyan);
 
     const gridLook_t look = lookOf(display.scene());
     ASSERT_EQ(look.pens.size(), 12);
-    for (const QPen& pen : look.pens) {
+    for (const QPen &pen : look.pens) {
         EXPECT_EQ(pen.color(), QColor(Qt::blue));
         EXPECT_EQ(pen.width(), 1);
         EXPECT_EQ(pen.style(), Qt::SolidLine);
         EXPECT_EQ(pen.capStyle(), Qt::RoundCap);
         EXPECT_EQ(pen.joinStyle(), Qt::BevelJoin);
     }
-    for (const QColor& color : look.textColors)
+    for (const QColor &color : look.textColors)
         EXPECT_EQ(color, QColor(Qt::red));
     ASSERT_NE(look.disc.gradient(), nullptr);
     EXPECT_EQ(look.disc.gradient()->type(), QGradient::ConicalGradient);
@@ -448,7 +449,7 @@ TEST(BaseGraphWidget, SettingsColourChangesRecolourTheGrid)
 TEST(BaseGraphWidget, ClearAndEveryRedrawSetTheFirstFlagAgain)
 {
     shownGraph_t shown;
-    probeGraphWidget_t& display = *shown.display;
+    probeGraphWidget_t &display = *shown.display;
     display.setFirst(false);
     display.clear();
     EXPECT_TRUE(display.first());
@@ -463,7 +464,7 @@ TEST(BaseGraphWidget, WithoutTheDefaultGridOnlySettingsAndGeometryAreKept)
 {
     settingsRestorer_t restore;
     shownGraph_t shown(false);
-    probeGraphWidget_t& display = *shown.display;
+    probeGraphWidget_t &display = *shown.display;
     EXPECT_TRUE(display.scene()->items().isEmpty());
     EXPECT_EQ(display.drawCount, 1);
     EXPECT_EQ(display.graphRadius(), 120.0);

@@ -1,5 +1,5 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
+#include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/polar/gradients.h"
 
@@ -24,34 +24,35 @@ using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 using ::testing::UnorderedElementsAre;
 
-namespace {
+namespace
+{
 
 const float HalfTurn = float(M_PI);
 
 // The rose's items as its scene holds them.
 struct roseItems_t {
-    std::map<double, QGraphicsEllipseItem*> discs; // by z: 0 outer, 1 inner, 6 hub
-    QGraphicsPolygonItem* needle = nullptr;
-    std::vector<QGraphicsPolygonItem*> cardinalStar;      // z 4
-    std::vector<QGraphicsPolygonItem*> intercardinalStar; // z 3
-    std::vector<QGraphicsLineItem*> markers;
-    std::map<QString, QGraphicsTextItem*> labels; // by text
+    std::map<double, QGraphicsEllipseItem *> discs; // by z: 0 outer, 1 inner, 6 hub
+    QGraphicsPolygonItem *needle = nullptr;
+    std::vector<QGraphicsPolygonItem *> cardinalStar;      // z 4
+    std::vector<QGraphicsPolygonItem *> intercardinalStar; // z 3
+    std::vector<QGraphicsLineItem *> markers;
+    std::map<QString, QGraphicsTextItem *> labels; // by text
 
-    explicit roseItems_t(const QGraphicsScene* scene)
+    explicit roseItems_t(const QGraphicsScene *scene)
     {
-        for (QGraphicsItem* item : scene->items(Qt::AscendingOrder)) {
-            if (auto* disc = qgraphicsitem_cast<QGraphicsEllipseItem*>(item))
+        for (QGraphicsItem *item : scene->items(Qt::AscendingOrder)) {
+            if (auto *disc = qgraphicsitem_cast<QGraphicsEllipseItem *>(item))
                 discs[disc->zValue()] = disc;
-            else if (auto* polygon = qgraphicsitem_cast<QGraphicsPolygonItem*>(item))
+            else if (auto *polygon = qgraphicsitem_cast<QGraphicsPolygonItem *>(item))
                 addPolygon(polygon);
-            else if (auto* marker = qgraphicsitem_cast<QGraphicsLineItem*>(item))
+            else if (auto *marker = qgraphicsitem_cast<QGraphicsLineItem *>(item))
                 markers.push_back(marker);
-            else if (auto* label = qgraphicsitem_cast<QGraphicsTextItem*>(item))
+            else if (auto *label = qgraphicsitem_cast<QGraphicsTextItem *>(item))
                 labels[label->toPlainText()] = label;
         }
     }
 
-    void addPolygon(QGraphicsPolygonItem* polygon)
+    void addPolygon(QGraphicsPolygonItem *polygon)
     {
         if (polygon->zValue() == 5)
             needle = polygon;
@@ -61,7 +62,7 @@ struct roseItems_t {
             intercardinalStar.push_back(polygon);
     }
 
-    QGraphicsTextItem* label(const char* text) const
+    QGraphicsTextItem *label(const char *text) const
     {
         auto it = labels.find(QString::fromUtf8(text));
         return it == labels.end() ? nullptr : it->second;
@@ -71,33 +72,34 @@ struct roseItems_t {
     std::vector<QTransform> card() const
     {
         std::vector<QTransform> transforms;
-        for (auto* polygon : cardinalStar)
+        for (auto *polygon : cardinalStar)
             transforms.push_back(polygon->sceneTransform());
-        for (auto* polygon : intercardinalStar)
+        for (auto *polygon : intercardinalStar)
             transforms.push_back(polygon->sceneTransform());
-        for (auto* marker : markers)
+        for (auto *marker : markers)
             transforms.push_back(marker->sceneTransform());
-        for (const auto& [text, label] : labels)
+        for (const auto &[text, label] : labels)
             transforms.push_back(label->sceneTransform());
         return transforms;
     }
 };
 
-bool nearlyEqual(const std::vector<QTransform>& a, const std::vector<QTransform>& b, double tolerance)
+bool nearlyEqual(const std::vector<QTransform> &a, const std::vector<QTransform> &b, double tolerance)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        const double values[][2] = {{a[i].m11(), b[i].m11()}, {a[i].m12(), b[i].m12()}, {a[i].m21(), b[i].m21()},
-                                    {a[i].m22(), b[i].m22()}, {a[i].dx(), b[i].dx()},   {a[i].dy(), b[i].dy()}};
-        for (const auto& v : values)
+        const double values[][2] = {{a[i].m11(), b[i].m11()}, {a[i].m12(), b[i].m12()},
+                                    {a[i].m21(), b[i].m21()}, {a[i].m22(), b[i].m22()},
+                                    {a[i].dx(), b[i].dx()},   {a[i].dy(), b[i].dy()}};
+        for (const auto &v : values)
             if (std::abs(v[0] - v[1]) > tolerance)
                 return false;
     }
     return true;
 }
 
-QPointF sceneCentre(const QGraphicsItem* item)
+QPointF sceneCentre(const QGraphicsItem *item)
 {
     return item->sceneBoundingRect().center();
 }
@@ -119,7 +121,7 @@ protected:
 
     settingsRestorer_t restoreSettings;
     QWidget host;
-    probeCompassWidget_t* display = new probeCompassWidget_t(&host);
+    probeCompassWidget_t *display = new probeCompassWidget_t(&host);
 };
 
 TEST_F(CompassRoseWidget, SizesTheRoseFromTheSmallerSide)
@@ -132,9 +134,9 @@ TEST_F(CompassRoseWidget, SizesTheRoseFromTheSmallerSide)
         double z;
         int radius;
     } discs[] = {{0, 145}, {1, 87}, {6, 4}};
-    for (const auto& disc : discs) {
+    for (const auto &disc : discs) {
         SCOPED_TRACE(disc.z);
-        QGraphicsEllipseItem* item = rose.discs.at(disc.z);
+        QGraphicsEllipseItem *item = rose.discs.at(disc.z);
         // From -t to t inclusive.
         EXPECT_EQ(item->rect(), QRectF(-disc.radius, -disc.radius, 2 * disc.radius + 1, 2 * disc.radius + 1));
         EXPECT_EQ(item->sceneTransform().map(QPointF(0, 0)), QPointF(200, 150));
@@ -148,12 +150,12 @@ TEST_F(CompassRoseWidget, SizesTheRoseFromTheSmallerSide)
     // The arms: a = L - 1, the intercardinal ones 0.65 a, turned by 45 degrees.
     ASSERT_EQ(rose.cardinalStar.size(), 2u);
     ASSERT_EQ(rose.intercardinalStar.size(), 2u);
-    for (auto* polygon : rose.cardinalStar) {
+    for (auto *polygon : rose.cardinalStar) {
         EXPECT_EQ(polygon->polygon().size(), 11);
         EXPECT_EQ(polygon->polygon().at(1), QPointF(0, -86));
         EXPECT_EQ(polygon->polygon().at(7), QPointF(86, 0));
     }
-    for (auto* polygon : rose.intercardinalStar) {
+    for (auto *polygon : rose.intercardinalStar) {
         EXPECT_NEAR(polygon->polygon().at(1).y(), -55.9, 1e-9);
         const QPointF tip = polygon->sceneTransform().map(polygon->polygon().at(1));
         EXPECT_NEAR(tip.x(), 200 + 55.9 / std::sqrt(2.0), 1e-9);
@@ -168,12 +170,13 @@ TEST_F(CompassRoseWidget, DrawsAMarkerForEveryDegree)
     // The scale ends where the "W" label begins.
     const double scale = 145 - 87 - rose.label("W")->boundingRect().height() - 2;
     std::map<int, int> widths;
-    for (QGraphicsLineItem* marker : rose.markers) {
+    for (QGraphicsLineItem *marker : rose.markers) {
         const int width = marker->pen().width();
         ++widths[width];
         EXPECT_EQ(marker->zValue(), 2);
         EXPECT_EQ(marker->pen().color(), display->gridColor());
-        EXPECT_NEAR(marker->line().p1().x() * marker->line().p1().x() + marker->line().p1().y() * marker->line().p1().y(),
+        EXPECT_NEAR(marker->line().p1().x() * marker->line().p1().x() +
+                        marker->line().p1().y() * marker->line().p1().y(),
                     87 * 87, 1e-6);
         const double length = marker->line().length();
         EXPECT_NEAR(length, width == 3 ? scale : width == 2 ? 0.66 * scale : 0.33 * scale, 1e-6);
@@ -181,7 +184,7 @@ TEST_F(CompassRoseWidget, DrawsAMarkerForEveryDegree)
     EXPECT_EQ(widths, (std::map<int, int>{{1, 324}, {2, 32}, {3, 4}}));
 
     // North's marker stands straight up from the needle's reach.
-    const auto north = std::find_if(rose.markers.begin(), rose.markers.end(), [](QGraphicsLineItem* m) {
+    const auto north = std::find_if(rose.markers.begin(), rose.markers.end(), [](QGraphicsLineItem *m) {
         return m->pen().width() == 3 && std::abs(m->line().p1().x()) < 1e-9 && m->line().p1().y() < 0;
     });
     ASSERT_NE(north, rose.markers.end());
@@ -195,15 +198,15 @@ TEST_F(CompassRoseWidget, LabelsTheCardinalsAndEveryTenDegrees)
     waitForRedraw();
     const roseItems_t rose = items();
     EXPECT_EQ(rose.labels.size(), 36u);
-    for (const char* text : {"N", "E", "S", "W"}) {
-        QGraphicsTextItem* label = rose.label(text);
+    for (const char *text : {"N", "E", "S", "W"}) {
+        QGraphicsTextItem *label = rose.label(text);
         ASSERT_NE(label, nullptr) << text;
         EXPECT_EQ(label->font().pointSize(), 20);
         EXPECT_TRUE(label->font().bold());
         EXPECT_EQ(label->zValue(), 4);
     }
     for (int bearing = 10; bearing < 360; bearing += 10) {
-        QGraphicsTextItem* label = rose.label(QStringLiteral("%1\u00B0").arg(bearing).toUtf8().constData());
+        QGraphicsTextItem *label = rose.label(QStringLiteral("%1\u00B0").arg(bearing).toUtf8().constData());
         if (bearing % 90 == 0) {
             EXPECT_EQ(label, nullptr) << bearing;
             continue;
@@ -216,11 +219,12 @@ TEST_F(CompassRoseWidget, LabelsTheCardinalsAndEveryTenDegrees)
 }
 
 // The box that a label's glyphs cover as the scene shows it.
-QPolygonF inkOutline(const QGraphicsTextItem* label)
+QPolygonF inkOutline(const QGraphicsTextItem *label)
 {
     const QFontMetricsF metrics(label->font());
     const double margin = label->document()->documentMargin();
-    const QRectF ink = metrics.tightBoundingRect(label->toPlainText()).translated(margin, margin + metrics.ascent());
+    const QRectF ink =
+        metrics.tightBoundingRect(label->toPlainText()).translated(margin, margin + metrics.ascent());
     return label->sceneTransform().map(QPolygonF(ink));
 }
 
@@ -237,7 +241,7 @@ TEST(CompassRoseLabels, NoNumberTouchesAnotherOrALetterAtAnySize)
         {{400, 300}, Fewer},         {{600, 360}, Fewer},         {{260, 240}, Fewer},
         {{500, 200}, Fewer},         {{150, 150}, FewerOrNone},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
         settingsRestorer_t restore;
         probeCompassWidget_t display;
@@ -245,10 +249,10 @@ TEST(CompassRoseLabels, NoNumberTouchesAnotherOrALetterAtAnySize)
         display.show(); // drawn at once
         for (float heading : {0.0f, float(237.0 * M_PI / 180.0)}) {
             display.setHeading(heading);
-            std::vector<QGraphicsTextItem*> shown;
+            std::vector<QGraphicsTextItem *> shown;
             std::vector<int> bearings;
             double numberSize = 0.0;
-            for (const auto& [text, label] : roseItems_t(display.scene()).labels) {
+            for (const auto &[text, label] : roseItems_t(display.scene()).labels) {
                 if (!label->isVisible())
                     continue;
                 shown.push_back(label);
@@ -296,34 +300,31 @@ TEST_F(CompassRoseWidget, TheHeadingComesUnderTheNeedle)
 {
     const struct {
         float heading;
-        const char* top;
-        const char* right;
+        const char *top;
+        const char *right;
     } cases[] = {
-        {0.0f, "N", "E"},
-        {HalfTurn / 2, "E", "S"},
-        {HalfTurn, "S", "W"},
-        {3 * HalfTurn / 2, "W", "N"},
-        {0.0f, "N", "E"},
-        {float(M_PI / 18), "10\u00B0", "100\u00B0"},
+        {0.0f, "N", "E"},     {HalfTurn / 2, "E", "S"},
+        {HalfTurn, "S", "W"}, {3 * HalfTurn / 2, "W", "N"},
+        {0.0f, "N", "E"},     {float(M_PI / 18), "10\u00B0", "100\u00B0"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.heading);
         display->setHeading(c.heading);
         EXPECT_EQ(display->heading(), c.heading);
         const roseItems_t rose = items();
         // Upright on the card with its top on the rim (a degree label half
         // a text height inside it).
-        QGraphicsTextItem* top = rose.label(c.top);
+        QGraphicsTextItem *top = rose.label(c.top);
         const bool cardinal = std::string(c.top).size() == 1;
         EXPECT_NEAR(sceneCentre(top).x(), 200, 1e-3);
-        EXPECT_NEAR(top->sceneBoundingRect().top(),
-                    5 + (cardinal ? 0 : top->boundingRect().height() / 2), 1e-3);
-        QGraphicsTextItem* right = rose.label(c.right);
+        EXPECT_NEAR(top->sceneBoundingRect().top(), 5 + (cardinal ? 0 : top->boundingRect().height() / 2),
+                    1e-3);
+        QGraphicsTextItem *right = rose.label(c.right);
         EXPECT_NEAR(sceneCentre(right).y(), 150, 1e-3);
         EXPECT_GT(sceneCentre(right).x(), 300);
 
         // The north arm of the star points to bearing minus the heading.
-        QGraphicsPolygonItem* star = rose.cardinalStar.front();
+        QGraphicsPolygonItem *star = rose.cardinalStar.front();
         const QPointF north = star->sceneTransform().map(QPointF(0, -86));
         EXPECT_NEAR(north.x(), 200 - 86 * std::sin(c.heading), 1e-3);
         EXPECT_NEAR(north.y(), 150 - 86 * std::cos(c.heading), 1e-3);
@@ -334,8 +335,8 @@ TEST_F(CompassRoseWidget, HeadingsOutsideATurnChangeNothing)
 {
     display->setHeading(1.0f);
     const std::vector<QTransform> before = items().card();
-    for (float heading : {-0.1f, 7.0f, std::nextafter(float(2 * M_PI), 7.0f), std::numeric_limits<float>::quiet_NaN(),
-                          -std::numeric_limits<float>::infinity()}) {
+    for (float heading : {-0.1f, 7.0f, std::nextafter(float(2 * M_PI), 7.0f),
+                          std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(heading);
         display->setHeading(heading);
         EXPECT_EQ(display->heading(), 1.0f);
@@ -383,20 +384,20 @@ TEST_F(CompassRoseWidget, TheSecondToneIsTheGridColourLightenedOrDarkGreyForBlac
         {QColor(40, 90, 200), QColor(40, 90, 200).lighter(125)},
         {Qt::darkGreen, QColor(Qt::darkGreen).lighter(125)},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.grid.name().toStdString());
         display->setGridColor(c.grid);
         waitForRedraw();
         const roseItems_t rose = items();
-        for (const auto* star : {&rose.cardinalStar, &rose.intercardinalStar}) {
+        for (const auto *star : {&rose.cardinalStar, &rose.intercardinalStar}) {
             std::vector<QColor> brushes;
-            for (QGraphicsPolygonItem* polygon : *star) {
+            for (QGraphicsPolygonItem *polygon : *star) {
                 EXPECT_EQ(polygon->pen().color(), polygon->brush().color());
                 brushes.push_back(polygon->brush().color());
             }
             EXPECT_THAT(brushes, UnorderedElementsAre(c.grid, c.second));
         }
-        for (QGraphicsLineItem* marker : rose.markers)
+        for (QGraphicsLineItem *marker : rose.markers)
             ASSERT_EQ(marker->pen().color(), c.grid);
     }
 }
@@ -406,7 +407,7 @@ TEST_F(CompassRoseWidget, ANewTextColourRecoloursTheCardinalLettersOnly)
     const QColor before = display->textColor();
     display->setTextColor(Qt::magenta);
     const roseItems_t rose = items();
-    for (const auto& [text, label] : rose.labels) {
+    for (const auto &[text, label] : rose.labels) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(label->defaultTextColor(), text.size() == 1 ? QColor(Qt::magenta) : before);
     }
@@ -420,7 +421,7 @@ TEST_F(CompassRoseWidget, DrawAndBackgroundColoursReachNeedleAndDiscs)
     EXPECT_EQ(rose.needle->brush().color(), QColor(Qt::red));
     EXPECT_EQ(rose.needle->pen().color(), QColor(Qt::red));
     EXPECT_EQ(rose.needle->pen().capStyle(), Qt::RoundCap);
-    for (const auto& [z, disc] : rose.discs) {
+    for (const auto &[z, disc] : rose.discs) {
         ASSERT_NE(disc->brush().gradient(), nullptr);
         EXPECT_EQ(disc->brush().gradient()->stops(), graphObject(Qt::blue).stops());
     }

@@ -18,21 +18,20 @@
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::corrSatSet_t;
 
-namespace {
+namespace
+{
 
 // What getSelectedSat reads.
-struct chosen_t
-{
+struct chosen_t {
     unsigned id = 0;
     double frequency = 0.0;
     bool userDefined = false;
 };
 
-struct satLine_t
-{
-    const char* name;
+struct satLine_t {
+    const char *name;
     unsigned id;
-    const char* freq;
+    const char *freq;
     bool userdef;
 };
 
@@ -42,11 +41,12 @@ std::string satdefs(std::initializer_list<satLine_t> sats)
 {
     std::string text = "id='test definitions'\n";
     int n = 0;
-    for (const satLine_t& sat : sats) {
+    for (const satLine_t &sat : sats) {
         const std::string p = "satellite_" + std::to_string(n++);
-        text += p + "_type='plv'\n" + p + "_name='" + sat.name + "'\n" + p + "_longitude='98'\n" + p + "_id='" +
-                std::to_string(sat.id) + "'\n" + p + "_net='1'\n" + p + "_freq='" + sat.freq + "'\n" + p +
-                "_channel='7'\n" + p + "_beam='3'\n" + p + "_userdef='" + (sat.userdef ? "1" : "0") + "'\n";
+        text += p + "_type='plv'\n" + p + "_name='" + sat.name + "'\n" + p + "_longitude='98'\n" + p +
+                "_id='" + std::to_string(sat.id) + "'\n" + p + "_net='1'\n" + p + "_freq='" + sat.freq +
+                "'\n" + p + "_channel='7'\n" + p + "_beam='3'\n" + p + "_userdef='" +
+                (sat.userdef ? "1" : "0") + "'\n";
     }
     const std::string p = "satellite_" + std::to_string(n);
     text += p + "_type='sbas'\n" + p + "_name='EGNOS 123'\n" + p + "_longitude='-5'\n" + p + "_id='123'\n";
@@ -75,13 +75,13 @@ protected:
         return corrSatSet_t::instance().load(path.toStdString());
     }
 
-    template <typename W> W* child(const char* name) const
+    template <typename W> W *child(const char *name) const
     {
-        W* w = widget->findChild<W*>(QString::fromLatin1(name));
+        W *w = widget->findChild<W *>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QComboBox* combo() const { return child<QComboBox>("satCombo"); }
+    QComboBox *combo() const { return child<QComboBox>("satCombo"); }
     QString currentSelection() const { return child<QLabel>("currentSelectionLabel")->text(); }
     QStringList entries() const
     {
@@ -115,17 +115,17 @@ TEST_F(CorrSatSelectWidget, BuildsTheFormAndTheList)
     EXPECT_EQ(child<QLabel>("customFreqTitleLabel")->text(), QStringLiteral("Frequency (MHz):"));
 
     const struct {
-        const char* name;
-        const char* mask; // a blank of space is the default, which Qt leaves out
-        const char* text;
-        const char* prompt;
+        const char *name;
+        const char *mask; // a blank of space is the default, which Qt leaves out
+        const char *text;
+        const char *prompt;
     } edits[] = {
         {"customIdLineEdit", "999", "000", "User-Defined Satellite ID"},
         {"customFreqLineEdit", "9999.9999", "0000.0000", "User-Defined Satellite Frequency"},
     };
-    for (const auto& e : edits) {
+    for (const auto &e : edits) {
         SCOPED_TRACE(e.name);
-        auto* edit = child<QLineEdit>(e.name);
+        auto *edit = child<QLineEdit>(e.name);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->inputMask(), QString::fromLatin1(e.mask));
         EXPECT_EQ(edit->text(), QString::fromLatin1(e.text));
@@ -146,9 +146,9 @@ TEST_F(CorrSatSelectWidget, ShowsTheDevicesSatellite)
 {
     const struct {
         unsigned id;
-        const char* text;
+        const char *text;
     } cases[] = {{502, "West"}, {501, "East"}, {77, "Custom (ID 77)"}, {0, "None"}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         widget->setSelectedSat(c.id);
         EXPECT_EQ(currentSelection(), QString::fromLatin1(c.text)) << c.id;
     }
@@ -227,11 +227,11 @@ TEST_F(CorrSatSelectWidget, CustomFieldsThatDoNotReadAsNumbersGiveNothing)
     EXPECT_EQ(zeros->frequency, 0.0);
 
     const struct {
-        const char* name;
-        const char* idText;
-        const char* freqText;
+        const char *name;
+        const char *idText;
+        const char *freqText;
     } cases[] = {{"empty id", "", "1545.4850"}, {"empty frequency", "005", ""}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         child<QLineEdit>("customIdLineEdit")->setText(QString::fromLatin1(c.idText));
         child<QLineEdit>("customFreqLineEdit")->setText(QString::fromLatin1(c.freqText));
@@ -258,12 +258,12 @@ TEST_F(CorrSatSelectWidget, ReadsADefinedSatellite)
 
 TEST_F(CorrSatSelectWidget, CustomFieldsAreEnabledExactlyWithCustom)
 {
-    auto* info = child<QWidget>("customSatInfoWidget");
+    auto *info = child<QWidget>("customSatInfoWidget");
     const struct {
         int index;
         bool custom;
     } cases[] = {{2, true}, {0, false}, {-1, false}, {2, true}, {1, false}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         combo()->setCurrentIndex(c.index);
         EXPECT_EQ(info->isEnabled(), c.custom) << c.index;
         EXPECT_EQ(widget->isCustomSelected(), c.custom) << c.index;
@@ -276,8 +276,9 @@ TEST_F(CorrSatSelectWidget, NewDefinitionsKeepTheDevicesSatelliteAndTheUsersChoi
     EXPECT_EQ(combo()->currentText(), QStringLiteral("East"));
     combo()->setCurrentIndex(1); // the user's unsent choice: West
 
-    ASSERT_TRUE(loadDefinitions(
-        {{"West 2", 502, "1545525", true}, {"East 2", 501, "1545485", false}, {"North", 503, "1545600", false}}));
+    ASSERT_TRUE(loadDefinitions({{"West 2", 502, "1545525", true},
+                                 {"East 2", 501, "1545485", false},
+                                 {"North", 503, "1545600", false}}));
     EXPECT_EQ(entries(), (QStringList{"West 2", "East 2", "North", "Custom"}));
     EXPECT_EQ(currentSelection(), QStringLiteral("East 2")) << "the device still uses 501";
     EXPECT_EQ(combo()->currentText(), QStringLiteral("West 2")) << "the user's choice stays";

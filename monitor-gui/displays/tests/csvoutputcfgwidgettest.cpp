@@ -19,7 +19,8 @@ using quelt_common_qt_gui::csvOutputCfgWidget_t;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
+namespace
+{
 
 const quint32 FieldBits = 0x0FFFFFFFu;
 const quint32 HeadingBit = 1u << 24;
@@ -28,13 +29,22 @@ const quint32 AttitudeBits = 0x7u << 25;
 struct picker_t {
     csvOutputCfgWidget_t widget;
 
-    QTreeWidget* available() const { return widget.findChild<QTreeWidget*>(QStringLiteral("availableTreeWidget")); }
-    QTreeWidget* enabled() const { return widget.findChild<QTreeWidget*>(QStringLiteral("enabledTreeWidget")); }
-    QPushButton* addButton() const { return widget.findChild<QPushButton*>(QStringLiteral("addButton")); }
-    QPushButton* removeButton() const { return widget.findChild<QPushButton*>(QStringLiteral("removeButton")); }
+    QTreeWidget *available() const
+    {
+        return widget.findChild<QTreeWidget *>(QStringLiteral("availableTreeWidget"));
+    }
+    QTreeWidget *enabled() const
+    {
+        return widget.findChild<QTreeWidget *>(QStringLiteral("enabledTreeWidget"));
+    }
+    QPushButton *addButton() const { return widget.findChild<QPushButton *>(QStringLiteral("addButton")); }
+    QPushButton *removeButton() const
+    {
+        return widget.findChild<QPushButton *>(QStringLiteral("removeButton"));
+    }
 
     // The texts of the list's entries in their order; hidden ones only when asked.
-    static std::vector<std::string> texts(const QTreeWidget* list, bool hidden)
+    static std::vector<std::string> texts(const QTreeWidget *list, bool hidden)
     {
         std::vector<std::string> result;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -46,13 +56,19 @@ struct picker_t {
     std::vector<std::string> hidden() const { return texts(available(), true); }
     std::vector<std::string> chosen() const { return texts(enabled(), false); }
 
-    QTreeWidgetItem* find(QTreeWidget* list, const char* text) const
+    QTreeWidgetItem *find(QTreeWidget *list, const char *text) const
     {
-        const QList<QTreeWidgetItem*> items = list->findItems(QLatin1String(text), Qt::MatchExactly);
+        const QList<QTreeWidgetItem *> items = list->findItems(QLatin1String(text), Qt::MatchExactly);
         return items.size() == 1 ? items.front() : nullptr;
     }
 
-    quint32 result(quint32 start) { csvOutputCfg_t cfg; cfg.fields = start; widget.getConfig(cfg); return cfg.fields; }
+    quint32 result(quint32 start)
+    {
+        csvOutputCfg_t cfg;
+        cfg.fields = start;
+        widget.getConfig(cfg);
+        return cfg.fields;
+    }
 };
 
 TEST(CsvFieldItem, NamesTheTwentyEightFieldsAndSortsById)
@@ -67,7 +83,7 @@ TEST(CsvFieldItem, NamesTheTwentyEightFieldsAndSortsById)
         int id;
         int group;
     } groups[] = {{0, 0x2}, {23, 0x2}, {24, 0x200}, {25, 0x100}, {27, 0x100}, {28, 0}};
-    for (const auto& g : groups)
+    for (const auto &g : groups)
         EXPECT_EQ(csvFieldItem_t::fieldGroup(g.id), g.group) << g.id;
 
     // "Latitude" sorts after "HDOP" as text, before it by id.
@@ -99,7 +115,7 @@ TEST(CsvOutputCfgWidget, BuildsTheFormWithBothButtonsDisabled)
 TEST(CsvOutputCfgWidget, OffersTheFieldsOfTheCapabilityGroups)
 {
     const struct {
-        const char* name;
+        const char *name;
         bool setCapabilities;
         int capabilities;
         quint32 config;
@@ -115,7 +131,7 @@ TEST(CsvOutputCfgWidget, OffersTheFieldsOfTheCapabilityGroups)
         {"heading and attitude", true, 0x300 | 0x80000, 0x0F000001u, 0, 4, 0x0F000000u},
         {"some of each", true, 0x302, 0x0A000201u, 24, 4, 0x0A000201u},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         picker_t p;
         if (c.setCapabilities)
@@ -174,8 +190,8 @@ TEST(CsvOutputCfgWidget, AddedAndRemovedFieldsStandInIdOrder)
     cfg.fields = 0xF0000000u;
     p.widget.setConfig(&cfg);
 
-    for (const char* text : {"PDOP", "Latitude"}) {
-        QTreeWidgetItem* item = p.find(p.available(), text);
+    for (const char *text : {"PDOP", "Latitude"}) {
+        QTreeWidgetItem *item = p.find(p.available(), text);
         ASSERT_NE(item, nullptr) << text;
         p.available()->setCurrentItem(item);
         EXPECT_TRUE(p.addButton()->isEnabled());
@@ -187,7 +203,7 @@ TEST(CsvOutputCfgWidget, AddedAndRemovedFieldsStandInIdOrder)
     EXPECT_EQ(p.offered().front(), "Longitude");
 
     // A double click moves back, into id order among the others.
-    QTreeWidgetItem* latitude = p.find(p.enabled(), "Latitude");
+    QTreeWidgetItem *latitude = p.find(p.enabled(), "Latitude");
     ASSERT_NE(latitude, nullptr);
     p.enabled()->setCurrentItem(latitude);
     EXPECT_TRUE(p.removeButton()->isEnabled());

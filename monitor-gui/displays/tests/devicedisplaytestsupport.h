@@ -13,17 +13,17 @@
 
 #include <memory>
 
-namespace quelt_display_test {
+namespace quelt_display_test
+{
 
 // A test device on a serial port of a test controller whose coordinate
 // converter is the plain one, so the device's display position is its WGS84
 // position unchanged. The device goes first, then its controller.
-struct portDeviceFixture_t
-{
+struct portDeviceFixture_t {
     // A device of a hand-made type with the capability word, the
     // device-widget flag and the correction mode names given.
     explicit portDeviceFixture_t(quint32 capabilities = 0, bool hasDeviceWidget = false, int portId = 5,
-                                 const QList<QString>& correctionModes = {});
+                                 const QList<QString> &correctionModes = {});
     ~portDeviceFixture_t();
 
     quelt_common_qt::coordConverter_t converter;
@@ -33,11 +33,10 @@ struct portDeviceFixture_t
 };
 
 // The names of watched objects in the order they were destroyed.
-struct destructionOrder_t
-{
+struct destructionOrder_t {
     QStringList names;
 
-    void watch(const QObject* object, const QString& name)
+    void watch(const QObject *object, const QString &name)
     {
         QObject::connect(object, &QObject::destroyed, [this, name] { names << name; });
     }
@@ -49,15 +48,15 @@ class testQualityDisplay_t : public quelt_common_qt_gui::qualityDisplayWidget_t
 public:
     using qualityDisplayWidget_t::qualityDisplayWidget_t;
     void clear() override {}
-    void update(double, quelt_common_qt::remoteDevice_t*) override {}
+    void update(double, quelt_common_qt::remoteDevice_t *) override {}
 };
 
 // The smallest QC settings form, for owners that only hold and delete them.
 class testQcConfigWidget_t : public quelt_common_qt_gui::qcConfigWidgetBase_t
 {
 public:
-    void setQcSettings(const quelt_common_qt::qcSettingsBase_t*) override {}
-    void getQcSettings(quelt_common_qt::qcSettingsBase_t*) const override {}
+    void setQcSettings(const quelt_common_qt::qcSettingsBase_t *) override {}
+    void getQcSettings(quelt_common_qt::qcSettingsBase_t *) const override {}
 };
 
 } // namespace quelt_display_test

@@ -18,37 +18,38 @@ using quelt_common_qt::remoteController_t;
 using quelt_common_qt::remoteDevice_t;
 using quelt_test::fakeController_t;
 
-namespace {
+namespace
+{
 
 // The controller names and capability words of the test plug-ins' types
 // that these tests use.
-const char* const Kestal = "kestal";                       // 0x2
-const char* const Brevon = "brevon";                       // 0x100
-const char* const HemisphereVector = "hemisphereVector";   // 0x200
-const char* const HemisphereEclipse = "hemisphereEclipse"; // 0x2000
-const char* const HemisphereR623 = "hemisphereR623";       // 0x82302
-const char* const Gyro = "gyro";                           // 0x2200
-const char* const Tss = "tss";                             // 0x80100
-const char* const Yorra = "yorra";                         // 0x1
+const char *const Kestal = "kestal";                       // 0x2
+const char *const Brevon = "brevon";                       // 0x100
+const char *const HemisphereVector = "hemisphereVector";   // 0x200
+const char *const HemisphereEclipse = "hemisphereEclipse"; // 0x2000
+const char *const HemisphereR623 = "hemisphereR623";       // 0x82302
+const char *const Gyro = "gyro";                           // 0x2200
+const char *const Tss = "tss";                             // 0x80100
+const char *const Yorra = "yorra";                         // 0x1
 
-QComboBox* comboOf(const deviceSelectWidget_t& widget)
+QComboBox *comboOf(const deviceSelectWidget_t &widget)
 {
-    return widget.findChild<QComboBox*>(QStringLiteral("comboBox"));
+    return widget.findChild<QComboBox *>(QStringLiteral("comboBox"));
 }
 
 // The port ids of the listed devices, without the "None" entry.
-std::vector<unsigned> listedPorts(const deviceSelectWidget_t& widget)
+std::vector<unsigned> listedPorts(const deviceSelectWidget_t &widget)
 {
     std::vector<unsigned> ports;
-    QComboBox* combo = comboOf(widget);
+    QComboBox *combo = comboOf(widget);
     for (int i = 1; i < combo->count(); ++i)
         ports.push_back(combo->itemData(i, Qt::UserRole).toUInt());
     return ports;
 }
 
-QString textOfPort(const deviceSelectWidget_t& widget, unsigned portId)
+QString textOfPort(const deviceSelectWidget_t &widget, unsigned portId)
 {
-    QComboBox* combo = comboOf(widget);
+    QComboBox *combo = comboOf(widget);
     const int index = combo->findData(QVariant::fromValue(portId), Qt::UserRole);
     return index < 0 ? QString() : combo->itemText(index);
 }
@@ -65,11 +66,11 @@ protected:
 
     // A serial port with a device of the type, named after the port so that
     // the entries tell the devices apart.
-    remoteDevice_t* addDevice(int portId, const char* type)
+    remoteDevice_t *addDevice(int portId, const char *type)
     {
         if (!fake.addSerialPort(portId, "COM" + std::to_string(portId)))
             return nullptr;
-        remoteDevice_t* device = fake.setDeviceType(portId, type);
+        remoteDevice_t *device = fake.setDeviceType(portId, type);
         if (device && !fake.setDeviceName(portId, "dev" + std::to_string(portId)))
             return nullptr;
         return device;
@@ -78,10 +79,10 @@ protected:
     // Ports 1 to 8, one device of each capability mix.
     void addDeviceOfEachType()
     {
-        const char* const types[] = {Kestal, Brevon, HemisphereVector, HemisphereEclipse,
-                                     HemisphereR623, Gyro, Tss, Yorra};
+        const char *const types[] = {
+            Kestal, Brevon, HemisphereVector, HemisphereEclipse, HemisphereR623, Gyro, Tss, Yorra};
         int portId = 1;
-        for (const char* type : types)
+        for (const char *type : types)
             ASSERT_NE(addDevice(portId++, type), nullptr) << type;
     }
 
@@ -99,7 +100,7 @@ TEST(DeviceSelectWidgetForm, HoldsOnlyNoneBeforeInit)
     EXPECT_EQ(widget.layout()->objectName(), QStringLiteral("verticalLayout"));
     EXPECT_EQ(widget.layout()->contentsMargins(), QMargins());
 
-    QComboBox* combo = comboOf(widget);
+    QComboBox *combo = comboOf(widget);
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("None"));
@@ -116,7 +117,7 @@ TEST_F(DeviceSelectWidget, OffersEveryDeviceByDisplayNameAtFirst)
 {
     addDeviceOfEachType();
     ASSERT_NE(fake.addSerialPort(9, "COM9"), nullptr);
-    remoteDevice_t* unnamed = fake.setDeviceType(9, Kestal);
+    remoteDevice_t *unnamed = fake.setDeviceType(9, Kestal);
     ASSERT_NE(unnamed, nullptr);
 
     deviceSelectWidget_t widget;
@@ -135,7 +136,7 @@ TEST_F(DeviceSelectWidget, NarrowsTheListByCapabilities)
     widget.init(&client);
 
     const struct {
-        const char* name;
+        const char *name;
         int caps;
         bool requireAll;
         bool inputOnly;
@@ -152,7 +153,7 @@ TEST_F(DeviceSelectWidget, NarrowsTheListByCapabilities)
         {"input only with 0x100 or 0x1", 0x101, false, true, {5}},
         {"nothing required and any bit: every device", 0, false, false, {1, 2, 3, 4, 5, 6, 7, 8}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         widget.setInputOnly(c.inputOnly);
         widget.setRequiredCapabilities(c.caps, c.requireAll);
@@ -184,7 +185,7 @@ TEST_F(DeviceSelectWidget, NarrowsTheListByTypeNamesAndExcludedPorts)
     // An excluded device stays out when it is renamed or replaced.
     ASSERT_TRUE(fake.setDeviceName(6, "renamed"));
     EXPECT_EQ(listedPorts(widget), (std::vector<unsigned>{1}));
-    remoteDevice_t* replaced = fake.setDeviceType(6, Gyro);
+    remoteDevice_t *replaced = fake.setDeviceType(6, Gyro);
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(listedPorts(widget), (std::vector<unsigned>{1}));
 
@@ -214,7 +215,7 @@ TEST_F(DeviceSelectWidget, FollowsTheControllerLive)
     ASSERT_TRUE(fake.setDeviceName(5, "bow sensor"));
     EXPECT_EQ(textOfPort(widget, 5), QStringLiteral("bow sensor"));
     // A listed port's new device takes over the entry, renames included.
-    remoteDevice_t* replaced = fake.setDeviceType(5, Gyro);
+    remoteDevice_t *replaced = fake.setDeviceType(5, Gyro);
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(textOfPort(widget, 5), replaced->description(quelt_common_qt::defaultMaxDescLength));
     ASSERT_TRUE(fake.setDeviceName(5, "stern sensor"));
@@ -245,7 +246,7 @@ TEST_F(DeviceSelectWidget, FollowsAPortsNewDeviceThroughTheFilter)
     ASSERT_NE(fake.setDeviceType(3, Kestal), nullptr);
     EXPECT_TRUE(listedPorts(widget).empty());
     // And comes back with a device that has it; the new device's name shows.
-    remoteDevice_t* gyro = fake.setDeviceType(3, Gyro);
+    remoteDevice_t *gyro = fake.setDeviceType(3, Gyro);
     ASSERT_NE(gyro, nullptr);
     EXPECT_EQ(listedPorts(widget), (std::vector<unsigned>{3}));
     EXPECT_EQ(textOfPort(widget, 3), gyro->description(quelt_common_qt::defaultMaxDescLength));

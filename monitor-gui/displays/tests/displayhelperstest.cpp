@@ -9,22 +9,24 @@
 
 using namespace quelt_common_qt_gui;
 
-namespace {
+namespace
+{
 
 TEST(GraphLabelType, NamesReadBackExactly)
 {
     struct caseRow_t {
         int value;
-        const char* name;
+        const char *name;
     };
-    const caseRow_t cases[] = {{0, "None"}, {1, "Horizontal"}, {2, "Vertical"}, {3, "None"}, {5, "None"}, {-1, "None"}};
-    for (const caseRow_t& row : cases) {
+    const caseRow_t cases[] = {{0, "None"}, {1, "Horizontal"}, {2, "Vertical"},
+                               {3, "None"}, {5, "None"},       {-1, "None"}};
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.value);
         EXPECT_EQ(graphLabelTypeString(graphLabelType_t(row.value)), row.name);
     }
 
     struct textRow_t {
-        const char* text;
+        const char *text;
         graphLabelType_t type;
     };
     const textRow_t texts[] = {
@@ -36,7 +38,7 @@ TEST(GraphLabelType, NamesReadBackExactly)
         {" Vertical", graphLabelTypeNone},
         {"", graphLabelTypeNone},
     };
-    for (const textRow_t& row : texts) {
+    for (const textRow_t &row : texts) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(graphLabelTypeFromString(row.text), row.type);
     }
@@ -44,7 +46,7 @@ TEST(GraphLabelType, NamesReadBackExactly)
 
 TEST(PolarPlotLabels, NameTheEightDirectionsClockwiseFromNorth)
 {
-    const char* expected[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    const char *expected[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     ASSERT_EQ(polarPlotLabels.size(), 8u);
     for (std::size_t k = 0; k < polarPlotLabels.size(); ++k)
         EXPECT_EQ(polarPlotLabels[k], QString::fromLatin1(expected[k]));
@@ -52,12 +54,12 @@ TEST(PolarPlotLabels, NameTheEightDirectionsClockwiseFromNorth)
 
 TEST(DisplayLabelTables, HoldTheSharedTexts)
 {
-    const char* directions[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    const char *directions[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     ASSERT_EQ(windRoseLabels.size(), 8u);
     for (std::size_t k = 0; k < windRoseLabels.size(); ++k)
         EXPECT_EQ(windRoseLabels[k], QString::fromLatin1(directions[k]));
 
-    const char* cardinals[] = {"N", "E", "S", "W"};
+    const char *cardinals[] = {"N", "E", "S", "W"};
     ASSERT_EQ(compassRoseLabels.size(), 4u);
     for (std::size_t k = 0; k < compassRoseLabels.size(); ++k)
         EXPECT_EQ(compassRoseLabels[k], QString::fromLatin1(cardinals[k]));
@@ -72,7 +74,7 @@ TEST(DisplayLabelTables, DescribeTheThreeSystemAlarmBits)
 {
     struct caseRow_t {
         bool flag;
-        const char* text;
+        const char *text;
     };
     // Entry i describes bit 1 << i; only the first keeps its alarm listed
     // after an acknowledgement.
@@ -90,7 +92,7 @@ TEST(DisplayLabelTables, DescribeTheThreeSystemAlarmBits)
 }
 
 struct gradientRow_t {
-    const char* name;
+    const char *name;
     std::function<QGradient(QColor)> make;
     QGradient::Type type;
     QPointF centre;
@@ -103,24 +105,36 @@ TEST(Gradients, ScaleWithTheirItemAndShadeFromWhite)
 {
     const QColor c(10, 120, 200);
     const gradientRow_t rows[] = {
-        {"graphObject", [](QColor k) { return QGradient(graphObject(k)); }, QGradient::ConicalGradient,
-         QPointF(0, 0), 90, {{0.0, false}, {1.0, true}}},
-        {"satelliteInnerObject", [](QColor k) { return QGradient(satelliteInnerObject(k)); },
-         QGradient::RadialGradient, QPointF(0.35, 0.35), 1, {{0.0, false}, {0.35, true}}},
-        {"satelliteOuterObject", [](QColor k) { return QGradient(satelliteOuterObject(k)); },
-         QGradient::ConicalGradient, QPointF(0.5, 0.5), 300, {{0.0, true}, {0.5, false}, {1.0, true}}},
+        {"graphObject",
+         [](QColor k) { return QGradient(graphObject(k)); },
+         QGradient::ConicalGradient,
+         QPointF(0, 0),
+         90,
+         {{0.0, false}, {1.0, true}}},
+        {"satelliteInnerObject",
+         [](QColor k) { return QGradient(satelliteInnerObject(k)); },
+         QGradient::RadialGradient,
+         QPointF(0.35, 0.35),
+         1,
+         {{0.0, false}, {0.35, true}}},
+        {"satelliteOuterObject",
+         [](QColor k) { return QGradient(satelliteOuterObject(k)); },
+         QGradient::ConicalGradient,
+         QPointF(0.5, 0.5),
+         300,
+         {{0.0, true}, {0.5, false}, {1.0, true}}},
     };
-    for (const gradientRow_t& row : rows) {
+    for (const gradientRow_t &row : rows) {
         SCOPED_TRACE(row.name);
         const QGradient gradient = row.make(c);
         EXPECT_EQ(gradient.type(), row.type);
         EXPECT_EQ(gradient.coordinateMode(), QGradient::ObjectBoundingMode);
         if (row.type == QGradient::ConicalGradient) {
-            const auto& conical = static_cast<const QConicalGradient&>(gradient);
+            const auto &conical = static_cast<const QConicalGradient &>(gradient);
             EXPECT_EQ(conical.center(), row.centre);
             EXPECT_DOUBLE_EQ(conical.angle(), row.angleOrRadius);
         } else {
-            const auto& radial = static_cast<const QRadialGradient&>(gradient);
+            const auto &radial = static_cast<const QRadialGradient &>(gradient);
             EXPECT_EQ(radial.center(), row.centre);
             EXPECT_DOUBLE_EQ(radial.radius(), row.angleOrRadius);
         }

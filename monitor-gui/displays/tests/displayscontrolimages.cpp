@@ -4,12 +4,12 @@
 #include "devicelink/testsupport/testdevice.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
 #include "monitor-gui/displays/polar/compassrosewidget.h"
-#include "monitor-gui/displays/satellites/forecastgraph.h"
 #include "monitor-gui/displays/polar/headingstatuswidget.h"
 #include "monitor-gui/displays/polar/legenditem.h"
 #include "monitor-gui/displays/polar/scatterplotitem.h"
-#include "monitor-gui/displays/satellites/satelliteplotwidget.h"
 #include "monitor-gui/displays/polar/scatterplotwidget.h"
+#include "monitor-gui/displays/satellites/forecastgraph.h"
+#include "monitor-gui/displays/satellites/satelliteplotwidget.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 #include "monitor-gui/displays/wind/windinfowidget.h"
 #include "monitor-gui/frame/guisettings.h"
@@ -28,9 +28,11 @@
 #include <cmath>
 #include <vector>
 
-namespace quelt_display_test {
+namespace quelt_display_test
+{
 
-namespace {
+namespace
+{
 
 using quelt_common_qt_gui::scatterPlotItem_t;
 
@@ -40,8 +42,7 @@ using quelt_common_qt_gui::scatterPlotItem_t;
 class pinnedLook_t
 {
 public:
-    pinnedLook_t()
-        : m_font(QApplication::font())
+    pinnedLook_t() : m_font(QApplication::font())
     {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSize(9);
@@ -56,14 +57,14 @@ private:
     settingsRestorer_t m_restore;
 };
 
-QImage grabShown(QWidget& widget)
+QImage grabShown(QWidget &widget)
 {
     widget.show();
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The scene as a view without frame or scroll bars shows it.
-QImage grabScene(QGraphicsScene& scene)
+QImage grabScene(QGraphicsScene &scene)
 {
     QGraphicsView view(&scene);
     view.setFrameShape(QFrame::NoFrame);
@@ -106,7 +107,7 @@ QImage renderLegendItems()
     const QColor outer(0, 151, 169);
     const QColor inner(30, 192, 5);
     const struct {
-        const char* text;
+        const char *text;
         bool square;
         bool used;
     } entries[] = {
@@ -116,9 +117,9 @@ QImage renderLegendItems()
         {"L-Band", true, false},
     };
     float x = 25;
-    for (const auto& entry : entries) {
-        auto* item = new quelt_common_qt_gui::legendItem_t(QString::fromLatin1(entry.text), Qt::black, outer,
-                                                            inner, entry.square);
+    for (const auto &entry : entries) {
+        auto *item = new quelt_common_qt_gui::legendItem_t(QString::fromLatin1(entry.text), Qt::black, outer,
+                                                           inner, entry.square);
         item->setUsed(entry.used);
         item->setPos(x, 5);
         scene.addItem(item);
@@ -128,14 +129,14 @@ QImage renderLegendItems()
 }
 
 // Markers on a dark ground, 24 pixels apart along the middle of the scene.
-QImage renderMarkers(scatterPlotItem_t::type_t type, const std::vector<std::pair<double, QColor>>& markers)
+QImage renderMarkers(scatterPlotItem_t::type_t type, const std::vector<std::pair<double, QColor>> &markers)
 {
     pinnedLook_t pinned;
     QGraphicsScene scene(0, 0, 24 * int(markers.size()), 32);
     scene.setBackgroundBrush(QColor(64, 64, 64));
     double x = 12;
-    for (const auto& [bearing, colour] : markers) {
-        auto* marker = new scatterPlotItem_t(type);
+    for (const auto &[bearing, colour] : markers) {
+        auto *marker = new scatterPlotItem_t(type);
         marker->setPos(x, 16, bearing);
         marker->setPenColor(colour == QColor(Qt::white) ? QColor(Qt::white) : QColor(Qt::black));
         marker->setBrushColor(colour);
@@ -148,8 +149,9 @@ QImage renderMarkers(scatterPlotItem_t::type_t type, const std::vector<std::pair
 // A trail's older white dots, then the newest in several draw colours.
 QImage renderScatterDots()
 {
-    return renderMarkers(scatterPlotItem_t::dot,
-                         {{0, Qt::white}, {0, Qt::white}, {0, Qt::green}, {0, Qt::red}, {0, QColor(40, 90, 255)}});
+    return renderMarkers(
+        scatterPlotItem_t::dot,
+        {{0, Qt::white}, {0, Qt::white}, {0, Qt::green}, {0, Qt::red}, {0, QColor(40, 90, 255)}});
 }
 
 // Positions beyond the range, turned to their bearings.
@@ -200,14 +202,14 @@ QImage renderCompassRose(float heading)
 struct skySatellite_t {
     double azimuth; // degrees
     double elevation;
-    const char* id;
+    const char *id;
     bool used;
     int constellation;
 };
 
 // The satellites on a sky plot of the given size, with the mask ring and
 // the corrections service's legend entry.
-QImage renderSkyPlot(QSize size, const std::vector<skySatellite_t>& satellites)
+QImage renderSkyPlot(QSize size, const std::vector<skySatellite_t> &satellites)
 {
     pinnedLook_t pinned;
     quelt_common_qt_gui::satellitePlotWidget_t display;
@@ -217,7 +219,7 @@ QImage renderSkyPlot(QSize size, const std::vector<skySatellite_t>& satellites)
     display.setElevMask(10);
     display.show(); // draws the grid at once; markers come after it
     const double deg = M_PI / 180.0;
-    for (const skySatellite_t& s : satellites)
+    for (const skySatellite_t &s : satellites)
         display.drawSatellite(s.azimuth * deg, s.elevation * deg, QString::fromLatin1(s.id), s.used,
                               s.constellation);
     return grabShown(display);
@@ -227,22 +229,29 @@ QImage renderSkyPlot(QSize size, const std::vector<skySatellite_t>& satellites)
 QImage renderSatellitePlot()
 {
     return renderSkyPlot(QSize(300, 400), {
-        {40, 60, "G05", true, 0},  {300, 25, "G12", false, 0}, {120, 45, "R07", true, 1},
-        {200, 70, "E11", true, 2}, {250, 40, "C21", false, 3}, {150, 15, "S133", false, 4},
-        {80, 30, "PLV", true, 5},  {20, 5, "X1", false, 9},
-    });
+                                              {40, 60, "G05", true, 0},
+                                              {300, 25, "G12", false, 0},
+                                              {120, 45, "R07", true, 1},
+                                              {200, 70, "E11", true, 2},
+                                              {250, 40, "C21", false, 3},
+                                              {150, 15, "S133", false, 4},
+                                              {80, 30, "PLV", true, 5},
+                                              {20, 5, "X1", false, 9},
+                                          });
 }
 
 // Twelve satellites of five systems and a corrections service, as a user
 // sees them at the given size: the legend's texts stay in their columns.
 QImage renderTwelveSatellites(QSize size)
 {
+    // clang-format off
     return renderSkyPlot(size, {
         {40, 60, "G05", true, 0},    {300, 25, "G12", false, 0}, {170, 35, "G24", true, 0},
         {120, 45, "R07", true, 1},   {330, 55, "R15", true, 1},  {200, 70, "E11", true, 2},
         {60, 20, "E30", false, 2},   {250, 40, "C21", false, 3}, {100, 75, "C36", true, 3},
         {150, 15, "S133", false, 4}, {230, 12, "S138", true, 4}, {80, 30, "PLV", true, 5},
     });
+    // clang-format on
 }
 
 // A heading of 237 degrees under the large heading label: the rose is
@@ -283,7 +292,7 @@ QImage renderScatterPlot(QSize size)
 
 // Rulers widen to their labels while they paint: draw once, let the layout
 // follow, then take the picture.
-QImage grabSettled(QWidget& widget)
+QImage grabSettled(QWidget &widget)
 {
     grabShown(widget);
     QCoreApplication::sendPostedEvents();
@@ -295,8 +304,7 @@ QImage grabSettled(QWidget& widget)
 constexpr double QcWindowEnd = 1709633400.0; // 2024-03-05 10:10:00 UTC
 constexpr double QcWindow = 600.0;
 
-template <typename Widget, typename Feed>
-QImage renderQcGraph(Feed feed)
+template <typename Widget, typename Feed> QImage renderQcGraph(Feed feed)
 {
     pinnedLook_t pinned;
     Widget widget(QcWindow);
@@ -312,7 +320,7 @@ QImage renderQcGraph(Feed feed)
 QImage renderQcPrecision()
 {
     return renderQcGraph<quelt_common_qt_gui::qcPrecisionGraphWidget_t>(
-        [](quelt_common_qt_gui::qcPrecisionGraphWidget_t& widget, int s, double t) {
+        [](quelt_common_qt_gui::qcPrecisionGraphWidget_t &widget, int s, double t) {
             if (s >= 200 && s < 240)
                 return; // no summaries
             quelt_common_qt::qcSummary_t summary;
@@ -326,7 +334,7 @@ QImage renderQcPrecision()
 QImage renderQcUnitVariance()
 {
     return renderQcGraph<quelt_common_qt_gui::qcUnitVarianceGraphWidget_t>(
-        [](quelt_common_qt_gui::qcUnitVarianceGraphWidget_t& widget, int s, double t) {
+        [](quelt_common_qt_gui::qcUnitVarianceGraphWidget_t &widget, int s, double t) {
             quelt_common_qt::qcSummary_t summary;
             summary.unitVariance = float(1.2 + std::sin(s / 30.0) + (s > 300 && s < 360 ? 2.5 : 0.0));
             summary.ftest = !(s > 300 && s < 360);
@@ -337,7 +345,7 @@ QImage renderQcUnitVariance()
 QImage renderQcRaim()
 {
     return renderQcGraph<quelt_common_qt_gui::qcRaimGraphWidget_t>(
-        [](quelt_common_qt_gui::qcRaimGraphWidget_t& widget, int s, double t) {
+        [](quelt_common_qt_gui::qcRaimGraphWidget_t &widget, int s, double t) {
             if (s >= 100 && s < 160)
                 return; // no RAIM possible
             quelt_common_qt::qcGbs_t gbs;
@@ -351,7 +359,7 @@ QImage renderQcRaim()
 QImage renderQcReliability()
 {
     return renderQcGraph<quelt_common_qt_gui::qcReliabilityGraphWidget_t>(
-        [](quelt_common_qt_gui::qcReliabilityGraphWidget_t& widget, int s, double t) {
+        [](quelt_common_qt_gui::qcReliabilityGraphWidget_t &widget, int s, double t) {
             if (s >= 400 && s < 430)
                 return; // no MDE records
             quelt_common_qt::qcMdePos_t mde;
@@ -374,7 +382,9 @@ QImage renderForecastGraph()
     graph.timeBounds(start, start + 1200.0);
     for (int minute = 0; minute <= 20; ++minute) {
         const double hdop = 1.5 + 2.5 * std::sin(minute / 4.0) * std::sin(minute / 4.0);
-        const auto quality = hdop > 3.5 ? quelt_common_qt::bad : hdop > 2.5 ? quelt_common_qt::warn : quelt_common_qt::good;
+        const auto quality = hdop > 3.5   ? quelt_common_qt::bad
+                             : hdop > 2.5 ? quelt_common_qt::warn
+                                          : quelt_common_qt::good;
         graph.addPoint(start + 60.0 * minute, hdop, quelt_common_qt_gui::qualityColor(quality));
     }
     return grabSettled(box);
@@ -385,7 +395,8 @@ QImage renderForecastGraph()
 QImage renderWindRose()
 {
     pinnedLook_t pinned;
-    const quelt_common_qt::deviceInfo_t info = quelt_test::makeDeviceInfo("kestal", QStringLiteral("Kestal"), 0x2);
+    const quelt_common_qt::deviceInfo_t info =
+        quelt_test::makeDeviceInfo("kestal", QStringLiteral("Kestal"), 0x2);
     quelt_test::testDevice_t device(info, nullptr);
     const double now = 1700000000.0;
     const double degrees[] = {40, 52, 61, 75, 85};
@@ -403,7 +414,7 @@ QImage renderWindRose()
 
 } // namespace
 
-const std::vector<quelt_test::controlImage_t>& displayControlImages()
+const std::vector<quelt_test::controlImage_t> &displayControlImages()
 {
     static const std::vector<quelt_test::controlImage_t> images = {
         {"polar-grid", [] { return renderGridWithRingLabels(QSize(480, 360)); }},

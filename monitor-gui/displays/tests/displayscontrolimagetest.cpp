@@ -1,9 +1,10 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/displayscontrolimages.h"
+#include "testsupport/qstringprinter.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class DisplayControlImage : public ::testing::TestWithParam<quelt_test::controlImage_t>
 {
@@ -16,7 +17,7 @@ TEST_P(DisplayControlImage, MatchesTheControlImage)
 
 INSTANTIATE_TEST_SUITE_P(PolarDisplays, DisplayControlImage,
                          ::testing::ValuesIn(quelt_display_test::displayControlImages()),
-                         [](const ::testing::TestParamInfo<quelt_test::controlImage_t>& info) {
+                         [](const ::testing::TestParamInfo<quelt_test::controlImage_t> &info) {
                              return quelt_test::controlImageName(info);
                          });
 

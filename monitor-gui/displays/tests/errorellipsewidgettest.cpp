@@ -1,5 +1,5 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
+#include "testsupport/qstringprinter.h"
 
 #include <QGraphicsScene>
 #include <QTest>
@@ -12,14 +12,15 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 // The ellipses drawn over the grid, in the order they were added.
-QList<QGraphicsEllipseItem*> ellipsesOf(const QGraphicsScene* scene)
+QList<QGraphicsEllipseItem *> ellipsesOf(const QGraphicsScene *scene)
 {
-    QList<QGraphicsEllipseItem*> ellipses;
-    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder))
-        if (auto* ellipse = qgraphicsitem_cast<QGraphicsEllipseItem*>(item))
+    QList<QGraphicsEllipseItem *> ellipses;
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
+        if (auto *ellipse = qgraphicsitem_cast<QGraphicsEllipseItem *>(item))
             if (ellipse->zValue() == 5)
                 ellipses.append(ellipse);
     return ellipses;
@@ -29,21 +30,18 @@ QList<QGraphicsEllipseItem*> ellipsesOf(const QGraphicsScene* scene)
 class ErrorEllipseWidget : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(display->graphRadius(), 120.0);
-    }
+    void SetUp() override { ASSERT_EQ(display->graphRadius(), 120.0); }
 
     shownDisplay_t<probeEllipseWidget_t> shown;
-    probeEllipseWidget_t* display = shown.display;
+    probeEllipseWidget_t *display = shown.display;
 };
 
 TEST_F(ErrorEllipseWidget, TheRangeReachesTheOuterRing)
 {
     display->addEllipse(0, 5, 2.5, 10, Qt::red);
-    const QList<QGraphicsEllipseItem*> ellipses = ellipsesOf(display->scene());
+    const QList<QGraphicsEllipseItem *> ellipses = ellipsesOf(display->scene());
     ASSERT_EQ(ellipses.size(), 1);
-    QGraphicsEllipseItem* ellipse = ellipses.front();
+    QGraphicsEllipseItem *ellipse = ellipses.front();
     // 12 pixels a unit: semi-minor 30 across, semi-major 60 north-south.
     EXPECT_EQ(ellipse->rect(), QRectF(220, 90, 60, 120));
     EXPECT_EQ(ellipse->pen().color(), QColor(Qt::red));
@@ -66,11 +64,11 @@ TEST_F(ErrorEllipseWidget, TheOrientationTurnsTheMajorAxisClockwiseFromNorth)
         {45, {250 + s, 150 - s}},
         {-30, {250 - 30, 150 - 60 * std::cos(M_PI / 6)}},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.orientation);
         display->clear();
         display->addEllipse(row.orientation, 5, 2.5, 10, Qt::blue);
-        const QList<QGraphicsEllipseItem*> ellipses = ellipsesOf(display->scene());
+        const QList<QGraphicsEllipseItem *> ellipses = ellipsesOf(display->scene());
         ASSERT_EQ(ellipses.size(), 1);
         const QPointF end = ellipses.front()->mapToScene(250, 90);
         EXPECT_NEAR(end.x(), row.majorEnd.x(), 1e-9);
@@ -85,7 +83,7 @@ TEST_F(ErrorEllipseWidget, TheOrientationTurnsTheMajorAxisClockwiseFromNorth)
 TEST_F(ErrorEllipseWidget, EqualAxesDrawACircleWhateverTheOrientation)
 {
     display->addEllipse(33, 4, 4, 8, Qt::green);
-    const QList<QGraphicsEllipseItem*> ellipses = ellipsesOf(display->scene());
+    const QList<QGraphicsEllipseItem *> ellipses = ellipsesOf(display->scene());
     ASSERT_EQ(ellipses.size(), 1);
     const QRectF bounds = ellipses.front()->mapToScene(ellipses.front()->shape()).boundingRect();
     EXPECT_EQ(ellipses.front()->rect(), QRectF(190, 90, 120, 120));
@@ -99,7 +97,7 @@ TEST_F(ErrorEllipseWidget, BadEllipsesAreIgnored)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     struct caseRow_t {
-        const char* what;
+        const char *what;
         double orientation, semiMajor, semiMinor, range;
     };
     const caseRow_t cases[] = {
@@ -112,7 +110,7 @@ TEST_F(ErrorEllipseWidget, BadEllipsesAreIgnored)
         {"infinite axis", 0, inf, 1, 10},
         {"NaN orientation", nan, 2, 1, 10},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.what);
         display->addEllipse(row.orientation, row.semiMajor, row.semiMinor, row.range, Qt::red);
         EXPECT_TRUE(ellipsesOf(display->scene()).isEmpty());
@@ -123,7 +121,7 @@ TEST_F(ErrorEllipseWidget, EllipsesKeepTheirOwnColoursUntilCleared)
 {
     display->addEllipse(0, 5, 2.5, 10, Qt::red);
     display->addEllipse(30, 8, 3, 10, Qt::blue);
-    const QList<QGraphicsEllipseItem*> ellipses = ellipsesOf(display->scene());
+    const QList<QGraphicsEllipseItem *> ellipses = ellipsesOf(display->scene());
     ASSERT_EQ(ellipses.size(), 2);
     EXPECT_EQ(ellipses[0]->pen().color(), QColor(Qt::red));
     EXPECT_EQ(ellipses[1]->pen().color(), QColor(Qt::blue));
@@ -151,7 +149,7 @@ TEST(ErrorEllipseWidgetLifetime, ADisplayWithEllipsesAndGridIsDeletedCleanly)
 {
     // The display and its base both delete items of one scene: a double
     // delete would end the test here.
-    auto* display = new probeEllipseWidget_t;
+    auto *display = new probeEllipseWidget_t;
     display->addEllipse(0, 5, 2.5, 10, Qt::red);
     delete display;
     SUCCEED();

@@ -21,7 +21,8 @@
 #include <limits>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::satForecastOutput_t;
@@ -60,14 +61,15 @@ protected:
     }
     void TearDown() override { guiSettings_t::get()->useDefaults(); }
 
-    const zorvcommon_qt_gui::stripChartCurveData_t& curveOf(int i)
+    const zorvcommon_qt_gui::stripChartCurveData_t &curveOf(int i)
     {
         return graphs[i]->graphWidget()->curve()->data();
     }
 
-    void addToAll(double time, const satForecastOutput_t& output, const quelt_common_qt::qualitySettings_t* settings)
+    void addToAll(double time, const satForecastOutput_t &output,
+                  const quelt_common_qt::qualitySettings_t *settings)
     {
-        for (auto& forecaster : forecasters)
+        for (auto &forecaster : forecasters)
             forecaster->addPointNow(time, output, settings);
     }
 
@@ -82,24 +84,26 @@ TEST(ForecasterType, NamesAndTheirReading)
 {
     const struct {
         int type;
-        const char* name;
+        const char *name;
     } names[] = {{0, "# SVS"}, {1, "HDOP"}, {2, "VDOP"}, {3, "PDOP"}, {4, ""}, {7, ""}, {-1, ""}};
-    for (const auto& c : names)
+    for (const auto &c : names)
         EXPECT_EQ(forecasterTypeString(forecasterType_t(c.type)), c.name) << c.type;
 
+    // clang-format off
     const struct {
-        const char* text;
+        const char *text;
         forecasterType_t type;
     } readings[] = {{"# SVS", NumSatsForecaster}, {"HDOP", HdopForecaster},   {"VDOP", VdopForecaster},
                     {"PDOP", PdopForecaster},     {"pdop", PdopForecaster},   {"hdop", PdopForecaster},
                     {"", PdopForecaster},         {"# SVS ", PdopForecaster}};
-    for (const auto& c : readings)
+    // clang-format on
+    for (const auto &c : readings)
         EXPECT_EQ(forecasterTypeFromString(c.text), c.type) << c.text;
 }
 
 TEST_F(forecastGraphTest_t, GraphsTakeTheirForecastersTitles)
 {
-    const char* titles[] = {"# SVS", "HDOP", "VDOP", "PDOP"};
+    const char *titles[] = {"# SVS", "HDOP", "VDOP", "PDOP"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(graphs[i]->title(), QString::fromLatin1(titles[i]));
         EXPECT_EQ(graphs[i]->forecasterType(), forecasters[i]->type());
@@ -155,7 +159,7 @@ TEST_F(forecastGraphTest_t, PointsAreColouredByQualityOnlyWithSettings)
 
 TEST_F(forecastGraphTest_t, QueuedPointsStayQueuedAndAreDrawnOnce)
 {
-    forecasterGraph_t& numSats = *forecasters[0];
+    forecasterGraph_t &numSats = *forecasters[0];
     numSats.addPoint(Now, forecast(0, 5, 0));
     numSats.addPoint(Now + 60, forecast(0, 7, 0));
     numSats.addPoint(Now + 120, forecast(1, 0, 3)); // no value
@@ -205,7 +209,7 @@ TEST_F(forecastGraphTest_t, SetGraphClearsTheGraphAndTheQueue)
 
 TEST_F(forecastGraphTest_t, DurationKeepsTheWindowStart)
 {
-    forecastGraphWidget_t* widget = graphs[0]->graphWidget();
+    forecastGraphWidget_t *widget = graphs[0]->graphWidget();
     EXPECT_EQ(widget->stripChart()->minTimeBound(), -1200.0);
     EXPECT_EQ(widget->stripChart()->maxTimeBound(), 0.0);
     graphs[0]->timeBounds(1000.0, 2200.0);
@@ -218,7 +222,7 @@ TEST_F(forecastGraphTest_t, DurationKeepsTheWindowStart)
 
 TEST_F(forecastGraphTest_t, RulerFollowsTheValueBounds)
 {
-    forecastGraphWidget_t* widget = graphs[0]->graphWidget();
+    forecastGraphWidget_t *widget = graphs[0]->graphWidget();
     widget->stripChart()->valueBounds(2.0, 14.0);
     EXPECT_EQ(widget->ruler()->start(), 2.0);
     EXPECT_EQ(widget->ruler()->end(), 14.0);
@@ -226,11 +230,11 @@ TEST_F(forecastGraphTest_t, RulerFollowsTheValueBounds)
 }
 
 struct mouseCase_t {
-    const char* name;
+    const char *name;
     double time;
     double value;
     int utcOffset;
-    const char* title;
+    const char *title;
 };
 
 TEST_F(forecastGraphTest_t, MouseReadOutInTheTitle)
@@ -242,7 +246,7 @@ TEST_F(forecastGraphTest_t, MouseReadOutInTheTitle)
         {"Left", NaN, NaN, 0, "HDOP"},
         {"TimeNaN", NaN, 3.0, 0, "HDOP"},
     };
-    for (const mouseCase_t& c : cases) {
+    for (const mouseCase_t &c : cases) {
         SCOPED_TRACE(c.name);
         guiSettings_t::get()->setUtcOffset(c.utcOffset);
         graphs[1]->displayMousePos(c.time, c.value);
@@ -273,13 +277,13 @@ TEST(ForecastGraphWidget, DiesCleanly)
     widget->addPoint(Now, 1.0);
     widget->addPoint(Now + 1, 2.0, Qt::red);
     const QList<QPointer<QObject>> parts = {widget->curve(), widget->stripChart(), widget->ruler()};
-    QList<QObject*> gone;
-    for (QObject* part : parts)
-        QObject::connect(part, &QObject::destroyed, [&gone](QObject* object) { gone.append(object); });
-    const QList<QObject*> expected = {parts[0], parts[1], parts[2]};
+    QList<QObject *> gone;
+    for (QObject *part : parts)
+        QObject::connect(part, &QObject::destroyed, [&gone](QObject *object) { gone.append(object); });
+    const QList<QObject *> expected = {parts[0], parts[1], parts[2]};
     widget.reset();
     EXPECT_EQ(gone, expected);
-    for (const QPointer<QObject>& part : parts)
+    for (const QPointer<QObject> &part : parts)
         EXPECT_TRUE(part.isNull());
 }
 

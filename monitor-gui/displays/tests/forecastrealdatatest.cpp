@@ -1,10 +1,10 @@
 #include "testsupport/qstringprinter.h"
 #include "testsupport/testdata.h"
 
-#include "devicelink/satellites/almmgr.h"
-#include "devicelink/model/qualitysettings.h"
-#include "devicelink/satellites/satforecaster.h"
 #include "devicelink/helpers/timeutil.h"
+#include "devicelink/model/qualitysettings.h"
+#include "devicelink/satellites/almmgr.h"
+#include "devicelink/satellites/satforecaster.h"
 #include "monitor-gui/displays/satellites/forecastergraph.h"
 #include "monitor-gui/displays/satellites/forecastgraph.h"
 #include "monitor-gui/displays/satellites/forecastgraphwidget.h"
@@ -22,7 +22,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::satForecastOutput_t;
@@ -91,8 +92,8 @@ TEST(ForecastGraphsRealData, GraphsHoldTheForecastValues)
         EXPECT_EQ(int(expected[i].size()), dopSteps) << i;
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(forecasterTypeString(forecasters[i]->type()));
-        const zorvcommon_qt_gui::stripChartCurve_t* curve = graphs[i]->graphWidget()->curve();
-        const auto& points = curve->data().points;
+        const zorvcommon_qt_gui::stripChartCurve_t *curve = graphs[i]->graphWidget()->curve();
+        const auto &points = curve->data().points;
         ASSERT_EQ(points.size(), expected[i].size());
         for (std::size_t k = 0; k < points.size(); ++k) {
             EXPECT_EQ(points[k].value, expected[i][k]) << k;

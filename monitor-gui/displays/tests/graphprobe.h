@@ -16,14 +16,15 @@
 
 class QTimer;
 
-namespace quelt_display_test {
+namespace quelt_display_test
+{
 
 // Opens the protected geometry of the polar plot to the tests and counts the
 // redraws.
 class probeGraphWidget_t : public quelt_common_qt_gui::baseGraphWidget_t
 {
 public:
-    explicit probeGraphWidget_t(QWidget* parent = nullptr, bool defaultGrid = true)
+    explicit probeGraphWidget_t(QWidget *parent = nullptr, bool defaultGrid = true)
         : baseGraphWidget_t(parent, defaultGrid)
     {
     }
@@ -59,16 +60,16 @@ public:
 class probeScatterWidget_t : public quelt_common_qt_gui::scatterPlotWidget_t
 {
 public:
-    using scatterPlotWidget_t::scatterPlotWidget_t;
     using scatterPlotWidget_t::graphRadius;
+    using scatterPlotWidget_t::scatterPlotWidget_t;
     using scatterPlotWidget_t::scene;
 };
 
 class probeComparisonWidget_t : public quelt_common_qt_gui::positionComparisonWidget_t
 {
 public:
-    using positionComparisonWidget_t::positionComparisonWidget_t;
     using positionComparisonWidget_t::graphRadius;
+    using positionComparisonWidget_t::positionComparisonWidget_t;
     using positionComparisonWidget_t::scene;
     using positionComparisonWidget_t::setFirst;
 };
@@ -84,18 +85,16 @@ public:
 class probeTapeWidget_t : public quelt_common_qt_gui::tapeDisplayWidget_t
 {
 public:
-    using tapeDisplayWidget_t::tapeDisplayWidget_t;
     using tapeDisplayWidget_t::scene;
+    using tapeDisplayWidget_t::tapeDisplayWidget_t;
 };
 
 // A display of 500 x 300 (centre 250, 150; graph radius 120) inside a shown
 // host of 600 x 400, so that its resize and show events arrive as the calls
 // are made. Extra arguments go to the display after its parent.
-template <class display_t>
-struct shownDisplay_t {
+template <class display_t> struct shownDisplay_t {
     template <class... args_t>
-    explicit shownDisplay_t(args_t... args)
-        : display(new display_t(&host, args...))
+    explicit shownDisplay_t(args_t... args) : display(new display_t(&host, args...))
     {
         host.resize(600, 400);
         display->resize(500, 300);
@@ -103,16 +102,15 @@ struct shownDisplay_t {
     }
 
     QWidget host;
-    display_t* display;
+    display_t *display;
 };
 
 // The position markers in the scene, in their stacking order.
-QList<quelt_common_qt_gui::scatterPlotItem_t*> scatterMarkers(const QGraphicsScene* scene);
+QList<quelt_common_qt_gui::scatterPlotItem_t *> scatterMarkers(const QGraphicsScene *scene);
 
 class probeSatellitePlot_t : public quelt_common_qt_gui::satellitePlotWidget_t
 {
 public:
-    using satellitePlotWidget_t::satellitePlotWidget_t;
     using satellitePlotWidget_t::azimElevToXY;
     using satellitePlotWidget_t::drawGrid;
     using satellitePlotWidget_t::graphRadius;
@@ -121,22 +119,23 @@ public:
     using satellitePlotWidget_t::legendRect;
     using satellitePlotWidget_t::legendRows;
     using satellitePlotWidget_t::ringRadius;
+    using satellitePlotWidget_t::satellitePlotWidget_t;
     using satellitePlotWidget_t::scene;
     using satellitePlotWidget_t::sceneRect;
 };
 
 // The grid's items as the scene holds them: rings innermost first, spokes in
 // the order of their rotation.
-QList<QGraphicsEllipseItem*> gridRings(const QGraphicsScene* scene);
-QList<QGraphicsLineItem*> gridSpokes(const QGraphicsScene* scene);
+QList<QGraphicsEllipseItem *> gridRings(const QGraphicsScene *scene);
+QList<QGraphicsLineItem *> gridSpokes(const QGraphicsScene *scene);
 // The one text label that a ring or spoke carries.
-QGraphicsTextItem* labelOf(const QGraphicsItem* item);
+QGraphicsTextItem *labelOf(const QGraphicsItem *item);
 
 // The display's redraw timer.
-QTimer* redrawTimer(const QWidget* display);
+QTimer *redrawTimer(const QWidget *display);
 // Waits for two more ticks of the display's redraw timer: any requested
 // redraw has run by then. False when the timer does not tick.
-bool waitForRedrawTicks(const QWidget* display);
+bool waitForRedrawTicks(const QWidget *display);
 
 // Puts the process-wide GUI settings back to their defaults when a test that
 // changed them ends.

@@ -1,5 +1,5 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
+#include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/polar/compassrosewidget.h"
 #include "monitor-gui/displays/polar/headingstatuswidget.h"
@@ -22,23 +22,24 @@
 
 using namespace quelt_common_qt_gui;
 
-namespace {
+namespace
+{
 
 const QString Degree = QStringLiteral("\u00B0");
 
 // One variant of the heading status widget: how to make it and what its
 // form is called.
 struct variant_t {
-    const char* name;
-    std::function<headingStatusBase_t*()> make;
-    const char* formName;
+    const char *name;
+    std::function<headingStatusBase_t *()> make;
+    const char *formName;
     QSize size;
-    const char* displayName;
-    const char* innerLayoutName;
+    const char *displayName;
+    const char *innerLayoutName;
     int innerSpacing; // -1: the style's default
 };
 
-void PrintTo(const variant_t& variant, std::ostream* out)
+void PrintTo(const variant_t &variant, std::ostream *out)
 {
     *out << variant.name;
 }
@@ -56,17 +57,17 @@ protected:
         host.show();
     }
 
-    QLabel* label() const { return widget->findChild<QLabel*>(QStringLiteral("headingLabel")); }
-    baseGraphWidget_t* display() const
+    QLabel *label() const { return widget->findChild<QLabel *>(QStringLiteral("headingLabel")); }
+    baseGraphWidget_t *display() const
     {
-        return widget->findChild<baseGraphWidget_t*>(QLatin1String(GetParam().displayName));
+        return widget->findChild<baseGraphWidget_t *>(QLatin1String(GetParam().displayName));
     }
     // The heading the display holds.
     float displayHeading() const
     {
-        if (auto* compass = qobject_cast<compassRoseWidget_t*>(display()))
+        if (auto *compass = qobject_cast<compassRoseWidget_t *>(display()))
             return compass->heading();
-        return qobject_cast<tapeDisplayWidget_t*>(display())->heading();
+        return qobject_cast<tapeDisplayWidget_t *>(display())->heading();
     }
 
     quelt_display_test::settingsRestorer_t restoreSettings;
@@ -76,7 +77,7 @@ protected:
 
 TEST_P(HeadingStatusWidget, BuildsTheFormWithTheLabelOverTheDisplay)
 {
-    const variant_t& v = GetParam();
+    const variant_t &v = GetParam();
     EXPECT_EQ(widget->objectName(), QLatin1String(v.formName));
     EXPECT_EQ(widget->size(), v.size);
     EXPECT_TRUE(widget->windowTitle().isEmpty());
@@ -90,11 +91,11 @@ TEST_P(HeadingStatusWidget, BuildsTheFormWithTheLabelOverTheDisplay)
     EXPECT_EQ(display()->minimumSize(), QSize(500, 200));
     EXPECT_EQ(display()->font().pointSize(), 72);
 
-    auto* group = widget->findChild<QGroupBox*>(QStringLiteral("groupBox"));
+    auto *group = widget->findChild<QGroupBox *>(QStringLiteral("groupBox"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(label()->parentWidget(), group);
     EXPECT_EQ(display()->parentWidget(), group);
-    auto* inner = qobject_cast<QVBoxLayout*>(group->layout());
+    auto *inner = qobject_cast<QVBoxLayout *>(group->layout());
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->objectName(), QLatin1String(v.innerLayoutName));
     EXPECT_EQ(inner->stretch(inner->indexOf(label())), 0);
@@ -122,7 +123,7 @@ TEST_P(HeadingStatusWidget, ShowsTheHeadingInTheLabelAndOnTheDisplay)
         // Not a number is no heading.
         {std::nanf(""), QStringLiteral("--"), 1.0f},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.heading);
         widget->setHeading(c.heading);
         EXPECT_EQ(label()->text(), c.text);
@@ -138,10 +139,10 @@ TEST_P(HeadingStatusWidget, ClearShowsNoDataAndClearsTheDisplay)
     widget->clear();
     EXPECT_EQ(label()->text(), QStringLiteral("--"));
     EXPECT_TRUE(display()->first());
-    if (auto* compass = qobject_cast<compassRoseWidget_t*>(display())) {
+    if (auto *compass = qobject_cast<compassRoseWidget_t *>(display())) {
         EXPECT_EQ(compass->heading(), 0.0f);
     } else { // the tape's ticks and labels are gone until the next redraw
-        EXPECT_EQ(display()->findChild<QGraphicsView*>()->scene()->items().size(), 5);
+        EXPECT_EQ(display()->findChild<QGraphicsView *>()->scene()->items().size(), 5);
     }
 }
 
@@ -174,8 +175,9 @@ TEST_P(HeadingStatusWidget, TheLabelFontFollowsTheHeightWhileTheTextFits)
 
 TEST_P(HeadingStatusWidget, TheGraphTextColourOfTheSettingsColoursTheLabel)
 {
-    guiSettings_t* settings = guiSettings_t::get();
-    EXPECT_EQ(label()->styleSheet(), QStringLiteral("QLabel { color: %1 }").arg(settings->textGraphColor().name()));
+    guiSettings_t *settings = guiSettings_t::get();
+    EXPECT_EQ(label()->styleSheet(),
+              QStringLiteral("QLabel { color: %1 }").arg(settings->textGraphColor().name()));
     settings->setTextGraphColor(QColor(0x12, 0xab, 0xef));
     EXPECT_EQ(label()->styleSheet(), QStringLiteral("QLabel { color: #12abef }"));
 }
@@ -186,18 +188,19 @@ TEST_P(HeadingStatusWidget, TheDeviceColourReachesTheDisplay)
     EXPECT_EQ(display()->drawColor(), QColor(Qt::magenta));
     // The needle of the rose, the pointers of the tape.
     int coloured = 0;
-    for (QGraphicsItem* item : display()->findChild<QGraphicsView*>()->scene()->items())
-        if (auto* polygon = qgraphicsitem_cast<QGraphicsPolygonItem*>(item))
+    for (QGraphicsItem *item : display()->findChild<QGraphicsView *>()->scene()->items())
+        if (auto *polygon = qgraphicsitem_cast<QGraphicsPolygonItem *>(item))
             coloured += polygon->brush().color() == QColor(Qt::magenta) ? 1 : 0;
-    EXPECT_EQ(coloured, qobject_cast<compassRoseWidget_t*>(display()) ? 1 : 2);
+    EXPECT_EQ(coloured, qobject_cast<compassRoseWidget_t *>(display()) ? 1 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothDisplays, HeadingStatusWidget,
     ::testing::Values(variant_t{"compassRose", [] { return new compassRoseStatusWidget_t(); },
-                                "compassRoseStatusWidget", QSize(616, 378), "compassRoseWidget", "verticalLayout", 0},
+                                "compassRoseStatusWidget", QSize(616, 378), "compassRoseWidget",
+                                "verticalLayout", 0},
                       variant_t{"tape", [] { return new headingStatusWidget_t(); }, "headingStatusWidget",
                                 QSize(518, 366), "tapeDisplayWidget", "verticalLayout_3", -1}),
-    [](const ::testing::TestParamInfo<variant_t>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<variant_t> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/recordingpaintdevice.h"
+#include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/polar/legenditem.h"
 
@@ -14,7 +14,8 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 const QColor TextColour(Qt::black);
 const QColor OuterColour(0, 151, 169);
@@ -29,7 +30,7 @@ TEST(LegendItem, SetPosMovesTheDrawingInsideTheItem)
     EXPECT_EQ(item.pos(), QPointF(0, 0));
 
     // Through the base the item itself moves and its drawing stays put.
-    QGraphicsItem* base = &item;
+    QGraphicsItem *base = &item;
     base->setPos(10, 20);
     EXPECT_EQ(item.pos(), QPointF(10, 20));
     EXPECT_EQ(item.boundingRect(), QRectF(75, 50, 75, 30));
@@ -38,7 +39,7 @@ TEST(LegendItem, SetPosMovesTheDrawingInsideTheItem)
 TEST(LegendItem, APressTogglesWhetherTheEntryIsUsed)
 {
     QGraphicsScene scene;
-    auto* item = new legendItem_t(QStringLiteral("GPS"), TextColour, OuterColour, InnerColour, true);
+    auto *item = new legendItem_t(QStringLiteral("GPS"), TextColour, OuterColour, InnerColour, true);
     scene.addItem(item);
     EXPECT_TRUE(item->used());
     for (bool expected : {false, true, false}) {
@@ -56,7 +57,7 @@ TEST(LegendItem, APressTogglesWhetherTheEntryIsUsed)
 TEST(LegendItem, MarkersDrawWithTheirGradientsAndPens)
 {
     struct caseRow_t {
-        const char* what;
+        const char *what;
         bool square;
         QColor outer;
         QColor inner;
@@ -73,7 +74,7 @@ TEST(LegendItem, MarkersDrawWithTheirGradientsAndPens)
         {"round without inner colour", false, OuterColour, QColor(), Qt::ConicalGradientPattern,
          Qt::SolidPattern},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.what);
         legendItem_t item(QStringLiteral("GPS"), TextColour, row.outer, row.inner, row.square);
         item.setPos(125, 40); // the drawing starts at (100, 40)
@@ -109,7 +110,7 @@ TEST(LegendItem, AnUnusedEntryFadesItsMarkerButNotItsText)
     const std::vector<paintCall_t> calls = paintCalls(item);
     const std::vector<paintCall_t> shapes = shapesOf(calls);
     ASSERT_EQ(shapes.size(), 2u);
-    for (const paintCall_t& shape : shapes) {
+    for (const paintCall_t &shape : shapes) {
         EXPECT_EQ(shape.pen.color().alpha(), 80);
         EXPECT_EQ(shape.brush.gradient()->stops().back().second.alpha(), 80);
     }
@@ -181,16 +182,16 @@ TEST(LegendItem, TheTextSizeIsFittedOnceToTheLongestConstellationName)
 TEST(LegendItem, TextBoundsKeepTheTextInsideItsColumn)
 {
     const struct {
-        const char* text;
+        const char *text;
         bool centredUnderTheMarker;
     } cases[] = {{"GPS", true}, {"BeiDou", false}, {"A correction service with a long name", false}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         legendItem_t item(QString::fromLatin1(c.text), TextColour, OuterColour, InnerColour, false);
         item.setPos(125, 40); // the drawing spans 100 to 175, the marker's centre 137.5
         item.setTextBounds(80, 155);
         const std::vector<paintCall_t> calls = paintCalls(item);
-        const paintCall_t* text = textOf(calls);
+        const paintCall_t *text = textOf(calls);
         ASSERT_NE(text, nullptr);
         EXPECT_GE(text->rect.left(), 100.0);
         EXPECT_LE(text->rect.right(), 155.0);

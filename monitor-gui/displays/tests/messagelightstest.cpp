@@ -14,13 +14,14 @@
 
 using namespace quelt_common_qt_gui;
 
-namespace {
+namespace
+{
 
 constexpr int goodLamp = quelt_common_qt::good;
 constexpr int noneLamp = quelt_common_qt::none;
 
 // Bits from a text of '0' and '1', bit 0 first.
-QBitArray bits(const char* pattern)
+QBitArray bits(const char *pattern)
 {
     const QByteArray text(pattern);
     QBitArray array(text.size());
@@ -46,9 +47,8 @@ TEST_F(messageLightsTest, eachLampFollowsItsBitOfTheLastReport)
         EXPECT_EQ(shownLamp(*labels.back()), noneLamp) << "before the first report";
     }
 
-    struct row_t
-    {
-        const char* report;
+    struct row_t {
+        const char *report;
         int expected[3]; // lamps of bits 0, 3 and 10
     };
     const row_t rows[] = {
@@ -60,7 +60,7 @@ TEST_F(messageLightsTest, eachLampFollowsItsBitOfTheLastReport)
         {"11111111111", {goodLamp, goodLamp, goodLamp}},
         {"0000000000000000", {noneLamp, noneLamp, noneLamp}},
     };
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(row.report);
         fixture.device->updateFbReceived(bits(row.report));
         for (size_t i = 0; i < labels.size(); ++i)

@@ -25,7 +25,8 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 constexpr quint32 tamselCapability = 0x80000;
 
@@ -58,14 +59,17 @@ public:
     int qcViewRequests = 0;
     int qcConfigRequests = 0;
 
-    qcConfigWidgetBase_t* createQcConfigWidget() override
+    qcConfigWidgetBase_t *createQcConfigWidget() override
     {
         ++qcConfigRequests;
         return new testQcConfigWidget_t;
     }
 
 protected:
-    qcGraphsView_t* createQcGraphsView() override { return ++qcViewRequests == 1 ? nullptr : new stdQcGraphsView_t; }
+    qcGraphsView_t *createQcGraphsView() override
+    {
+        return ++qcViewRequests == 1 ? nullptr : new stdQcGraphsView_t;
+    }
 };
 
 // A summary widget that keeps a setting of its own under the port's key.
@@ -80,22 +84,22 @@ public:
         ++initUiCalls;
         pardixDeviceWidget_t::initUi();
     }
-    void saveSettings(zorvconfig::config_t& config, unsigned int port) override
+    void saveSettings(zorvconfig::config_t &config, unsigned int port) override
     {
         config.set(outputKey("zoom", int(port)), std::string("4"));
     }
-    void loadSettings(zorvconfig::config_t&, unsigned int port) override { loadedPort = int(port); }
+    void loadSettings(zorvconfig::config_t &, unsigned int port) override { loadedPort = int(port); }
 };
 
-std::vector<std::string> names(const zorvconfig::config_t& config)
+std::vector<std::string> names(const zorvconfig::config_t &config)
 {
     return config.getNames();
 }
 
 // A page whose dialog is titled "Sky Plot".
-void addSkyPlotPage(pardixPageGroup_t& group)
+void addSkyPlotPage(pardixPageGroup_t &group)
 {
-    auto* dialog = new pardixDialog_t;
+    auto *dialog = new pardixDialog_t;
     dialog->setTitle(QStringLiteral("Sky Plot"));
     group.addPage(new pardixPage_t(QStringLiteral("Sky Plot..."), dialog));
 }
@@ -131,11 +135,12 @@ TEST(pardixDeviceGui, summaryWidgetOnlyForTypesThatAskForOne)
             EXPECT_EQ(gui.deviceWidget(), nullptr);
             continue;
         }
-        pardixDeviceWidget_t* widget = gui.deviceWidget();
+        pardixDeviceWidget_t *widget = gui.deviceWidget();
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->device(), fixture.device.get());
         EXPECT_EQ(widget->parent(), nullptr);
-        EXPECT_NE(widget->findChild<QLabel*>(QStringLiteral("latitudeLabel")), nullptr) << "its form is built";
+        EXPECT_NE(widget->findChild<QLabel *>(QStringLiteral("latitudeLabel")), nullptr)
+            << "its form is built";
 
         QSignalSpy colours(widget, &pardixDeviceWidget_t::newDeviceColor);
         emit gui.newDeviceColor(QColor(Qt::blue));
@@ -146,8 +151,7 @@ TEST(pardixDeviceGui, summaryWidgetOnlyForTypesThatAskForOne)
 
 TEST(pardixDeviceGui, graphSetFollowsTheTamselCapability)
 {
-    struct row_t
-    {
+    struct row_t {
         bool withDevice;
         quint32 capabilities;
         bool tamsel;
@@ -157,31 +161,32 @@ TEST(pardixDeviceGui, graphSetFollowsTheTamselCapability)
         {true, 0x7ffff, false}, {true, 0xfff7ffff, false},      {true, 0xffffffff, true},
         {false, 0, false},
     };
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(testing::Message() << row.withDevice << " 0x" << std::hex << row.capabilities);
         portDeviceFixture_t fixture(row.capabilities);
         probeDeviceGui_t gui;
         if (row.withDevice)
             gui.setDevice(fixture.device.get());
-        deviceGraphSet_t* set = gui.graphSet();
+        deviceGraphSet_t *set = gui.graphSet();
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->parent(), nullptr);
-        EXPECT_EQ(dynamic_cast<tamselStandardGraphSet_t*>(set) != nullptr, row.tamsel);
-        EXPECT_EQ(dynamic_cast<standardGraphSet_t*>(set) != nullptr, !row.tamsel);
+        EXPECT_EQ(dynamic_cast<tamselStandardGraphSet_t *>(set) != nullptr, row.tamsel);
+        EXPECT_EQ(dynamic_cast<standardGraphSet_t *>(set) != nullptr, !row.tamsel);
         EXPECT_EQ(gui.graphSet(), set) << "made once";
     }
 }
 
 TEST(pardixDeviceGui, qualityConfigWidgetOffersTheTypesCorrectionModes)
 {
-    portDeviceFixture_t fixture(0, false, 5, {QStringLiteral("None"), QStringLiteral("SBAS"), QStringLiteral("RTK")});
+    portDeviceFixture_t fixture(0, false, 5,
+                                {QStringLiteral("None"), QStringLiteral("SBAS"), QStringLiteral("RTK")});
     probeDeviceGui_t gui;
     gui.setDevice(fixture.device.get());
-    qualityConfigWidget_t* form = gui.qualityConfigWidget();
-    ASSERT_NE(dynamic_cast<generalQualityConfigWidget_t*>(form), nullptr);
+    qualityConfigWidget_t *form = gui.qualityConfigWidget();
+    ASSERT_NE(dynamic_cast<generalQualityConfigWidget_t *>(form), nullptr);
     EXPECT_EQ(form->parent(), nullptr);
     EXPECT_EQ(gui.qualityConfigWidget(), form);
-    auto* combo = form->findChild<QComboBox*>(QStringLiteral("corrWarnCombo"));
+    auto *combo = form->findChild<QComboBox *>(QStringLiteral("corrWarnCombo"));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(1), QStringLiteral("RTK"));
@@ -189,7 +194,7 @@ TEST(pardixDeviceGui, qualityConfigWidgetOffersTheTypesCorrectionModes)
     // After the device has gone the next form offers none.
     fixture.device.reset();
     std::unique_ptr<qualityConfigWidget_t> later(gui.createQualityConfigWidget());
-    EXPECT_EQ(later->findChild<QComboBox*>(QStringLiteral("corrWarnCombo"))->count(), 0);
+    EXPECT_EQ(later->findChild<QComboBox *>(QStringLiteral("corrWarnCombo"))->count(), 0);
 }
 
 TEST(pardixDeviceGui, qcPartsAreNullHereAndHeldWhenADerivedClassMakesThem)
@@ -205,11 +210,11 @@ TEST(pardixDeviceGui, qcPartsAreNullHereAndHeldWhenADerivedClassMakesThem)
 
     fullDeviceGui_t gui;
     EXPECT_EQ(gui.qcGraphsView(), nullptr);
-    qcGraphsView_t* view = gui.qcGraphsView();
+    qcGraphsView_t *view = gui.qcGraphsView();
     ASSERT_NE(view, nullptr) << "a factory that returned null is asked again";
     EXPECT_EQ(gui.qcGraphsView(), view);
     EXPECT_EQ(gui.qcViewRequests, 2);
-    qcConfigWidgetBase_t* form = gui.qcConfigWidget();
+    qcConfigWidgetBase_t *form = gui.qcConfigWidget();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(gui.qcConfigWidget(), form);
     EXPECT_EQ(gui.qcConfigRequests, 1);
@@ -231,7 +236,7 @@ TEST(pardixDeviceGui, partsDeletedElsewhereAreForgotten)
 
     QPointer<deviceGraphSet_t> set = gui.graphSet();
     delete set.data();
-    deviceGraphSet_t* fresh = gui.graphSet();
+    deviceGraphSet_t *fresh = gui.graphSet();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(set.isNull());
 
@@ -243,15 +248,15 @@ TEST(pardixDeviceGui, partsDeletedElsewhereAreForgotten)
     EXPECT_EQ(gui.deviceWidget(), nullptr);
     emit gui.newDeviceColor(QColor(Qt::red)); // reaches nobody
 
-    auto* first = new testQualityDisplay_t;
-    auto* second = new testQualityDisplay_t;
+    auto *first = new testQualityDisplay_t;
+    auto *second = new testQualityDisplay_t;
     gui.addQualityDisplayWidget(first);
     gui.addQualityDisplayWidget(second);
     gui.addQualityDisplayWidget(first);
     gui.addQualityDisplayWidget(nullptr);
-    EXPECT_EQ(gui.qualityDisplayWidgets(), (QList<qualityDisplayWidget_t*>{first, second, first}));
+    EXPECT_EQ(gui.qualityDisplayWidgets(), (QList<qualityDisplayWidget_t *>{first, second, first}));
     delete first;
-    EXPECT_EQ(gui.qualityDisplayWidgets(), QList<qualityDisplayWidget_t*>{second});
+    EXPECT_EQ(gui.qualityDisplayWidgets(), QList<qualityDisplayWidget_t *>{second});
 }
 
 TEST(pardixDeviceGui, replacingTheSummaryWidgetDeletesAndDisconnectsTheOldOne)
@@ -262,7 +267,7 @@ TEST(pardixDeviceGui, replacingTheSummaryWidgetDeletesAndDisconnectsTheOldOne)
     QPointer<pardixDeviceWidget_t> old = gui.deviceWidget();
     ASSERT_FALSE(old.isNull());
 
-    auto* replacement = new zoomWidget_t(fixture.device.get());
+    auto *replacement = new zoomWidget_t(fixture.device.get());
     gui.setDeviceWidget(replacement);
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(gui.deviceWidget(), replacement);
@@ -289,10 +294,10 @@ TEST(pardixDeviceGui, destructorDeletesEachPartOnceInItsOrder)
     auto gui = std::make_unique<fullDeviceGui_t>();
     gui->setDevice(fixture.device.get());
     addSkyPlotPage(*gui->pageGroup());
-    auto* panel = new testQualityDisplay_t;
-    auto* inner = new testQualityDisplay_t(panel); // goes with the panel
-    auto* other = new testQualityDisplay_t;
-    auto* early = new testQualityDisplay_t;
+    auto *panel = new testQualityDisplay_t;
+    auto *inner = new testQualityDisplay_t(panel); // goes with the panel
+    auto *other = new testQualityDisplay_t;
+    auto *early = new testQualityDisplay_t;
     gui->addQualityDisplayWidget(panel);
     gui->addQualityDisplayWidget(inner);
     gui->addQualityDisplayWidget(other);
@@ -315,8 +320,8 @@ TEST(pardixDeviceGui, destructorDeletesEachPartOnceInItsOrder)
 
     gui.reset();
     // A widget announces its end before its children go.
-    EXPECT_EQ(order.names, QStringList({"page group", "panel", "inner", "other", "qc config", "quality config",
-                                  "device widget", "graph set", "qc view"}));
+    EXPECT_EQ(order.names, QStringList({"page group", "panel", "inner", "other", "qc config",
+                                        "quality config", "device widget", "graph set", "qc view"}));
     EXPECT_TRUE(group.isNull());
     EXPECT_NE(fixture.device, nullptr) << "the device is not the GUI object's";
 }
@@ -334,8 +339,8 @@ TEST(pardixDeviceGui, settingsOfPageDialogsAndSummaryWidgetUseThePortKeys)
 
         zorvconfig::config_t saved;
         gui.saveSettings(saved);
-        std::vector<std::string> expected = {"port_7_sky_plot_open", "port_7_sky_plot_width", "port_7_sky_plot_height",
-                                             "port_7_sky_plot_maximized"};
+        std::vector<std::string> expected = {"port_7_sky_plot_open", "port_7_sky_plot_width",
+                                             "port_7_sky_plot_height", "port_7_sky_plot_maximized"};
         if (hasWidget)
             expected.push_back("port_7_zoom");
         EXPECT_EQ(names(saved), expected);
@@ -345,10 +350,10 @@ TEST(pardixDeviceGui, settingsOfPageDialogsAndSummaryWidgetUseThePortKeys)
         loaded.set(std::string("port_7_sky_plot_width"), 321);
         loaded.set(std::string("port_7_sky_plot_height"), 123);
         gui.loadSettings(loaded);
-        pardixDialog_t* dialog = gui.pageGroup()->pages().first()->dialog();
+        pardixDialog_t *dialog = gui.pageGroup()->pages().first()->dialog();
         EXPECT_EQ(dialog->size(), QSize(321, 123));
         if (hasWidget) {
-            EXPECT_EQ(static_cast<zoomWidget_t*>(gui.deviceWidget())->loadedPort, 7);
+            EXPECT_EQ(static_cast<zoomWidget_t *>(gui.deviceWidget())->loadedPort, 7);
         }
     }
 }
@@ -373,7 +378,8 @@ TEST(pardixDeviceGui, withoutADeviceNothingIsSavedOrLoaded)
         case refused:
             gui.setDevice(fixture.device.get());
             gui.setDevice(nullptr);
-            EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("pardixDeviceGui_t::setDevice: Called with null device")),
+            EXPECT_EQ(log.count(QtWarningMsg,
+                                QStringLiteral("pardixDeviceGui_t::setDevice: Called with null device")),
                       1);
             EXPECT_EQ(gui.initUiCalls, 1);
             // The first device's end no longer concerns the object.
@@ -385,7 +391,7 @@ TEST(pardixDeviceGui, withoutADeviceNothingIsSavedOrLoaded)
         }
         if (how != noPort) {
             EXPECT_EQ(gui.device(), nullptr);
-            EXPECT_NE(dynamic_cast<standardGraphSet_t*>(gui.graphSet()), nullptr);
+            EXPECT_NE(dynamic_cast<standardGraphSet_t *>(gui.graphSet()), nullptr);
         }
 
         zorvconfig::config_t config;
@@ -409,7 +415,7 @@ TEST(pardixDeviceGui, nullDeviceGetsNoWidgetAndNoInitUi)
     EXPECT_EQ(gui.device(), nullptr);
     EXPECT_EQ(gui.deviceWidget(), nullptr);
     EXPECT_EQ(gui.initUiCalls, 0);
-    EXPECT_NE(dynamic_cast<standardGraphSet_t*>(gui.graphSet()), nullptr);
+    EXPECT_NE(dynamic_cast<standardGraphSet_t *>(gui.graphSet()), nullptr);
 }
 
 } // namespace

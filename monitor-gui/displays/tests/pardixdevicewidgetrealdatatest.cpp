@@ -31,13 +31,13 @@
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::NoDataString;
 
-namespace {
+namespace
+{
 
 constexpr quint32 headingCapability = 0x200;
 
 // One GGA with the VTG and HDT that follow it up to the next GGA.
-struct epoch_t
-{
+struct epoch_t {
     double time = 0.0;
     bool fix = false;
     double latitude = 0.0;  // radians
@@ -50,13 +50,13 @@ struct epoch_t
 
 // The recording's sentences, with the CR LF line ends the receiver sent
 // (the capture was stored with LF only).
-QList<QByteArray> sentences(const QString& path)
+QList<QByteArray> sentences(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<QByteArray> lines;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray &raw : file.readAll().split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line.startsWith('$'))
             lines.append(line + "\r\n");
@@ -64,7 +64,7 @@ QList<QByteArray> sentences(const QString& path)
     return lines;
 }
 
-double unixTime(const quelt::date_t& date, const quelt::timeOfDay_t& time)
+double unixTime(const quelt::date_t &date, const quelt::timeOfDay_t &time)
 {
     std::tm fields{};
     fields.tm_year = int(date.year) - 1900;
@@ -77,10 +77,10 @@ double unixTime(const quelt::date_t& date, const quelt::timeOfDay_t& time)
 
 // The epochs in recording order. A GGA without a time of day (no fix) takes
 // the time of the last ZDA.
-std::vector<epoch_t> epochsOf(const QList<QByteArray>& lines)
+std::vector<epoch_t> epochsOf(const QList<QByteArray> &lines)
 {
     quelt::date_t date{};
-    for (const QByteArray& line : lines) {
+    for (const QByteArray &line : lines) {
         quelt::nmeaFormat_t format;
         if (format.init(line.constData(), unsigned(line.size())) && line.mid(3, 3) == "ZDA") {
             quelt::zdaMsg_t(format).decodeDate(date);
@@ -90,7 +90,7 @@ std::vector<epoch_t> epochsOf(const QList<QByteArray>& lines)
 
     std::vector<epoch_t> epochs;
     double lastTime = 0.0;
-    for (const QByteArray& line : lines) {
+    for (const QByteArray &line : lines) {
         quelt::nmeaFormat_t format;
         if (!format.init(line.constData(), unsigned(line.size())))
             continue;
@@ -104,7 +104,7 @@ std::vector<epoch_t> epochsOf(const QList<QByteArray>& lines)
                 lastTime = unixTime(date, time);
             break;
         case quelt::GGA: {
-            const auto& gga = static_cast<const quelt::ggaMsg_t&>(*msg);
+            const auto &gga = static_cast<const quelt::ggaMsg_t &>(*msg);
             epoch_t epoch;
             if (gga.decodeTimeOfDay(time))
                 lastTime = unixTime(date, time);
@@ -122,7 +122,7 @@ std::vector<epoch_t> epochsOf(const QList<QByteArray>& lines)
         case quelt::VTG: {
             if (epochs.empty())
                 break;
-            const auto& vtg = static_cast<const quelt::vtgMsg_t&>(*msg);
+            const auto &vtg = static_cast<const quelt::vtgMsg_t &>(*msg);
             double value = 0.0;
             if (vtg.decodeTrueCourseOverGround(value))
                 epochs.back().course = value;
@@ -132,7 +132,7 @@ std::vector<epoch_t> epochsOf(const QList<QByteArray>& lines)
         }
         case quelt::HDT: {
             double value = 0.0;
-            if (!epochs.empty() && static_cast<const quelt::hdtMsg_t&>(*msg).decodeHeading(value))
+            if (!epochs.empty() && static_cast<const quelt::hdtMsg_t &>(*msg).decodeHeading(value))
                 epochs.back().heading = value;
             break;
         }
@@ -144,7 +144,7 @@ std::vector<epoch_t> epochsOf(const QList<QByteArray>& lines)
 }
 
 // Degrees of a shown "ddd°mm.mmmmmm'H" text; NaN when it is not one.
-double shownDegrees(const QString& text, int& decimals)
+double shownDegrees(const QString &text, int &decimals)
 {
     const int degreeSign = text.indexOf(QChar(0xB0));
     const int minuteSign = text.indexOf(QLatin1Char('\''));
@@ -157,9 +157,9 @@ double shownDegrees(const QString& text, int& decimals)
     return hemisphere == QLatin1Char('S') || hemisphere == QLatin1Char('W') ? -value : value;
 }
 
-QString labelText(const pardixDeviceWidget_t& widget, const char* name)
+QString labelText(const pardixDeviceWidget_t &widget, const char *name)
 {
-    const auto* label = widget.findChild<QLabel*>(QString::fromLatin1(name));
+    const auto *label = widget.findChild<QLabel *>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
@@ -173,7 +173,7 @@ TEST(PardixDeviceWidgetRealData, hemisphereReceiverEpochByEpoch)
     ASSERT_GT(epochs.size(), 100u);
     // Unix time in milliseconds to the (latitude, longitude) in degrees.
     QMap<qint64, QPair<double, double>> reported;
-    for (const quelt_test::reportedPosition_t& report : quelt_test::reportedPositions(check))
+    for (const quelt_test::reportedPosition_t &report : quelt_test::reportedPositions(check))
         reported.insert(report.time.toMSecsSinceEpoch(), {report.latitude, report.longitude});
     ASSERT_FALSE(reported.isEmpty());
 
@@ -190,20 +190,23 @@ TEST(PardixDeviceWidgetRealData, hemisphereReceiverEpochByEpoch)
     int compared = 0;
     int stillCourses = 0;
     int headings = 0;
-    for (const epoch_t& epoch : epochs) {
+    for (const epoch_t &epoch : epochs) {
         SCOPED_TRACE(QDateTime::fromMSecsSinceEpoch(qint64(epoch.time * 1000.0), Qt::UTC)
                          .toString(Qt::ISODateWithMs)
                          .toStdString());
-        quelt_test::testDevice_t& device = *fixture.device;
+        quelt_test::testDevice_t &device = *fixture.device;
         if (epoch.fix) {
-            device.updateDataPosition(quelt_common_qt::position_t(epoch.latitude, epoch.longitude), epoch.time);
+            device.updateDataPosition(quelt_common_qt::position_t(epoch.latitude, epoch.longitude),
+                                      epoch.time);
             device.updateDataEllipsoidalHeight(true, epoch.height, epoch.time);
         } else {
             device.updateDataPosition(quelt_common_qt::position_t(), epoch.time);
             device.updateDataEllipsoidalHeight(false, 0.0, epoch.time);
         }
-        device.updateDataCourseOverGround(epoch.course.has_value(), float(epoch.course.value_or(0.0)), epoch.time);
-        device.updateDataSpeedOverGround(epoch.speed.has_value(), float(epoch.speed.value_or(0.0)), epoch.time);
+        device.updateDataCourseOverGround(epoch.course.has_value(), float(epoch.course.value_or(0.0)),
+                                          epoch.time);
+        device.updateDataSpeedOverGround(epoch.speed.has_value(), float(epoch.speed.value_or(0.0)),
+                                         epoch.time);
         if (epoch.heading)
             device.updateHeading(float(*epoch.heading), epoch.time);
         widget.updatePosition(epoch.time);
@@ -222,7 +225,8 @@ TEST(PardixDeviceWidgetRealData, hemisphereReceiverEpochByEpoch)
             const QString longitude = labelText(widget, "longitudeLabel");
             EXPECT_EQ(latitude, quelt_common_qt::latitudeString(epoch.latitude, options));
             EXPECT_EQ(longitude, quelt_common_qt::longitudeString(epoch.longitude, options));
-            EXPECT_EQ(labelText(widget, "heightLabel"), quelt_common_qt::distanceString(epoch.height, metres, 2));
+            EXPECT_EQ(labelText(widget, "heightLabel"),
+                      quelt_common_qt::distanceString(epoch.height, metres, 2));
 
             const auto report = reported.constFind(qRound64(epoch.time * 1000.0));
             if (report != reported.constEnd()) {
@@ -239,7 +243,8 @@ TEST(PardixDeviceWidgetRealData, hemisphereReceiverEpochByEpoch)
         }
 
         if (epoch.speed) {
-            EXPECT_EQ(labelText(widget, "speedLabel"), quelt_common_qt::speedString(*epoch.speed, speedUnit, 2));
+            EXPECT_EQ(labelText(widget, "speedLabel"),
+                      quelt_common_qt::speedString(*epoch.speed, speedUnit, 2));
         } else {
             EXPECT_EQ(labelText(widget, "speedLabel"), NoDataString);
         }

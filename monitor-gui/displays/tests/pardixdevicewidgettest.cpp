@@ -26,7 +26,8 @@ using namespace quelt_common_qt_gui;
 using quelt_common_qt::NoDataString;
 using quelt_display_test::portDeviceFixture_t;
 
-namespace {
+namespace
+{
 
 constexpr quint32 headingCapability = 0x200;
 const QString degree = QStringLiteral("\u00B0");
@@ -35,7 +36,7 @@ const QString degree = QStringLiteral("\u00B0");
 // shows these values as stale.
 constexpr double t0 = 1536349153.7;
 
-const char* const valueLabels[] = {"latitudeLabel", "longitudeLabel", "heightLabel",  "courseLabel",
+const char *const valueLabels[] = {"latitudeLabel", "longitudeLabel", "heightLabel",  "courseLabel",
                                    "speedLabel",    "headingLabel",   "dateTimeLabel"};
 
 class pardixDeviceWidgetTest : public ::testing::Test
@@ -45,16 +46,16 @@ protected:
     void TearDown() override { guiSettings_t::get()->useDefaults(); }
 
     // A built widget of a device type with the capabilities.
-    std::unique_ptr<pardixDeviceWidget_t> makeWidget(portDeviceFixture_t& fixture)
+    std::unique_ptr<pardixDeviceWidget_t> makeWidget(portDeviceFixture_t &fixture)
     {
         auto widget = std::make_unique<pardixDeviceWidget_t>(fixture.device.get());
         widget->initUi();
         return widget;
     }
 
-    static QString text(const pardixDeviceWidget_t& widget, const char* name)
+    static QString text(const pardixDeviceWidget_t &widget, const char *name)
     {
-        const auto* label = widget.findChild<QLabel*>(QString::fromLatin1(name));
+        const auto *label = widget.findChild<QLabel *>(QString::fromLatin1(name));
         return label ? label->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
     }
 
@@ -68,7 +69,7 @@ protected:
     }
 
     // Every value of the device, stamped at t.
-    static void feedAll(quelt_test::testDevice_t& device, double t)
+    static void feedAll(quelt_test::testDevice_t &device, double t)
     {
         device.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t);
         device.updateDataEllipsoidalHeight(true, 12.25, t);
@@ -77,7 +78,7 @@ protected:
         device.updateHeading(0.5f, t);
     }
 
-    static void refreshAll(pardixDeviceWidget_t& widget, double now)
+    static void refreshAll(pardixDeviceWidget_t &widget, double now)
     {
         widget.updateClock(now);
         widget.updatePosition(now);
@@ -93,22 +94,21 @@ TEST_F(pardixDeviceWidgetTest, formHasItsNamedRowsAndStartsEmpty)
     portDeviceFixture_t fixture(headingCapability);
     pardixDeviceWidget_t widget(fixture.device.get());
     EXPECT_EQ(widget.parent(), nullptr);
-    EXPECT_EQ(widget.findChild<QLabel*>(), nullptr) << "the form waits for initUi";
+    EXPECT_EQ(widget.findChild<QLabel *>(), nullptr) << "the form waits for initUi";
     widget.initUi();
     widget.initUi();
 
     EXPECT_EQ(widget.objectName(), QStringLiteral("pardixDeviceWidget"));
     EXPECT_EQ(widget.size(), QSize(400, 300));
     EXPECT_TRUE(widget.windowTitle().isEmpty());
-    auto* grid = widget.findChild<QGridLayout*>(QStringLiteral("gridLayout"));
+    auto *grid = widget.findChild<QGridLayout *>(QStringLiteral("gridLayout"));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->columnStretch(1), 1);
 
-    struct row_t
-    {
-        const char* name;
-        const char* nameText;
-        const char* value;
+    struct row_t {
+        const char *name;
+        const char *nameText;
+        const char *value;
     };
     const row_t rows[] = {
         {"label_6", "Latitude:", "latitudeLabel"},  {"label_8", "Longitude:", "longitudeLabel"},
@@ -116,12 +116,12 @@ TEST_F(pardixDeviceWidgetTest, formHasItsNamedRowsAndStartsEmpty)
         {"label_4", "Speed:", "speedLabel"},        {"headingNameLabel", "Heading:", "headingLabel"},
         {"label_9", "Date/Time:", "dateTimeLabel"},
     };
-    EXPECT_EQ(widget.findChildren<QLabel*>().size(), 14) << "one form, although initUi ran twice";
+    EXPECT_EQ(widget.findChildren<QLabel *>().size(), 14) << "one form, although initUi ran twice";
     int row = 0;
-    for (const row_t& entry : rows) {
+    for (const row_t &entry : rows) {
         SCOPED_TRACE(entry.value);
-        auto* name = widget.findChild<QLabel*>(QString::fromLatin1(entry.name));
-        auto* value = widget.findChild<QLabel*>(QString::fromLatin1(entry.value));
+        auto *name = widget.findChild<QLabel *>(QString::fromLatin1(entry.name));
+        auto *value = widget.findChild<QLabel *>(QString::fromLatin1(entry.value));
         ASSERT_NE(name, nullptr);
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(name->text(), QString::fromLatin1(entry.nameText));
@@ -148,23 +148,22 @@ TEST_F(pardixDeviceWidgetTest, headingRowOnlyForDevicesThatReportAHeading)
         portDeviceFixture_t fixture(word);
         auto widget = makeWidget(fixture);
         const bool shown = (word & headingCapability) != 0;
-        EXPECT_EQ(widget->findChild<QLabel*>(QStringLiteral("headingNameLabel"))->isHidden(), !shown);
-        EXPECT_EQ(widget->findChild<QLabel*>(QStringLiteral("headingLabel"))->isHidden(), !shown);
-        EXPECT_FALSE(widget->findChild<QLabel*>(QStringLiteral("courseLabel"))->isHidden());
+        EXPECT_EQ(widget->findChild<QLabel *>(QStringLiteral("headingNameLabel"))->isHidden(), !shown);
+        EXPECT_EQ(widget->findChild<QLabel *>(QStringLiteral("headingLabel"))->isHidden(), !shown);
+        EXPECT_FALSE(widget->findChild<QLabel *>(QStringLiteral("courseLabel"))->isHidden());
     }
 }
 
 TEST_F(pardixDeviceWidgetTest, courseNeedsRecentCourseAndSpeedOfAtLeastOneCentimetre)
 {
-    struct row_t
-    {
+    struct row_t {
         bool courseValid;
         float course;
         double courseAge;
         bool speedValid;
         float speed;
         double speedAge;
-        const char* expected; // without the degree sign; null for "--"
+        const char *expected; // without the degree sign; null for "--"
     };
     const row_t rows[] = {
         {true, 1.0f, 0.0, true, 0.005f, 0.0, nullptr}, // too slow for a course
@@ -182,9 +181,9 @@ TEST_F(pardixDeviceWidgetTest, courseNeedsRecentCourseAndSpeedOfAtLeastOneCentim
         {false, 1.0f, 0.0, true, 1.0f, 0.0, nullptr},
         {true, 1.0f, 0.0, false, 1.0f, 0.0, nullptr},
     };
-    for (const row_t& row : rows) {
-        SCOPED_TRACE(testing::Message() << "course " << row.course << " age " << row.courseAge << " speed " << row.speed
-                                        << " age " << row.speedAge);
+    for (const row_t &row : rows) {
+        SCOPED_TRACE(testing::Message() << "course " << row.course << " age " << row.courseAge << " speed "
+                                        << row.speed << " age " << row.speedAge);
         portDeviceFixture_t fixture;
         auto widget = makeWidget(fixture);
         fixture.device->updateDataCourseOverGround(row.courseValid, row.course, t0 - row.courseAge);
@@ -201,36 +200,47 @@ TEST_F(pardixDeviceWidgetTest, headingSpeedHeightAndPositionNeedRecentValidData)
     const QString latitude = quelt_common_qt::latitudeString(0.74, options);
     const QString longitude = quelt_common_qt::longitudeString(-1.24, options);
 
-    struct row_t
-    {
-        const char* label;
-        std::function<void(quelt_test::testDevice_t&, double)> feed;
-        const char* expectedFixed; // null: the display helper's text below
+    struct row_t {
+        const char *label;
+        std::function<void(quelt_test::testDevice_t &, double)> feed;
+        const char *expectedFixed; // null: the display helper's text below
         QString expected;          // "--" when empty
     };
     const row_t rows[] = {
         // The heading ignores the speed.
-        {"headingLabel", [](auto& dev, double t) { dev.updateHeading(0.0f, t); }, "0.00\u00B0", {}},
-        {"headingLabel", [](auto& dev, double t) { dev.updateHeading(float(M_PI), t); }, "180.00\u00B0", {}},
-        {"headingLabel", [](auto& dev, double t) { dev.updateHeading(-0.01f, t); }, nullptr, {}},
-        {"headingLabel", [](auto& dev, double t) { dev.updateHeading(6.3f, t); }, nullptr, {}},
-        {"heightLabel", [](auto& dev, double t) { dev.updateDataEllipsoidalHeight(true, 12.25, t); }, "12.25 m", {}},
-        {"heightLabel", [](auto& dev, double t) { dev.updateDataEllipsoidalHeight(true, -25.386, t); }, "-25.39 m", {}},
-        {"heightLabel", [](auto& dev, double t) { dev.updateDataEllipsoidalHeight(false, 12.25, t); }, nullptr, {}},
-        {"speedLabel", [](auto& dev, double t) { dev.updateDataSpeedOverGround(true, 0.0f, t); }, nullptr,
+        {"headingLabel", [](auto &dev, double t) { dev.updateHeading(0.0f, t); }, "0.00\u00B0", {}},
+        {"headingLabel", [](auto &dev, double t) { dev.updateHeading(float(M_PI), t); }, "180.00\u00B0", {}},
+        {"headingLabel", [](auto &dev, double t) { dev.updateHeading(-0.01f, t); }, nullptr, {}},
+        {"headingLabel", [](auto &dev, double t) { dev.updateHeading(6.3f, t); }, nullptr, {}},
+        {"heightLabel",
+         [](auto &dev, double t) { dev.updateDataEllipsoidalHeight(true, 12.25, t); },
+         "12.25 m",
+         {}},
+        {"heightLabel",
+         [](auto &dev, double t) { dev.updateDataEllipsoidalHeight(true, -25.386, t); },
+         "-25.39 m",
+         {}},
+        {"heightLabel",
+         [](auto &dev, double t) { dev.updateDataEllipsoidalHeight(false, 12.25, t); },
+         nullptr,
+         {}},
+        {"speedLabel", [](auto &dev, double t) { dev.updateDataSpeedOverGround(true, 0.0f, t); }, nullptr,
          quelt_common_qt::speedString(0.0, quelt_common_qt::speedUnitKnot, 2)},
-        {"speedLabel", [](auto& dev, double t) { dev.updateDataSpeedOverGround(true, 3.25f, t); }, nullptr,
+        {"speedLabel", [](auto &dev, double t) { dev.updateDataSpeedOverGround(true, 3.25f, t); }, nullptr,
          quelt_common_qt::speedString(3.25, quelt_common_qt::speedUnitKnot, 2)},
-        {"speedLabel", [](auto& dev, double t) { dev.updateDataSpeedOverGround(false, 3.25f, t); }, nullptr, {}},
+        {"speedLabel",
+         [](auto &dev, double t) { dev.updateDataSpeedOverGround(false, 3.25f, t); },
+         nullptr,
+         {}},
         {"latitudeLabel",
-         [](auto& dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); }, nullptr,
-         latitude},
+         [](auto &dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); },
+         nullptr, latitude},
         {"longitudeLabel",
-         [](auto& dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); }, nullptr,
-         longitude},
+         [](auto &dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); },
+         nullptr, longitude},
     };
     const double ages[] = {0.0, 2.999, -0.999, 3.0, -1.0, 100.0};
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         for (double age : ages) {
             SCOPED_TRACE(testing::Message() << row.label << " " << row.expectedFixed << " "
                                             << row.expected.toStdString() << " age " << age);
@@ -254,13 +264,12 @@ TEST_F(pardixDeviceWidgetTest, headingSpeedHeightAndPositionNeedRecentValidData)
 TEST_F(pardixDeviceWidgetTest, eachCoordinateOfAPositionHasItsOwnFlag)
 {
     const quelt_common_qt::latLonStringOptions_t options = shownOptions();
-    struct row_t
-    {
+    struct row_t {
         bool latitudeValid;
         bool longitudeValid;
     };
     const row_t rows[] = {{true, true}, {true, false}, {false, true}, {false, false}};
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(testing::Message() << row.latitudeValid << row.longitudeValid);
         portDeviceFixture_t fixture;
         auto widget = makeWidget(fixture);
@@ -281,11 +290,10 @@ TEST_F(pardixDeviceWidgetTest, eachCoordinateOfAPositionHasItsOwnFlag)
 
 TEST_F(pardixDeviceWidgetTest, clockShowsTheDataTimePlusTheUtcOffsetInWholeSeconds)
 {
-    struct row_t
-    {
+    struct row_t {
         double now;
         int offset;
-        const char* expected;
+        const char *expected;
     };
     const row_t rows[] = {
         {t0, 0, "09/07/2018 19:39:13"},          {t0, 12 * 3600, "09/08/2018 07:39:13"},
@@ -295,7 +303,7 @@ TEST_F(pardixDeviceWidgetTest, clockShowsTheDataTimePlusTheUtcOffsetInWholeSecon
     };
     portDeviceFixture_t fixture;
     auto widget = makeWidget(fixture);
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(testing::Message() << std::fixed << row.now << " offset " << row.offset);
         guiSettings_t::get()->setUtcOffset(row.offset);
         widget->updateClock(row.now);
@@ -305,34 +313,33 @@ TEST_F(pardixDeviceWidgetTest, clockShowsTheDataTimePlusTheUtcOffsetInWholeSecon
 
 TEST_F(pardixDeviceWidgetTest, settingChangesRefreshOnlyTheirField)
 {
-    struct row_t
-    {
-        const char* name;
+    struct row_t {
+        const char *name;
         std::function<void()> change;
         // Stamps the field's data at the real data time, so that the refresh
         // the change causes shows it.
-        std::function<void(quelt_test::testDevice_t&, double)> restamp;
-        std::vector<const char*> refreshed;
+        std::function<void(quelt_test::testDevice_t &, double)> restamp;
+        std::vector<const char *> refreshed;
         std::function<QString()> expected; // of the first refreshed label
     };
     const row_t rows[] = {
         {"distance unit",
          [] { guiSettings_t::get()->setDistanceUnit(quelt_common_qt::distanceUnitUsSurveyFoot); },
-         [](auto& dev, double t) { dev.updateDataEllipsoidalHeight(true, 12.25, t); },
+         [](auto &dev, double t) { dev.updateDataEllipsoidalHeight(true, 12.25, t); },
          {"heightLabel"},
          [] { return QStringLiteral("40.19 ft"); }},
         {"speed unit",
          [] { guiSettings_t::get()->setSpeedUnit(quelt_common_qt::speedUnitKph); },
-         [](auto& dev, double t) { dev.updateDataSpeedOverGround(true, 2.5f, t); },
+         [](auto &dev, double t) { dev.updateDataSpeedOverGround(true, 2.5f, t); },
          {"speedLabel"},
          [] { return quelt_common_qt::speedString(2.5, quelt_common_qt::speedUnitKph, 2); }},
         {"latitude/longitude format",
          [] { guiSettings_t::get()->setLatLonFormat(quelt_common_qt::latLonFormatDeg); },
-         [](auto& dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); },
+         [](auto &dev, double t) { dev.updateDataPosition(quelt_common_qt::position_t(0.74, -1.24), t); },
          {"latitudeLabel", "longitudeLabel"},
          [] { return quelt_common_qt::latitudeString(0.74, shownOptions()); }},
     };
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(row.name);
         guiSettings_t::get()->useDefaults();
         portDeviceFixture_t fixture(headingCapability);
@@ -340,7 +347,7 @@ TEST_F(pardixDeviceWidgetTest, settingChangesRefreshOnlyTheirField)
         feedAll(*fixture.device, t0);
         refreshAll(*widget, t0);
         QMap<QString, QString> before;
-        for (const char* name : valueLabels) {
+        for (const char *name : valueLabels) {
             before.insert(QString::fromLatin1(name), text(*widget, name));
             EXPECT_NE(text(*widget, name), NoDataString) << name;
         }
@@ -349,10 +356,10 @@ TEST_F(pardixDeviceWidgetTest, settingChangesRefreshOnlyTheirField)
         row.change();
 
         EXPECT_EQ(text(*widget, row.refreshed.front()), row.expected());
-        for (const char* name : valueLabels) {
-            const bool refreshed = std::find_if(row.refreshed.begin(), row.refreshed.end(), [name](const char* r) {
-                                       return QByteArray(r) == name;
-                                   }) != row.refreshed.end();
+        for (const char *name : valueLabels) {
+            const bool refreshed =
+                std::find_if(row.refreshed.begin(), row.refreshed.end(),
+                             [name](const char *r) { return QByteArray(r) == name; }) != row.refreshed.end();
             if (refreshed) {
                 EXPECT_NE(text(*widget, name), before.value(QString::fromLatin1(name))) << name;
             } else {
@@ -369,7 +376,7 @@ TEST_F(pardixDeviceWidgetTest, utcOffsetChangeRefreshesOnlyTheClockAtTheDataTime
     feedAll(*fixture.device, t0);
     refreshAll(*widget, t0);
     QMap<QString, QString> before;
-    for (const char* name : valueLabels)
+    for (const char *name : valueLabels)
         before.insert(QString::fromLatin1(name), text(*widget, name));
 
     const int offset = -5 * 3600;
@@ -381,8 +388,9 @@ TEST_F(pardixDeviceWidgetTest, utcOffsetChangeRefreshesOnlyTheClockAtTheDataTime
     for (qint64 s = qint64(first) + offset; s <= qint64(last) + offset; ++s)
         possible << QDateTime::fromSecsSinceEpoch(s, Qt::UTC).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss"));
     EXPECT_TRUE(possible.contains(text(*widget, "dateTimeLabel")))
-        << text(*widget, "dateTimeLabel").toStdString() << " not in " << possible.join(QLatin1Char(',')).toStdString();
-    for (const char* name : valueLabels) {
+        << text(*widget, "dateTimeLabel").toStdString() << " not in "
+        << possible.join(QLatin1Char(',')).toStdString();
+    for (const char *name : valueLabels) {
         if (QByteArray(name) != "dateTimeLabel") {
             EXPECT_EQ(text(*widget, name), before.value(QString::fromLatin1(name))) << name;
         }
@@ -395,14 +403,14 @@ TEST_F(pardixDeviceWidgetTest, clockTickRefreshesEveryFieldAtTheDataTime)
     auto widget = makeWidget(fixture);
     feedAll(*fixture.device, quelt_common_qt::dataTimestamp());
     widget->handleClockTimeout();
-    for (const char* name : valueLabels)
+    for (const char *name : valueLabels)
         EXPECT_NE(text(*widget, name), NoDataString) << name;
     EXPECT_EQ(text(*widget, "courseLabel"), QStringLiteral("57.3") + degree);
 
     // Data of long ago is stale at the next tick.
     feedAll(*fixture.device, t0);
     widget->handleClockTimeout();
-    for (const char* name : valueLabels) {
+    for (const char *name : valueLabels) {
         if (QByteArray(name) != "dateTimeLabel") {
             EXPECT_EQ(text(*widget, name), NoDataString) << name;
         }
@@ -421,7 +429,7 @@ TEST_F(pardixDeviceWidgetTest, destroyedDeviceLeavesDashesAndTheClockAsItWas)
     EXPECT_EQ(widget->device(), nullptr);
     refreshAll(*widget, t0);
     widget->handleClockTimeout();
-    for (const char* name : valueLabels) {
+    for (const char *name : valueLabels) {
         if (QByteArray(name) != "dateTimeLabel") {
             EXPECT_EQ(text(*widget, name), NoDataString) << name;
         }
@@ -431,15 +439,14 @@ TEST_F(pardixDeviceWidgetTest, destroyedDeviceLeavesDashesAndTheClockAsItWas)
     pardixDeviceWidget_t withoutDevice(nullptr);
     withoutDevice.initUi();
     refreshAll(withoutDevice, t0);
-    for (const char* name : valueLabels)
+    for (const char *name : valueLabels)
         EXPECT_EQ(text(withoutDevice, name), NoDataString) << name;
-    EXPECT_TRUE(withoutDevice.findChild<QLabel*>(QStringLiteral("headingLabel"))->isHidden());
+    EXPECT_TRUE(withoutDevice.findChild<QLabel *>(QStringLiteral("headingLabel"))->isHidden());
 }
 
 TEST_F(pardixDeviceWidgetTest, colourSignalAndSettingsKeys)
 {
-    struct keyWidget_t : pardixDeviceWidget_t
-    {
+    struct keyWidget_t : pardixDeviceWidget_t {
         using pardixDeviceWidget_t::outputKey;
         using pardixDeviceWidget_t::pardixDeviceWidget_t;
     };

@@ -1,7 +1,7 @@
 #include "testsupport/qstringprinter.h"
 
-#include "devicelink/settings/plvipserver.h"
 #include "devicelink/model/remotecontroller.h"
+#include "devicelink/settings/plvipserver.h"
 #include "devicelink/testsupport/fakecontroller.h"
 #include "monitor-gui/displays/device/plvipui.h"
 
@@ -18,9 +18,10 @@ using quelt_common_qt::plvIpServer_t;
 using quelt_common_qt::remoteController_t;
 using quelt_test::fakeController_t;
 
-namespace {
+namespace
+{
 
-plvIpServer_t server(const char* host, quint16 port, const char* name,
+plvIpServer_t server(const char *host, quint16 port, const char *name,
                      QList<QPair<std::string, std::string>> points)
 {
     plvIpServer_t s;
@@ -41,7 +42,7 @@ QList<plvIpServer_t> threeServers()
     };
 }
 
-QStringList entries(const QComboBox& combo)
+QStringList entries(const QComboBox &combo)
 {
     QStringList texts;
     for (int i = 0; i < combo.count(); ++i)
@@ -130,10 +131,10 @@ TEST_F(PlvIpUi, RestoresTheRequestedRateOnlyOnTheRequestedServer)
 
     // Requests the combo boxes cannot show.
     const struct {
-        const char* name;
+        const char *name;
         bool oti;
-        const char* host;
-        const char* rate;
+        const char *host;
+        const char *rate;
         int modeIndex;
         int rateIndex;
     } cases[] = {
@@ -143,7 +144,7 @@ TEST_F(PlvIpUi, RestoresTheRequestedRateOnlyOnTheRequestedServer)
         {"unknown host", true, "x.example", "1Hz", -1, -1},
         {"same mode, other rate", true, "a.example", "5Hz", 1, 1},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ui->reset(c.oti, c.host, c.rate);
         EXPECT_EQ(modeCombo.currentIndex(), c.modeIndex);
@@ -154,12 +155,12 @@ TEST_F(PlvIpUi, RestoresTheRequestedRateOnlyOnTheRequestedServer)
 TEST_F(PlvIpUi, LabelsShowTheDevicesSettings)
 {
     const struct {
-        const char* name;
+        const char *name;
         bool oti;
-        const char* host;
-        const char* rate;
-        const char* mode;
-        const char* rateText;
+        const char *host;
+        const char *rate;
+        const char *mode;
+        const char *rateText;
     } cases[] = {
         {"over the air", false, "a.example", "1Hz", "PLV OTA", "--"},
         {"named server", true, "a.example", "5Hz", "PLV OTI - A", "Five per second"},
@@ -168,7 +169,7 @@ TEST_F(PlvIpUi, LabelsShowTheDevicesSettings)
         {"unknown rate", true, "a.example", "7Hz", "PLV OTI - A", "Unknown"},
         {"unknown host", true, "x.example", "1Hz", "Unknown", "Unknown"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ui->setLabels(c.oti, c.host, c.rate);
         EXPECT_EQ(modeLabel.text(), QString::fromLatin1(c.mode));
@@ -185,15 +186,15 @@ TEST_F(PlvIpUi, LabelsShowTheDevicesSettings)
 TEST_F(PlvIpUi, GetConfigReadsTheComboBoxes)
 {
     const struct {
-        const char* name;
+        const char *name;
         int modeIndex;
         int rateIndex;
         bool extraRate; // a rate entry the server does not have
         bool ok;
         bool oti;
-        const char* host;
+        const char *host;
         unsigned short port;
-        const char* rate;
+        const char *rate;
     } cases[] = {
         {"over the air leaves the rest", 0, -1, false, true, false, "untouched", 9, "untouched"},
         {"no mode", -1, -1, false, false, true, "untouched", 9, "untouched"},
@@ -202,7 +203,7 @@ TEST_F(PlvIpUi, GetConfigReadsTheComboBoxes)
         {"third server", 3, 0, false, true, true, "c.example", 2103, "1Hz"},
         {"rate past the points", 1, 2, true, false, true, "untouched", 9, "untouched"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         modeCombo.setCurrentIndex(c.modeIndex);
         if (c.extraRate)
@@ -238,7 +239,7 @@ TEST_F(PlvIpUi, EveryServerEntryIsInternet)
         int index;
         bool oti;
     } cases[] = {{-1, false}, {0, false}, {1, true}, {2, true}, {3, true}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         modeCombo.setCurrentIndex(c.index);
         EXPECT_EQ(ui->isOtiSelected(), c.oti) << c.index;
     }

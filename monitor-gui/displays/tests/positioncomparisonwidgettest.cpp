@@ -1,5 +1,5 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
+#include "testsupport/qstringprinter.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
@@ -13,14 +13,15 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 // The centre lines of the compared positions; the grid's spokes lie at z 1.
-QList<QGraphicsLineItem*> centreLines(const QGraphicsScene* scene)
+QList<QGraphicsLineItem *> centreLines(const QGraphicsScene *scene)
 {
-    QList<QGraphicsLineItem*> lines;
-    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder))
-        if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(item))
+    QList<QGraphicsLineItem *> lines;
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
+        if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(item))
             if (line->zValue() == 2)
                 lines.append(line);
     return lines;
@@ -30,24 +31,21 @@ QList<QGraphicsLineItem*> centreLines(const QGraphicsScene* scene)
 class PositionComparisonWidget : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(display->graphRadius(), 120.0);
-    }
+    void SetUp() override { ASSERT_EQ(display->graphRadius(), 120.0); }
 
-    QList<scatterPlotItem_t*> markers() const { return scatterMarkers(display->scene()); }
-    QList<QGraphicsLineItem*> lines() const { return centreLines(display->scene()); }
+    QList<scatterPlotItem_t *> markers() const { return scatterMarkers(display->scene()); }
+    QList<QGraphicsLineItem *> lines() const { return centreLines(display->scene()); }
 
     shownDisplay_t<probeComparisonWidget_t> shown;
-    probeComparisonWidget_t* display = shown.display;
+    probeComparisonWidget_t *display = shown.display;
 };
 
 TEST_F(PositionComparisonWidget, EachNameHasAMarkerAndALineInItsColour)
 {
     display->addPosition(QStringLiteral("rover"), 0.5, M_PI / 2, Qt::red);
     display->addPosition(QStringLiteral("base"), 0.25, M_PI, Qt::blue);
-    const QList<scatterPlotItem_t*> found = markers();
-    const QList<QGraphicsLineItem*> foundLines = lines();
+    const QList<scatterPlotItem_t *> found = markers();
+    const QList<QGraphicsLineItem *> foundLines = lines();
     ASSERT_EQ(found.size(), 2);
     ASSERT_EQ(foundLines.size(), 2);
 
@@ -62,7 +60,7 @@ TEST_F(PositionComparisonWidget, EachNameHasAMarkerAndALineInItsColour)
         EXPECT_NEAR(found[i]->markerPos().x(), end.x(), 1e-9);
         EXPECT_NEAR(found[i]->markerPos().y(), end.y(), 1e-9);
 
-        const QGraphicsLineItem* line = foundLines[i];
+        const QGraphicsLineItem *line = foundLines[i];
         EXPECT_EQ(line->parentItem(), nullptr);
         EXPECT_EQ(line->line().p1(), QPointF(250, 150));
         EXPECT_NEAR(line->line().p2().x(), end.x(), 1e-9);
@@ -78,8 +76,8 @@ TEST_F(PositionComparisonWidget, AddingANameAgainMovesAndRecoloursItsMarkerAndLi
 {
     const QString name = QStringLiteral("rover");
     display->addPosition(name, 0.5, 0, Qt::red);
-    scatterPlotItem_t* marker = markers().value(0);
-    QGraphicsLineItem* line = lines().value(0);
+    scatterPlotItem_t *marker = markers().value(0);
+    QGraphicsLineItem *line = lines().value(0);
 
     // Crossing the outer ring turns the dot into an arrow in place, and back.
     struct caseRow_t {
@@ -95,7 +93,7 @@ TEST_F(PositionComparisonWidget, AddingANameAgainMovesAndRecoloursItsMarkerAndLi
         {1.7, M_PI / 2, Qt::blue, scatterPlotItem_t::arrow, {370, 150}},
         {0.25, M_PI, Qt::red, scatterPlotItem_t::dot, {250, 180}},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(testing::Message() << row.radius << " at " << row.bearing);
         display->addPosition(name, row.radius, row.bearing, row.colour);
         ASSERT_EQ(markers().size(), 1);
@@ -183,7 +181,7 @@ TEST_F(PositionComparisonWidget, ARedrawOfTheGridClearsTheNames)
 
 TEST(PositionComparisonWidgetLifetime, AWidgetWithNamesIsDeletedCleanly)
 {
-    auto* display = new probeComparisonWidget_t;
+    auto *display = new probeComparisonWidget_t;
     display->addPosition(QStringLiteral("a"), 0.5, 0, Qt::red);
     display->addPosition(QStringLiteral("b"), 1.5, 2, Qt::blue);
     delete display;

@@ -4,7 +4,8 @@
 
 #include <initializer_list>
 
-namespace quelt_displays_test {
+namespace quelt_displays_test
+{
 
 // A raw message set of just these types.
 inline quelt_common_qt::rawMsgSet_t rawMsgSetOf(std::initializer_list<quelt_common_qt::rawMsgType_t> types)

@@ -4,9 +4,9 @@
 #include "devicelink/helpers/constants.h"
 #include "monitor-gui/displays/messages/rawmsgsetconfigwidget.h"
 #include "monitor-gui/displays/messages/rawmsgviewconfig.h"
-#include "monitor-gui/displays/tests/rawmsgtestsupport.h"
 #include "monitor-gui/displays/messages/rawmsgviewconfigdialog.h"
 #include "monitor-gui/displays/messages/rawmsgviewconfigwidget.h"
+#include "monitor-gui/displays/tests/rawmsgtestsupport.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -23,33 +23,34 @@ using quelt_common_qt::rawMsgSet_t;
 using quelt_common_qt::rawMsgType_t;
 using quelt_displays_test::rawMsgSetOf;
 
-namespace {
+namespace
+{
 
-std::string textOf(const zorvconfig::config_t& cfg, const std::string& name)
+std::string textOf(const zorvconfig::config_t &cfg, const std::string &name)
 {
     std::string text = "<absent>";
     cfg.get(name, text);
     return text;
 }
 
-QTreeWidget* treeOf(const QWidget& form)
+QTreeWidget *treeOf(const QWidget &form)
 {
-    return form.findChild<QTreeWidget*>(QStringLiteral("rawMsgTree"));
+    return form.findChild<QTreeWidget *>(QStringLiteral("rawMsgTree"));
 }
 
-QLineEdit* maxLinesEdit(const QWidget& form)
+QLineEdit *maxLinesEdit(const QWidget &form)
 {
-    return form.findChild<QLineEdit*>(QStringLiteral("maxLinesLineEdit"));
+    return form.findChild<QLineEdit *>(QStringLiteral("maxLinesLineEdit"));
 }
 
 // The choice each row shows, with the row's description, in row order.
-QStringList shownChoices(const QWidget& form)
+QStringList shownChoices(const QWidget &form)
 {
     QStringList rows;
-    QTreeWidget* tree = treeOf(form);
+    QTreeWidget *tree = treeOf(form);
     for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = tree->topLevelItem(i);
-        auto* combo = qobject_cast<QComboBox*>(tree->itemWidget(item, 0));
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        auto *combo = qobject_cast<QComboBox *>(tree->itemWidget(item, 0));
         rows.append(item->text(1) + QLatin1Char('=') + (combo ? combo->currentText() : QStringLiteral("?")));
     }
     return rows;
@@ -103,7 +104,7 @@ TEST(RawMsgSetConfigWidget, ListsEveryTypeInTypeOrderWithNoChosen)
 {
     rawMsgSetConfigWidget_t list;
     EXPECT_TRUE(list.allowedSet().containsAll());
-    QTreeWidget* tree = treeOf(list);
+    QTreeWidget *tree = treeOf(list);
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("Visible"));
     EXPECT_EQ(tree->headerItem()->text(1), QStringLiteral("Message Type"));
@@ -111,10 +112,10 @@ TEST(RawMsgSetConfigWidget, ListsEveryTypeInTypeOrderWithNoChosen)
     EXPECT_TRUE(tree->alternatingRowColors());
     ASSERT_EQ(tree->topLevelItemCount(), int(quelt_common_qt::RawMsgTypeCount));
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        auto* item = static_cast<rawMsgSetConfigWidget_t::item_t*>(tree->topLevelItem(i));
+        auto *item = static_cast<rawMsgSetConfigWidget_t::item_t *>(tree->topLevelItem(i));
         EXPECT_EQ(item->rawType(), rawMsgType_t(i));
         EXPECT_EQ(item->text(1), quelt_common_qt::toString(rawMsgType_t(i)));
-        auto* combo = qobject_cast<QComboBox*>(tree->itemWidget(item, 0));
+        auto *combo = qobject_cast<QComboBox *>(tree->itemWidget(item, 0));
         ASSERT_NE(combo, nullptr);
         ASSERT_EQ(combo->count(), 2);
         EXPECT_EQ(combo->itemText(0), quelt_common_qt::NoString);
@@ -131,8 +132,8 @@ TEST(RawMsgSetConfigWidget, ButtonsAndSelectionsReadBack)
     rawMsgSetConfigWidget_t list;
     using namespace quelt_common_qt;
     list.setAllowedSet(rawMsgSetOf({rawNmeaGga, rawNmeaRmc, rawRtcm}));
-    auto* selectAll = list.findChild<QPushButton*>(QStringLiteral("selectAllButton"));
-    auto* selectNone = list.findChild<QPushButton*>(QStringLiteral("selectNoneButton"));
+    auto *selectAll = list.findChild<QPushButton *>(QStringLiteral("selectAllButton"));
+    auto *selectNone = list.findChild<QPushButton *>(QStringLiteral("selectNoneButton"));
     ASSERT_NE(selectAll, nullptr);
     ASSERT_NE(selectNone, nullptr);
     EXPECT_EQ(selectAll->text(), QStringLiteral("Select All"));
@@ -182,25 +183,31 @@ TEST(RawMsgSetConfigWidget, ChangingTheAllowedSetKeepsTheChoicesThatStay)
 TEST(RawMsgViewConfigWidget, FormCarriesTheKeypadHooks)
 {
     rawMsgViewConfigWidget_t form;
-    QLineEdit* edit = maxLinesEdit(form);
+    QLineEdit *edit = maxLinesEdit(form);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("000"));
     EXPECT_EQ(edit->property("keypadType").toString(), QStringLiteral("numeric"));
     EXPECT_EQ(edit->property("keypadPrompt").toString(), QStringLiteral("Max. Lines to Retain"));
-    EXPECT_NE(form.findChild<rawMsgSetConfigWidget_t*>(QStringLiteral("msgSetConfig")), nullptr);
+    EXPECT_NE(form.findChild<rawMsgSetConfigWidget_t *>(QStringLiteral("msgSetConfig")), nullptr);
 }
 
 TEST(RawMsgViewConfigWidget, MaximumShowsZeroFilledAndReadsBackWhole)
 {
     struct case_t {
         unsigned stored;
-        const char* shown;
+        const char *shown;
     };
     const case_t cases[] = {
-        {20, "020"}, {0, "000"}, {7, "007"}, {999, "999"}, {1000, "1000"}, {1800, "1800"}, {4294967295u, "4294967295"},
+        {20, "020"},
+        {0, "000"},
+        {7, "007"},
+        {999, "999"},
+        {1000, "1000"},
+        {1800, "1800"},
+        {4294967295u, "4294967295"},
     };
     rawMsgViewConfigWidget_t form;
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.stored);
         rawMsgViewConfig_t cfg;
         cfg.maxLines = c.stored;
@@ -248,7 +255,7 @@ TEST(RawMsgViewConfigDialog, OkAcceptsAndCancelRejects)
         EXPECT_TRUE(dialog.isModal());
         ASSERT_NE(dialog.configWidget(), nullptr);
         EXPECT_EQ(dialog.configWidget()->objectName(), QStringLiteral("configWidget"));
-        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        auto *buttons = dialog.findChild<QDialogButtonBox *>();
         ASSERT_NE(buttons, nullptr);
         dialog.open();
         buttons->button(which)->click();

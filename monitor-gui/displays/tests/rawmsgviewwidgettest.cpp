@@ -5,8 +5,8 @@
 #include "devicelink/model/remotecontroller.h"
 #include "devicelink/testsupport/fakecontroller.h"
 #include "monitor-gui/displays/messages/rawmsgviewconfig.h"
-#include "monitor-gui/displays/tests/rawmsgtestsupport.h"
 #include "monitor-gui/displays/messages/rawmsgviewwidget.h"
+#include "monitor-gui/displays/tests/rawmsgtestsupport.h"
 #include "testsupport/testdata.h"
 
 #include <QCoreApplication>
@@ -30,34 +30,34 @@ using quelt_common_qt::rawMsgType_t;
 using quelt_displays_test::rawMsgSetOf;
 using quelt_quality_test::deviceFixture_t;
 
-namespace {
+namespace
+{
 
 // The message sets that a device was asked to forward, in order.
-struct requests_t
-{
-    explicit requests_t(quelt_common_qt::remoteDevice_t* device)
+struct requests_t {
+    explicit requests_t(quelt_common_qt::remoteDevice_t *device)
     {
         QObject::connect(device, &quelt_common_qt::remoteDevice_t::messageGenerated, device,
-                         [this](quelt_common_qt::msg_t* msg) {
-                             if (auto* cmd = dynamic_cast<quelt_common_qt::cmdRawFbSetMsg_t*>(msg))
+                         [this](quelt_common_qt::msg_t *msg) {
+                             if (auto *cmd = dynamic_cast<quelt_common_qt::cmdRawFbSetMsg_t *>(msg))
                                  sets.append(cmd->set);
                          });
     }
     QList<rawMsgSet_t> sets;
 };
 
-QPlainTextEdit* editorOf(const rawMsgViewWidget_t& viewer)
+QPlainTextEdit *editorOf(const rawMsgViewWidget_t &viewer)
 {
-    return viewer.findChild<QPlainTextEdit*>(QStringLiteral("textEdit"));
+    return viewer.findChild<QPlainTextEdit *>(QStringLiteral("textEdit"));
 }
 
-QPushButton* buttonOf(const rawMsgViewWidget_t& viewer)
+QPushButton *buttonOf(const rawMsgViewWidget_t &viewer)
 {
-    return viewer.findChild<QPushButton*>(QStringLiteral("pauseButton"));
+    return viewer.findChild<QPushButton *>(QStringLiteral("pauseButton"));
 }
 
 // The log's lines as the document holds them, one per block.
-QStringList linesOf(const rawMsgViewWidget_t& viewer)
+QStringList linesOf(const rawMsgViewWidget_t &viewer)
 {
     QStringList lines;
     for (QTextBlock block = editorOf(viewer)->document()->begin(); block.isValid(); block = block.next())
@@ -66,9 +66,10 @@ QStringList linesOf(const rawMsgViewWidget_t& viewer)
 }
 
 // The line of a binary message: the type's description, then its size.
-QString binaryLine(rawMsgType_t type, const char* size)
+QString binaryLine(rawMsgType_t type, const char *size)
 {
-    return quelt_common_qt::toString(type) + QStringLiteral(" (binary) %1 bytes").arg(QString::fromLatin1(size));
+    return quelt_common_qt::toString(type) +
+           QStringLiteral(" (binary) %1 bytes").arg(QString::fromLatin1(size));
 }
 
 QStringList numbered(int first, int last)
@@ -79,7 +80,7 @@ QStringList numbered(int first, int last)
     return lines;
 }
 
-rawMsgViewConfig_t configOf(unsigned maxLines, const rawMsgSet_t& set = rawMsgSet_t(true))
+rawMsgViewConfig_t configOf(unsigned maxLines, const rawMsgSet_t &set = rawMsgSet_t(true))
 {
     rawMsgViewConfig_t cfg;
     cfg.maxLines = maxLines;
@@ -95,7 +96,8 @@ protected:
     void sendText(int first, int last)
     {
         for (int i = first; i <= last; ++i)
-            fixture.device->handleRawAscii(quelt_common_qt::rawNmeaGga, "$GPTXT," + std::to_string(i) + "\r\n");
+            fixture.device->handleRawAscii(quelt_common_qt::rawNmeaGga,
+                                           "$GPTXT," + std::to_string(i) + "\r\n");
     }
 
     deviceFixture_t fixture;
@@ -126,14 +128,10 @@ TEST_F(RawMsgView, KeepsTheLastMessagesUpToTheMaximum)
         QStringList kept;
     };
     const case_t cases[] = {
-        {20, 20, numbered(1, 20)},
-        {20, 21, numbered(2, 21)},
-        {3, 10, numbered(8, 10)},
-        {1, 5, numbered(5, 5)},
-        {0, 5, numbered(5, 5)},
-        {0, 1, numbered(1, 1)},
+        {20, 20, numbered(1, 20)}, {20, 21, numbered(2, 21)}, {3, 10, numbered(8, 10)},
+        {1, 5, numbered(5, 5)},    {0, 5, numbered(5, 5)},    {0, 1, numbered(1, 1)},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(testing::Message() << "maximum " << c.maxLines << ", messages " << c.messages);
         rawMsgViewWidget_t log;
         log.setDevice(fixture.device.get());
@@ -165,8 +163,7 @@ TEST_F(RawMsgView, TextLosesItsLineEndAndBinaryShowsTypeAndSize)
     fixture.device->handleRawBinary(quelt_common_qt::rawTss1, 0);
     EXPECT_EQ(linesOf(viewer),
               (QStringList{QStringLiteral("$GPGGA,,,,,,0,,,,M,,M,,*66"),
-                           binaryLine(quelt_common_qt::rawNmeaDtm, "12"),
-                           QStringLiteral("$GPHDT,,T*1B"),
+                           binaryLine(quelt_common_qt::rawNmeaDtm, "12"), QStringLiteral("$GPHDT,,T*1B"),
                            binaryLine(quelt_common_qt::rawTss1, "0")}));
 }
 
@@ -302,7 +299,8 @@ TEST_F(RawMsgView, LongMessagesInANarrowEditorGoWhole)
     sendText(1, 2);
     // Wrapped over many displayed lines, still one of the three messages.
     EXPECT_GT(editorOf(viewer)->document()->firstBlock().layout()->lineCount(), 3);
-    EXPECT_EQ(linesOf(viewer), (QStringList{longLine, QStringLiteral("$GPTXT,1"), QStringLiteral("$GPTXT,2")}));
+    EXPECT_EQ(linesOf(viewer),
+              (QStringList{longLine, QStringLiteral("$GPTXT,1"), QStringLiteral("$GPTXT,2")}));
 
     sendText(3, 3);
     EXPECT_EQ(linesOf(viewer), numbered(1, 3));
@@ -320,7 +318,7 @@ TEST(RawMsgViewController, RequestReachesTheControllerAndForwardedMessagesShow)
     ASSERT_TRUE(fake.connectClient(client));
     ASSERT_TRUE(fake.initialize());
     ASSERT_NE(fake.addSerialPort(3, "COM4"), nullptr);
-    quelt_common_qt::remoteDevice_t* device = fake.setDeviceType(3, "yorra");
+    quelt_common_qt::remoteDevice_t *device = fake.setDeviceType(3, "yorra");
     ASSERT_NE(device, nullptr);
 
     const rawMsgSet_t configured = rawMsgSetOf({quelt_common_qt::rawNmeaGga, quelt_common_qt::rawBronnPvt});
@@ -330,9 +328,9 @@ TEST(RawMsgViewController, RequestReachesTheControllerAndForwardedMessagesShow)
     fake.clearReceived();
 
     // The last raw-feedback command the controller got from port 3.
-    auto lastRequest = [&fake](rawMsgSet_t& set) {
+    auto lastRequest = [&fake](rawMsgSet_t &set) {
         bool found = false;
-        for (const quelt_test::fakeController_t::frame_t& frame : fake.received()) {
+        for (const quelt_test::fakeController_t::frame_t &frame : fake.received()) {
             if (frame.category != quelt_common_qt::msg_t::CategoryCommand ||
                 frame.type != quelt_common_qt::cmdRawFbSetMsg_t::Type || frame.portId != 3)
                 continue;
@@ -357,9 +355,8 @@ TEST(RawMsgViewController, RequestReachesTheControllerAndForwardedMessagesShow)
     binary.rawType = quelt_common_qt::rawBronnPvt;
     binary.size = 96;
     ASSERT_TRUE(fake.deliver(binary, 3));
-    EXPECT_EQ(linesOf(viewer),
-              (QStringList{QStringLiteral("$GPGGA,,,,,,0,,,,M,,M,,*66"),
-                           binaryLine(quelt_common_qt::rawBronnPvt, "96")}));
+    EXPECT_EQ(linesOf(viewer), (QStringList{QStringLiteral("$GPGGA,,,,,,0,,,,M,,M,,*66"),
+                                            binaryLine(quelt_common_qt::rawBronnPvt, "96")}));
 
     fake.clearReceived();
     viewer.hide();
@@ -387,7 +384,7 @@ TEST(RawMsgViewRealData, HemisphereLogKeepsTheLastSentences)
         rawMsgViewWidget_t viewer;
         viewer.setDevice(fixture.device.get());
         viewer.setConfig(configOf(maximum));
-        for (const QString& sentence : sentences)
+        for (const QString &sentence : sentences)
             fixture.device->handleRawAscii(quelt_common_qt::rawNmeaGga, sentence.toStdString() + "\r\n");
         EXPECT_EQ(linesOf(viewer), sentences.mid(std::max(0, int(sentences.size()) - int(maximum))));
     }

@@ -4,23 +4,21 @@
 #include <QPainter>
 #include <QTextItem>
 
-namespace quelt_display_test {
+namespace quelt_display_test
+{
 
 class recordingPaintDevice_t::engine_t : public QPaintEngine
 {
 public:
-    engine_t()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    {
-    }
+    engine_t() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
     std::vector<paintCall_t> calls;
 
-    bool begin(QPaintDevice*) override { return true; }
+    bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
     Type type() const override { return QPaintEngine::User; }
 
-    void updateState(const QPaintEngineState& state) override
+    void updateState(const QPaintEngineState &state) override
     {
         if (state.state() & DirtyPen)
             m_pen = state.pen();
@@ -32,37 +30,38 @@ public:
             m_transform = state.transform();
     }
 
-    void drawRects(const QRectF* rects, int count) override
+    void drawRects(const QRectF *rects, int count) override
     {
         for (int i = 0; i < count; ++i)
             record(paintCall_t::Rect, rects[i]);
     }
-    void drawRects(const QRect* rects, int count) override
+    void drawRects(const QRect *rects, int count) override
     {
         for (int i = 0; i < count; ++i)
             record(paintCall_t::Rect, QRectF(rects[i]));
     }
-    void drawEllipse(const QRectF& rect) override { record(paintCall_t::Ellipse, rect); }
-    void drawEllipse(const QRect& rect) override { record(paintCall_t::Ellipse, QRectF(rect)); }
-    void drawTextItem(const QPointF& baseline, const QTextItem& item) override
+    void drawEllipse(const QRectF &rect) override { record(paintCall_t::Ellipse, rect); }
+    void drawEllipse(const QRect &rect) override { record(paintCall_t::Ellipse, QRectF(rect)); }
+    void drawTextItem(const QPointF &baseline, const QTextItem &item) override
     {
         // The box the text's glyphs take, from its baseline.
-        const QRectF box(baseline.x(), baseline.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        const QRectF box(baseline.x(), baseline.y() - item.ascent(), item.width(),
+                         item.ascent() + item.descent());
         calls.push_back(
             {paintCall_t::Text, m_transform.mapRect(box), item.text(), m_pen, m_brush, m_font, QPolygonF()});
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
     {
         QPolygonF polygon;
         for (int i = 0; i < count; ++i)
             polygon.append(m_transform.map(points[i]));
         calls.push_back({paintCall_t::Polygon, QRectF(), QString(), m_pen, m_brush, m_font, polygon});
     }
-    void drawPath(const QPainterPath&) override {}
+    void drawPath(const QPainterPath &) override {}
 
 private:
-    void record(paintCall_t::kind_t kind, const QRectF& rect)
+    void record(paintCall_t::kind_t kind, const QRectF &rect)
     {
         calls.push_back({kind, rect, QString(), m_pen, m_brush, m_font, QPolygonF()});
     }
@@ -74,19 +73,18 @@ private:
 };
 
 recordingPaintDevice_t::recordingPaintDevice_t(QSize size)
-    : m_size(size)
-    , m_engine(std::make_unique<engine_t>())
+    : m_size(size), m_engine(std::make_unique<engine_t>())
 {
 }
 
 recordingPaintDevice_t::~recordingPaintDevice_t() = default;
 
-const std::vector<paintCall_t>& recordingPaintDevice_t::calls() const
+const std::vector<paintCall_t> &recordingPaintDevice_t::calls() const
 {
     return m_engine->calls;
 }
 
-QPaintEngine* recordingPaintDevice_t::paintEngine() const
+QPaintEngine *recordingPaintDevice_t::paintEngine() const
 {
     return m_engine.get();
 }
@@ -116,7 +114,7 @@ int recordingPaintDevice_t::metric(PaintDeviceMetric metric) const
     }
 }
 
-std::vector<paintCall_t> paintCalls(QGraphicsItem& item, const QFont& font)
+std::vector<paintCall_t> paintCalls(QGraphicsItem &item, const QFont &font)
 {
     recordingPaintDevice_t device;
     QPainter painter(&device);
@@ -126,18 +124,18 @@ std::vector<paintCall_t> paintCalls(QGraphicsItem& item, const QFont& font)
     return device.calls();
 }
 
-std::vector<paintCall_t> shapesOf(const std::vector<paintCall_t>& calls)
+std::vector<paintCall_t> shapesOf(const std::vector<paintCall_t> &calls)
 {
     std::vector<paintCall_t> shapes;
-    for (const paintCall_t& call : calls)
+    for (const paintCall_t &call : calls)
         if (call.kind != paintCall_t::Text)
             shapes.push_back(call);
     return shapes;
 }
 
-const paintCall_t* textOf(const std::vector<paintCall_t>& calls)
+const paintCall_t *textOf(const std::vector<paintCall_t> &calls)
 {
-    for (const paintCall_t& call : calls)
+    for (const paintCall_t &call : calls)
         if (call.kind == paintCall_t::Text)
             return &call;
     return nullptr;

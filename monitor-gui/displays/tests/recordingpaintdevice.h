@@ -14,13 +14,14 @@
 
 class QGraphicsItem;
 
-namespace quelt_display_test {
+namespace quelt_display_test
+{
 
 // One drawing call with the painter state it was made in.
 struct paintCall_t {
     enum kind_t { Rect, Ellipse, Text, Polygon };
     kind_t kind;
-    QRectF rect; // shapes, and the box of a text's glyphs
+    QRectF rect;  // shapes, and the box of a text's glyphs
     QString text; // text only
     QPen pen;
     QBrush brush;
@@ -36,8 +37,8 @@ public:
     explicit recordingPaintDevice_t(QSize size = QSize(200, 100));
     ~recordingPaintDevice_t() override;
 
-    const std::vector<paintCall_t>& calls() const;
-    QPaintEngine* paintEngine() const override;
+    const std::vector<paintCall_t> &calls() const;
+    QPaintEngine *paintEngine() const override;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
@@ -49,10 +50,10 @@ private:
 };
 
 // The calls of one paint of a graphics item, with the painter's font set first.
-std::vector<paintCall_t> paintCalls(QGraphicsItem& item, const QFont& font = QFont());
+std::vector<paintCall_t> paintCalls(QGraphicsItem &item, const QFont &font = QFont());
 // The shapes of the calls, in order, without the texts.
-std::vector<paintCall_t> shapesOf(const std::vector<paintCall_t>& calls);
+std::vector<paintCall_t> shapesOf(const std::vector<paintCall_t> &calls);
 // The first text call, or null.
-const paintCall_t* textOf(const std::vector<paintCall_t>& calls);
+const paintCall_t *textOf(const std::vector<paintCall_t> &calls);
 
 } // namespace quelt_display_test

@@ -1,10 +1,10 @@
 // Draws the satellites of one GSV cycle of a real multi-GNSS receiver.
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
+#include "testsupport/qstringprinter.h"
 
-#include "monitor-gui/displays/satellites/satelliteitem.h"
 #include "decoding/framework/gsvmsg.h"
 #include "decoding/framework/nmeaformat.h"
+#include "monitor-gui/displays/satellites/satelliteitem.h"
 #include "testsupport/testdata.h"
 
 #include <QFile>
@@ -18,7 +18,8 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 struct sky_t {
     double azimuth;
@@ -37,7 +38,7 @@ const std::map<QByteArray, int> TalkerConstellations = {
 // The GSV sentences from the first up to the next sentence of another type:
 // one cycle, in which each system repeats its satellites once per signal.
 // The recording's lines already end in CR LF.
-QList<QByteArray> firstGsvCycle(const QString& path)
+QList<QByteArray> firstGsvCycle(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -69,7 +70,7 @@ TEST(SatellitePlotRealData, OneGsvCycleOfAMultiGnssReceiver)
 
     // Numbers repeat across systems, so the talker is part of the key.
     std::map<QString, sky_t> expected;
-    for (const QByteArray& line : cycle) {
+    for (const QByteArray &line : cycle) {
         SCOPED_TRACE(line.trimmed().toStdString());
         quelt::nmeaFormat_t format;
         ASSERT_TRUE(format.init(line.constData(), unsigned(line.size())));
@@ -96,15 +97,15 @@ TEST(SatellitePlotRealData, OneGsvCycleOfAMultiGnssReceiver)
     EXPECT_EQ(expected.size(), 41u);
     const QColor outlines[] = {{0, 151, 169}, {255, 199, 44}, {109, 10, 245}, {151, 112, 104}};
     int count = 0;
-    for (QGraphicsItem* item : plot.scene()->items()) {
-        auto* marker = dynamic_cast<satelliteItem_t*>(item);
+    for (QGraphicsItem *item : plot.scene()->items()) {
+        auto *marker = dynamic_cast<satelliteItem_t *>(item);
         if (!marker)
             continue;
         ++count;
         SCOPED_TRACE(marker->text().toStdString());
         const auto found = expected.find(marker->text());
         ASSERT_NE(found, expected.end());
-        const sky_t& sky = found->second;
+        const sky_t &sky = found->second;
         EXPECT_EQ(marker->boundingRect().center(), QPointF(plot.azimElevToXY(sky.azimuth, sky.elevation)));
         EXPECT_EQ(marker->penColor(), outlines[sky.constellation]);
         EXPECT_TRUE(marker->isVisible());

@@ -1,6 +1,6 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 #include "monitor-gui/displays/tests/recordingpaintdevice.h"
+#include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/polar/legenditem.h"
 #include "monitor-gui/displays/satellites/satelliteitem.h"
@@ -20,7 +20,8 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 const double Deg = M_PI / 180.0;
 const int NoCorrectionUse = 0x80000;
@@ -37,61 +38,61 @@ const QColor Gray(Qt::gray);
 const QColor White(Qt::white);
 
 // A legend entry knows its text only by drawing it.
-QString legendText(legendItem_t* entry)
+QString legendText(legendItem_t *entry)
 {
     const std::vector<paintCall_t> calls = paintCalls(*entry);
-    const paintCall_t* text = textOf(calls);
+    const paintCall_t *text = textOf(calls);
     return text ? text->text : QString();
 }
 
-QList<legendItem_t*> legendEntries(const QGraphicsScene* scene)
+QList<legendItem_t *> legendEntries(const QGraphicsScene *scene)
 {
-    QList<legendItem_t*> entries;
-    for (QGraphicsItem* item : scene->items())
-        if (auto* entry = dynamic_cast<legendItem_t*>(item))
+    QList<legendItem_t *> entries;
+    for (QGraphicsItem *item : scene->items())
+        if (auto *entry = dynamic_cast<legendItem_t *>(item))
             entries.append(entry);
     return entries;
 }
 
-legendItem_t* legendEntry(const QGraphicsScene* scene, const QString& text)
+legendItem_t *legendEntry(const QGraphicsScene *scene, const QString &text)
 {
-    for (legendItem_t* entry : legendEntries(scene))
+    for (legendItem_t *entry : legendEntries(scene))
         if (legendText(entry) == text)
             return entry;
     return nullptr;
 }
 
-QStringList legendTexts(const QGraphicsScene* scene)
+QStringList legendTexts(const QGraphicsScene *scene)
 {
     QStringList texts;
-    for (legendItem_t* entry : legendEntries(scene))
+    for (legendItem_t *entry : legendEntries(scene))
         texts.append(legendText(entry));
     texts.sort();
     return texts;
 }
 
-QList<satelliteItem_t*> markers(const QGraphicsScene* scene)
+QList<satelliteItem_t *> markers(const QGraphicsScene *scene)
 {
-    QList<satelliteItem_t*> found;
-    for (QGraphicsItem* item : scene->items())
-        if (auto* marker = dynamic_cast<satelliteItem_t*>(item))
+    QList<satelliteItem_t *> found;
+    for (QGraphicsItem *item : scene->items())
+        if (auto *marker = dynamic_cast<satelliteItem_t *>(item))
             found.append(marker);
     return found;
 }
 
-satelliteItem_t* marker(const QGraphicsScene* scene, const QString& id)
+satelliteItem_t *marker(const QGraphicsScene *scene, const QString &id)
 {
-    for (satelliteItem_t* candidate : markers(scene))
+    for (satelliteItem_t *candidate : markers(scene))
         if (candidate->text() == id)
             return candidate;
     return nullptr;
 }
 
 // The disc in the mask colour; the sky disc is its one child.
-QGraphicsEllipseItem* horizonDisc(const QGraphicsScene* scene)
+QGraphicsEllipseItem *horizonDisc(const QGraphicsScene *scene)
 {
-    for (QGraphicsItem* item : scene->items()) {
-        auto* disc = qgraphicsitem_cast<QGraphicsEllipseItem*>(item);
+    for (QGraphicsItem *item : scene->items()) {
+        auto *disc = qgraphicsitem_cast<QGraphicsEllipseItem *>(item);
         if (disc && !disc->parentItem() && disc->brush().style() == Qt::SolidPattern &&
             disc->brush().color() == MaskColour)
             return disc;
@@ -99,15 +100,15 @@ QGraphicsEllipseItem* horizonDisc(const QGraphicsScene* scene)
     return nullptr;
 }
 
-QGraphicsEllipseItem* skyDisc(const QGraphicsScene* scene)
+QGraphicsEllipseItem *skyDisc(const QGraphicsScene *scene)
 {
-    QGraphicsEllipseItem* horizon = horizonDisc(scene);
+    QGraphicsEllipseItem *horizon = horizonDisc(scene);
     if (!horizon || horizon->childItems().size() != 1)
         return nullptr;
-    return qgraphicsitem_cast<QGraphicsEllipseItem*>(horizon->childItems().front());
+    return qgraphicsitem_cast<QGraphicsEllipseItem *>(horizon->childItems().front());
 }
 
-void click(QGraphicsScene* scene, QGraphicsItem* item)
+void click(QGraphicsScene *scene, QGraphicsItem *item)
 {
     QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
     press.setButton(Qt::LeftButton);
@@ -130,7 +131,7 @@ protected:
         ASSERT_EQ(plot->graphRadius(), 120.0);
     }
 
-    QGraphicsScene* scene() const { return plot->scene(); }
+    QGraphicsScene *scene() const { return plot->scene(); }
 
     std::unique_ptr<probeSatellitePlot_t> plot;
 };
@@ -140,7 +141,7 @@ TEST(SatellitePlotLegend, TheLegendTakesTheRowsItNeedsBelowThePlot)
     struct caseRow_t {
         int width;
         int height;
-        const char* service;
+        const char *service;
         int columns;
         int rows;
         QRectF legend;
@@ -154,7 +155,7 @@ TEST(SatellitePlotLegend, TheLegendTakesTheRowsItNeedsBelowThePlot)
         {50, 400, "PLV", 1, 9, {0, 200, 50, 200}},
         {50, 1000, "", 1, 8, {0, 720, 50, 280}},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(testing::Message() << row.width << " x " << row.height << " service " << row.service);
         probeSatellitePlot_t plot;
         plot.customizeLegend(0);
@@ -174,7 +175,7 @@ TEST(SatellitePlotLegend, TheLegendTakesTheRowsItNeedsBelowThePlot)
 TEST(SatellitePlotLegend, EveryTextFitsItsColumn)
 {
     const QSize sizes[] = {{600, 450}, {320, 380}, {300, 400}, {700, 400}, {160, 400}};
-    for (const QSize& size : sizes) {
+    for (const QSize &size : sizes) {
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         probeSatellitePlot_t plot;
         plot.customizeLegend(0);
@@ -182,15 +183,15 @@ TEST(SatellitePlotLegend, EveryTextFitsItsColumn)
         plot.setCorrectionsServiceName(QStringLiteral("PLV"));
         plot.drawGrid();
         std::vector<QRectF> boxes;
-        for (legendItem_t* entry : legendEntries(plot.scene())) {
+        for (legendItem_t *entry : legendEntries(plot.scene())) {
             const std::vector<paintCall_t> calls = paintCalls(*entry);
-            const paintCall_t* text = textOf(calls);
+            const paintCall_t *text = textOf(calls);
             ASSERT_NE(text, nullptr);
             SCOPED_TRACE(text->text.toStdString());
             EXPECT_FALSE(text->text.endsWith(QChar(0x2026)));
             EXPECT_GE(text->rect.left(), 0.0);
             EXPECT_LE(text->rect.right(), size.width());
-            for (const QRectF& other : boxes)
+            for (const QRectF &other : boxes)
                 EXPECT_FALSE(text->rect.intersects(other));
             boxes.push_back(text->rect);
         }
@@ -200,11 +201,11 @@ TEST(SatellitePlotLegend, EveryTextFitsItsColumn)
 
 TEST_F(SatellitePlot, EntriesFillTheLegendRowByRowInIndexOrder)
 {
-    const char* const texts[] = {"Unknown", "GPS", "GLONASS", "Galileo", "Used", "Unused", "SBAS", "BeiDou"};
+    const char *const texts[] = {"Unknown", "GPS", "GLONASS", "Galileo", "Used", "Unused", "SBAS", "BeiDou"};
     ASSERT_EQ(legendEntries(scene()).size(), 8) << "the corrections entry waits for a name";
     for (int index = 0; index < 8; ++index) {
         SCOPED_TRACE(texts[index]);
-        legendItem_t* entry = legendEntry(scene(), QString::fromLatin1(texts[index]));
+        legendItem_t *entry = legendEntry(scene(), QString::fromLatin1(texts[index]));
         ASSERT_NE(entry, nullptr);
         EXPECT_TRUE(entry->used());
         // Columns 75 wide; the entry's drawing starts 25 left of the column centre.
@@ -217,7 +218,7 @@ TEST_F(SatellitePlot, EntriesFillTheLegendRowByRowInIndexOrder)
 TEST_F(SatellitePlot, LegendEntriesShowTheColoursOfTheirClass)
 {
     struct caseRow_t {
-        const char* text;
+        const char *text;
         QColor outline; // invalid: no colour
         QColor fill;
         paintCall_t::kind_t shape;
@@ -234,9 +235,9 @@ TEST_F(SatellitePlot, LegendEntriesShowTheColoursOfTheirClass)
         {"PLV", Gray, White, paintCall_t::Rect},
     };
     plot->setCorrectionsServiceName(QStringLiteral("PLV"));
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.text);
-        legendItem_t* entry = legendEntry(scene(), QString::fromLatin1(row.text));
+        legendItem_t *entry = legendEntry(scene(), QString::fromLatin1(row.text));
         ASSERT_NE(entry, nullptr);
         const std::vector<paintCall_t> calls = paintCalls(*entry);
         const std::vector<paintCall_t> shapes = shapesOf(calls);
@@ -256,7 +257,7 @@ TEST_F(SatellitePlot, LegendEntriesShowTheColoursOfTheirClass)
 TEST_F(SatellitePlot, AnEmptyServiceNameHidesItsEntryAndFreesItsCell)
 {
     plot->setCorrectionsServiceName(QStringLiteral("PLV"));
-    legendItem_t* service = legendEntry(scene(), QStringLiteral("PLV"));
+    legendItem_t *service = legendEntry(scene(), QStringLiteral("PLV"));
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(plot->legendRows(), 3);
     // The ninth entry opens the third row.
@@ -286,7 +287,7 @@ TEST_F(SatellitePlot, WithoutCorrectionUseTheLegendHasNoBeidouEntry)
     EXPECT_EQ(legendEntry(scene(), QStringLiteral("SBAS"))->boundingRect().topLeft(), QPointF(162.5, 365));
 
     plot->setCorrectionsServiceName(QStringLiteral("PLV"));
-    legendItem_t* service = legendEntry(scene(), QStringLiteral("PLV"));
+    legendItem_t *service = legendEntry(scene(), QStringLiteral("PLV"));
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(service->boundingRect().topLeft(), QPointF(12.5, 365));
 }
@@ -323,24 +324,30 @@ TEST(SatellitePlotWithoutLegend, MissingEntriesCountAsSwitchedOn)
 TEST_F(SatellitePlot, TheMaskShadesTheRingBelowItsElevation)
 {
     struct caseRow_t {
-        const char* what;
+        const char *what;
         float mask;
         unsigned stored;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const caseRow_t cases[] = {
-        {"none", 0, 0},         {"horizon to zenith", 90, 90}, {"half", 45, 45},
-        {"truncated", 10.9f, 10}, {"above 90", 90.5f, 20},      {"negative", -5, 20},
-        {"just below 0", -0.5f, 20}, {"not a number", nan, 20}, {"infinite", inf, 20},
+        {"none", 0, 0},
+        {"horizon to zenith", 90, 90},
+        {"half", 45, 45},
+        {"truncated", 10.9f, 10},
+        {"above 90", 90.5f, 20},
+        {"negative", -5, 20},
+        {"just below 0", -0.5f, 20},
+        {"not a number", nan, 20},
+        {"infinite", inf, 20},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.what);
         plot->setElevMask(20);
         plot->setElevMask(row.mask);
         EXPECT_EQ(plot->elevMask(), row.stored);
-        QGraphicsEllipseItem* horizon = horizonDisc(scene());
-        QGraphicsEllipseItem* sky = skyDisc(scene());
+        QGraphicsEllipseItem *horizon = horizonDisc(scene());
+        QGraphicsEllipseItem *sky = skyDisc(scene());
         ASSERT_NE(horizon, nullptr);
         ASSERT_NE(sky, nullptr);
         if (row.stored == 0) {
@@ -362,7 +369,7 @@ TEST_F(SatellitePlot, TheMaskShadesTheRingBelowItsElevation)
 TEST_F(SatellitePlot, TheSkyDiscEndsWhereSatellitesAtTheMaskElevationSit)
 {
     plot->setElevMask(45);
-    QGraphicsEllipseItem* sky = skyDisc(scene());
+    QGraphicsEllipseItem *sky = skyDisc(scene());
     ASSERT_NE(sky, nullptr);
     EXPECT_EQ(sky->rect(), QRectF(90, 105, 120, 120));
     for (double azimuth : {0.0, 90.0, 180.0, 270.0}) {
@@ -370,7 +377,7 @@ TEST_F(SatellitePlot, TheSkyDiscEndsWhereSatellitesAtTheMaskElevationSit)
         EXPECT_NEAR(std::hypot(p.x() - 150.0, p.y() - 165.0), sky->rect().width() / 2, 1.0) << azimuth;
     }
     // The mask colour, under the background shading of the sky.
-    QGraphicsEllipseItem* horizon = horizonDisc(scene());
+    QGraphicsEllipseItem *horizon = horizonDisc(scene());
     EXPECT_EQ(horizon->pen().color(), MaskColour);
     EXPECT_EQ(horizon->pen().width(), 2);
     EXPECT_EQ(sky->pen().color(), plot->backgroundColor());
@@ -406,13 +413,13 @@ TEST_F(SatellitePlot, MarkersLookLikeTheirConstellationAndFillByUse)
         {-1, White, false, 6, White, White},
     };
     plot->setCorrectionsServiceName(QStringLiteral("PLV"));
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.type);
         const QString id = QStringLiteral("T%1").arg(row.type);
         const double azimuth = (40 + 30 * row.type) * Deg;
         const double elevation = (20 + 5 * row.type) * Deg;
         plot->drawSatellite(azimuth, elevation, id, false, row.type);
-        satelliteItem_t* item = marker(scene(), id);
+        satelliteItem_t *item = marker(scene(), id);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->penColor(), row.outline);
         EXPECT_EQ(item->isRect(), row.rect);
@@ -432,7 +439,7 @@ TEST_F(SatellitePlot, MarkersLookLikeTheirConstellationAndFillByUse)
 TEST_F(SatellitePlot, AMarkerKeepsItsFirstLookButFollowsItsFill)
 {
     plot->drawSatellite(0, 30 * Deg, QStringLiteral("X"), false, 0);
-    satelliteItem_t* item = marker(scene(), QStringLiteral("X"));
+    satelliteItem_t *item = marker(scene(), QStringLiteral("X"));
     ASSERT_NE(item, nullptr);
     plot->drawSatellite(0, 30 * Deg, QStringLiteral("X"), false, 4);
     EXPECT_EQ(markers(scene()).size(), 1);
@@ -447,16 +454,16 @@ TEST_F(SatellitePlot, AMarkerKeepsItsFirstLookButFollowsItsFill)
 TEST_F(SatellitePlot, LegendEntriesHideTheirClassAtTheNextUpdate)
 {
     struct satellite_t {
-        const char* id;
+        const char *id;
         int type;
         bool used;
     };
     const satellite_t satellites[] = {
-        {"G1", 0, true},  {"G2", 0, false}, {"R1", 1, true},  {"E1", 2, false},
-        {"C1", 3, true},  {"S1", 4, false}, {"L1", 5, true},  {"U1", 7, true},
+        {"G1", 0, true}, {"G2", 0, false}, {"R1", 1, true}, {"E1", 2, false},
+        {"C1", 3, true}, {"S1", 4, false}, {"L1", 5, true}, {"U1", 7, true},
     };
     struct caseRow_t {
-        const char* entry;
+        const char *entry;
         std::set<std::string> hidden;
     };
     const caseRow_t cases[] = {
@@ -472,26 +479,28 @@ TEST_F(SatellitePlot, LegendEntriesHideTheirClassAtTheNextUpdate)
     };
     plot->setCorrectionsServiceName(QStringLiteral("PLV"));
     auto update = [&] {
-        for (const satellite_t& s : satellites)
+        for (const satellite_t &s : satellites)
             plot->drawSatellite(1.0, 0.5, QString::fromLatin1(s.id), s.used, s.type);
     };
     update();
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.entry);
-        legendItem_t* entry = legendEntry(scene(), QString::fromLatin1(row.entry));
+        legendItem_t *entry = legendEntry(scene(), QString::fromLatin1(row.entry));
         ASSERT_NE(entry, nullptr);
         click(scene(), entry);
         ASSERT_FALSE(entry->used());
-        for (const satellite_t& s : satellites)
-            EXPECT_TRUE(marker(scene(), QString::fromLatin1(s.id))->isVisible()) << "before the update " << s.id;
+        for (const satellite_t &s : satellites)
+            EXPECT_TRUE(marker(scene(), QString::fromLatin1(s.id))->isVisible())
+                << "before the update " << s.id;
         update();
-        for (const satellite_t& s : satellites)
+        for (const satellite_t &s : satellites)
             EXPECT_EQ(marker(scene(), QString::fromLatin1(s.id))->isVisible(), row.hidden.count(s.id) == 0)
                 << s.id;
         click(scene(), entry);
         update();
-        for (const satellite_t& s : satellites)
-            EXPECT_TRUE(marker(scene(), QString::fromLatin1(s.id))->isVisible()) << "switched on again " << s.id;
+        for (const satellite_t &s : satellites)
+            EXPECT_TRUE(marker(scene(), QString::fromLatin1(s.id))->isVisible())
+                << "switched on again " << s.id;
     }
 }
 
@@ -503,7 +512,7 @@ TEST_F(SatellitePlot, WithoutCorrectionUseCorrectionAndBeidouMarkersAreNeitherFi
     click(scene(), legendEntry(scene(), QStringLiteral("SBAS")));
     click(scene(), legendEntry(scene(), QStringLiteral("PLV")));
     struct caseRow_t {
-        const char* id;
+        const char *id;
         int type;
         QColor fill;
         bool visible;
@@ -515,18 +524,18 @@ TEST_F(SatellitePlot, WithoutCorrectionUseCorrectionAndBeidouMarkersAreNeitherFi
         {"G1", 0, UsedFill, false},
     };
     auto update = [&] {
-        for (const caseRow_t& row : cases)
+        for (const caseRow_t &row : cases)
             plot->drawSatellite(2.0, 0.3, QString::fromLatin1(row.id), true, row.type);
     };
     update();
     // A redraw of the grid hides every marker; the next update shows them again.
     plot->drawGrid();
-    for (const caseRow_t& row : cases)
+    for (const caseRow_t &row : cases)
         EXPECT_FALSE(marker(scene(), QString::fromLatin1(row.id))->isVisible()) << row.id;
     update();
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.id);
-        satelliteItem_t* item = marker(scene(), QString::fromLatin1(row.id));
+        satelliteItem_t *item = marker(scene(), QString::fromLatin1(row.id));
         EXPECT_EQ(item->brushColor(), row.fill);
         EXPECT_EQ(item->isVisible(), row.visible);
         EXPECT_EQ(item->boundingRect().center(), QPointF(plot->azimElevToXY(2.0, 0.3)));
@@ -536,7 +545,7 @@ TEST_F(SatellitePlot, WithoutCorrectionUseCorrectionAndBeidouMarkersAreNeitherFi
 TEST(SatellitePlotResize, MarkersStayHiddenAfterAResizeUntilTheirNextUpdate)
 {
     QWidget host;
-    auto* plot = new probeSatellitePlot_t(&host);
+    auto *plot = new probeSatellitePlot_t(&host);
     plot->customizeLegend(0);
     host.resize(400, 500);
     plot->resize(300, 400);
@@ -565,7 +574,7 @@ TEST_F(SatellitePlot, ClearHidesMarkersAndRemoveDeletesOne)
     plot->drawSatellite(1.5, 0.5, QStringLiteral("G2"), false, 0);
     plot->clear();
     ASSERT_EQ(markers(scene()).size(), 2);
-    for (satelliteItem_t* item : markers(scene()))
+    for (satelliteItem_t *item : markers(scene()))
         EXPECT_FALSE(item->isVisible());
 
     plot->removeSatellite(QStringLiteral("G3"));
@@ -585,14 +594,15 @@ TEST_F(SatellitePlot, ColourChangesReachTheSkyAndTheLegend)
 {
     plot->setBackgroundColor(Qt::darkBlue);
     EXPECT_EQ(plot->backgroundColor(), QColor(Qt::darkBlue));
-    QGraphicsEllipseItem* sky = skyDisc(scene());
+    QGraphicsEllipseItem *sky = skyDisc(scene());
     ASSERT_NE(sky, nullptr);
     EXPECT_EQ(sky->pen().color(), QColor(Qt::darkBlue));
     ASSERT_NE(sky->brush().gradient(), nullptr);
     EXPECT_EQ(sky->brush().gradient()->stops().back().second, QColor(Qt::darkBlue));
     // The GPS and GLONASS entries take the background as their fill.
-    for (const char* text : {"GPS", "GLONASS"}) {
-        const std::vector<paintCall_t> shapes = shapesOf(paintCalls(*legendEntry(scene(), QString::fromLatin1(text))));
+    for (const char *text : {"GPS", "GLONASS"}) {
+        const std::vector<paintCall_t> shapes =
+            shapesOf(paintCalls(*legendEntry(scene(), QString::fromLatin1(text))));
         ASSERT_EQ(shapes.size(), 2u);
         EXPECT_EQ(shapes[1].pen.color(), QColor(Qt::darkBlue)) << text;
     }
@@ -602,7 +612,7 @@ TEST_F(SatellitePlot, ColourChangesReachTheSkyAndTheLegend)
 
     plot->setTextColor(Qt::yellow);
     EXPECT_EQ(plot->textColor(), QColor(Qt::yellow));
-    for (legendItem_t* entry : legendEntries(scene())) {
+    for (legendItem_t *entry : legendEntries(scene())) {
         const std::vector<paintCall_t> calls = paintCalls(*entry);
         ASSERT_NE(textOf(calls), nullptr);
         EXPECT_EQ(textOf(calls)->pen.color(), QColor(Qt::yellow)) << textOf(calls)->text.toStdString();
@@ -622,7 +632,7 @@ TEST(SatelliteItem, TheMarkerIsCentredOnItsPositionAndDrawnInTwoTones)
         {true, paintCall_t::Rect, {70, 37.5, 60, 25}, {74, 41, 52, 17}},
         {false, paintCall_t::Ellipse, {85, 35, 30, 30}, {89, 39, 22, 22}},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.rect ? "rectangle" : "circle");
         satelliteItem_t item(QStringLiteral("S120"), Qt::blue, Gray, SbasFill, 6, row.rect, nullptr);
         EXPECT_EQ(item.zValue(), 6);
@@ -646,7 +656,7 @@ TEST(SatelliteItem, TheMarkerIsCentredOnItsPositionAndDrawnInTwoTones)
         EXPECT_EQ(shapes[1].brush.style(), Qt::RadialGradientPattern);
         EXPECT_EQ(shapes[1].brush.gradient()->stops().back().second, SbasFill);
 
-        const paintCall_t* text = textOf(calls);
+        const paintCall_t *text = textOf(calls);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text, QStringLiteral("S120"));
         EXPECT_EQ(text->pen.color(), QColor(Qt::blue));
@@ -657,7 +667,7 @@ TEST(SatelliteItem, TheMarkerIsCentredOnItsPositionAndDrawnInTwoTones)
 TEST(SatelliteItem, SettersChangeTheLookAndTheShapeMovesTheBounds)
 {
     QGraphicsScene scene;
-    auto* item = new satelliteItem_t(&scene);
+    auto *item = new satelliteItem_t(&scene);
     EXPECT_EQ(item->scene(), &scene);
     EXPECT_EQ(item->zValue(), 5);
     EXPECT_FALSE(item->isRect());
@@ -687,7 +697,7 @@ TEST(SatelliteItem, TheTextSizeIsFittedOnceForTheWidestName)
     const caseRow_t cases[] = {{true, {52, 17}}, {false, {22, 22}}};
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(9);
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.rect ? "rectangle" : "circle");
         satelliteItem_t item(QStringLiteral("1"), Qt::black, GpsOutline, UsedFill, 8, row.rect, nullptr);
         EXPECT_EQ(item.fittedTextSize(), 0.0);

@@ -1,12 +1,12 @@
 #include "testsupport/qstringprinter.h"
 
+#include "devicelink/helpers/timeutil.h"
 #include "devicelink/model/coordconverter.h"
 #include "devicelink/model/remoteserialport.h"
 #include "devicelink/satellites/satforecastconfig.h"
 #include "devicelink/testsupport/testcontroller.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
-#include "devicelink/helpers/timeutil.h"
 #include "monitor-gui/displays/satellites/satforecastconfigdialog.h"
 #include "monitor-gui/frame/angleedit.h"
 #include "monitor-gui/frame/distanceedit.h"
@@ -24,7 +24,8 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::satForecastConfig_t;
@@ -39,18 +40,17 @@ protected:
     void SetUp() override { guiSettings_t::get()->useDefaults(); }
     void TearDown() override { guiSettings_t::get()->useDefaults(); }
 
-    template <typename T>
-    T* child(const char* name)
+    template <typename T> T *child(const char *name)
     {
-        T* found = dialog.findChild<T*>(QString::fromLatin1(name));
+        T *found = dialog.findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QLineEdit* field(const char* name) { return child<QLineEdit>(name); }
+    QLineEdit *field(const char *name) { return child<QLineEdit>(name); }
     QString status() { return child<QLabel>("statusLabel")->text(); }
-    QPushButton* usePositionButton() { return child<QPushButton>("useCurrentPositionButton"); }
+    QPushButton *usePositionButton() { return child<QPushButton>("useCurrentPositionButton"); }
 
-    void enterDate(const char* year, const char* month, const char* day, const char* hour, const char* minute)
+    void enterDate(const char *year, const char *month, const char *day, const char *hour, const char *minute)
     {
         field("yearLineEdit")->setText(QString::fromLatin1(year));
         field("monthLineEdit")->setText(QString::fromLatin1(month));
@@ -79,21 +79,21 @@ TEST_F(satForecastConfigDialogTest_t, FormStartsEmptyWithKeypadHints)
     EXPECT_FALSE(usePositionButton()->isEnabled());
     EXPECT_EQ(dialog.device(), nullptr);
 
-    const struct
-    {
-        const char* field;
-        const char* prompt;
+    const struct {
+        const char *field;
+        const char *prompt;
     } hints[] = {{"yearLineEdit", "Start Year"},     {"monthLineEdit", "Start Month"},
                  {"dayLineEdit", "Start Day"},       {"hourLineEdit", "Start Hour"},
                  {"minuteLineEdit", "Start Minute"}, {"elevMaskLineEdit", nullptr}};
-    for (const auto& h : hints) {
+    for (const auto &h : hints) {
         EXPECT_EQ(field(h.field)->property("keypadType").toString(), QStringLiteral("numeric")) << h.field;
         if (h.prompt) {
-            EXPECT_EQ(field(h.field)->property("keypadPrompt").toString(), QString::fromLatin1(h.prompt)) << h.field;
+            EXPECT_EQ(field(h.field)->property("keypadPrompt").toString(), QString::fromLatin1(h.prompt))
+                << h.field;
         }
     }
 
-    auto* combo = child<QComboBox>("durationComboBox");
+    auto *combo = child<QComboBox>("durationComboBox");
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("1 Day"));
     EXPECT_EQ(combo->itemText(1), QStringLiteral("1 Week"));
@@ -101,7 +101,7 @@ TEST_F(satForecastConfigDialogTest_t, FormStartsEmptyWithKeypadHints)
 
 TEST_F(satForecastConfigDialogTest_t, EditsFollowTheUsersNotationAndUnit)
 {
-    guiSettings_t* settings = guiSettings_t::get();
+    guiSettings_t *settings = guiSettings_t::get();
     settings->setLatLonFormat(quelt_common_qt::latLonFormatDegMinSec);
     settings->setDistanceUnit(quelt_common_qt::distanceUnitUsSurveyFoot);
     EXPECT_EQ(child<latitudeEdit_t>("latitudeEdit")->format(), quelt_common_qt::latLonFormatDegMinSec);
@@ -110,9 +110,9 @@ TEST_F(satForecastConfigDialogTest_t, EditsFollowTheUsersNotationAndUnit)
 
     // A dialog made later starts in them.
     satForecastConfigDialog_t later;
-    EXPECT_EQ(later.findChild<latitudeEdit_t*>(QStringLiteral("latitudeEdit"))->format(),
+    EXPECT_EQ(later.findChild<latitudeEdit_t *>(QStringLiteral("latitudeEdit"))->format(),
               quelt_common_qt::latLonFormatDegMinSec);
-    EXPECT_EQ(later.findChild<distanceEdit_t*>(QStringLiteral("heightEdit"))->unit(),
+    EXPECT_EQ(later.findChild<distanceEdit_t *>(QStringLiteral("heightEdit"))->unit(),
               quelt_common_qt::distanceUnitUsSurveyFoot);
 
     // Heights are kept in metres whatever the unit shown.
@@ -124,16 +124,15 @@ TEST_F(satForecastConfigDialogTest_t, EditsFollowTheUsersNotationAndUnit)
     EXPECT_NEAR(dialog.config().height, 100.0, 0.01);
 }
 
-struct entryCase_t
-{
-    const char* name;
-    const char* year;
-    const char* month;
-    const char* day;
-    const char* hour;
-    const char* minute;
-    const char* mask;
-    const char* status; // empty: accepted
+struct entryCase_t {
+    const char *name;
+    const char *year;
+    const char *month;
+    const char *day;
+    const char *hour;
+    const char *minute;
+    const char *mask;
+    const char *status; // empty: accepted
     double startTime;   // when accepted, with no UTC offset
     double elevationMask;
 };
@@ -159,10 +158,12 @@ TEST_F(satForecastConfigDialogTest_t, EntriesAreCheckedInOrder)
         {"empty year", "", "06", "01", "12", "00", "10.0", "Entered year is invalid", 0, 0},
         {"hour 24", "2011", "06", "01", "24", "00", "10.0", "Entered hour is invalid", 0, 0},
         {"minute 60", "2011", "06", "01", "12", "60", "10.0", "Entered minute is invalid", 0, 0},
-        {"year checked before a bad month", "0000", "13", "01", "12", "00", "10.0", "Entered year is invalid", 0, 0},
-        {"mask checked before the date", "0000", "13", "01", "12", "00", "95.0", "Elevation mask is invalid", 0, 0},
+        {"year checked before a bad month", "0000", "13", "01", "12", "00", "10.0", "Entered year is invalid",
+         0, 0},
+        {"mask checked before the date", "0000", "13", "01", "12", "00", "95.0", "Elevation mask is invalid",
+         0, 0},
     };
-    for (const entryCase_t& c : cases) {
+    for (const entryCase_t &c : cases) {
         SCOPED_TRACE(c.name);
         enterDate(c.year, c.month, c.day, c.hour, c.minute);
         field("elevMaskLineEdit")->setText(QString::fromLatin1(c.mask));
@@ -256,7 +257,7 @@ TEST_F(satForecastConfigDialogTest_t, SetFillsTheFormButNotTheResult)
 
 TEST_F(satForecastConfigDialogTest_t, DurationIsADayOrAWeek)
 {
-    auto* combo = child<QComboBox>("durationComboBox");
+    auto *combo = child<QComboBox>("durationComboBox");
     enterDate("2011", "06", "01", "12", "00");
     combo->setCurrentIndex(1);
     ASSERT_TRUE(pressOk());
@@ -265,12 +266,11 @@ TEST_F(satForecastConfigDialogTest_t, DurationIsADayOrAWeek)
     ASSERT_TRUE(pressOk());
     EXPECT_EQ(dialog.config().duration, 24);
 
-    const struct
-    {
+    const struct {
         int hours;
         int index;
     } cases[] = {{168, 1}, {24, 0}, {0, 0}, {167, 0}, {169, 0}, {-168, 0}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         satForecastConfig_t cfg;
         cfg.startTime = June2011Noon;
         cfg.duration = c.hours;
@@ -297,10 +297,8 @@ TEST_F(satForecastConfigDialogTest_t, CurrentTimeComesFromTheDataClock)
 
 // A device on a port of a test controller whose converter shows positions
 // unchanged, so that the display position follows the input position.
-struct deviceOnPort_t
-{
-    deviceOnPort_t()
-        : info(quelt_test::makeDeviceInfo("yorra", QStringLiteral("Yorra")))
+struct deviceOnPort_t {
+    deviceOnPort_t() : info(quelt_test::makeDeviceInfo("yorra", QStringLiteral("Yorra")))
     {
         controller.setCoordConverter(&converter);
         port = controller.addSerialPort(0, "COM1");
@@ -315,8 +313,8 @@ struct deviceOnPort_t
     quelt_common_qt::coordConverter_t converter;
     quelt_test::testController_t controller;
     quelt_common_qt::deviceInfo_t info;
-    quelt_common_qt::remoteSerialPort_t* port = nullptr;
-    quelt_test::testDevice_t* device = nullptr;
+    quelt_common_qt::remoteSerialPort_t *port = nullptr;
+    quelt_test::testDevice_t *device = nullptr;
 };
 
 TEST_F(satForecastConfigDialogTest_t, CurrentPositionComesFromTheDevice)

@@ -1,11 +1,11 @@
 #include "testsupport/qstringprinter.h"
 #include "testsupport/testdata.h"
 
-#include "devicelink/satellites/almmgr.h"
 #include "devicelink/helpers/latlontext.h"
+#include "devicelink/helpers/timeutil.h"
+#include "devicelink/satellites/almmgr.h"
 #include "devicelink/satellites/satforecastconfig.h"
 #include "devicelink/satellites/satforecaster.h"
-#include "devicelink/helpers/timeutil.h"
 #include "monitor-gui/displays/satellites/forecastgraph.h"
 #include "monitor-gui/displays/satellites/forecastgraphwidget.h"
 #include "monitor-gui/displays/satellites/satforecastdisplay.h"
@@ -25,7 +25,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::satForecastConfig_t;
@@ -56,17 +57,17 @@ protected:
     // Every chart's data area this many pixels wide.
     void setChartWidth(int pixels)
     {
-        for (forecastGraph_t* graph : display.graphs())
+        for (forecastGraph_t *graph : display.graphs())
             graph->graphWidget()->stripChart()->resize(pixels, 80);
     }
 
-    const zorvcommon_qt_gui::stripChartCurveData_t& curveOf(int graph)
+    const zorvcommon_qt_gui::stripChartCurveData_t &curveOf(int graph)
     {
         return display.graphs().at(graph)->graphWidget()->curve()->data();
     }
 
     // Runs a forecast to its end; false when it did not end.
-    bool runForecast(const satForecastConfig_t& cfg)
+    bool runForecast(const satForecastConfig_t &cfg)
     {
         QSignalSpy done(&display, &satForecastDisplay_t::forecastDone);
         display.forecast(cfg);
@@ -78,23 +79,25 @@ protected:
         return done.count() == 1 && !display.forecastInProgress();
     }
 
-    QString label(const char* name)
+    QString label(const char *name)
     {
-        const auto* found = display.findChild<QLabel*>(QString::fromLatin1(name));
+        const auto *found = display.findChild<QLabel *>(QString::fromLatin1(name));
         return found ? found->text() : QStringLiteral("<no label>");
     }
 
     satForecastDisplay_t display;
 };
 
+// clang-format off
 const char* const valueLabels[] = {"latitudeLabel",  "longitudeLabel", "heightLabel",        "elevMaskLabel",
                                    "startTimeLabel", "endTimeLabel",   "gpsOldestLabel",     "gpsNewestLabel",
                                    "gpsCountLabel",  "glonassOldestLabel", "glonassNewestLabel", "glonassCountLabel"};
+// clang-format on
 
 TEST_F(satForecastDisplayTest_t, StartsWithoutDataAndFourTitledGraphs)
 {
-    for (const char* name : valueLabels) {
-        const auto* found = display.findChild<QLabel*>(QString::fromLatin1(name));
+    for (const char *name : valueLabels) {
+        const auto *found = display.findChild<QLabel *>(QString::fromLatin1(name));
         ASSERT_NE(found, nullptr) << name;
         EXPECT_EQ(found->text(), QStringLiteral("--")) << name;
         EXPECT_EQ(found->font().weight(), QFont::Bold) << name;
@@ -104,10 +107,10 @@ TEST_F(satForecastDisplayTest_t, StartsWithoutDataAndFourTitledGraphs)
     ASSERT_NE(display.buttonBox(), nullptr);
     EXPECT_TRUE(display.buttonBox()->buttons().isEmpty());
 
-    const char* titles[] = {"# SVS", "HDOP", "VDOP", "PDOP"};
+    const char *titles[] = {"# SVS", "HDOP", "VDOP", "PDOP"};
     ASSERT_EQ(display.graphs().size(), 4);
     for (int i = 0; i < 4; ++i) {
-        const auto* box = display.findChild<QGroupBox*>(QStringLiteral("graph%1GroupBox").arg(i + 1));
+        const auto *box = display.findChild<QGroupBox *>(QStringLiteral("graph%1GroupBox").arg(i + 1));
         ASSERT_NE(box, nullptr) << i;
         EXPECT_EQ(box->property("groupBoxType").toString(), QStringLiteral("graph")) << i;
         EXPECT_EQ(box->title(), QString::fromLatin1(titles[i])) << i;
@@ -115,9 +118,8 @@ TEST_F(satForecastDisplayTest_t, StartsWithoutDataAndFourTitledGraphs)
     }
 }
 
-struct stepCase_t
-{
-    const char* name;
+struct stepCase_t {
+    const char *name;
     int chartWidth;
     int hours;
     int points;
@@ -129,17 +131,15 @@ struct stepCase_t
 TEST_F(satForecastDisplayTest_t, StepsCoverThePeriodFromStartToEnd)
 {
     const stepCase_t cases[] = {
-        {"a day on 300 px", 300, 24, 301, 288.0},
-        {"a day on 40 px", 40, 24, 61, 1440.0},
-        {"a week on 300 px", 300, 168, 301, 2016.0},
-        {"a day on 7 px", 7, 24, 61, 1440.0},
+        {"a day on 300 px", 300, 24, 301, 288.0},    {"a day on 40 px", 40, 24, 61, 1440.0},
+        {"a week on 300 px", 300, 168, 301, 2016.0}, {"a day on 7 px", 7, 24, 61, 1440.0},
         {"a day on 1000 px", 1000, 24, 1001, 86.4},
     };
-    for (const stepCase_t& c : cases) {
+    for (const stepCase_t &c : cases) {
         SCOPED_TRACE(c.name);
         setChartWidth(c.chartWidth);
         ASSERT_TRUE(runForecast(config(Start, c.hours)));
-        const auto& points = curveOf(0).points;
+        const auto &points = curveOf(0).points;
         ASSERT_EQ(int(points.size()), c.points);
         for (int i = 0; i < c.points; ++i) {
             ASSERT_EQ(points[i].time, Start + i * c.step) << i;
@@ -155,9 +155,8 @@ TEST_F(satForecastDisplayTest_t, StepsCoverThePeriodFromStartToEnd)
     }
 }
 
-struct degenerateCase_t
-{
-    const char* name;
+struct degenerateCase_t {
+    const char *name;
     double start;
     int hours;
     int points;
@@ -177,7 +176,7 @@ TEST_F(satForecastDisplayTest_t, ForecastsWithoutASpanEndAfterTheirStart)
         {"start before the year 1", -1e12, 24, 0},
     };
     setChartWidth(300);
-    for (const degenerateCase_t& c : cases) {
+    for (const degenerateCase_t &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(runForecast(config(c.start, c.hours)));
         ASSERT_EQ(curveOf(0).pointCount(), c.points);
@@ -238,7 +237,7 @@ TEST_F(satForecastDisplayTest_t, SettingsArriveThroughAQueuedCall)
 
 TEST_F(satForecastDisplayTest_t, SettingsLabelsFollowTheGuiSettings)
 {
-    guiSettings_t* settings = guiSettings_t::get();
+    guiSettings_t *settings = guiSettings_t::get();
     setChartWidth(300);
     satForecastConfig_t cfg = config(Start, 24);
     display.forecast(cfg);
@@ -249,7 +248,8 @@ TEST_F(satForecastDisplayTest_t, SettingsLabelsFollowTheGuiSettings)
     options.flags = quelt_common_qt::latLonStringOptions_t::HemisphereLetter;
     EXPECT_EQ(label("latitudeLabel"), quelt_common_qt::latitudeString(cfg.latitude, options));
     EXPECT_EQ(label("longitudeLabel"), quelt_common_qt::longitudeString(cfg.longitude, options));
-    EXPECT_EQ(label("heightLabel"), quelt_common_qt::distanceString(12.345, quelt_common_qt::distanceUnitMeter, 2));
+    EXPECT_EQ(label("heightLabel"),
+              quelt_common_qt::distanceString(12.345, quelt_common_qt::distanceUnitMeter, 2));
     EXPECT_EQ(label("elevMaskLabel"), QStringLiteral("10.0"));
     EXPECT_EQ(label("startTimeLabel"), QStringLiteral("06/01/2011 12:00:00"));
     EXPECT_EQ(label("endTimeLabel"), QStringLiteral("06/02/2011 12:00:00"));
@@ -336,7 +336,7 @@ TEST_F(satForecastDisplayTest_t, AlmanacLabelsFollowTheStoresAndTheOffset)
     display.setAlmMgrGps(nullptr);
     display.setAlmMgrGlonass(nullptr);
     guiSettings_t::get()->setUtcOffset(0);
-    for (const char* name : {"gpsCountLabel", "gpsOldestLabel", "glonassCountLabel", "glonassNewestLabel"})
+    for (const char *name : {"gpsCountLabel", "gpsOldestLabel", "glonassCountLabel", "glonassNewestLabel"})
         EXPECT_EQ(label(name), QStringLiteral("--")) << name;
 }
 
@@ -373,7 +373,7 @@ TEST_F(satForecastDisplayTest_t, AttachingFilledStoresShowsThemAtOnce)
 
     display.setAlmMgrGps(nullptr);
     display.setAlmMgrGlonass(nullptr);
-    for (const char* name : {"gpsOldestLabel", "gpsNewestLabel", "gpsCountLabel", "glonassOldestLabel",
+    for (const char *name : {"gpsOldestLabel", "gpsNewestLabel", "gpsCountLabel", "glonassOldestLabel",
                              "glonassNewestLabel", "glonassCountLabel"})
         EXPECT_EQ(label(name), QStringLiteral("--")) << name;
 }
@@ -419,7 +419,7 @@ TEST_F(satForecastDisplayTest_t, RealAlmanacDayMatchesTheForecasterStepByStep)
     reference.setAlmMgrGps(&gps);
     reference.setPosition(cfg.latitude, cfg.longitude, cfg.height);
     reference.setElevationMask(cfg.elevationMask * Rad);
-    const auto& counts = curveOf(0).points;
+    const auto &counts = curveOf(0).points;
     ASSERT_EQ(counts.size(), 301u);
     std::size_t dopIndex = 0;
     int dopSteps = 0;
@@ -431,7 +431,8 @@ TEST_F(satForecastDisplayTest_t, RealAlmanacDayMatchesTheForecasterStepByStep)
         reference.forecast(output);
         ASSERT_EQ(output.status, 0u) << i;
         EXPECT_EQ(counts[i].value, double(output.satellites.size())) << i;
-        EXPECT_EQ(counts[i].color, qualityColor(quality.qualitySatsUsed(quint32(output.satellites.size())))) << i;
+        EXPECT_EQ(counts[i].color, qualityColor(quality.qualitySatsUsed(quint32(output.satellites.size()))))
+            << i;
         if (output.dopStatus != 0)
             continue;
         ++dopSteps;
@@ -440,7 +441,7 @@ TEST_F(satForecastDisplayTest_t, RealAlmanacDayMatchesTheForecasterStepByStep)
                                                       quality.qualityVdop(float(output.vdop)),
                                                       quality.qualityPdop(float(output.pdop))};
         for (int graph = 1; graph < 4; ++graph) {
-            const auto& points = curveOf(graph).points;
+            const auto &points = curveOf(graph).points;
             ASSERT_LT(dopIndex, points.size()) << graph;
             EXPECT_EQ(points[dopIndex].time, t) << graph << " " << i;
             EXPECT_EQ(points[dopIndex].value, dops[graph - 1]) << graph << " " << i;

@@ -1,5 +1,5 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/recordingpaintdevice.h"
+#include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/polar/gradients.h"
 #include "monitor-gui/displays/polar/scatterplotitem.h"
@@ -13,9 +13,10 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
-std::vector<paintCall_t> paintCalls(scatterPlotItem_t& item, QTransform* transformAfter = nullptr)
+std::vector<paintCall_t> paintCalls(scatterPlotItem_t &item, QTransform *transformAfter = nullptr)
 {
     recordingPaintDevice_t device;
     QPainter painter(&device);
@@ -78,7 +79,7 @@ TEST(ScatterPlotItem, OnlyWhiteIsFilledFlat)
         {QColor(254, 255, 255), Qt::RadialGradientPattern},
         {Qt::black, Qt::RadialGradientPattern},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.brush.name().toStdString());
         for (scatterPlotItem_t::type_t type : {scatterPlotItem_t::dot, scatterPlotItem_t::arrow}) {
             scatterPlotItem_t item(type);
@@ -105,15 +106,11 @@ TEST(ScatterPlotItem, TheArrowPointsAlongTheBearingFromItsBase)
     };
     const double s = 10 / std::sqrt(2.0);
     const caseRow_t cases[] = {
-        {0, {0, -10}},
-        {M_PI / 4, {s, -s}},
-        {M_PI / 2, {10, 0}},
-        {M_PI, {0, 10}},
-        {3 * M_PI / 2, {-10, 0}},
-        {-M_PI / 2, {-10, 0}},
+        {0, {0, -10}},   {M_PI / 4, {s, -s}},      {M_PI / 2, {10, 0}},
+        {M_PI, {0, 10}}, {3 * M_PI / 2, {-10, 0}}, {-M_PI / 2, {-10, 0}},
     };
     const QPointF base(200, 120);
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.bearing);
         scatterPlotItem_t item(scatterPlotItem_t::arrow);
         item.setPos(base.x(), base.y(), row.bearing);
@@ -122,7 +119,7 @@ TEST(ScatterPlotItem, TheArrowPointsAlongTheBearingFromItsBase)
         EXPECT_TRUE(after.isIdentity()) << "the painter is left as it was found";
         ASSERT_EQ(calls.size(), 1u);
         ASSERT_EQ(calls[0].kind, paintCall_t::Polygon);
-        const QPolygonF& arrow = calls[0].polygon;
+        const QPolygonF &arrow = calls[0].polygon;
         ASSERT_EQ(arrow.size(), 3);
         EXPECT_NEAR(arrow[0].x(), base.x() + row.tip.x(), 1e-9);
         EXPECT_NEAR(arrow[0].y(), base.y() + row.tip.y(), 1e-9);

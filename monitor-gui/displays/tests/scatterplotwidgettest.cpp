@@ -1,6 +1,6 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
 #include "monitor-gui/displays/tests/recordingpaintdevice.h"
+#include "testsupport/qstringprinter.h"
 
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
@@ -15,21 +15,19 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 // A scatter plot of 500 x 300 inside a shown host.
 class ScatterPlotWidget : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(display->graphRadius(), 120.0);
-    }
+    void SetUp() override { ASSERT_EQ(display->graphRadius(), 120.0); }
 
-    QList<scatterPlotItem_t*> markers() const { return scatterMarkers(display->scene()); }
+    QList<scatterPlotItem_t *> markers() const { return scatterMarkers(display->scene()); }
 
     shownDisplay_t<probeScatterWidget_t> shown;
-    probeScatterWidget_t* display = shown.display;
+    probeScatterWidget_t *display = shown.display;
 };
 
 TEST_F(ScatterPlotWidget, PlacesPositionsByRadiusAndBearing)
@@ -50,11 +48,11 @@ TEST_F(ScatterPlotWidget, PlacesPositionsByRadiusAndBearing)
         {2.5, 3 * M_PI / 2, scatterPlotItem_t::arrow, {130, 150}},
         {40, M_PI, scatterPlotItem_t::arrow, {250, 270}},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(testing::Message() << row.radius << " at " << row.bearing);
         display->clearPoints();
         display->addPosition(row.radius, row.bearing);
-        const QList<scatterPlotItem_t*> found = markers();
+        const QList<scatterPlotItem_t *> found = markers();
         ASSERT_EQ(found.size(), 1);
         EXPECT_EQ(found[0]->itemType(), row.type);
         EXPECT_NEAR(found[0]->markerPos().x(), row.position.x(), 1e-9);
@@ -67,9 +65,9 @@ TEST_F(ScatterPlotWidget, OnlyTheNewestPositionIsDrawnInTheDrawColour)
 {
     display->setDrawColor(Qt::magenta);
     display->addPosition(0.1, 0);
-    QList<scatterPlotItem_t*> found = markers();
+    QList<scatterPlotItem_t *> found = markers();
     ASSERT_EQ(found.size(), 1);
-    scatterPlotItem_t* first = found[0];
+    scatterPlotItem_t *first = found[0];
     EXPECT_EQ(first->zValue(), 5);
     EXPECT_EQ(first->penColor(), QColor(Qt::black));
     EXPECT_EQ(first->brushColor(), QColor(Qt::magenta));
@@ -99,7 +97,7 @@ TEST_F(ScatterPlotWidget, AWhiteDrawColourGivesASolidDotWithABlackOutline)
 {
     display->setDrawColor(Qt::white);
     display->addPosition(0.5, 1);
-    const QList<scatterPlotItem_t*> found = markers();
+    const QList<scatterPlotItem_t *> found = markers();
     ASSERT_EQ(found.size(), 1);
     recordingPaintDevice_t device;
     QPainter painter(&device);
@@ -131,14 +129,14 @@ TEST_F(ScatterPlotWidget, PurgingRemovesTheOldestFirst)
         int remaining;
     };
     const caseRow_t cases[] = {{0, 3}, {-2, 3}, {1, 2}, {2, 1}, {3, 0}, {10, 0}};
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.count);
         display->clearPoints();
         for (double radius : {0.1, 0.2, 0.3})
             display->addPosition(radius, 0);
-        const QList<scatterPlotItem_t*> before = markers();
+        const QList<scatterPlotItem_t *> before = markers();
         display->purgePoints(row.count);
-        const QList<scatterPlotItem_t*> after = markers();
+        const QList<scatterPlotItem_t *> after = markers();
         ASSERT_EQ(after.size(), row.remaining);
         EXPECT_EQ(after, before.mid(3 - row.remaining)) << "the newest ones stay";
     }
@@ -159,7 +157,7 @@ TEST_F(ScatterPlotWidget, PositionsThatAreNotNumbersAreIgnored)
     const double inf = std::numeric_limits<double>::infinity();
     display->addPosition(0.5, 0);
     const std::pair<double, double> cases[] = {{nan, 0}, {0.5, nan}, {inf, 0}, {0.5, -inf}};
-    for (const auto& row : cases)
+    for (const auto &row : cases)
         display->addPosition(row.first, row.second);
     ASSERT_EQ(markers().size(), 1);
     EXPECT_EQ(markers()[0]->zValue(), 5) << "the newest stays the newest";
@@ -177,7 +175,7 @@ TEST_F(ScatterPlotWidget, ARedrawOfTheGridKeepsTheTrail)
 
 TEST(ScatterPlotWidgetLifetime, AWidgetWithMarkersIsDeletedCleanly)
 {
-    auto* display = new probeScatterWidget_t;
+    auto *display = new probeScatterWidget_t;
     display->resize(200, 200);
     display->show();
     for (int i = 0; i < 20; ++i)

@@ -11,11 +11,12 @@
 
 using namespace quelt_common_qt_gui;
 
-namespace {
-
-QProgressBar* bar(const signalCell_t& cell, const char* name)
+namespace
 {
-    return cell.findChild<QProgressBar*>(QString::fromLatin1(name));
+
+QProgressBar *bar(const signalCell_t &cell, const char *name)
+{
+    return cell.findChild<QProgressBar *>(QString::fromLatin1(name));
 }
 
 TEST(SignalCell, IsAThinCellOfTwoBars)
@@ -32,9 +33,9 @@ TEST(SignalCell, IsAThinCellOfTwoBars)
     EXPECT_EQ(cell.layout()->contentsMargins(), QMargins(0, 2, 0, 2));
     EXPECT_EQ(cell.layout()->spacing(), 0);
 
-    for (const char* name : {"l1Signal", "l2Signal"}) {
+    for (const char *name : {"l1Signal", "l2Signal"}) {
         SCOPED_TRACE(name);
-        QProgressBar* signal = bar(cell, name);
+        QProgressBar *signal = bar(cell, name);
         ASSERT_NE(signal, nullptr);
         EXPECT_EQ(signal->minimum(), 0);
         EXPECT_EQ(signal->maximum(), 64);
@@ -53,7 +54,7 @@ TEST(SignalCell, LevelsUpdateTheirBarsAndMinusTwoHidesL2)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct caseRow_t {
-        const char* what;
+        const char *what;
         double l1;
         double l2;
         int l1Shown;
@@ -74,7 +75,7 @@ TEST(SignalCell, LevelsUpdateTheirBarsAndMinusTwoHidesL2)
     EXPECT_EQ(bar(cell, "l1Signal")->value(), 10);
     EXPECT_EQ(bar(cell, "l2Signal")->value(), 20);
     EXPECT_FALSE(bar(cell, "l2Signal")->isHidden());
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.what);
         cell.updateSignals(row.l1, row.l2);
         EXPECT_EQ(bar(cell, "l1Signal")->value(), row.l1Shown);

@@ -1,5 +1,5 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
+#include "testsupport/qstringprinter.h"
 
 #include "monitor-gui/displays/polar/gradients.h"
 
@@ -21,73 +21,75 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 const float Degree = float(M_PI / 180.0);
 
 // The tape's items as its scene holds them.
 struct tapeItems_t {
-    QGraphicsRectItem* background = nullptr;
-    QGraphicsItemGroup* ticks = nullptr;
-    QGraphicsItemGroup* labels = nullptr;
-    QList<QGraphicsPolygonItem*> needles; // top first
+    QGraphicsRectItem *background = nullptr;
+    QGraphicsItemGroup *ticks = nullptr;
+    QGraphicsItemGroup *labels = nullptr;
+    QList<QGraphicsPolygonItem *> needles; // top first
 
-    explicit tapeItems_t(const QGraphicsScene* scene)
+    explicit tapeItems_t(const QGraphicsScene *scene)
     {
-        for (QGraphicsItem* item : scene->items()) {
-            if (auto* rect = qgraphicsitem_cast<QGraphicsRectItem*>(item))
+        for (QGraphicsItem *item : scene->items()) {
+            if (auto *rect = qgraphicsitem_cast<QGraphicsRectItem *>(item))
                 background = rect;
-            else if (auto* group = qgraphicsitem_cast<QGraphicsItemGroup*>(item))
+            else if (auto *group = qgraphicsitem_cast<QGraphicsItemGroup *>(item))
                 (group->zValue() == 1 ? ticks : labels) = group;
-            else if (auto* needle = qgraphicsitem_cast<QGraphicsPolygonItem*>(item))
+            else if (auto *needle = qgraphicsitem_cast<QGraphicsPolygonItem *>(item))
                 needles.append(needle);
         }
-        std::sort(needles.begin(), needles.end(), [](QGraphicsPolygonItem* a, QGraphicsPolygonItem* b) {
+        std::sort(needles.begin(), needles.end(), [](QGraphicsPolygonItem *a, QGraphicsPolygonItem *b) {
             return a->polygon().boundingRect().top() < b->polygon().boundingRect().top();
         });
     }
 
-    QList<QGraphicsLineItem*> tickLines() const
+    QList<QGraphicsLineItem *> tickLines() const
     {
-        QList<QGraphicsLineItem*> lines;
-        for (QGraphicsItem* child : ticks->childItems())
-            lines.append(qgraphicsitem_cast<QGraphicsLineItem*>(child));
+        QList<QGraphicsLineItem *> lines;
+        for (QGraphicsItem *child : ticks->childItems())
+            lines.append(qgraphicsitem_cast<QGraphicsLineItem *>(child));
         std::sort(lines.begin(), lines.end(),
-                  [](QGraphicsLineItem* a, QGraphicsLineItem* b) { return a->line().x1() < b->line().x1(); });
+                  [](QGraphicsLineItem *a, QGraphicsLineItem *b) { return a->line().x1() < b->line().x1(); });
         return lines;
     }
 
-    QList<QGraphicsSimpleTextItem*> labelItems() const
+    QList<QGraphicsSimpleTextItem *> labelItems() const
     {
-        QList<QGraphicsSimpleTextItem*> items;
-        for (QGraphicsItem* child : labels->childItems())
-            items.append(qgraphicsitem_cast<QGraphicsSimpleTextItem*>(child));
+        QList<QGraphicsSimpleTextItem *> items;
+        for (QGraphicsItem *child : labels->childItems())
+            items.append(qgraphicsitem_cast<QGraphicsSimpleTextItem *>(child));
         std::sort(items.begin(), items.end(),
-                  [](QGraphicsSimpleTextItem* a, QGraphicsSimpleTextItem* b) { return a->x() < b->x(); });
+                  [](QGraphicsSimpleTextItem *a, QGraphicsSimpleTextItem *b) { return a->x() < b->x(); });
         return items;
     }
 };
 
-double sceneCentreX(const QGraphicsItem* item)
+double sceneCentreX(const QGraphicsItem *item)
 {
     return item->mapToScene(item->boundingRect().center()).x();
 }
 
 // The scene x of the centre of the labels with the text, left to right.
-QList<double> labelCentres(const tapeItems_t& items, const QString& text)
+QList<double> labelCentres(const tapeItems_t &items, const QString &text)
 {
     QList<double> centres;
-    for (QGraphicsSimpleTextItem* label : items.labelItems())
+    for (QGraphicsSimpleTextItem *label : items.labelItems())
         if (label->text() == text)
             centres.append(sceneCentreX(label));
     return centres;
 }
 
 // Whether a label with the text is centred on the scene x.
-bool labelAt(const tapeItems_t& items, const char* text, double x)
+bool labelAt(const tapeItems_t &items, const char *text, double x)
 {
     const QList<double> centres = labelCentres(items, QString::fromLatin1(text));
-    return std::any_of(centres.begin(), centres.end(), [x](double centre) { return std::abs(centre - x) < 1e-3; });
+    return std::any_of(centres.begin(), centres.end(),
+                       [x](double centre) { return std::abs(centre - x) < 1e-3; });
 }
 
 // A tape of 500 x 300 inside a shown host: drawn as soon as it shows.
@@ -99,7 +101,7 @@ protected:
     void waitForRedrawTicks() { ASSERT_TRUE(quelt_display_test::waitForRedrawTicks(display)); }
 
     shownDisplay_t<probeTapeWidget_t> shown;
-    probeTapeWidget_t* display = shown.display;
+    probeTapeWidget_t *display = shown.display;
 };
 
 TEST_F(TapeDisplayWidget, DrawsTicksForAScreenAndLabelsForATurnAndAScreen)
@@ -112,7 +114,7 @@ TEST_F(TapeDisplayWidget, DrawsTicksForAScreenAndLabelsForATurnAndAScreen)
     EXPECT_EQ(tape.background->zValue(), 0);
     EXPECT_EQ(tape.labels->zValue(), 2);
 
-    const QList<QGraphicsLineItem*> ticks = tape.tickLines();
+    const QList<QGraphicsLineItem *> ticks = tape.tickLines();
     ASSERT_EQ(ticks.size(), 30);
     for (int i = 0; i < ticks.size(); ++i) {
         SCOPED_TRACE(i);
@@ -128,7 +130,7 @@ TEST_F(TapeDisplayWidget, DrawsTicksForAScreenAndLabelsForATurnAndAScreen)
         EXPECT_EQ(ticks[i]->zValue(), 1);
     }
 
-    const QList<QGraphicsSimpleTextItem*> labels = tape.labelItems();
+    const QList<QGraphicsSimpleTextItem *> labels = tape.labelItems();
     ASSERT_EQ(labels.size(), 38);
     for (int i = 0; i < labels.size(); ++i) {
         SCOPED_TRACE(i);
@@ -145,8 +147,9 @@ TEST_F(TapeDisplayWidget, TheNeedlesPointIntoTheTapeAtItsCentre)
     const tapeItems_t tape = items();
     ASSERT_EQ(tape.needles.size(), 2);
     EXPECT_EQ(tape.needles[0]->polygon(), QPolygonF({QPointF(250, 75), QPointF(265, -5), QPointF(235, -5)}));
-    EXPECT_EQ(tape.needles[1]->polygon(), QPolygonF({QPointF(250, 225), QPointF(265, 305), QPointF(235, 305)}));
-    for (QGraphicsPolygonItem* needle : tape.needles) {
+    EXPECT_EQ(tape.needles[1]->polygon(),
+              QPolygonF({QPointF(250, 225), QPointF(265, 305), QPointF(235, 305)}));
+    for (QGraphicsPolygonItem *needle : tape.needles) {
         EXPECT_EQ(needle->zValue(), 3);
         EXPECT_EQ(needle->pen().color(), display->drawColor());
         EXPECT_EQ(needle->pen().widthF(), 1.0);
@@ -158,9 +161,9 @@ TEST_F(TapeDisplayWidget, TheNeedlesPointIntoTheTapeAtItsCentre)
 TEST_F(TapeDisplayWidget, TheHeadingStandsUnderTheNeedles)
 {
     struct caseRow_t {
-        const char* what;
+        const char *what;
         float heading;
-        const char* centreLabel; // the label under the needles
+        const char *centreLabel; // the label under the needles
         double labelGroupX;
         double tickGroupX;
     };
@@ -171,7 +174,7 @@ TEST_F(TapeDisplayWidget, TheHeadingStandsUnderTheNeedles)
         {"355 degrees", 355 * Degree, nullptr, -25 * 345, -125},
         {"a whole turn", float(2 * M_PI), "0", -25 * 350, 0},
     };
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.what);
         display->setHeading(row.heading);
         EXPECT_EQ(display->heading(), row.heading);
@@ -202,16 +205,16 @@ TEST_F(TapeDisplayWidget, LabelsWrapFrom350To0)
 TEST_F(TapeDisplayWidget, AtFiveDegreesAMiddleTickStandsUnderTheNeedles)
 {
     display->setHeading(5 * Degree);
-    const QList<QGraphicsLineItem*> ticks = items().tickLines();
+    const QList<QGraphicsLineItem *> ticks = items().tickLines();
     struct caseRow_t {
         double sceneX;
         int width;
     };
     // 5 degrees under the needles, 0 and 10 degrees 125 pixels either side.
     const caseRow_t cases[] = {{250, 2}, {125, 3}, {375, 3}, {150, 1}};
-    for (const caseRow_t& row : cases) {
+    for (const caseRow_t &row : cases) {
         SCOPED_TRACE(row.sceneX);
-        const auto at = std::find_if(ticks.begin(), ticks.end(), [&](QGraphicsLineItem* tick) {
+        const auto at = std::find_if(ticks.begin(), ticks.end(), [&](QGraphicsLineItem *tick) {
             return std::abs(tick->mapToScene(tick->line().p1()).x() - row.sceneX) < 1e-3;
         });
         ASSERT_NE(at, ticks.end());
@@ -224,8 +227,13 @@ TEST_F(TapeDisplayWidget, HeadingsOutsideATurnAreIgnored)
     display->setHeading(30 * Degree);
     const double labelX = items().labels->x();
     const double tickX = items().ticks->x();
-    const float cases[] = {-0.001f, -Degree, std::nextafter(float(2 * M_PI), 10.0f), 7.0f, 1000.0f,
-                           std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+    const float cases[] = {-0.001f,
+                           -Degree,
+                           std::nextafter(float(2 * M_PI), 10.0f),
+                           7.0f,
+                           1000.0f,
+                           std::numeric_limits<float>::quiet_NaN(),
+                           std::numeric_limits<float>::infinity()};
     for (float heading : cases) {
         SCOPED_TRACE(heading);
         display->setHeading(heading);
@@ -272,20 +280,21 @@ TEST_F(TapeDisplayWidget, ClearLeavesTheBackgroundAndTheNeedlesUntilTheNextRedra
 TEST_F(TapeDisplayWidget, ColourChangesReachTheTape)
 {
     display->setDrawColor(Qt::red);
-    for (QGraphicsPolygonItem* needle : items().needles) {
+    for (QGraphicsPolygonItem *needle : items().needles) {
         EXPECT_EQ(needle->pen().color(), QColor(Qt::red));
         EXPECT_EQ(needle->brush().color(), QColor(Qt::red));
     }
 
     display->setBackgroundColor(QColor(10, 20, 30));
-    const QGradient* gradient = items().background->brush().gradient();
+    const QGradient *gradient = items().background->brush().gradient();
     ASSERT_NE(gradient, nullptr);
     EXPECT_EQ(gradient->stops(), graphObject(QColor(10, 20, 30)).stops());
 
     // Ticks and labels take their colours when they are made again.
     display->setGridColor(Qt::blue);
     display->setTextColor(Qt::darkGreen);
-    QTRY_VERIFY(!items().tickLines().isEmpty() && items().tickLines().front()->pen().color() == QColor(Qt::blue));
+    QTRY_VERIFY(!items().tickLines().isEmpty() &&
+                items().tickLines().front()->pen().color() == QColor(Qt::blue));
     QTRY_VERIFY(!items().labelItems().isEmpty() &&
                 items().labelItems().front()->brush().color() == QColor(Qt::darkGreen));
     EXPECT_EQ(items().tickLines().size(), 30);

@@ -1,12 +1,12 @@
 #include "testsupport/qstringprinter.h"
 
 #include "devicelink/helpers/constants.h"
-#include "devicelink/messages/datamsgs.h"
 #include "devicelink/helpers/latlontext.h"
+#include "devicelink/helpers/units.h"
+#include "devicelink/messages/datamsgs.h"
 #include "devicelink/model/remotecontroller.h"
 #include "devicelink/model/remotedevice.h"
 #include "devicelink/testsupport/fakecontroller.h"
-#include "devicelink/helpers/units.h"
 #include "monitor-gui/displays/messages/targetpositionsummarywidget.h"
 #include "monitor-gui/displays/messages/targetstatussummarywidget.h"
 #include "monitor-gui/frame/guisettings.h"
@@ -21,20 +21,21 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_common_qt;
 
-namespace {
+namespace
+{
 
 const double T0 = 1.7e9 + 0.25;
 
-QTreeWidget* treeOf(const QWidget& widget)
+QTreeWidget *treeOf(const QWidget &widget)
 {
-    return widget.findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    return widget.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
 }
 
 // Every row as its columns joined with "|", in the tree's order.
-QStringList rowsOf(const QWidget& widget)
+QStringList rowsOf(const QWidget &widget)
 {
     QStringList rows;
-    QTreeWidget* tree = treeOf(widget);
+    QTreeWidget *tree = treeOf(widget);
     for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
         QStringList columns;
         for (int c = 0; c < tree->columnCount(); ++c)
@@ -45,10 +46,10 @@ QStringList rowsOf(const QWidget& widget)
 }
 
 // Column 0 of every row, in the tree's order.
-QStringList targetsOf(const QWidget& widget)
+QStringList targetsOf(const QWidget &widget)
 {
     QStringList targets;
-    QTreeWidget* tree = treeOf(widget);
+    QTreeWidget *tree = treeOf(widget);
     for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
         targets.append(tree->topLevelItem(i)->text(0));
     return targets;
@@ -80,47 +81,47 @@ protected:
         ASSERT_NE(device, nullptr);
     }
 
-    template <typename M> void deliver(M msg, const std::string& id, double t)
+    template <typename M> void deliver(M msg, const std::string &id, double t)
     {
         msg.targetId = id;
         msg.setUtcTstamp(t);
         ASSERT_TRUE(fake.deliver(msg, 0));
     }
 
-    void rangeBearing(const std::string& id, double range, double bearing, double t)
+    void rangeBearing(const std::string &id, double range, double bearing, double t)
     {
         dataRangeBearingMsg_t msg;
         msg.range = range;
         msg.bearing = bearing;
         deliver(msg, id, t);
     }
-    void vesselOffsets(const std::string& id, double starboard, double forward, double t)
+    void vesselOffsets(const std::string &id, double starboard, double forward, double t)
     {
         dataPosOffsetVesselMsg_t msg;
         msg.starboardOffset = starboard;
         msg.forwardOffset = forward;
         deliver(msg, id, t);
     }
-    void cardinalOffsets(const std::string& id, double north, double east, double t)
+    void cardinalOffsets(const std::string &id, double north, double east, double t)
     {
         dataPosOffsetCardinalMsg_t msg;
         msg.northOffset = north;
         msg.eastOffset = east;
         deliver(msg, id, t);
     }
-    void accuracy(const std::string& id, double value, double t)
+    void accuracy(const std::string &id, double value, double t)
     {
         dataPosTargetAccuracyMsg_t msg;
         msg.value = value;
         deliver(msg, id, t);
     }
-    void depth(const std::string& id, double value, double t)
+    void depth(const std::string &id, double value, double t)
     {
         dataPosTargetDepthMsg_t msg;
         msg.value = value;
         deliver(msg, id, t);
     }
-    void status(const std::string& id, const std::string& statusCode, const std::string& errorCode, double t)
+    void status(const std::string &id, const std::string &statusCode, const std::string &errorCode, double t)
     {
         dataPosTargetStatusMsg_t msg;
         msg.status.statusCode = statusCode;
@@ -130,7 +131,7 @@ protected:
 
     quelt_test::fakeController_t fake;
     remoteController_t client;
-    remoteDevice_t* device = nullptr;
+    remoteDevice_t *device = nullptr;
 };
 
 TEST(TargetSummaryForms, TablesStartEmptyWithTheirColumns)
@@ -145,16 +146,16 @@ TEST(TargetSummaryForms, TablesStartEmptyWithTheirColumns)
     EXPECT_EQ(targetStatusSummaryWidget_t::defaultMaxAge, 60.0);
 
     struct case_t {
-        QWidget* widget;
+        QWidget *widget;
         QStringList headers;
     };
     const case_t cases[] = {
         {&position, {"Target", "Parameter", "Value", "Parameter", "Value", "Age"}},
         {&status, {"Target", "Accuracy", "Depth", "Status Code", "Error Code"}},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.widget->objectName().toStdString());
-        QTreeWidget* tree = treeOf(*c.widget);
+        QTreeWidget *tree = treeOf(*c.widget);
         ASSERT_NE(tree, nullptr);
         QStringList headers;
         for (int i = 0; i < tree->columnCount(); ++i)
@@ -193,8 +194,8 @@ TEST_F(TargetSummary, PositionRowsShowEachPairWithItsAge)
     // Another distance unit shows at the next update.
     guiSettings_t::get()->setDistanceUnit(distanceUnitUsSurveyFoot);
     summary.update(T0 + 6.5, device);
-    EXPECT_TRUE(rowsOf(summary).contains(QStringList{"T1", "Range", distanceString(50.0, distanceUnitUsSurveyFoot, 2),
-                                                     "Bearing", degrees(1.0), "0.50"}
+    EXPECT_TRUE(rowsOf(summary).contains(QStringList{
+        "T1", "Range", distanceString(50.0, distanceUnitUsSurveyFoot, 2), "Bearing", degrees(1.0), "0.50"}
                                              .join('|')));
     guiSettings_t::get()->setDistanceUnit(distanceUnitMeter);
 }
@@ -202,7 +203,7 @@ TEST_F(TargetSummary, PositionRowsShowEachPairWithItsAge)
 TEST_F(TargetSummary, PositionRowStaysUpToTheMaximumAge)
 {
     struct case_t {
-        const char* what;
+        const char *what;
         double age;
         bool shown;
     };
@@ -213,7 +214,7 @@ TEST_F(TargetSummary, PositionRowStaysUpToTheMaximumAge)
         {"from the future", -0.5, false},
     };
     rangeBearing("T1", 10.0, 0.0, T0);
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.what);
         targetPositionSummaryWidget_t summary;
         summary.update(T0 + c.age, device);
@@ -235,19 +236,17 @@ TEST_F(TargetSummary, PositionRowStaysUpToTheMaximumAge)
 TEST_F(TargetSummary, StatusValueIsRecentWithinItsWindow)
 {
     struct case_t {
-        const char* what;
+        const char *what;
         double age;
         bool shown;
     };
     const case_t cases[] = {
-        {"half a minute old", 30.0, true},
-        {"just under the maximum age", 59.5, true},
-        {"exactly the maximum age", 60.0, false},
-        {"half a second in the future", -0.5, true},
+        {"half a minute old", 30.0, true},         {"just under the maximum age", 59.5, true},
+        {"exactly the maximum age", 60.0, false},  {"half a second in the future", -0.5, true},
         {"one second in the future", -1.0, false},
     };
     accuracy("T1", 0.75, T0);
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.what);
         targetStatusSummaryWidget_t summary;
         summary.update(T0 + c.age, device);
@@ -277,7 +276,7 @@ TEST_F(TargetSummary, StatusShowsWhatIsRecentAndDashesForTheRest)
 
 TEST_F(TargetSummary, RowsOfAReplacedDeviceGoAtTheNextUpdate)
 {
-    for (const char* id : {"T1", "T2", "T3"}) {
+    for (const char *id : {"T1", "T2", "T3"}) {
         rangeBearing(id, 10.0, 0.1, T0);
         vesselOffsets(id, 1.0, 2.0, T0);
         cardinalOffsets(id, 3.0, 4.0, T0);
@@ -291,7 +290,7 @@ TEST_F(TargetSummary, RowsOfAReplacedDeviceGoAtTheNextUpdate)
     ASSERT_EQ(treeOf(status)->topLevelItemCount(), 3);
 
     // The port replaces its device: the new one has no targets.
-    remoteDevice_t* replacement = fake.setDeviceType(0, "kestal");
+    remoteDevice_t *replacement = fake.setDeviceType(0, "kestal");
     ASSERT_NE(replacement, nullptr);
     ASSERT_TRUE(replacement->allPositionTargets().isEmpty());
     position.update(T0 + 2, replacement);
@@ -340,7 +339,7 @@ TEST_F(TargetSummary, NumericColumnsSortByValueWithMissingValuesLast)
         {4, {"far", "near"}},
         {5, {"near", "far"}},
     };
-    for (const case_t& c : cases) {
+    for (const case_t &c : cases) {
         SCOPED_TRACE(c.column);
         treeOf(position)->sortItems(c.column, Qt::AscendingOrder);
         EXPECT_EQ(targetsOf(position), c.order);

@@ -1,8 +1,8 @@
 #include "testsupport/qstringprinter.h"
 
 #include "base/config/config.h"
-#include "monitor-gui/displays/tests/devicedisplaytestsupport.h"
 #include "monitor-gui/displays/device/wendledevicegui.h"
+#include "monitor-gui/displays/tests/devicedisplaytestsupport.h"
 #include "monitor-gui/quality/devicegraphset.h"
 #include "monitor-gui/quality/generalqualityconfigwidget.h"
 #include "monitor-gui/quality/qcgraphsview.h"
@@ -18,7 +18,8 @@
 using namespace quelt_common_qt_gui;
 using namespace quelt_display_test;
 
-namespace {
+namespace
+{
 
 class probeWendleGui_t : public wendleDeviceGui_t
 {
@@ -35,12 +36,12 @@ public:
     int qcViewRequests = 0;
 
 protected:
-    qcGraphsView_t* createQcGraphsView() override
+    qcGraphsView_t *createQcGraphsView() override
     {
         ++qcViewRequests;
         return new stdQcGraphsView_t;
     }
-    qcConfigWidgetBase_t* createQcConfigWidget() override { return new testQcConfigWidget_t; }
+    qcConfigWidgetBase_t *createQcConfigWidget() override { return new testQcConfigWidget_t; }
 };
 
 TEST(wendleDeviceGui, graphSetIsTheGivenOneOrAStandardOneAndGoesWithTheObject)
@@ -49,7 +50,7 @@ TEST(wendleDeviceGui, graphSetIsTheGivenOneOrAStandardOneAndGoesWithTheObject)
     {
         probeWendleGui_t gui(fixture.device.get(), nullptr);
         ASSERT_NE(gui.graphSet(), nullptr);
-        EXPECT_NE(dynamic_cast<const standardGraphSet_t*>(gui.graphSet()), nullptr)
+        EXPECT_NE(dynamic_cast<const standardGraphSet_t *>(gui.graphSet()), nullptr)
             << "not the tamsel set, although the type has its bit";
         EXPECT_EQ(gui.graphSet(), gui.graphSet());
     }
@@ -65,12 +66,12 @@ TEST(wendleDeviceGui, graphSetIsTheGivenOneOrAStandardOneAndGoesWithTheObject)
 TEST(wendleDeviceGui, graphSetDeletedElsewhereIsReplacedByAStandardSet)
 {
     portDeviceFixture_t fixture;
-    auto* given = new tamselStandardGraphSet_t;
+    auto *given = new tamselStandardGraphSet_t;
     probeWendleGui_t gui(fixture.device.get(), given);
     delete given;
-    const deviceGraphSet_t* now = gui.graphSet();
+    const deviceGraphSet_t *now = gui.graphSet();
     ASSERT_NE(now, nullptr);
-    EXPECT_NE(dynamic_cast<const standardGraphSet_t*>(now), nullptr);
+    EXPECT_NE(dynamic_cast<const standardGraphSet_t *>(now), nullptr);
     EXPECT_EQ(gui.graphSet(), now);
 }
 
@@ -95,24 +96,25 @@ TEST(wendleDeviceGui, qualityConfigWidgetOffersCorrectionModesWhileTheDeviceLive
 {
     portDeviceFixture_t fixture(0, false, 5, {QStringLiteral("None"), QStringLiteral("DGPS")});
     probeWendleGui_t gui(fixture.device.get(), nullptr);
-    qualityConfigWidget_t* form = gui.qualityConfigWidget();
-    ASSERT_NE(dynamic_cast<generalQualityConfigWidget_t*>(form), nullptr);
+    qualityConfigWidget_t *form = gui.qualityConfigWidget();
+    ASSERT_NE(dynamic_cast<generalQualityConfigWidget_t *>(form), nullptr);
     EXPECT_EQ(gui.qualityConfigWidget(), form);
-    EXPECT_EQ(form->findChild<QComboBox*>(QStringLiteral("corrAlertCombo"))->count(), 1);
+    EXPECT_EQ(form->findChild<QComboBox *>(QStringLiteral("corrAlertCombo"))->count(), 1);
 
     fixture.device.reset();
     EXPECT_EQ(gui.device(), nullptr);
     delete form;
-    qualityConfigWidget_t* later = gui.qualityConfigWidget();
+    qualityConfigWidget_t *later = gui.qualityConfigWidget();
     ASSERT_NE(later, nullptr);
-    EXPECT_EQ(later->findChild<QComboBox*>(QStringLiteral("corrAlertCombo"))->count(), 0);
+    EXPECT_EQ(later->findChild<QComboBox *>(QStringLiteral("corrAlertCombo"))->count(), 0);
 }
 
 TEST(wendleDeviceGui, nullDeviceIsRefusedWithAWarning)
 {
     messageLog_t log;
     probeWendleGui_t gui(nullptr, nullptr);
-    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("wendleDeviceGui_t::wendleDeviceGui_t: Called with null device")),
+    EXPECT_EQ(log.count(QtWarningMsg,
+                        QStringLiteral("wendleDeviceGui_t::wendleDeviceGui_t: Called with null device")),
               1);
     EXPECT_EQ(gui.device(), nullptr);
     EXPECT_NE(gui.graphSet(), nullptr);
@@ -124,15 +126,15 @@ TEST(wendleDeviceGui, destructorDeletesEachPartOnceInItsOrder)
     portDeviceFixture_t fixture;
     destructionOrder_t order;
     auto gui = std::make_unique<fullWendleGui_t>(fixture.device.get(), nullptr);
-    auto* first = new testQualityDisplay_t;
-    auto* second = new testQualityDisplay_t;
-    auto* early = new testQualityDisplay_t;
+    auto *first = new testQualityDisplay_t;
+    auto *second = new testQualityDisplay_t;
+    auto *early = new testQualityDisplay_t;
     gui->addQualityDisplayWidget(first);
     gui->addQualityDisplayWidget(second);
     gui->addQualityDisplayWidget(early);
     gui->addQualityDisplayWidget(first);
     delete early;
-    EXPECT_EQ(gui->qualityDisplayWidgets(), (QList<qualityDisplayWidget_t*>{first, second, first}));
+    EXPECT_EQ(gui->qualityDisplayWidgets(), (QList<qualityDisplayWidget_t *>{first, second, first}));
 
     QPointer<qcGraphsView_t> view = gui->qcGraphsView();
     delete view.data();
@@ -146,7 +148,8 @@ TEST(wendleDeviceGui, destructorDeletesEachPartOnceInItsOrder)
     order.watch(gui->qcGraphsView(), QStringLiteral("qc view"));
     order.watch(gui->qcConfigWidget(), QStringLiteral("qc config"));
     gui.reset();
-    EXPECT_EQ(order.names, QStringList({"first", "second", "quality config", "graph set", "qc view", "qc config"}));
+    EXPECT_EQ(order.names,
+              QStringList({"first", "second", "quality config", "graph set", "qc view", "qc config"}));
     EXPECT_NE(fixture.device, nullptr);
 }
 

@@ -17,7 +17,8 @@
 
 using namespace quelt_common_qt_gui;
 
-namespace {
+namespace
+{
 
 const double Degree = M_PI / 180.0;
 const double T0 = 1700000000.0;
@@ -33,29 +34,29 @@ public:
 
 // The rose's items as the scene holds them after a draw.
 struct roseItems_t {
-    QGraphicsEllipseItem* disc = nullptr;
-    std::vector<QGraphicsEllipseItem*> bubbles; // by sector, north first
-    std::vector<QGraphicsRectItem*> bars;       // bottom first
-    std::vector<QGraphicsTextItem*> speedLabels; // bottom first
-    QGraphicsTextItem* directionText = nullptr;
-    QGraphicsTextItem* speedText = nullptr;
+    QGraphicsEllipseItem *disc = nullptr;
+    std::vector<QGraphicsEllipseItem *> bubbles;  // by sector, north first
+    std::vector<QGraphicsRectItem *> bars;        // bottom first
+    std::vector<QGraphicsTextItem *> speedLabels; // bottom first
+    QGraphicsTextItem *directionText = nullptr;
+    QGraphicsTextItem *speedText = nullptr;
 
-    explicit roseItems_t(const probeWindRose_t& rose)
+    explicit roseItems_t(const probeWindRose_t &rose)
     {
         // The direction text in the rose's middle, the speed text below the bars.
-        std::vector<QGraphicsTextItem*> texts;
-        const QList<QGraphicsItem*> items = rose.scene()->items();
-        for (QGraphicsItem* item : items) {
-            if (auto* ellipse = qgraphicsitem_cast<QGraphicsEllipseItem*>(item)) {
+        std::vector<QGraphicsTextItem *> texts;
+        const QList<QGraphicsItem *> items = rose.scene()->items();
+        for (QGraphicsItem *item : items) {
+            if (auto *ellipse = qgraphicsitem_cast<QGraphicsEllipseItem *>(item)) {
                 if (ellipse->zValue() == 1)
                     disc = ellipse;
                 else
                     bubbles.push_back(ellipse);
-            } else if (auto* rect = qgraphicsitem_cast<QGraphicsRectItem*>(item)) {
+            } else if (auto *rect = qgraphicsitem_cast<QGraphicsRectItem *>(item)) {
                 // The speed box is the one rectangle with a visible outline.
                 if (rect->pen().color().alpha() == 0)
                     bars.push_back(rect);
-            } else if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item)) {
+            } else if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item)) {
                 if (text->parentItem())
                     continue; // a direction label of the rose
                 if (text->zValue() == 3)
@@ -64,14 +65,14 @@ struct roseItems_t {
                     speedLabels.push_back(text);
             }
         }
-        std::sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        std::sort(texts.begin(), texts.end(), [](auto *a, auto *b) { return a->y() < b->y(); });
         if (texts.size() == 2) {
             directionText = texts[0];
             speedText = texts[1];
         }
         if (disc) {
             const QPointF c = disc->rect().center();
-            auto sectorOf = [c](QGraphicsEllipseItem* bubble) {
+            auto sectorOf = [c](QGraphicsEllipseItem *bubble) {
                 const QPointF p = bubble->rect().center() - c;
                 double degrees = std::atan2(p.x(), -p.y()) / Degree;
                 if (degrees < -1)
@@ -79,10 +80,10 @@ struct roseItems_t {
                 return int(std::lround(degrees / 15.0));
             };
             std::sort(bubbles.begin(), bubbles.end(),
-                      [&](auto* a, auto* b) { return sectorOf(a) < sectorOf(b); });
+                      [&](auto *a, auto *b) { return sectorOf(a) < sectorOf(b); });
         }
-        std::sort(bars.begin(), bars.end(), [](auto* a, auto* b) { return a->rect().y() > b->rect().y(); });
-        std::sort(speedLabels.begin(), speedLabels.end(), [](auto* a, auto* b) { return a->y() > b->y(); });
+        std::sort(bars.begin(), bars.end(), [](auto *a, auto *b) { return a->rect().y() > b->rect().y(); });
+        std::sort(speedLabels.begin(), speedLabels.end(), [](auto *a, auto *b) { return a->y() > b->y(); });
     }
 
     QColor bubbleColour(int sector) const { return bubbles.at(std::size_t(sector))->brush().color(); }
@@ -110,7 +111,7 @@ protected:
     probeWindRose_t rose;
 };
 
-void expectAllDark(const roseItems_t& items)
+void expectAllDark(const roseItems_t &items)
 {
     for (std::size_t k = 0; k < items.bars.size(); ++k) {
         const QColor dark = k < 3 ? Qt::darkGreen : k >= 6 ? Qt::darkRed : Qt::darkYellow;
@@ -171,13 +172,12 @@ TEST_F(WindRose, CurrentDirectionLightsItsSectorInTheDrawColour)
         double degrees;
         int sector; // -1: none
     } cases[] = {
-        {0.0, 0},     {7.49, 0},   {7.5, 1},   {22.5, 2}, {180.0, 12}, {337.5, 23},
-        {352.49, 23}, {352.5, 0},  {359.9, 0}, {-7.5, 0}, {-7.6, 23},  {720.0 + 15.0, 1},
-        {std::nan(""), -1},
+        {0.0, 0},   {7.49, 0},  {7.5, 1},  {22.5, 2},  {180.0, 12},       {337.5, 23},        {352.49, 23},
+        {352.5, 0}, {359.9, 0}, {-7.5, 0}, {-7.6, 23}, {720.0 + 15.0, 1}, {std::nan(""), -1},
     };
     rose.setWindDevice(device);
     double t = T0;
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.degrees);
         t += 1.0;
         sendDirection(c.degrees * Degree, t);
@@ -218,7 +218,7 @@ TEST_F(WindRose, SpeedLightsItsBarsInTheirColours)
     };
     rose.setWindDevice(device);
     double t = T0;
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.speed);
         t += 1.0;
         sendSpeed(c.speed, t);
@@ -261,8 +261,8 @@ TEST_F(WindRose, ColourChangesReachTheirItems)
     EXPECT_EQ(texts.directionText->defaultTextColor(), QColor(Qt::blue));
     EXPECT_EQ(texts.speedText->defaultTextColor(), QColor(Qt::blue));
     int directionLabels = 0;
-    for (QGraphicsItem* item : rose.scene()->items()) {
-        auto* label = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+    for (QGraphicsItem *item : rose.scene()->items()) {
+        auto *label = qgraphicsitem_cast<QGraphicsTextItem *>(item);
         if (label && label->parentItem()) {
             EXPECT_EQ(label->defaultTextColor(), QColor(Qt::blue)) << label->toPlainText().toStdString();
             ++directionLabels;
@@ -271,7 +271,7 @@ TEST_F(WindRose, ColourChangesReachTheirItems)
     EXPECT_EQ(directionLabels, 8);
 
     rose.setBackgroundColor(Qt::red);
-    const auto* gradient = texts.disc->brush().gradient();
+    const auto *gradient = texts.disc->brush().gradient();
     ASSERT_NE(gradient, nullptr);
     EXPECT_EQ(gradient->stops().last().second, QColor(Qt::red));
 
@@ -312,7 +312,7 @@ TEST(WindRoseHeights, EveryHeightDrawsAtMostTwentyTwoBarsOfPositiveHeight)
         if (height <= 56) { // (height - 10 - 46) / 22 is no height
             EXPECT_TRUE(items.bars.empty());
         }
-        for (const QGraphicsRectItem* bar : items.bars)
+        for (const QGraphicsRectItem *bar : items.bars)
             EXPECT_GT(bar->rect().height(), 0.0);
     }
     EXPECT_EQ(log.count(QtWarningMsg), 0) << log.all().toStdString();

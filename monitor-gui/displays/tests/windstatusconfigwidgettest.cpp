@@ -2,8 +2,8 @@
 
 #include "devicelink/model/remotecontroller.h"
 #include "devicelink/model/remotedevice.h"
-#include "devicelink/testsupport/fakecontroller.h"
 #include "devicelink/settings/windcfg.h"
+#include "devicelink/testsupport/fakecontroller.h"
 #include "monitor-gui/displays/device/deviceselectwidget.h"
 #include "monitor-gui/displays/wind/windstatusconfigwidget.h"
 
@@ -22,28 +22,28 @@ using quelt_common_qt::remoteController_t;
 using quelt_common_qt::windStatusConfig_t;
 using quelt_test::fakeController_t;
 
-namespace {
-
-template <typename T>
-T* child(const QWidget& widget, const char* name)
+namespace
 {
-    return widget.findChild<T*>(QString::fromLatin1(name));
+
+template <typename T> T *child(const QWidget &widget, const char *name)
+{
+    return widget.findChild<T *>(QString::fromLatin1(name));
 }
 
-QString labelText(const QWidget& widget, const char* name)
+QString labelText(const QWidget &widget, const char *name)
 {
-    const auto* label = child<QLabel>(widget, name);
+    const auto *label = child<QLabel>(widget, name);
     return label ? label->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
 }
 
 // The port ids a selector offers, without its "None" entry.
-std::vector<unsigned> offeredPorts(const QWidget& form, const char* selectorName)
+std::vector<unsigned> offeredPorts(const QWidget &form, const char *selectorName)
 {
     std::vector<unsigned> ports;
-    const auto* selector = child<deviceSelectWidget_t>(form, selectorName);
+    const auto *selector = child<deviceSelectWidget_t>(form, selectorName);
     if (!selector)
         return ports;
-    const auto* combo = selector->findChild<QComboBox*>();
+    const auto *combo = selector->findChild<QComboBox *>();
     for (int i = 0; i < combo->count(); ++i) {
         const unsigned port = combo->itemData(i, Qt::UserRole).toUInt();
         if (port != deviceSelectWidget_t::NoDevice)
@@ -75,9 +75,9 @@ protected:
     {
         ASSERT_TRUE(fake.connectClient(client));
         ASSERT_TRUE(fake.initialize());
-        const char* const types[] = {"gyro", "kestal", "hemisphereVector", "hemisphereR623", "yorra"};
+        const char *const types[] = {"gyro", "kestal", "hemisphereVector", "hemisphereR623", "yorra"};
         int id = 1;
-        for (const char* type : types) {
+        for (const char *type : types) {
             ASSERT_NE(fake.addSerialPort(id, "COM" + std::to_string(id)), nullptr);
             ASSERT_NE(fake.setDeviceType(id, type), nullptr) << type;
             ASSERT_TRUE(fake.setDeviceName(id, "dev" + std::to_string(id)));
@@ -91,7 +91,8 @@ protected:
     // values before.
     windStatusConfig_t readBack() const
     {
-        windStatusConfig_t cfg = configOf(99, 98, 12345, windStatusConfig_t::stern, windStatusConfig_t::starboard);
+        windStatusConfig_t cfg =
+            configOf(99, 98, 12345, windStatusConfig_t::stern, windStatusConfig_t::starboard);
         form.getConfig(cfg);
         return cfg;
     }
@@ -135,18 +136,14 @@ TEST_F(WindSettingsForm, PeriodIsShownWholeAndReadBackUnchanged)
 {
     const struct {
         quint32 period;
-        const char* field;
-        const char* label;
+        const char *field;
+        const char *label;
     } cases[] = {
-        {5, "005", "5"},
-        {60, "060", "60"},
-        {600, "600", "600"},
-        {1800, "1800", "1800"},
-        {86400, "86400", "86400"},
-        {4294967295u, "4294967295", "4294967295"},
+        {5, "005", "5"},        {60, "060", "60"},         {600, "600", "600"},
+        {1800, "1800", "1800"}, {86400, "86400", "86400"}, {4294967295u, "4294967295", "4294967295"},
     };
-    auto* edit = child<QLineEdit>(form, "statsPeriodLineEdit");
-    for (const auto& c : cases) {
+    auto *edit = child<QLineEdit>(form, "statsPeriodLineEdit");
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.period);
         form.setConfig(configOf(255, 255, c.period));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.field));
@@ -158,15 +155,15 @@ TEST_F(WindSettingsForm, PeriodIsShownWholeAndReadBackUnchanged)
 TEST_F(WindSettingsForm, PeriodThatIsNoNumberOrZeroGivesSixtySeconds)
 {
     const struct {
-        const char* typed;
+        const char *typed;
         quint32 period;
     } cases[] = {
-        {"", 60},          {"000", 60},       {"0000000000", 60}, {"7", 7},
-        {"0042", 42},      {"120", 120},      {"9999999999", 60}, // beyond 32 bits
+        {"", 60},     {"000", 60},  {"0000000000", 60}, {"7", 7},
+        {"0042", 42}, {"120", 120}, {"9999999999", 60}, // beyond 32 bits
         {"abc", 60},
     };
-    auto* edit = child<QLineEdit>(form, "statsPeriodLineEdit");
-    for (const auto& c : cases) {
+    auto *edit = child<QLineEdit>(form, "statsPeriodLineEdit");
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         edit->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(readBack().statsPeriod, c.period);
@@ -226,18 +223,18 @@ TEST(WindSettingsFormAlone, WithoutControllerFindsNoDevices)
 TEST(WindSettingsFormAlone, StartsWithDashesAndTheKeypadHooks)
 {
     windStatusConfigWidget_t form;
-    for (const char* name : {"locationLabel", "statsPeriodLabel", "headingDeviceLabel", "speedDeviceLabel"}) {
+    for (const char *name : {"locationLabel", "statsPeriodLabel", "headingDeviceLabel", "speedDeviceLabel"}) {
         EXPECT_EQ(labelText(form, name), QStringLiteral("--")) << name;
         EXPECT_TRUE(child<QLabel>(form, name)->font().bold()) << name;
     }
-    auto* edit = child<QLineEdit>(form, "statsPeriodLineEdit");
+    auto *edit = child<QLineEdit>(form, "statsPeriodLineEdit");
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("000"));
     EXPECT_EQ(edit->property("keypadType").toString(), QStringLiteral("numeric"));
     EXPECT_EQ(edit->property("keypadPrompt").toString(), QStringLiteral("Statistics Period (seconds)"));
     // The combos carry the location numbers.
-    auto* across = child<QComboBox>(form, "acrossLocationCombo");
-    auto* along = child<QComboBox>(form, "alongLocationCombo");
+    auto *across = child<QComboBox>(form, "acrossLocationCombo");
+    auto *along = child<QComboBox>(form, "alongLocationCombo");
     ASSERT_EQ(across->count(), 2);
     ASSERT_EQ(along->count(), 2);
     EXPECT_EQ(across->itemData(1).toInt(), int(windStatusConfig_t::starboard));
@@ -249,12 +246,12 @@ TEST_F(WindSettingsForm, DialogHostsAnInitialisedFormAndAcceptsWithOk)
 {
     windStatusConfigDialog_t dialog(&client);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Wind Sensor Status Settings"));
-    windStatusConfigWidget_t* hosted = dialog.configWidget();
+    windStatusConfigWidget_t *hosted = dialog.configWidget();
     ASSERT_NE(hosted, nullptr);
     EXPECT_EQ(hosted->objectName(), QStringLiteral("configWidget"));
     EXPECT_EQ(offeredPorts(*hosted, "headingSelector"), (std::vector<unsigned>{1, 3, 4}));
 
-    auto* buttons = child<QDialogButtonBox>(dialog, "buttonBox");
+    auto *buttons = child<QDialogButtonBox>(dialog, "buttonBox");
     ASSERT_NE(buttons, nullptr);
     buttons->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);

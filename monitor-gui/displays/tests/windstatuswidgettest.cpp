@@ -19,7 +19,8 @@ using namespace quelt_common_qt_gui;
 using quelt_common_qt::windStatus_t;
 using quelt_common_qt::windStatusConfig_t;
 
-namespace {
+namespace
+{
 
 const double Degree = M_PI / 180.0;
 const double T0 = 1700000000.0;
@@ -37,16 +38,16 @@ public:
     std::vector<windStatus_t> reports;
 
 public slots:
-    void reportStatus(const quelt_common_qt::windStatus_t& status_) { reports.push_back(status_); }
+    void reportStatus(const quelt_common_qt::windStatus_t &status_) { reports.push_back(status_); }
 };
 
-QString labelText(const windStatusWidget_t& widget, const char* name)
+QString labelText(const windStatusWidget_t &widget, const char *name)
 {
-    const auto* label = widget.findChild<QLabel*>(QString::fromLatin1(name));
+    const auto *label = widget.findChild<QLabel *>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
 }
 
-const char* const FigureLabels[] = {"currentSpeedLabel", "maxSpeedLabel", "averageSpeedLabel",
+const char *const FigureLabels[] = {"currentSpeedLabel", "maxSpeedLabel", "averageSpeedLabel",
                                     "currentDirectionLabel", "averageDirectionLabel"};
 
 // The angle between two directions, 0 to pi.
@@ -70,7 +71,7 @@ protected:
         ASSERT_TRUE(fake.setDeviceName(1, "Gyro 1"));
         ASSERT_TRUE(fake.setDeviceName(2, "Speed log"));
         QObject::connect(&widget, &windStatusWidget_t::statusUpdated, &widget,
-                         [this](const windStatus_t& status) { published.push_back(status); });
+                         [this](const windStatus_t &status) { published.push_back(status); });
     }
 
     windStatusWidget_t widget;
@@ -83,7 +84,7 @@ TEST_F(WindStatus, WithoutDevicePublishesNoFigures)
     ASSERT_EQ(published.size(), 1u);
     EXPECT_EQ(published[0].flags, 0);
     EXPECT_EQ(widget.status().flags, 0);
-    for (const char* name : FigureLabels)
+    for (const char *name : FigureLabels)
         EXPECT_EQ(labelText(widget, name), QStringLiteral("--")) << name;
 }
 
@@ -98,7 +99,7 @@ TEST_F(WindStatus, PublishesEveryFigureOfRecentData)
     widget.update(T0 + 2.5);
 
     ASSERT_EQ(published.size(), 1u);
-    const windStatus_t& s = published[0];
+    const windStatus_t &s = published[0];
     EXPECT_EQ(s.flags, CurrentSpeed | MaxGust | AverageSpeed | CurrentDirection | AverageDirection);
     EXPECT_DOUBLE_EQ(s.values[0], 7.0);
     EXPECT_DOUBLE_EQ(s.values[1], 10.0);
@@ -136,7 +137,7 @@ TEST_F(WindStatus, StaleCurrentSpeedIsDroppedWhileTheStatisticsStay)
     sendDirection(45 * Degree, T0 + 2);
     widget.update(T0 + 5);
 
-    const windStatus_t& s = widget.status();
+    const windStatus_t &s = widget.status();
     EXPECT_EQ(s.flags, MaxGust | AverageSpeed | AverageDirection);
     EXPECT_DOUBLE_EQ(s.values[1], 10.0);
     EXPECT_DOUBLE_EQ(s.values[2], 7.0);
@@ -159,23 +160,38 @@ TEST_F(WindStatus, SpeedUnitChangeRewritesTheSpeeds)
 TEST_F(WindStatus, ShowsTheConfigurationInForce)
 {
     const struct {
-        const char* name;
+        const char *name;
         bool withController;
         windStatusConfig_t cfg;
-        const char* heading;
-        const char* speed;
-        const char* location;
-        const char* period;
+        const char *heading;
+        const char *speed;
+        const char *location;
+        const char *period;
     } cases[] = {
         {"default", true, windStatusConfig_t(), "--", "--", "Port, Bow", "600 secs"},
-        {"devices", true, {1, 2, 1800, windStatusConfig_t::stern, windStatusConfig_t::starboard}, "Gyro 1",
-         "Speed log", "Starboard, Stern", "1800 secs"},
-        {"port without device", true, {7, 9, 60, windStatusConfig_t::bow, windStatusConfig_t::port}, "--", "--",
-         "Port, Bow", "60 secs"},
-        {"no controller", false, {1, 2, 5, windStatusConfig_t::bow, windStatusConfig_t::port}, "--", "--",
-         "Port, Bow", "5 secs"},
+        {"devices",
+         true,
+         {1, 2, 1800, windStatusConfig_t::stern, windStatusConfig_t::starboard},
+         "Gyro 1",
+         "Speed log",
+         "Starboard, Stern",
+         "1800 secs"},
+        {"port without device",
+         true,
+         {7, 9, 60, windStatusConfig_t::bow, windStatusConfig_t::port},
+         "--",
+         "--",
+         "Port, Bow",
+         "60 secs"},
+        {"no controller",
+         false,
+         {1, 2, 5, windStatusConfig_t::bow, windStatusConfig_t::port},
+         "--",
+         "--",
+         "Port, Bow",
+         "5 secs"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         windStatusWidget_t form;
         if (c.withController)

@@ -9,7 +9,8 @@
 
 #include <string>
 
-namespace quelt_display_test {
+namespace quelt_display_test
+{
 
 // A client of the fake controller with a wind device of type "kestal" on
 // port 0 (and further serial ports up to `lastPort` without devices), speeds
@@ -34,12 +35,15 @@ protected:
 
     void TearDown() override { quelt_common_qt_gui::guiSettings_t::get()->useDefaults(); }
 
-    void sendSpeed(double metresPerSecond, double t) { ASSERT_TRUE(fake.sendTrueWindSpeed(0, metresPerSecond, t)); }
+    void sendSpeed(double metresPerSecond, double t)
+    {
+        ASSERT_TRUE(fake.sendTrueWindSpeed(0, metresPerSecond, t));
+    }
     void sendDirection(double radians, double t) { ASSERT_TRUE(fake.sendTrueWindDirection(0, radians, t)); }
 
     quelt_test::fakeController_t fake;
     quelt_common_qt::remoteController_t client;
-    quelt_common_qt::remoteDevice_t* device = nullptr;
+    quelt_common_qt::remoteDevice_t *device = nullptr;
 
 private:
     int m_lastPort;

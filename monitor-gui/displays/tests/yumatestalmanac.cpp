@@ -6,11 +6,12 @@
 #include <QFile>
 #include <QTextStream>
 
-namespace quelt_displays_test {
+namespace quelt_displays_test
+{
 
-const char* const Yuma377File = "almanac/test_input_yuma377.txt";
+const char *const Yuma377File = "almanac/test_input_yuma377.txt";
 
-bool loadYumaAlmanac(const QString& path, quelt_common_qt::almMgrGps_t& store)
+bool loadYumaAlmanac(const QString &path, quelt_common_qt::almMgrGps_t &store)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

@@ -1,10 +1,10 @@
 #include "monitor-gui/displays/wind/windinfowidget.h"
 
 #include "devicelink/helpers/constants.h"
-#include "devicelink/model/dataitem.h"
-#include "devicelink/model/remotedevice.h"
 #include "devicelink/helpers/timeutil.h"
 #include "devicelink/helpers/units.h"
+#include "devicelink/model/dataitem.h"
+#include "devicelink/model/remotedevice.h"
 #include "monitor-gui/displays/displaylabels.h"
 #include "monitor-gui/displays/polar/gradients.h"
 #include "monitor-gui/frame/guisettings.h"
@@ -22,9 +22,11 @@
 #include <cmath>
 #include <vector>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 using quelt_common_qt::dataItem_t;
 
@@ -48,7 +50,7 @@ const double BarZ = 2;
 const double SpeedBoxZ = 2;
 const double TextZ = 3;
 
-QPen roundPen(const QColor& color, double width)
+QPen roundPen(const QColor &color, double width)
 {
     return QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
 }
@@ -90,7 +92,7 @@ QColor darkBarColor(int k)
 // Scales the text's font so that its height fills `height`. An area without
 // height (a collapsed widget) leaves the font as it is: a zero or negative
 // point size is no font.
-void fitFontToHeight(QGraphicsTextItem* text, double height)
+void fitFontToHeight(QGraphicsTextItem *text, double height)
 {
     const double current = text->boundingRect().height();
     const double pointSize = text->font().pointSizeF();
@@ -104,10 +106,9 @@ void fitFontToHeight(QGraphicsTextItem* text, double height)
     text->setFont(font);
 }
 
-template <typename Item>
-void deleteItems(QGraphicsScene* scene, std::vector<Item*>& items)
+template <typename Item> void deleteItems(QGraphicsScene *scene, std::vector<Item *> &items)
 {
-    for (Item* item : items) {
+    for (Item *item : items) {
         scene->removeItem(item);
         delete item;
     }
@@ -116,29 +117,27 @@ void deleteItems(QGraphicsScene* scene, std::vector<Item*>& items)
 
 } // namespace
 
-struct windInfoWidget_t::private_t
-{
-    quelt_common_qt::remoteDevice_t* device = nullptr;
+struct windInfoWidget_t::private_t {
+    quelt_common_qt::remoteDevice_t *device = nullptr;
     dataItem_t<double> speed;
     dataItem_t<double> direction;
-    std::vector<QGraphicsEllipseItem*> bubbles;
-    std::vector<QGraphicsRectItem*> bars;
-    std::vector<QGraphicsTextItem*> speedLabels;
-    QGraphicsEllipseItem* disc = nullptr;
+    std::vector<QGraphicsEllipseItem *> bubbles;
+    std::vector<QGraphicsRectItem *> bars;
+    std::vector<QGraphicsTextItem *> speedLabels;
+    QGraphicsEllipseItem *disc = nullptr;
     QRectF textArea;
-    QGraphicsTextItem* directionText = nullptr;
-    QGraphicsRectItem* speedBox = nullptr;
-    QGraphicsTextItem* speedText = nullptr;
+    QGraphicsTextItem *directionText = nullptr;
+    QGraphicsRectItem *speedBox = nullptr;
+    QGraphicsTextItem *speedText = nullptr;
     quelt_common_qt::speedUnit_t speedUnit = quelt_common_qt::speedUnitKnot;
-    std::array<QGraphicsLineItem*, DirectionLineCount> lines{};
-    std::array<QGraphicsTextItem*, DirectionLineCount> lineLabels{};
+    std::array<QGraphicsLineItem *, DirectionLineCount> lines{};
+    std::array<QGraphicsTextItem *, DirectionLineCount> lineLabels{};
 };
 
-windInfoWidget_t::windInfoWidget_t(QWidget* parent)
-    : baseGraphWidget_t(parent, false)
-    , d(std::make_unique<private_t>())
+windInfoWidget_t::windInfoWidget_t(QWidget *parent)
+    : baseGraphWidget_t(parent, false), d(std::make_unique<private_t>())
 {
-    QGraphicsScene* s = scene();
+    QGraphicsScene *s = scene();
 
     d->disc = new QGraphicsEllipseItem();
     d->disc->setZValue(DiscZ);
@@ -163,18 +162,18 @@ windInfoWidget_t::windInfoWidget_t(QWidget* parent)
 
     const QPen linePen = roundPen(Qt::black, 1.0);
     for (int k = 0; k < DirectionLineCount; ++k) {
-        auto* line = new QGraphicsLineItem();
+        auto *line = new QGraphicsLineItem();
         line->setPen(linePen);
         line->setZValue(DirectionLineZ);
         s->addItem(line);
-        auto* label = new QGraphicsTextItem(windRoseLabels[std::size_t(k)], line);
+        auto *label = new QGraphicsTextItem(windRoseLabels[std::size_t(k)], line);
         label->setDefaultTextColor(Qt::black);
         label->setZValue(1);
         d->lines[std::size_t(k)] = line;
         d->lineLabels[std::size_t(k)] = label;
     }
 
-    guiSettings_t* settings = guiSettings_t::get();
+    guiSettings_t *settings = guiSettings_t::get();
     d->speedUnit = settings->speedUnit();
     connect(settings, &guiSettings_t::speedUnitChanged, this, &windInfoWidget_t::updateSpeedUnits);
 
@@ -185,14 +184,14 @@ windInfoWidget_t::~windInfoWidget_t()
 {
     delete d->disc;
     // Each label goes with its line.
-    for (QGraphicsLineItem* line : d->lines)
+    for (QGraphicsLineItem *line : d->lines)
         delete line;
     delete d->directionText;
     delete d->speedBox;
     delete d->speedText;
 }
 
-void windInfoWidget_t::setWindDevice(quelt_common_qt::remoteDevice_t* device)
+void windInfoWidget_t::setWindDevice(quelt_common_qt::remoteDevice_t *device)
 {
     if (d->device)
         disconnect(d->device, &QObject::destroyed, this, &windInfoWidget_t::handleWindDeviceDestroyed);
@@ -201,7 +200,7 @@ void windInfoWidget_t::setWindDevice(quelt_common_qt::remoteDevice_t* device)
         connect(device, &QObject::destroyed, this, &windInfoWidget_t::handleWindDeviceDestroyed);
 }
 
-quelt_common_qt::remoteDevice_t* windInfoWidget_t::windDevice() const
+quelt_common_qt::remoteDevice_t *windInfoWidget_t::windDevice() const
 {
     return d->device;
 }
@@ -216,10 +215,10 @@ void windInfoWidget_t::update(double now)
     d->speed.valid = false;
     d->direction.valid = false;
     if (d->device) {
-        const dataItem_t<double>& direction = d->device->trueWindDirection();
+        const dataItem_t<double> &direction = d->device->trueWindDirection();
         if (direction.isRecent(now, RecentSeconds))
             d->direction = direction;
-        const dataItem_t<double>& speed = d->device->trueWindSpeed();
+        const dataItem_t<double> &speed = d->device->trueWindSpeed();
         if (speed.isRecent(now, RecentSeconds))
             d->speed = speed;
     }
@@ -228,40 +227,40 @@ void windInfoWidget_t::update(double now)
     colorBubbles();
 }
 
-void windInfoWidget_t::setDrawColor(const QColor& color_)
+void windInfoWidget_t::setDrawColor(const QColor &color_)
 {
     baseGraphWidget_t::setDrawColor(color_);
     redraw();
 }
 
-void windInfoWidget_t::setBackgroundColor(const QColor& color_)
+void windInfoWidget_t::setBackgroundColor(const QColor &color_)
 {
     baseGraphWidget_t::setBackgroundColor(color_);
     d->disc->setBrush(QBrush(graphObject(backgroundColor())));
 }
 
-void windInfoWidget_t::setGridColor(const QColor& color_)
+void windInfoWidget_t::setGridColor(const QColor &color_)
 {
     baseGraphWidget_t::setGridColor(color_);
     redraw();
 }
 
-void windInfoWidget_t::setTextColor(const QColor& color_)
+void windInfoWidget_t::setTextColor(const QColor &color_)
 {
     baseGraphWidget_t::setTextColor(color_);
-    for (QGraphicsTextItem* label : d->lineLabels)
+    for (QGraphicsTextItem *label : d->lineLabels)
         label->setDefaultTextColor(textColor());
     d->directionText->setDefaultTextColor(textColor());
     d->speedText->setDefaultTextColor(textColor());
 }
 
-void windInfoWidget_t::resizeEvent(QResizeEvent* event)
+void windInfoWidget_t::resizeEvent(QResizeEvent *event)
 {
     baseGraphWidget_t::resizeEvent(event);
     redraw();
 }
 
-void windInfoWidget_t::showEvent(QShowEvent* event)
+void windInfoWidget_t::showEvent(QShowEvent *event)
 {
     baseGraphWidget_t::showEvent(event);
     redraw();
@@ -277,7 +276,7 @@ void windInfoWidget_t::drawGrid()
 {
     updateRectangles();
     const QRectF r = graphRect();
-    QGraphicsScene* s = scene();
+    QGraphicsScene *s = scene();
 
     // The speed gauge takes the right fifth, the rose the rest.
     const QRectF gauge(r.x() + 0.8 * r.width(), r.y() + 10, 0.2 * r.width(), r.height() - 10);
@@ -290,7 +289,8 @@ void windInfoWidget_t::drawGrid()
     d->disc->setRect(QRectF(QRect(QPoint(int(c.x() - roseRadius), int(c.y() - roseRadius)),
                                   QPoint(int(c.x() + roseRadius), int(c.y() + roseRadius)))));
 
-    d->textArea = QRectF(c.x() - outerRadius / 1.5, c.y() - roseRadius / 4.0, 1.33 * outerRadius, roseRadius / 2.0);
+    d->textArea =
+        QRectF(c.x() - outerRadius / 1.5, c.y() - roseRadius / 4.0, 1.33 * outerRadius, roseRadius / 2.0);
     fitFontToHeight(d->directionText, d->textArea.height());
     updateDisplayText();
 
@@ -300,9 +300,9 @@ void windInfoWidget_t::drawGrid()
     for (int k = 0; k < SectorCount; ++k) {
         const double a = k * SectorDegrees * M_PI / 180.0;
         const QPointF centre(c.x() + roseRadius * std::sin(a), c.y() - roseRadius * std::cos(a));
-        QGraphicsEllipseItem* bubble =
-            s->addEllipse(centre.x() - bubbleRadius, centre.y() - bubbleRadius, 2 * bubbleRadius, 2 * bubbleRadius,
-                          bubblePen, QBrush(Qt::darkGray, Qt::SolidPattern));
+        QGraphicsEllipseItem *bubble =
+            s->addEllipse(centre.x() - bubbleRadius, centre.y() - bubbleRadius, 2 * bubbleRadius,
+                          2 * bubbleRadius, bubblePen, QBrush(Qt::darkGray, Qt::SolidPattern));
         bubble->setZValue(BubbleZ);
         d->bubbles.push_back(bubble);
     }
@@ -326,12 +326,12 @@ void windInfoWidget_t::drawGrid()
         barPen.setWidthF(2.0);
         double y = d->speedBox->rect().top() - (barHeight + BarGap);
         for (int k = 0; y > gauge.y() && k < MaxBars; ++k, y -= barHeight + BarGap) {
-            QGraphicsRectItem* bar = s->addRect(gauge.x(), y, barWidth, barHeight, barPen);
+            QGraphicsRectItem *bar = s->addRect(gauge.x(), y, barWidth, barHeight, barPen);
             bar->setZValue(BarZ);
             d->bars.push_back(bar);
             if (k % 2 == 1) {
                 // At the top edge of every second bar: 10, 20, 30 ... m/s.
-                QGraphicsTextItem* label = s->addText(QStringLiteral("0.0"));
+                QGraphicsTextItem *label = s->addText(QStringLiteral("0.0"));
                 label->setPos(gauge.x() + barWidth + 1, y - label->boundingRect().height() / 2);
                 d->speedLabels.push_back(label);
             }
@@ -341,12 +341,12 @@ void windInfoWidget_t::drawGrid()
     const double lineLength = 0.9 * outerRadius;
     const QTransform toCentre = QTransform::fromTranslate(c.x(), c.y());
     for (int k = 0; k < DirectionLineCount; ++k) {
-        QGraphicsLineItem* line = d->lines[std::size_t(k)];
+        QGraphicsLineItem *line = d->lines[std::size_t(k)];
         line->setTransform(toCentre);
         line->setLine(0, -lineLength, 0, std::trunc(lineLength));
         line->setRotation(45.0 * k);
         // Just beyond the line's upper end, turned with it.
-        QGraphicsTextItem* label = d->lineLabels[std::size_t(k)];
+        QGraphicsTextItem *label = d->lineLabels[std::size_t(k)];
         label->adjustSize();
         const QRectF bounds = label->boundingRect();
         label->setPos(std::trunc(-bounds.width() / 2), std::trunc(-lineLength - bounds.height()));
@@ -363,7 +363,8 @@ void windInfoWidget_t::updateDisplayText()
                                        ? QString::number(d->direction.value * 180.0 / M_PI, 'f', 2)
                                        : quelt_common_qt::NoDataString);
     const QRectF text = d->directionText->boundingRect();
-    d->directionText->setPos(d->textArea.left() + (d->textArea.width() - text.width()) / 2, d->textArea.top());
+    d->directionText->setPos(d->textArea.left() + (d->textArea.width() - text.width()) / 2,
+                             d->textArea.top());
 
     d->speedText->setPlainText(d->speed.valid ? quelt_common_qt::speedString(d->speed.value, d->speedUnit, 2)
                                               : quelt_common_qt::NoDataString);
@@ -374,8 +375,8 @@ void windInfoWidget_t::updateDisplayText()
 void windInfoWidget_t::updateSpeedLabels()
 {
     for (std::size_t j = 0; j < d->speedLabels.size(); ++j) {
-        const double value = quelt_common_qt::convertSpeed(10.0 * double(j + 1), quelt_common_qt::speedUnitMps,
-                                                           d->speedUnit);
+        const double value =
+            quelt_common_qt::convertSpeed(10.0 * double(j + 1), quelt_common_qt::speedUnitMps, d->speedUnit);
         d->speedLabels[j]->setPlainText(QString::number(value, 'f', 1));
     }
 }
@@ -398,7 +399,7 @@ void windInfoWidget_t::colorBars()
 
 void windInfoWidget_t::clearBubbles()
 {
-    for (QGraphicsEllipseItem* bubble : d->bubbles)
+    for (QGraphicsEllipseItem *bubble : d->bubbles)
         bubble->setBrush(QBrush(Qt::darkGray, Qt::SolidPattern));
 }
 
@@ -408,7 +409,7 @@ void windInfoWidget_t::colorBubbles()
     if (d->bubbles.size() != std::size_t(SectorCount))
         return;
     if (d->device) {
-        const quelt_common_qt::dataHistory_t<double>& history = d->device->trueWindDirectionHistory();
+        const quelt_common_qt::dataHistory_t<double> &history = d->device->trueWindDirectionHistory();
         for (int i = 0; i < history.size(); ++i) {
             const int sector = sectorOf(history.entry(i).value);
             if (sector >= 0)

@@ -4,11 +4,13 @@
 
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteDevice_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The true wind of one device: a rose of 24 sector bubbles with the current
 // direction in figures in its middle, and a gauge of 5 m/s bars beside it
@@ -25,26 +27,26 @@ class windInfoWidget_t : public baseGraphWidget_t
     Q_OBJECT
 
 public:
-    explicit windInfoWidget_t(QWidget* parent = nullptr);
+    explicit windInfoWidget_t(QWidget *parent = nullptr);
     ~windInfoWidget_t() override;
 
     // Not owned; forgotten when the device object is destroyed.
-    void setWindDevice(quelt_common_qt::remoteDevice_t* device);
-    quelt_common_qt::remoteDevice_t* windDevice() const;
+    void setWindDevice(quelt_common_qt::remoteDevice_t *device);
+    quelt_common_qt::remoteDevice_t *windDevice() const;
 
 public slots:
     // Takes the device's current values (when recent at `now`, Unix seconds)
     // and its direction history.
     void update(double now);
 
-    void setDrawColor(const QColor& color_) override;
-    void setBackgroundColor(const QColor& color_) override;
-    void setGridColor(const QColor& color_) override;
-    void setTextColor(const QColor& color_) override;
+    void setDrawColor(const QColor &color_) override;
+    void setBackgroundColor(const QColor &color_) override;
+    void setGridColor(const QColor &color_) override;
+    void setTextColor(const QColor &color_) override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void drawGrid() override;
 
 private slots:

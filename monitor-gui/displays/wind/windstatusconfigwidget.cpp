@@ -17,40 +17,42 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
-namespace {
+namespace
+{
 
 using quelt_common_qt::remoteDevice_t;
 using quelt_common_qt::windStatusConfig_t;
 
-const char* const Context = "windStatusConfigWidget";
-const char* const DialogContext = "windStatusConfigDialog";
+const char *const Context = "windStatusConfigWidget";
+const char *const DialogContext = "windStatusConfigDialog";
 
 const int HeadingCapability = 0x200;
 const int SpeedCapability = 0x2;
 const quint32 DefaultStatsPeriod = 60;
 // Room for every period the settings can hold (an unsigned 32-bit number of
 // seconds), shown zero-filled to at least three digits.
-const char* const StatsPeriodMask = "9999999999; ";
+const char *const StatsPeriodMask = "9999999999; ";
 const int StatsPeriodMinDigits = 3;
 
-QString translated(const char* text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate(Context, text);
 }
 
-QLabel* makeTitle(const char* name, const char* text, QWidget* parent)
+QLabel *makeTitle(const char *name, const char *text, QWidget *parent)
 {
-    auto* label = new QLabel(translated(text), parent);
+    auto *label = new QLabel(translated(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
 
-QComboBox* makeLocationCombo(const char* name, std::initializer_list<windStatusConfig_t::location_t> locations,
-                             QWidget* parent)
+QComboBox *makeLocationCombo(const char *name,
+                             std::initializer_list<windStatusConfig_t::location_t> locations, QWidget *parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto *combo = new QComboBox(parent);
     combo->setObjectName(QString::fromLatin1(name));
     for (windStatusConfig_t::location_t location : locations)
         combo->addItem(quelt_common_qt::toString(location), int(location));
@@ -58,7 +60,7 @@ QComboBox* makeLocationCombo(const char* name, std::initializer_list<windStatusC
 }
 
 // The location of the current item; false when none is current.
-bool currentLocation(const QComboBox* combo, windStatusConfig_t::location_t& location)
+bool currentLocation(const QComboBox *combo, windStatusConfig_t::location_t &location)
 {
     if (combo->currentIndex() < 0)
         return false;
@@ -67,16 +69,15 @@ bool currentLocation(const QComboBox* combo, windStatusConfig_t::location_t& loc
 }
 
 // One device the form names: the label that shows it and its selector.
-struct deviceRow_t
-{
-    QLabel* label = nullptr;
-    deviceSelectWidget_t* selector = nullptr;
-    remoteDevice_t* device = nullptr;
+struct deviceRow_t {
+    QLabel *label = nullptr;
+    deviceSelectWidget_t *selector = nullptr;
+    remoteDevice_t *device = nullptr;
 
     // The title in column 0, the label in column 2 and the selector over
     // columns 3 and 4 of the grid row.
-    void build(QGridLayout* grid, int row, const char* titleName, const char* title, const char* labelName,
-               const char* selectorName, QWidget* parent)
+    void build(QGridLayout *grid, int row, const char *titleName, const char *title, const char *labelName,
+               const char *selectorName, QWidget *parent)
     {
         grid->addWidget(makeTitle(titleName, title, parent), row, 0);
         label = makeValueLabel(QString::fromLatin1(labelName), parent);
@@ -95,23 +96,22 @@ struct deviceRow_t
 
 } // namespace
 
-struct windStatusConfigWidget_t::private_t
-{
-    QLabel* locationLabel = nullptr;
-    QComboBox* acrossLocationCombo = nullptr;
-    QComboBox* alongLocationCombo = nullptr;
-    QLabel* statsPeriodLabel = nullptr;
-    QLineEdit* statsPeriodLineEdit = nullptr;
+struct windStatusConfigWidget_t::private_t {
+    QLabel *locationLabel = nullptr;
+    QComboBox *acrossLocationCombo = nullptr;
+    QComboBox *alongLocationCombo = nullptr;
+    QLabel *statsPeriodLabel = nullptr;
+    QLineEdit *statsPeriodLineEdit = nullptr;
     deviceRow_t heading;
     deviceRow_t speed;
-    quelt_common_qt::remoteController_t* controller = nullptr;
+    quelt_common_qt::remoteController_t *controller = nullptr;
 
     // Follows the device of the port for its name and its end.
     template <typename Update, typename Destroyed>
-    void watch(windStatusConfigWidget_t* owner, deviceRow_t& row, quint8 portId, Update update,
+    void watch(windStatusConfigWidget_t *owner, deviceRow_t &row, quint8 portId, Update update,
                Destroyed destroyed)
     {
-        remoteDevice_t* device = controller ? controller->device(portId) : nullptr;
+        remoteDevice_t *device = controller ? controller->device(portId) : nullptr;
         if (row.device) {
             QObject::disconnect(row.device, &QObject::destroyed, owner, destroyed);
             QObject::disconnect(row.device, &remoteDevice_t::customNameChanged, owner, update);
@@ -126,27 +126,26 @@ struct windStatusConfigWidget_t::private_t
     }
 };
 
-windStatusConfigWidget_t::windStatusConfigWidget_t(QWidget* parent)
-    : QWidget(parent)
-    , d(std::make_unique<private_t>())
+windStatusConfigWidget_t::windStatusConfigWidget_t(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<private_t>())
 {
     setObjectName(QString::fromLatin1(Context));
     resize(501, 228);
     setWindowTitle(translated("Form"));
 
-    auto* outer = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout"));
-    auto* group = new QGroupBox(translated("Wind Status Display Configuration"), this);
+    auto *group = new QGroupBox(translated("Wind Status Display Configuration"), this);
     group->setObjectName(QStringLiteral("groupBox"));
     outer->addWidget(group);
-    auto* grid = new QGridLayout(group);
+    auto *grid = new QGridLayout(group);
     grid->setObjectName(QStringLiteral("gridLayout"));
 
     grid->addWidget(makeTitle("label_6", "Wind Sensor Location:", group), 0, 0, 1, 2);
     d->locationLabel = makeValueLabel(QStringLiteral("locationLabel"), group);
     grid->addWidget(d->locationLabel, 0, 2);
-    d->acrossLocationCombo =
-        makeLocationCombo("acrossLocationCombo", {windStatusConfig_t::port, windStatusConfig_t::starboard}, group);
+    d->acrossLocationCombo = makeLocationCombo(
+        "acrossLocationCombo", {windStatusConfig_t::port, windStatusConfig_t::starboard}, group);
     grid->addWidget(d->acrossLocationCombo, 0, 3);
     d->alongLocationCombo =
         makeLocationCombo("alongLocationCombo", {windStatusConfig_t::bow, windStatusConfig_t::stern}, group);
@@ -164,7 +163,8 @@ windStatusConfigWidget_t::windStatusConfigWidget_t(QWidget* parent)
     grid->addWidget(d->statsPeriodLineEdit, 2, 3, 1, 2);
 
     grid->addWidget(makeSeparatorLine(group), 3, 0, 1, 5);
-    grid->addWidget(makeTitle("label_2", "For processing apparent wind data to true wind:", group), 4, 0, 1, 5);
+    grid->addWidget(makeTitle("label_2", "For processing apparent wind data to true wind:", group), 4, 0, 1,
+                    5);
 
     d->heading.build(grid, 5, "label_3", "Heading Device:", "headingDeviceLabel", "headingSelector", group);
     d->speed.build(grid, 6, "label_4", "Speed Device:", "speedDeviceLabel", "speedSelector", group);
@@ -177,7 +177,7 @@ windStatusConfigWidget_t::windStatusConfigWidget_t(QWidget* parent)
 
 windStatusConfigWidget_t::~windStatusConfigWidget_t() = default;
 
-void windStatusConfigWidget_t::init(quelt_common_qt::remoteController_t* controller)
+void windStatusConfigWidget_t::init(quelt_common_qt::remoteController_t *controller)
 {
     d->controller = controller;
     d->heading.selector->init(controller);
@@ -186,7 +186,7 @@ void windStatusConfigWidget_t::init(quelt_common_qt::remoteController_t* control
     d->speed.selector->setRequiredCapabilities(SpeedCapability, true);
 }
 
-void windStatusConfigWidget_t::setConfig(const windStatusConfig_t& cfg)
+void windStatusConfigWidget_t::setConfig(const windStatusConfig_t &cfg)
 {
     d->watch(this, d->heading, cfg.headingPortId, &windStatusConfigWidget_t::updateHeadingDeviceLabel,
              &windStatusConfigWidget_t::noticeHeadingDeviceDestroyed);
@@ -203,7 +203,7 @@ void windStatusConfigWidget_t::setConfig(const windStatusConfig_t& cfg)
     d->alongLocationCombo->setCurrentIndex(d->alongLocationCombo->findData(int(cfg.alongLocation)));
 }
 
-void windStatusConfigWidget_t::getConfig(windStatusConfig_t& cfg) const
+void windStatusConfigWidget_t::getConfig(windStatusConfig_t &cfg) const
 {
     cfg.headingPortId = quint8(d->heading.selector->selectedDevice());
     cfg.speedPortId = quint8(d->speed.selector->selectedDevice());
@@ -238,14 +238,15 @@ void windStatusConfigWidget_t::noticeSpeedDeviceDestroyed()
     d->speed.showDevice();
 }
 
-windStatusConfigDialog_t::windStatusConfigDialog_t(quelt_common_qt::remoteController_t* controller, QWidget* parent)
+windStatusConfigDialog_t::windStatusConfigDialog_t(quelt_common_qt::remoteController_t *controller,
+                                                   QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QString::fromLatin1(DialogContext));
     resize(400, 366);
     setWindowTitle(QCoreApplication::translate(DialogContext, "Wind Sensor Status Settings"));
 
-    auto* outer = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setContentsMargins(0, 0, 0, 0);
     m_configWidget = new windStatusConfigWidget_t(this);
@@ -253,12 +254,12 @@ windStatusConfigDialog_t::windStatusConfigDialog_t(quelt_common_qt::remoteContro
     outer->addWidget(m_configWidget);
     outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    auto* buttonsGroup = new QGroupBox(this);
+    auto *buttonsGroup = new QGroupBox(this);
     buttonsGroup->setObjectName(QStringLiteral("buttonsGroup"));
-    auto* buttonsLayout = new QVBoxLayout(buttonsGroup);
+    auto *buttonsLayout = new QVBoxLayout(buttonsGroup);
     buttonsLayout->setObjectName(QStringLiteral("verticalLayout"));
-    auto* buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal,
-                                           buttonsGroup);
+    auto *buttonBox =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, buttonsGroup);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     buttonsLayout->addWidget(buttonBox);
     outer->addWidget(buttonsGroup);
@@ -271,7 +272,7 @@ windStatusConfigDialog_t::windStatusConfigDialog_t(quelt_common_qt::remoteContro
 
 windStatusConfigDialog_t::~windStatusConfigDialog_t() = default;
 
-windStatusConfigWidget_t* windStatusConfigDialog_t::configWidget() const
+windStatusConfigWidget_t *windStatusConfigDialog_t::configWidget() const
 {
     return m_configWidget;
 }

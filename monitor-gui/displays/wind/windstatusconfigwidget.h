@@ -5,13 +5,15 @@
 
 #include <memory>
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class remoteController_t;
 class remoteDevice_t;
 struct windStatusConfig_t;
 } // namespace quelt_common_qt
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 
 // The form of the wind settings: the sensor's location on the vessel, the
 // statistics period and the devices whose heading and speed turn apparent
@@ -23,19 +25,19 @@ class windStatusConfigWidget_t : public QWidget
     Q_OBJECT
 
 public:
-    explicit windStatusConfigWidget_t(QWidget* parent = nullptr);
+    explicit windStatusConfigWidget_t(QWidget *parent = nullptr);
     ~windStatusConfigWidget_t() override;
 
     // Lists the controller's devices in the selectors: headings from types
     // with capability 0x200, speeds from types with 0x2. Call before
     // setConfig; without a controller no device is found.
-    void init(quelt_common_qt::remoteController_t* controller);
+    void init(quelt_common_qt::remoteController_t *controller);
 
     // Shows the settings in force and preselects the editors.
-    void setConfig(const quelt_common_qt::windStatusConfig_t& cfg);
+    void setConfig(const quelt_common_qt::windStatusConfig_t &cfg);
     // Writes the editors' values into cfg. An empty or zero period gives 60
     // seconds; a location combo without a current item leaves its field.
-    void getConfig(quelt_common_qt::windStatusConfig_t& cfg) const;
+    void getConfig(quelt_common_qt::windStatusConfig_t &cfg) const;
 
 private slots:
     void updateHeadingDeviceLabel();
@@ -55,15 +57,16 @@ class windStatusConfigDialog_t : public QDialog
 
 public:
     // The form is initialised with the controller (not owned).
-    explicit windStatusConfigDialog_t(quelt_common_qt::remoteController_t* controller, QWidget* parent = nullptr);
+    explicit windStatusConfigDialog_t(quelt_common_qt::remoteController_t *controller,
+                                      QWidget *parent = nullptr);
     ~windStatusConfigDialog_t() override;
 
     // The owner calls setConfig on it before showing the dialog and
     // getConfig once the dialog was accepted.
-    windStatusConfigWidget_t* configWidget() const;
+    windStatusConfigWidget_t *configWidget() const;
 
 private:
-    windStatusConfigWidget_t* m_configWidget = nullptr;
+    windStatusConfigWidget_t *m_configWidget = nullptr;
 };
 
 } // namespace quelt_common_qt_gui

@@ -16,7 +16,8 @@
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::latLonFormat_t;
 
-namespace {
+namespace
+{
 
 const QString Deg = QString(QChar(0xB0));
 
@@ -31,17 +32,16 @@ double toDegrees(double radians)
 }
 
 // The parts of the form that the user types into and picks from.
-struct angleForm_t
-{
-    explicit angleForm_t(angleEdit_t& edit)
-        : lineEdit(edit.findChild<QLineEdit*>("lineEdit"))
-        , dirCombo(edit.findChild<QComboBox*>("dirCombo"))
-        , formatCombo(edit.findChild<QComboBox*>("formatCombo"))
+struct angleForm_t {
+    explicit angleForm_t(angleEdit_t &edit)
+        : lineEdit(edit.findChild<QLineEdit *>("lineEdit")),
+          dirCombo(edit.findChild<QComboBox *>("dirCombo")),
+          formatCombo(edit.findChild<QComboBox *>("formatCombo"))
     {
     }
 
     // Clicks into the first position and types over the text from there.
-    void typeFromStart(const QString& keys)
+    void typeFromStart(const QString &keys)
     {
         lineEdit->end(false);
         QTest::mouseClick(lineEdit, Qt::LeftButton, Qt::NoModifier, QPoint(1, lineEdit->height() / 2));
@@ -49,15 +49,15 @@ struct angleForm_t
     }
 
     // Puts any text into the entry, mask or not.
-    void setRawText(const QString& text)
+    void setRawText(const QString &text)
     {
         lineEdit->setInputMask(QString());
         lineEdit->setText(text);
     }
 
-    QLineEdit* lineEdit;
-    QComboBox* dirCombo;
-    QComboBox* formatCombo;
+    QLineEdit *lineEdit;
+    QComboBox *dirCombo;
+    QComboBox *formatCombo;
 };
 
 std::unique_ptr<angleEdit_t> makeAngleEdit(bool longitude)
@@ -94,11 +94,10 @@ TEST(angleEdit, startsInDegreesAndMinutes)
 
 TEST(angleEdit, typedDigitsInEveryNotation)
 {
-    struct typingCase_t
-    {
+    struct typingCase_t {
         bool longitude;
         latLonFormat_t format;
-        const char* keys;
+        const char *keys;
         QString shown;
         double degrees;
     };
@@ -115,7 +114,7 @@ TEST(angleEdit, typedDigitsInEveryNotation)
         // southern hemisphere wherever it is typed.
         {false, quelt_common_qt::latLonFormatDegMin, "1x2-3a0", "12" + Deg + "30.000000'", -12.5},
     };
-    for (const typingCase_t& c : cases) {
+    for (const typingCase_t &c : cases) {
         std::unique_ptr<angleEdit_t> edit = makeAngleEdit(c.longitude);
         edit->setFormat(c.format);
         angleForm_t form(*edit);
@@ -131,8 +130,8 @@ TEST(angleEdit, aTypedSignChoosesTheHemisphere)
 {
     const struct {
         bool longitude;
-        const char* keys;
-        const char* hemisphere;
+        const char *keys;
+        const char *hemisphere;
         double degrees;
     } cases[] = {
         {false, "-36.848461", "S", -36.848461},
@@ -140,13 +139,14 @@ TEST(angleEdit, aTypedSignChoosesTheHemisphere)
         {true, "-174.763336", "W", -174.763336},
         {true, "-+174.763336", "E", 174.763336},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         std::unique_ptr<angleEdit_t> edit = makeAngleEdit(c.longitude);
         edit->setFormat(quelt_common_qt::latLonFormatDeg);
         angleForm_t form(*edit);
         form.typeFromStart(QString::fromLatin1(c.keys));
         EXPECT_EQ(form.dirCombo->currentText(), QString::fromLatin1(c.hemisphere)) << c.keys;
-        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9) << c.keys << " shown as " << form.lineEdit->text().toStdString();
+        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9)
+            << c.keys << " shown as " << form.lineEdit->text().toStdString();
     }
 }
 
@@ -179,26 +179,25 @@ TEST(angleEdit, returnFinishesEditing)
 
 TEST(angleEdit, readsTheTextBySymbols)
 {
-    struct parseCase_t
-    {
+    struct parseCase_t {
         QString text;
         double degrees;
     };
     const parseCase_t cases[] = {
         {"", 0.0},
-        {"45.5", 0.0},          // no degree sign
-        {Deg + "45", 0.0},      // nothing before it
+        {"45.5", 0.0},     // no degree sign
+        {Deg + "45", 0.0}, // nothing before it
         {"45.5" + Deg, 45.5},
         {"45" + Deg + "30'", 45.5},
         {"45" + Deg + "30'36\"", 45.51},
-        {"45" + Deg + "30'12.5", 45.5},     // minutes without a seconds mark
-        {"45" + Deg + "30\"", 45.0},        // seconds only count after minutes
-        {"45" + Deg + "3x'", 45.0},         // minutes that do not read count as 0
+        {"45" + Deg + "30'12.5", 45.5}, // minutes without a seconds mark
+        {"45" + Deg + "30\"", 45.0},    // seconds only count after minutes
+        {"45" + Deg + "3x'", 45.0},     // minutes that do not read count as 0
         {"abc" + Deg + "30'", 0.5},
     };
     latitudeEdit_t edit;
     angleForm_t form(edit);
-    for (const parseCase_t& c : cases) {
+    for (const parseCase_t &c : cases) {
         form.setRawText(c.text);
         EXPECT_NEAR(toDegrees(edit.radians()), c.degrees, 1e-12) << c.text.toStdString();
     }
@@ -269,25 +268,20 @@ TEST(angleEdit, roundedMinutesCarryIntoTheDegrees)
 
 TEST(angleEdit, valuesBeyondTheRangeStayOnTheGlobe)
 {
-    struct limitCase_t
-    {
+    struct limitCase_t {
         bool longitude;
         double degrees;
         QString shown;
         int hemisphere;
     };
     const limitCase_t cases[] = {
-        {false, 89.5, "89" + Deg + "30.000000'", 0},
-        {false, 90.0, "90" + Deg + "00.000000'", 0},
-        {false, 95.0, "90" + Deg + "00.000000'", 0},
-        {false, -120.0, "90" + Deg + "00.000000'", 1},
-        {true, 179.5, "179" + Deg + "30.000000'", 0},
-        {true, 180.0, "180" + Deg + "00.000000'", 0},
-        {true, -180.0, "180" + Deg + "00.000000'", 1},
-        {true, 190.0, "170" + Deg + "00.000000'", 1},
+        {false, 89.5, "89" + Deg + "30.000000'", 0},   {false, 90.0, "90" + Deg + "00.000000'", 0},
+        {false, 95.0, "90" + Deg + "00.000000'", 0},   {false, -120.0, "90" + Deg + "00.000000'", 1},
+        {true, 179.5, "179" + Deg + "30.000000'", 0},  {true, 180.0, "180" + Deg + "00.000000'", 0},
+        {true, -180.0, "180" + Deg + "00.000000'", 1}, {true, 190.0, "170" + Deg + "00.000000'", 1},
         {true, -370.0, "010" + Deg + "00.000000'", 1},
     };
-    for (const limitCase_t& c : cases) {
+    for (const limitCase_t &c : cases) {
         std::unique_ptr<angleEdit_t> edit;
         if (c.longitude) {
             auto lon = std::make_unique<longitudeEdit_t>();
@@ -310,11 +304,11 @@ TEST(angleEdit, aValueTypedIntoATabbedSelectedOrEmptiedFieldIsThatValueOnly)
 {
     enum how_t { tabbedInto, selected, emptied };
     const struct {
-        const char* what;
+        const char *what;
         bool longitude;
         latLonFormat_t format;
         how_t how;
-        const char* keys;
+        const char *keys;
         double degrees;
     } cases[] = {
         {"latitude tabbed into", false, quelt_common_qt::latLonFormatDeg, tabbedInto, "95.5", 95.5},
@@ -326,7 +320,7 @@ TEST(angleEdit, aValueTypedIntoATabbedSelectedOrEmptiedFieldIsThatValueOnly)
         {"minutes tabbed into", false, quelt_common_qt::latLonFormatDegMin, tabbedInto, "45", 45.0},
         {"minutes emptied", false, quelt_common_qt::latLonFormatDegMin, emptied, "1230", 12.5},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         std::unique_ptr<angleEdit_t> edit = makeAngleEdit(c.longitude);
         edit->setFormat(c.format);
         edit->setRadians(toRadians(36.848461));
@@ -347,6 +341,7 @@ TEST(angleEdit, aValueTypedIntoATabbedSelectedOrEmptiedFieldIsThatValueOnly)
             break;
         }
         QTest::keyClicks(form.lineEdit, QString::fromLatin1(c.keys));
-        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9) << c.what << ": " << form.lineEdit->text().toStdString();
+        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9)
+            << c.what << ": " << form.lineEdit->text().toStdString();
     }
 }

@@ -1,10 +1,10 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/distanceedit.h"
 #include "monitor-gui/frame/dragndroplineedit.h"
 #include "monitor-gui/frame/ipaddressedit.h"
 #include "monitor-gui/frame/lineeditnumber.h"
 #include "monitor-gui/frame/rangeedit.h"
 #include "monitor-gui/frame/speededit.h"
+#include "testsupport/qstringprinter.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -21,15 +21,16 @@ using namespace quelt_common_qt_gui;
 using quelt_common_qt::distanceUnitMeter;
 using quelt_common_qt::distanceUnitUsSurveyFoot;
 
-namespace {
-
-QLineEdit* lineEditOf(QWidget& widget)
+namespace
 {
-    return widget.findChild<QLineEdit*>("lineEdit");
+
+QLineEdit *lineEditOf(QWidget &widget)
+{
+    return widget.findChild<QLineEdit *>("lineEdit");
 }
 
 // Clears the entry and types the keys from its first position.
-void typeOver(QLineEdit* lineEdit, const QString& keys)
+void typeOver(QLineEdit *lineEdit, const QString &keys)
 {
     lineEdit->clear();
     lineEdit->home(false);
@@ -53,7 +54,7 @@ TEST(distanceEdit, startsAtZeroMetres)
 TEST(distanceEdit, typedDigitsAndTheSign)
 {
     distanceEdit_t edit;
-    auto* signCombo = edit.findChild<QComboBox*>("signCombo");
+    auto *signCombo = edit.findChild<QComboBox *>("signCombo");
     ASSERT_NE(signCombo, nullptr);
     typeOver(lineEditOf(edit), "0123x4-56");
     EXPECT_EQ(lineEditOf(edit)->text(), QString("01234.56"));
@@ -67,7 +68,7 @@ TEST(distanceEdit, typedDigitsAndTheSign)
 TEST(distanceEdit, negativeValueShowsItsMagnitudeAndTheSign)
 {
     distanceEdit_t edit;
-    auto* signCombo = edit.findChild<QComboBox*>("signCombo");
+    auto *signCombo = edit.findChild<QComboBox *>("signCombo");
     edit.setDistance(-3, distanceUnitMeter);
     EXPECT_EQ(lineEditOf(edit)->text(), QString("00003.00"));
     EXPECT_EQ(signCombo->currentText(), QString("-"));
@@ -89,14 +90,13 @@ TEST(distanceEdit, unitChangeKeepsTheDistance)
     distanceEdit_t edit;
     QSignalSpy unitChanged(&edit, &distanceEdit_t::unitChanged);
     edit.setDistance(10, distanceUnitMeter);
-    auto* unitCombo = edit.findChild<QComboBox*>("unitCombo");
+    auto *unitCombo = edit.findChild<QComboBox *>("unitCombo");
     QTest::keyClick(unitCombo, Qt::Key_Down);
     EXPECT_EQ(edit.unit(), distanceUnitUsSurveyFoot);
     EXPECT_EQ(lineEditOf(edit)->text(), QString("00032.81"));
     EXPECT_NEAR(edit.meters(), 10.0, 0.002);
     ASSERT_EQ(unitChanged.count(), 1);
-    EXPECT_EQ(unitChanged.at(0).at(0).value<quelt_common_qt::distanceUnit_t>(),
-              distanceUnitUsSurveyFoot);
+    EXPECT_EQ(unitChanged.at(0).at(0).value<quelt_common_qt::distanceUnit_t>(), distanceUnitUsSurveyFoot);
 
     // A value given in metres is shown in feet.
     edit.setDistance(-1, distanceUnitMeter);
@@ -112,22 +112,18 @@ TEST(distanceEdit, unitChangeKeepsTheDistance)
 
 TEST(distanceEdit, widthAndPrecisionShapeTheMask)
 {
-    struct maskCase_t
-    {
+    struct maskCase_t {
         unsigned width;
         unsigned precision;
         double value;
-        const char* mask;
-        const char* shown;
+        const char *mask;
+        const char *shown;
     };
     const maskCase_t cases[] = {
-        {8, 2, 12.5, "99999.99", "00012.50"},
-        {4, 2, 1.25, "9.99", "1.25"},
-        {6, 0, 42, "999999", "000042"},
-        {8, 3, 2.5, "9999.999", "0002.500"},
-        {8, 8, 0.5, "", "0.50000000"},
+        {8, 2, 12.5, "99999.99", "00012.50"}, {4, 2, 1.25, "9.99", "1.25"},  {6, 0, 42, "999999", "000042"},
+        {8, 3, 2.5, "9999.999", "0002.500"},  {8, 8, 0.5, "", "0.50000000"},
     };
-    for (const maskCase_t& c : cases) {
+    for (const maskCase_t &c : cases) {
         distanceEdit_t edit;
         edit.setDistance(c.value, distanceUnitMeter);
         edit.setWidth(c.width);
@@ -158,8 +154,7 @@ TEST(speedEdit, startsAtZeroKnots)
 
 TEST(speedEdit, typedSpeedInEveryUnit)
 {
-    struct unitCase_t
-    {
+    struct unitCase_t {
         int downKeys;
         quelt_common_qt::speedUnit_t unit;
         double metersPerSecond;
@@ -171,9 +166,9 @@ TEST(speedEdit, typedSpeedInEveryUnit)
         {2, quelt_common_qt::speedUnitKph, 10.0 / 3.6},
         {3, quelt_common_qt::speedUnitMph, 10.0 / 2.2369362920544025},
     };
-    for (const unitCase_t& c : cases) {
+    for (const unitCase_t &c : cases) {
         speedEdit_t edit;
-        auto* unitCombo = edit.findChild<QComboBox*>("unitCombo");
+        auto *unitCombo = edit.findChild<QComboBox *>("unitCombo");
         for (int i = 0; i < c.downKeys; ++i)
             QTest::keyClick(unitCombo, Qt::Key_Down);
         ASSERT_EQ(edit.unit(), c.unit);
@@ -252,9 +247,8 @@ TEST(rangeEdit, attachesToAFormsWidgets)
 
 TEST(ipAddressEdit, paddedOctetsReadAsDecimal)
 {
-    struct addressCase_t
-    {
-        const char* typed;
+    struct addressCase_t {
+        const char *typed;
         bool valid;
         unsigned address;
     };
@@ -265,10 +259,10 @@ TEST(ipAddressEdit, paddedOctetsReadAsDecimal)
         {"255255255255", true, 0xFFFFFFFF},
         {"256000000001", false, 0},
         {"999000000000", false, 0},
-        {"10", false, 0},           // octets left blank
+        {"10", false, 0}, // octets left blank
         {"", false, 0},
     };
-    for (const addressCase_t& c : cases) {
+    for (const addressCase_t &c : cases) {
         QLineEdit lineEdit;
         ipAddressEdit_t edit(&lineEdit);
         typeOver(&lineEdit, c.typed);
@@ -293,21 +287,16 @@ TEST(ipAddressEdit, setAddressPadsEveryOctet)
 
 TEST(ipPortEdit, portLimits)
 {
-    struct portCase_t
-    {
-        const char* typed;
+    struct portCase_t {
+        const char *typed;
         bool valid;
         unsigned short port;
     };
     const portCase_t cases[] = {
-        {"00080", true, 80},
-        {"65535", true, 65535},
-        {"65536", false, 0},
-        {"70000", false, 0},
-        {"00000", true, 0},
-        {"", false, 0},
+        {"00080", true, 80}, {"65535", true, 65535}, {"65536", false, 0},
+        {"70000", false, 0}, {"00000", true, 0},     {"", false, 0},
     };
-    for (const portCase_t& c : cases) {
+    for (const portCase_t &c : cases) {
         QLineEdit lineEdit;
         ipPortEdit_t edit(&lineEdit);
         typeOver(&lineEdit, c.typed);
@@ -334,11 +323,12 @@ TEST(setLineEditNumber, writesLikeArg)
     EXPECT_EQ(lineEdit.text(), QString("00080"));
 }
 
-namespace {
+namespace
+{
 
 // Sends a drag that enters and drops the data on the line edit; returns
 // whether the line edit accepted the drag's entry.
-bool dragAndDrop(QLineEdit& lineEdit, QMimeData& data)
+bool dragAndDrop(QLineEdit &lineEdit, QMimeData &data)
 {
     const QPoint centre = lineEdit.rect().center();
     QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

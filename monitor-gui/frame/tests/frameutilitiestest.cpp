@@ -1,10 +1,10 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/dialogpage.h"
 #include "monitor-gui/frame/errortext.h"
 #include "monitor-gui/frame/longtextbox.h"
 #include "monitor-gui/frame/scrollbartreewidget.h"
 #include "monitor-gui/frame/splitter.h"
 #include "monitor-gui/frame/usbdriveselectdialog.h"
+#include "testsupport/qstringprinter.h"
 
 #include "base/config/config.h"
 
@@ -17,9 +17,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -29,7 +29,8 @@
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::usbDrive_t;
 
-namespace {
+namespace
+{
 
 void deliverDeferredDeletes()
 {
@@ -42,7 +43,7 @@ class recordingManager_t : public dialogPageManager_t
 public:
     recordingManager_t() { setInstance(this); }
     QList<QPointer<QWidget>> shown;
-    void showDialog(QWidget* dialog) override { shown.append(dialog); }
+    void showDialog(QWidget *dialog) override { shown.append(dialog); }
 };
 
 } // namespace
@@ -58,8 +59,7 @@ TEST(errorText, emptyTextShowsNothing)
 
 TEST(errorText, collectedLinesGoIntoOneWarningBox)
 {
-    struct titleCase_t
-    {
+    struct titleCase_t {
         QString customTitle;
         QString shownTitle;
     };
@@ -67,7 +67,7 @@ TEST(errorText, collectedLinesGoIntoOneWarningBox)
         {QString(), "Errors Detected"},
         {"Import failed", "Import failed"},
     };
-    for (const titleCase_t& c : cases) {
+    for (const titleCase_t &c : cases) {
         recordingManager_t manager;
         errorText_t errors;
         errors.setCustomTitle(c.customTitle);
@@ -78,7 +78,7 @@ TEST(errorText, collectedLinesGoIntoOneWarningBox)
         errors.report();
 
         ASSERT_EQ(manager.shown.size(), 1);
-        auto* box = qobject_cast<QMessageBox*>(manager.shown.at(0).data());
+        auto *box = qobject_cast<QMessageBox *>(manager.shown.at(0).data());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->windowTitle(), c.shownTitle);
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
@@ -100,9 +100,9 @@ TEST(errorText, showsTheBoxItselfWithoutAManager)
     errorText_t errors;
     errors << "something failed";
     errors.report();
-    QMessageBox* box = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* candidate = qobject_cast<QMessageBox*>(widget))
+    QMessageBox *box = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *candidate = qobject_cast<QMessageBox *>(widget))
             if (candidate->isVisible() && candidate->text() == "something failed")
                 box = candidate;
     ASSERT_NE(box, nullptr);
@@ -113,11 +113,11 @@ TEST(errorText, showsTheBoxItselfWithoutAManager)
     EXPECT_FALSE(guard);
 }
 
-namespace {
+namespace
+{
 
 // A shown horizontal splitter with three panes of known sizes.
-struct threePanes_t
-{
+struct threePanes_t {
     threePanes_t()
     {
         splitter.resize(310, 100);
@@ -156,23 +156,24 @@ TEST(splitter, savesEveryPaneAndTheCount)
 
 TEST(splitter, incompleteSettingsChangeNothing)
 {
-    struct loadCase_t
-    {
-        const char* name;
+    struct loadCase_t {
+        const char *name;
         std::vector<std::pair<std::string, int>> entries;
         bool applied;
     };
     const loadCase_t cases[] = {
         {"count above the saved positions",
-         {{"s_splitter_pos_0", 60}, {"s_splitter_pos_1", 90}, {"s_splitter_count", 3}}, false},
+         {{"s_splitter_pos_0", 60}, {"s_splitter_pos_1", 90}, {"s_splitter_count", 3}},
+         false},
         {"no count, one position per pane",
-         {{"s_splitter_pos_0", 60}, {"s_splitter_pos_1", 90}, {"s_splitter_pos_2", 150}}, true},
+         {{"s_splitter_pos_0", 60}, {"s_splitter_pos_1", 90}, {"s_splitter_pos_2", 150}},
+         true},
         {"no count, a pane missing", {{"s_splitter_pos_0", 60}, {"s_splitter_pos_2", 150}}, false},
         {"nothing saved", {}, false},
     };
-    for (const loadCase_t& c : cases) {
+    for (const loadCase_t &c : cases) {
         zorvconfig::config_t config;
-        for (const auto& entry : c.entries)
+        for (const auto &entry : c.entries)
             config.set(entry.first, entry.second);
         threePanes_t panes;
         const QList<int> before = panes.splitter.sizes();
@@ -198,8 +199,8 @@ TEST(splitter, handleShowsTheSplitCursorWhileThePointerIsOver)
         splitter_t splitter(orientation);
         splitter.addWidget(new QLabel("a"));
         splitter.addWidget(new QLabel("b"));
-        QSplitterHandle* handle = splitter.handle(1);
-        ASSERT_NE(qobject_cast<splitterHandle_t*>(handle), nullptr);
+        QSplitterHandle *handle = splitter.handle(1);
+        ASSERT_NE(qobject_cast<splitterHandle_t *>(handle), nullptr);
 
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(handle, &enter);
@@ -225,21 +226,21 @@ TEST(scrollBarTreeWidget, alternatesRowColours)
     EXPECT_TRUE(tree.alternatingRowColors());
 }
 
-namespace {
+namespace
+{
 
 // Drives that tests attach, update and remove; the space of a drive comes
 // from a table, and a drive missing from it cannot be read.
 class fakeDriveManager_t : public quelt_common_qt::usbDriveManager_t
 {
 public:
-    struct space_t
-    {
+    struct space_t {
         quint64 total;
         quint64 free;
     };
     QMap<QString, space_t> space;
 
-    usbDrive_t addDrive(const QString& path, const QString& label)
+    usbDrive_t addDrive(const QString &path, const QString &label)
     {
         usbDrive_t drive;
         drive.setDevicePath(path);
@@ -248,7 +249,7 @@ public:
         return drive;
     }
 
-    bool driveSpace(const usbDrive_t& drive, quint64& total, quint64& free) override
+    bool driveSpace(const usbDrive_t &drive, quint64 &total, quint64 &free) override
     {
         if (!space.contains(drive.devicePath()))
             return false;
@@ -258,12 +259,11 @@ public:
     }
 };
 
-struct driveDialogForm_t
-{
-    explicit driveDialogForm_t(usbDriveSelectDialog_t& dialog)
-        : tree(dialog.findChild<QTreeWidget*>("treeWidget"))
-        , count(dialog.findChild<QLabel*>("numDrivesLabel"))
-        , selectButton(dialog.findChild<QPushButton*>("selectDriveButton"))
+struct driveDialogForm_t {
+    explicit driveDialogForm_t(usbDriveSelectDialog_t &dialog)
+        : tree(dialog.findChild<QTreeWidget *>("treeWidget")),
+          count(dialog.findChild<QLabel *>("numDrivesLabel")),
+          selectButton(dialog.findChild<QPushButton *>("selectDriveButton"))
     {
     }
 
@@ -275,9 +275,9 @@ struct driveDialogForm_t
         return texts;
     }
 
-    QTreeWidget* tree;
-    QLabel* count;
-    QPushButton* selectButton;
+    QTreeWidget *tree;
+    QLabel *count;
+    QPushButton *selectButton;
 };
 
 } // namespace
@@ -375,19 +375,20 @@ TEST(longTextBox, longFileNamesWrapInsideTheBox)
     const QString folder = QStringLiteral("/home/surveyor/projects/harbour-survey-2024/receiver-logs/"
                                           "day-017-static-occupation-of-the-control-mark");
     QStringList failures;
-    for (const char* name : {"run.csv", "run_qaqc.csv", "run_sat.csv", "run_sat_qaqc.csv", "run.stat"})
-        failures << QStringLiteral("Failed to open %1/%2: Permission denied").arg(folder, QLatin1String(name));
+    for (const char *name : {"run.csv", "run_qaqc.csv", "run_sat.csv", "run_sat_qaqc.csv", "run.stat"})
+        failures
+            << QStringLiteral("Failed to open %1/%2: Permission denied").arg(folder, QLatin1String(name));
     const QString text = failures.join(QLatin1Char('\n'));
 
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
     longTextBox::fitText(box);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    if (const char* dir = std::getenv("QUELT_TEST_IMAGE_DIR"))
+    if (const char *dir = std::getenv("QUELT_TEST_IMAGE_DIR"))
         box.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/long-error-box.png"));
 
     EXPECT_EQ(box.text(), text);
-    auto* area = box.findChild<QTextEdit*>(QStringLiteral("longText"));
+    auto *area = box.findChild<QTextEdit *>(QStringLiteral("longText"));
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->isVisible());
     EXPECT_EQ(area->toPlainText(), text);
@@ -404,6 +405,5 @@ TEST(longTextBox, longFileNamesWrapInsideTheBox)
     QMessageBox shortBox(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("No outputs defined"),
                          QMessageBox::Ok);
     longTextBox::fitText(shortBox);
-    EXPECT_EQ(shortBox.findChild<QTextEdit*>(QStringLiteral("longText")), nullptr);
+    EXPECT_EQ(shortBox.findChild<QTextEdit *>(QStringLiteral("longText")), nullptr);
 }
-

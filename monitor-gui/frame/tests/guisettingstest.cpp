@@ -1,8 +1,8 @@
-#include "testsupport/qstringprinter.h"
-#include "monitor-gui/frame/alertsoundsettings.h"
 #include "monitor-gui/frame/guisettings.h"
+#include "monitor-gui/frame/alertsoundsettings.h"
 #include "monitor-gui/frame/soundplayer.h"
 #include "monitor-gui/frame/stylemanager.h"
+#include "testsupport/qstringprinter.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -17,12 +17,12 @@ using quelt_common_qt::distanceUnitUsSurveyFoot;
 using quelt_common_qt::latLonFormatDegMinSec;
 using quelt_common_qt::speedUnitMph;
 
-namespace {
+namespace
+{
 
 // Every change signal of a settings object, in field order.
-struct settingsSpies_t
-{
-    explicit settingsSpies_t(guiSettings_t* s)
+struct settingsSpies_t {
+    explicit settingsSpies_t(guiSettings_t *s)
     {
         add(s, &guiSettings_t::utcOffsetChanged);
         add(s, &guiSettings_t::latLonFormatChanged);
@@ -36,8 +36,7 @@ struct settingsSpies_t
         add(s, &guiSettings_t::qualityAlertSoundSettingsChanged);
     }
 
-    template <typename Signal>
-    void add(guiSettings_t* s, Signal signal)
+    template <typename Signal> void add(guiSettings_t *s, Signal signal)
     {
         spies.push_back(std::make_unique<QSignalSpy>(s, signal));
     }
@@ -46,7 +45,7 @@ struct settingsSpies_t
     std::vector<int> counts() const
     {
         std::vector<int> result;
-        for (const auto& spy : spies)
+        for (const auto &spy : spies)
             result.push_back(int(spy->count()));
         return result;
     }
@@ -54,7 +53,7 @@ struct settingsSpies_t
     std::vector<std::unique_ptr<QSignalSpy>> spies;
 };
 
-void changeEveryField(guiSettings_t& s)
+void changeEveryField(guiSettings_t &s)
 {
     s.setUtcOffset(3600);
     s.setLatLonFormat(latLonFormatDegMinSec);
@@ -73,7 +72,7 @@ class recordingPlayer_t : public soundPlayer_t
 {
 public:
     QStringList played;
-    void play(const QString& soundFile) override { played.append(soundFile); }
+    void play(const QString &soundFile) override { played.append(soundFile); }
 };
 
 } // namespace
@@ -148,7 +147,7 @@ TEST(guiSettings, assignmentSignalsTheFieldsThatDiffer)
 
 TEST(guiSettings, processWideInstanceIsOne)
 {
-    guiSettings_t* first = guiSettings_t::get();
+    guiSettings_t *first = guiSettings_t::get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(guiSettings_t::get(), first);
     EXPECT_EQ(guiSettings_t::dayModeTag, QString("displayMode:day"));

@@ -1,9 +1,9 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/dialogpage.h"
 #include "monitor-gui/frame/pardixdialog.h"
 #include "monitor-gui/frame/pardixpage.h"
 #include "monitor-gui/frame/pardixpagegroup.h"
 #include "monitor-gui/frame/wendlepage.h"
+#include "testsupport/qstringprinter.h"
 
 #include <QAction>
 #include <QDialog>
@@ -19,7 +19,8 @@
 
 using namespace quelt_common_qt_gui;
 
-namespace {
+namespace
+{
 
 // A page dialog that records what the group relays to it.
 class recordingDialog_t : public pardixDialog_t
@@ -42,25 +43,24 @@ void deliverDeferredDeletes()
 class recordingManager_t : public dialogPageManager_t
 {
 public:
-    QList<QWidget*> shown;
-    void showDialog(QWidget* dialog) override { shown.append(dialog); }
+    QList<QWidget *> shown;
+    void showDialog(QWidget *dialog) override { shown.append(dialog); }
 };
 
 } // namespace
 
 TEST(pardixPage, actionTitleAndDialogTitle)
 {
-    const struct
-    {
-        const char* actionTitle;
-        const char* dialogTitle;
+    const struct {
+        const char *actionTitle;
+        const char *dialogTitle;
     } cases[] = {
         {"Settings...", "Settings"},
         {"Sky Plot", "Sky Plot"},
         {"A...B...", "AB"},
         {"Two..", "Two.."},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         pardixPage_t page(c.actionTitle, new pardixDialog_t);
         EXPECT_EQ(page.actionTitle(), QString(c.actionTitle));
         EXPECT_EQ(page.dialog()->title(), QString(c.dialogTitle)) << c.actionTitle;
@@ -69,7 +69,7 @@ TEST(pardixPage, actionTitleAndDialogTitle)
 
 TEST(pardixPage, widgetGetsADialogOfItsOwn)
 {
-    auto* label = new QLabel("contents");
+    auto *label = new QLabel("contents");
     pardixPage_t page("Status...", label);
     ASSERT_NE(page.dialog(), nullptr);
     EXPECT_EQ(label->window(), page.dialog());
@@ -89,7 +89,7 @@ TEST(pardixPage, windowTitleShowsTheName)
 
 TEST(pardixPage, dialogClosedThroughItsOwnCloseAllIsNotDeletedTwice)
 {
-    auto* page = new pardixPage_t("Sky Plot...", new pardixDialog_t);
+    auto *page = new pardixPage_t("Sky Plot...", new pardixDialog_t);
     page->dialog()->closeAll();
     deliverDeferredDeletes();
     EXPECT_EQ(page->dialog(), nullptr);
@@ -99,8 +99,8 @@ TEST(pardixPage, dialogClosedThroughItsOwnCloseAllIsNotDeletedTwice)
 TEST(pardixPageGroup, actionOpensThePageAndFollowsItsVisibility)
 {
     pardixPageGroup_t group;
-    auto* page = new pardixPage_t("Settings...", new pardixDialog_t);
-    QAction* action = group.addPage(page);
+    auto *page = new pardixPage_t("Settings...", new pardixDialog_t);
+    QAction *action = group.addPage(page);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QString("Settings..."));
     EXPECT_EQ(action->parent(), &group);
@@ -133,10 +133,10 @@ TEST(pardixPageGroup, actionOpensThePageAndFollowsItsVisibility)
 TEST(pardixPageGroup, relaysToEveryPage)
 {
     pardixPageGroup_t group;
-    auto* first = new recordingDialog_t;
-    auto* second = new recordingDialog_t;
-    auto* firstPage = new pardixPage_t("Sky Plot...", first);
-    auto* secondPage = new pardixPage_t("Messages", second);
+    auto *first = new recordingDialog_t;
+    auto *second = new recordingDialog_t;
+    auto *firstPage = new pardixPage_t("Sky Plot...", first);
+    auto *secondPage = new pardixPage_t("Messages", second);
     group.addPage(firstPage);
     group.addPage(secondPage);
     QSignalSpy modified(&group, &pardixPageGroup_t::configurationModified);
@@ -164,10 +164,10 @@ TEST(pardixPageGroup, closeAllDeletesPagesAndDialogsButKeepsActions)
     group.closeAll();
     EXPECT_EQ(group.numPages(), 0u);
 
-    auto* page = new pardixPage_t("Settings...", new pardixDialog_t);
+    auto *page = new pardixPage_t("Settings...", new pardixDialog_t);
     QPointer<pardixPage_t> pageGuard(page);
     QPointer<pardixDialog_t> dialogGuard(page->dialog());
-    QAction* action = group.addPage(page);
+    QAction *action = group.addPage(page);
     QPointer<QAction> actionGuard(action);
     page->dialog()->show();
 
@@ -189,7 +189,7 @@ TEST(pardixPageGroup, closeAllDeletesPagesAndDialogsButKeepsActions)
 TEST(dialogPage, showsDirectlyWithoutAManager)
 {
     ASSERT_EQ(dialogPageManager_t::get(), nullptr);
-    auto* dialog = new QDialog;
+    auto *dialog = new QDialog;
     dialogPage_t page(dialog);
     page.show();
     EXPECT_TRUE(dialog->isVisible());
@@ -199,11 +199,11 @@ TEST(dialogPage, showsDirectlyWithoutAManager)
 
 TEST(dialogPage, registeredManagerPresentsTheDialog)
 {
-    auto* manager = new recordingManager_t;
+    auto *manager = new recordingManager_t;
     dialogPageManager_t::setInstance(manager);
     ASSERT_EQ(dialogPageManager_t::get(), manager);
 
-    auto* dialog = new QDialog;
+    auto *dialog = new QDialog;
     dialogPage_t page(dialog);
     page.show();
     EXPECT_FALSE(dialog->isVisible());
@@ -220,14 +220,13 @@ TEST(dialogPage, registeredManagerPresentsTheDialog)
 
 TEST(dialogPage, finishedDialogIsDeletedOnlyWhenAsked)
 {
-    struct finishCase_t
-    {
+    struct finishCase_t {
         bool deleteWhenFinished;
         bool dialogSurvives;
     };
     for (const finishCase_t c : {finishCase_t{false, true}, finishCase_t{true, false}}) {
-        auto* dialog = new QDialog;
-        auto* page = new dialogPage_t(dialog);
+        auto *dialog = new QDialog;
+        auto *page = new dialogPage_t(dialog);
         QPointer<QDialog> dialogGuard(dialog);
         QPointer<dialogPage_t> pageGuard(page);
         page->setDeleteWhenFinished(c.deleteWhenFinished);
@@ -244,15 +243,14 @@ TEST(dialogPage, finishedDialogIsDeletedOnlyWhenAsked)
 
 TEST(wendlePage, helpAddressBecomesAProperty)
 {
-    auto* withHelp = new QLabel;
+    auto *withHelp = new QLabel;
     wendlePage_t page("Compass", withHelp, "qrc:/help/compass.html");
     EXPECT_EQ(page.title(), QString("Compass"));
     EXPECT_EQ(page.helpUrl(), QString("qrc:/help/compass.html"));
     EXPECT_EQ(page.widget(), withHelp);
-    EXPECT_EQ(withHelp->property(wendlePage_t::helpUrlPropertyName).toUrl(),
-              QUrl("qrc:/help/compass.html"));
+    EXPECT_EQ(withHelp->property(wendlePage_t::helpUrlPropertyName).toUrl(), QUrl("qrc:/help/compass.html"));
 
-    auto* withoutHelp = new QLabel;
+    auto *withoutHelp = new QLabel;
     wendlePage_t plain("Sky", withoutHelp, QString());
     EXPECT_FALSE(withoutHelp->property("helpUrl").isValid());
 }
@@ -261,13 +259,13 @@ TEST(wendlePageGroup, pagesLeaveWithTheirWidgets)
 {
     wendlePageGroup_t group;
     QSignalSpy added(&group, &wendlePageGroup_t::pageAdded);
-    auto* widget = new QLabel;
-    auto* page = new wendlePage_t("Compass", widget, QString());
-    auto* other = new wendlePage_t("Sky", new QLabel, QString());
+    auto *widget = new QLabel;
+    auto *page = new wendlePage_t("Compass", widget, QString());
+    auto *other = new wendlePage_t("Sky", new QLabel, QString());
     group.addPage(page);
     group.addPage(other);
     ASSERT_EQ(added.count(), 2);
-    EXPECT_EQ(added.at(0).at(0).value<wendlePage_t*>(), page);
+    EXPECT_EQ(added.at(0).at(0).value<wendlePage_t *>(), page);
     EXPECT_TRUE(group.contains(page));
     EXPECT_EQ(page->parent(), &group);
 

@@ -1,14 +1,14 @@
-#include "testsupport/qstringprinter.h"
 #include "monitor-gui/frame/pardixdialog.h"
 #include "monitor-gui/frame/pardixmainwindow.h"
 #include "monitor-gui/frame/screenfit.h"
+#include "testsupport/qstringprinter.h"
 
 #include "base/config/config.h"
 
 #include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +18,8 @@
 using quelt_common_qt_gui::pardixDialog_t;
 using quelt_common_qt_gui::pardixMainWindow_t;
 
-namespace {
+namespace
+{
 
 // A dialog that counts its refreshes and can act as a window.
 class countingDialog_t : public pardixDialog_t
@@ -29,7 +30,7 @@ public:
     using pardixDialog_t::setIsWindow;
 };
 
-std::string text(const zorvconfig::config_t& config, const std::string& key)
+std::string text(const zorvconfig::config_t &config, const std::string &key)
 {
     std::string value;
     return config.get(key, value) ? value : std::string("<missing>");
@@ -41,7 +42,7 @@ void deliverDeferredDeletes()
 }
 
 // Lets every pending debounce run out, so that a test starts from quiet.
-void waitForQuiet(QSignalSpy& spy)
+void waitForQuiet(QSignalSpy &spy)
 {
     while (spy.wait(1300)) {
     }
@@ -52,11 +53,10 @@ void waitForQuiet(QSignalSpy& spy)
 
 TEST(pardixDialogKeys, titleBecomesKeyPart)
 {
-    struct keyCase_t
-    {
-        const char* title;
+    struct keyCase_t {
+        const char *title;
         int port;
-        const char* expected;
+        const char *expected;
     };
     const keyCase_t cases[] = {
         {"Sky Plot - Port 2", -1, "mw_sky_plot_open"},
@@ -67,7 +67,7 @@ TEST(pardixDialogKeys, titleBecomesKeyPart)
         {"Cut_-_here - too", 7, "port_7_cut_open"},
         {"", -1, "mw__open"},
     };
-    for (const keyCase_t& c : cases) {
+    for (const keyCase_t &c : cases) {
         pardixDialog_t dialog;
         dialog.setTitle(QString::fromUtf8(c.title));
         EXPECT_EQ(dialog.outputKey("open", c.port), c.expected) << c.title << " port " << c.port;
@@ -100,8 +100,8 @@ TEST(windowSettings, savesGeometryAndVisibility)
     EXPECT_EQ(text(config, "port_3_sky_plot_height"), "200");
     EXPECT_EQ(text(config, "port_3_sky_plot_maximized"), "false");
 
-    std::vector<std::string> expectedOrder = {"port_3_sky_plot_open",  "port_3_sky_plot_left",
-                                              "port_3_sky_plot_top",   "port_3_sky_plot_width",
+    std::vector<std::string> expectedOrder = {"port_3_sky_plot_open",   "port_3_sky_plot_left",
+                                              "port_3_sky_plot_top",    "port_3_sky_plot_width",
                                               "port_3_sky_plot_height", "port_3_sky_plot_maximized"};
     EXPECT_EQ(config.getNames(), expectedOrder);
 }
@@ -219,13 +219,14 @@ TEST(screenFit, movesAndShrinksIntoTheAvailableArea)
 {
     const QSize frame(16, 48);
     const struct {
-        const char* what;
+        const char *what;
         QRect wanted;
         QRect available;
         QRect expected;
     } cases[] = {
         {"fits", QRect(100, 80, 400, 300), QRect(0, 0, 1600, 1000), QRect(100, 80, 400, 300)},
-        {"right of the screen", QRect(2000, 80, 400, 300), QRect(0, 0, 1600, 1000), QRect(1184, 80, 400, 300)},
+        {"right of the screen", QRect(2000, 80, 400, 300), QRect(0, 0, 1600, 1000),
+         QRect(1184, 80, 400, 300)},
         {"below the screen", QRect(100, 1500, 400, 300), QRect(0, 0, 1600, 1000), QRect(100, 652, 400, 300)},
         {"left of and above the screen", QRect(-500, -90, 400, 300), QRect(0, 0, 1600, 1000),
          QRect(0, 0, 400, 300)},
@@ -234,7 +235,7 @@ TEST(screenFit, movesAndShrinksIntoTheAvailableArea)
         {"second screen", QRect(1500, 40, 400, 300), QRect(1600, 0, 1280, 1024), QRect(1600, 40, 400, 300)},
         {"panel at the top", QRect(0, 0, 1250, 935), QRect(100, 50, 1920, 700), QRect(100, 50, 1250, 652)},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(quelt_common_qt_gui::screenFit::fitted(c.wanted, frame, c.available), c.expected) << c.what;
 }
 
@@ -253,11 +254,12 @@ TEST(windowSettings, restoredGeometryLargerThanAndBesideTheScreenIsFitted)
         config.set(prefix + "height", available.height() * 2);
         config.set(prefix + "maximized", false);
     }
-    const auto expectOnScreen = [&available](const QWidget& window, const char* what) {
+    const auto expectOnScreen = [&available](const QWidget &window, const char *what) {
         EXPECT_TRUE(window.isVisible()) << what;
-        const QRect outer(window.pos(), window.size() + quelt_common_qt_gui::screenFit::frameAllowance(window));
-        EXPECT_TRUE(available.contains(outer)) << what << ": " << outer.x() << "," << outer.y() << " "
-                                                << outer.width() << "x" << outer.height();
+        const QRect outer(window.pos(),
+                          window.size() + quelt_common_qt_gui::screenFit::frameAllowance(window));
+        EXPECT_TRUE(available.contains(outer))
+            << what << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
     };
 
     pardixMainWindow_t window;
@@ -353,7 +355,7 @@ TEST(windowSignals, changesWhileHiddenAreNotReported)
 
 TEST(windowClose, closeHidesUntilCloseAll)
 {
-    auto* window = new pardixMainWindow_t;
+    auto *window = new pardixMainWindow_t;
     QPointer<pardixMainWindow_t> guard(window);
     QSignalSpy subWindows(window, &pardixMainWindow_t::closeAllSubWindows);
     window->show();
@@ -373,7 +375,7 @@ TEST(windowClose, closeHidesUntilCloseAll)
 
 TEST(windowClose, dialogCloseHidesUntilCloseAll)
 {
-    auto* dialog = new pardixDialog_t;
+    auto *dialog = new pardixDialog_t;
     QPointer<pardixDialog_t> guard(dialog);
     dialog->show();
     dialog->close();
@@ -411,7 +413,7 @@ TEST(windowKeys, escapeHidesUnlessTheDialogIsAWindow)
 TEST(windowKeys, returnDoesNotFinishTheDialog)
 {
     countingDialog_t dialog;
-    auto* okButton = new QPushButton("OK", &dialog);
+    auto *okButton = new QPushButton("OK", &dialog);
     okButton->setDefault(true);
     QSignalSpy clicked(okButton, &QPushButton::clicked);
     QSignalSpy finished(&dialog, &QDialog::finished);

@@ -28,7 +28,8 @@
 using namespace quelt_common_qt_gui;
 using quelt_test::testDevice_t;
 
-namespace {
+namespace
+{
 
 const double GraphStart = 1718359500.0;
 const long HistoryItems = 18000; // 30 minutes at 10 Hz
@@ -45,19 +46,25 @@ void flushEvents()
 void registerQualitySheets()
 {
     guiSettings_t::get()->setQualityAlertSoundSettings(alertSoundSettings_t(false, QString(), 1));
-    styleManager_t* styles = styleManager_t::get();
-    styles->setSheet({widgetQuality_t::goodString}, QStringLiteral("QGroupBox { background-color: #00ff00; }"));
-    styles->setSheet({widgetQuality_t::warnString}, QStringLiteral("QGroupBox { background-color: #ffff00; }"));
-    styles->setSheet({widgetQuality_t::badString}, QStringLiteral("QGroupBox { background-color: #ff0000; }"));
+    styleManager_t *styles = styleManager_t::get();
+    styles->setSheet({widgetQuality_t::goodString},
+                     QStringLiteral("QGroupBox { background-color: #00ff00; }"));
+    styles->setSheet({widgetQuality_t::warnString},
+                     QStringLiteral("QGroupBox { background-color: #ffff00; }"));
+    styles->setSheet({widgetQuality_t::badString},
+                     QStringLiteral("QGroupBox { background-color: #ff0000; }"));
 }
 
 // A device whose every graphed and panelled quantity reports at 10 Hz.
 class device_t
 {
 public:
-    device_t() : m_info(quelt_test::makeDeviceInfo("yorra", QStringLiteral("Yorra"))), m_device(m_info, nullptr) {}
+    device_t()
+        : m_info(quelt_test::makeDeviceInfo("yorra", QStringLiteral("Yorra"))), m_device(m_info, nullptr)
+    {
+    }
 
-    testDevice_t* get() { return &m_device; }
+    testDevice_t *get() { return &m_device; }
     double now() const { return GraphStart + double(m_next) * 0.1; }
 
     // One item of every quantity, 0.1 s after the previous one; the values
@@ -93,11 +100,12 @@ private:
 };
 
 // Binding a graph to a full history and drawing it in one update.
-void catchUp(benchmark::State& state)
+void catchUp(benchmark::State &state)
 {
     device_t device;
     for (long i = 0; i < HistoryItems; ++i)
-        device.get()->hdopHistory().add(float(2.5 + 2.0 * std::sin(double(i) * 0.01)), GraphStart + double(i) * 0.1);
+        device.get()->hdopHistory().add(float(2.5 + 2.0 * std::sin(double(i) * 0.01)),
+                                        GraphStart + double(i) * 0.1);
     graph_t graph;
     graph.resize(324, 156);
     graph.show();
@@ -115,7 +123,7 @@ BENCHMARK(catchUp)->Unit(benchmark::kMillisecond);
 
 // Ten graphs and the two panels in one window, caught up with half an hour
 // of every quantity; each iteration is one refresh with one new item each.
-void steadyState(benchmark::State& state, bool withGraphs, bool withPanels)
+void steadyState(benchmark::State &state, bool withGraphs, bool withPanels)
 {
     registerQualitySheets();
     device_t device;
@@ -123,7 +131,7 @@ void steadyState(benchmark::State& state, bool withGraphs, bool withPanels)
         device.step();
 
     QWidget window;
-    auto* layout = new QGridLayout(&window);
+    auto *layout = new QGridLayout(&window);
     std::vector<std::unique_ptr<qualityGraph_t>> sources;
     sources.emplace_back(new diffTypeGraph_t);
     sources.emplace_back(new numSatsGraph_t);
@@ -135,16 +143,16 @@ void steadyState(benchmark::State& state, bool withGraphs, bool withPanels)
     sources.emplace_back(new fixTypeGraph_t);
     sources.emplace_back(new ftestGraph_t);
     sources.emplace_back(new figureOfMeritGraph_t);
-    std::vector<graph_t*> graphs;
+    std::vector<graph_t *> graphs;
     if (withGraphs) {
         for (std::size_t i = 0; i < sources.size(); ++i) {
-            auto* graph = new graph_t(&window);
+            auto *graph = new graph_t(&window);
             graph->setSource(sources[i].get());
             layout->addWidget(graph, int(i / 2), int(i % 2));
             graphs.push_back(graph);
         }
     }
-    std::vector<qualityDisplayWidget_t*> panels;
+    std::vector<qualityDisplayWidget_t *> panels;
     if (withPanels) {
         panels.push_back(new qualityPanel_t(&window));
         panels.push_back(new attitudeQualityDisplayWidget_t(&window));
@@ -153,16 +161,16 @@ void steadyState(benchmark::State& state, bool withGraphs, bool withPanels)
     }
     window.resize(1200, 900);
     window.show();
-    for (graph_t* graph : graphs)
+    for (graph_t *graph : graphs)
         graph->update(device.now(), device.get());
     flushEvents();
 
     for (auto _ : state) {
         device.step();
         const double now = device.now();
-        for (graph_t* graph : graphs)
+        for (graph_t *graph : graphs)
             graph->update(now, device.get());
-        for (qualityDisplayWidget_t* panel : panels)
+        for (qualityDisplayWidget_t *panel : panels)
             panel->update(now, device.get());
         flushEvents();
     }

@@ -16,7 +16,8 @@
 
 using namespace quelt_common_qt_gui;
 
-namespace {
+namespace
+{
 
 using ids_t = std::vector<std::string>;
 
@@ -25,16 +26,16 @@ const ids_t Defaults{"Corr", "# SVS", "Diff Age", "HDOP", "VDOP", "PDOP"};
 TEST(DeviceGraphSet, StandardSetOffersTwelveGraphs)
 {
     standardGraphSet_t set;
-    EXPECT_EQ(set.graphIds(), (ids_t{"Corr", "# SVS", "Diff Age", "HDOP", "VDOP", "PDOP", "Freq", "Mode", "F-Test",
-                                     "FOM", "SNR", "Net"}));
+    EXPECT_EQ(set.graphIds(), (ids_t{"Corr", "# SVS", "Diff Age", "HDOP", "VDOP", "PDOP", "Freq", "Mode",
+                                     "F-Test", "FOM", "SNR", "Net"}));
     EXPECT_EQ(set.defaultGraphIds(), Defaults);
-    for (const std::string& id : set.graphIds()) {
-        qualityGraph_t* source = set.sourceForId(id);
+    for (const std::string &id : set.graphIds()) {
+        qualityGraph_t *source = set.sourceForId(id);
         ASSERT_NE(source, nullptr) << id;
         EXPECT_EQ(source->title().toStdString(), id);
         EXPECT_EQ(source->parent(), &set);
     }
-    EXPECT_NE(dynamic_cast<fixTypeGraph_t*>(set.sourceForId("Mode")), nullptr);
+    EXPECT_NE(dynamic_cast<fixTypeGraph_t *>(set.sourceForId("Mode")), nullptr);
 }
 
 TEST(DeviceGraphSet, TamselSetOffersNineGraphs)
@@ -71,7 +72,7 @@ TEST(DeviceGraphSet, SecondSourceOfATitleReplacesTheFirst)
     graph_t shown;
     shown.setSource(first);
 
-    auto* second = new hdopGraph_t;
+    auto *second = new hdopGraph_t;
     set.addSource(second);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(shown.source(), nullptr);

@@ -18,11 +18,12 @@
 
 using namespace quelt_common_qt_gui;
 
-namespace {
+namespace
+{
 
 using ids_t = std::vector<std::string>;
 
-ids_t idsOf(const deviceGraphSettings_t& settings)
+ids_t idsOf(const deviceGraphSettings_t &settings)
 {
     ids_t ids;
     for (unsigned int i = 0; i < settings.count(); ++i)
@@ -30,10 +31,10 @@ ids_t idsOf(const deviceGraphSettings_t& settings)
     return ids;
 }
 
-deviceGraphSettings_t settingsOf(const ids_t& ids)
+deviceGraphSettings_t settingsOf(const ids_t &ids)
 {
     deviceGraphSettings_t settings;
-    for (const std::string& id : ids)
+    for (const std::string &id : ids)
         settings.addGraphId(graphId_t(id));
     return settings;
 }
@@ -104,31 +105,31 @@ TEST(DeviceGraphSettings, ShrunkChoiceSavesShort)
 class GraphSettingsDialog : public ::testing::Test
 {
 protected:
-    template <typename T> T* child(const char* name) const
+    template <typename T> T *child(const char *name) const
     {
-        T* found = dialog.findChild<T*>(QString::fromLatin1(name));
+        T *found = dialog.findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QTreeWidget* available() const { return child<QTreeWidget>("availableTree"); }
-    QTreeWidget* used() const { return child<QTreeWidget>("usedTree"); }
-    QPushButton* include() const { return child<QPushButton>("includeButton"); }
-    QPushButton* exclude() const { return child<QPushButton>("excludeButton"); }
-    QPushButton* ok() const { return child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok); }
+    QTreeWidget *available() const { return child<QTreeWidget>("availableTree"); }
+    QTreeWidget *used() const { return child<QTreeWidget>("usedTree"); }
+    QPushButton *include() const { return child<QPushButton>("includeButton"); }
+    QPushButton *exclude() const { return child<QPushButton>("excludeButton"); }
+    QPushButton *ok() const { return child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok); }
     QString limits() const { return child<QLabel>("limitsLabel")->text(); }
 
-    static ids_t idsIn(const QTreeWidget* tree)
+    static ids_t idsIn(const QTreeWidget *tree)
     {
         ids_t ids;
         for (int row = 0; row < tree->topLevelItemCount(); ++row)
-            ids.push_back(static_cast<graphIdItem_t*>(tree->topLevelItem(row))->graphId());
+            ids.push_back(static_cast<graphIdItem_t *>(tree->topLevelItem(row))->graphId());
         return ids;
     }
 
     // The first n graphs of the standard set in use.
     void useFirst(int n)
     {
-        const ids_t& all = set.graphIds();
+        const ids_t &all = set.graphIds();
         dialog.setSettings(settingsOf(ids_t(all.begin(), all.begin() + n)));
     }
 
@@ -156,42 +157,43 @@ TEST_F(GraphSettingsDialog, SettingsFillBothListsAndSkipUnknownIds)
     EXPECT_EQ(available()->topLevelItemCount(), 0); // filled by setSettings only
     dialog.setSettings(settingsOf({"FOM", "Roll", "Corr", "hdop"}));
     EXPECT_EQ(idsIn(used()), (ids_t{"FOM", "Corr"}));
-    EXPECT_EQ(idsIn(available()), (ids_t{"# SVS", "Diff Age", "HDOP", "VDOP", "PDOP", "Freq", "Mode", "F-Test", "SNR",
-                                         "Net"}));
+    EXPECT_EQ(idsIn(available()),
+              (ids_t{"# SVS", "Diff Age", "HDOP", "VDOP", "PDOP", "Freq", "Mode", "F-Test", "SNR", "Net"}));
     EXPECT_EQ(idsOf(dialog.settings()), (ids_t{"FOM", "Corr"}));
 
     // "Use Defaults" puts the set's defaults back.
-    QPushButton* defaults = nullptr;
-    for (QAbstractButton* button : child<QDialogButtonBox>("buttonBox")->buttons())
+    QPushButton *defaults = nullptr;
+    for (QAbstractButton *button : child<QDialogButtonBox>("buttonBox")->buttons())
         if (button->text() == QStringLiteral("Use Defaults"))
-            defaults = qobject_cast<QPushButton*>(button);
+            defaults = qobject_cast<QPushButton *>(button);
     ASSERT_NE(defaults, nullptr);
     defaults->click();
     EXPECT_EQ(idsOf(dialog.settings()), set.defaultGraphIds());
 }
 
 struct stateCase_t {
-    const char* name;
+    const char *name;
     unsigned int minimum;
     unsigned int maximum;
     int usedCount;
-    const char* limitsText;
+    const char *limitsText;
     bool includeEnabled; // with an available graph selected
     bool okEnabled;
 };
 
-void PrintTo(const stateCase_t& c, std::ostream* out)
+void PrintTo(const stateCase_t &c, std::ostream *out)
 {
     *out << c.name;
 }
 
-class GraphSettingsDialogStates : public GraphSettingsDialog, public ::testing::WithParamInterface<stateCase_t>
+class GraphSettingsDialogStates : public GraphSettingsDialog,
+                                  public ::testing::WithParamInterface<stateCase_t>
 {
 };
 
 TEST_P(GraphSettingsDialogStates, ButtonsFollowTheLimits)
 {
-    const stateCase_t& c = GetParam();
+    const stateCase_t &c = GetParam();
     dialog.setDeviceGraphSet(&set);
     useFirst(c.usedCount);
     dialog.setUsageLimits(c.minimum, c.maximum);
@@ -210,16 +212,15 @@ TEST_P(GraphSettingsDialogStates, ButtonsFollowTheLimits)
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, GraphSettingsDialogStates,
-    ::testing::Values(
-        stateCase_t{"SixOfSix", 1, 6, 6, "Minimum Graphs: 1 / Maximum Graphs: 6", false, true},
-        stateCase_t{"FiveOfSix", 1, 6, 5, "Minimum Graphs: 1 / Maximum Graphs: 6", true, true},
-        stateCase_t{"NoneUsed", 1, 6, 0, "Minimum Graphs: 1 / Maximum Graphs: 6", true, false},
-        stateCase_t{"NoLimits", 0, 0, 0, "", true, true},
-        stateCase_t{"NoLimitsMany", 0, 0, 11, "", true, true},
-        stateCase_t{"MinimumOnlyBelow", 2, 0, 1, "Minimum Graphs: 2", true, false},
-        stateCase_t{"MinimumOnlyMet", 2, 0, 2, "Minimum Graphs: 2", true, true},
-        stateCase_t{"MaximumOnlyOver", 0, 3, 4, "Maximum Graphs: 3", false, false}),
-    [](const ::testing::TestParamInfo<stateCase_t>& info) { return std::string(info.param.name); });
+    ::testing::Values(stateCase_t{"SixOfSix", 1, 6, 6, "Minimum Graphs: 1 / Maximum Graphs: 6", false, true},
+                      stateCase_t{"FiveOfSix", 1, 6, 5, "Minimum Graphs: 1 / Maximum Graphs: 6", true, true},
+                      stateCase_t{"NoneUsed", 1, 6, 0, "Minimum Graphs: 1 / Maximum Graphs: 6", true, false},
+                      stateCase_t{"NoLimits", 0, 0, 0, "", true, true},
+                      stateCase_t{"NoLimitsMany", 0, 0, 11, "", true, true},
+                      stateCase_t{"MinimumOnlyBelow", 2, 0, 1, "Minimum Graphs: 2", true, false},
+                      stateCase_t{"MinimumOnlyMet", 2, 0, 2, "Minimum Graphs: 2", true, true},
+                      stateCase_t{"MaximumOnlyOver", 0, 3, 4, "Maximum Graphs: 3", false, false}),
+    [](const ::testing::TestParamInfo<stateCase_t> &info) { return std::string(info.param.name); });
 
 TEST_F(GraphSettingsDialog, MovesGraphsBetweenTheLists)
 {
@@ -260,7 +261,7 @@ TEST_F(GraphSettingsDialog, SettingsFollowTheUsedListsOrder)
     dialog.setDeviceGraphSet(&set);
     useFirst(3);
     // What a drag within the used list does to it.
-    QTreeWidgetItem* moved = used()->takeTopLevelItem(0);
+    QTreeWidgetItem *moved = used()->takeTopLevelItem(0);
     used()->insertTopLevelItem(2, moved);
     EXPECT_EQ(idsOf(dialog.settings()), (ids_t{"# SVS", "Diff Age", "Corr"}));
 }

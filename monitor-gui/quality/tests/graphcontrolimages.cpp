@@ -12,9 +12,11 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-namespace quelt_quality_test {
+namespace quelt_quality_test
+{
 
-namespace {
+namespace
+{
 
 // A minute of HDOP at 1 Hz: good, then warn, a pause of six seconds, bad,
 // and good again, in the default day colours on the default background.
@@ -37,7 +39,7 @@ QImage renderHdopGraph()
 
     quelt_common_qt_gui::graph_t graph;
     // setStyle does not take the style over: the widget owns it as a child.
-    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
     style->setParent(&graph);
     graph.setStyle(style);
     graph.setPalette(graph.style()->standardPalette());
@@ -45,7 +47,7 @@ QImage renderHdopGraph()
     graph.resize(324, 156);
     quelt_common_qt_gui::hdopGraph_t source;
     graph.setSource(&source);
-    graph.findChild<quelt_common_qt_gui::graphWidget_t*>()->setDuration(60);
+    graph.findChild<quelt_common_qt_gui::graphWidget_t *>()->setDuration(60);
     graph.update(start + 58.0, &device);
     // The drawing widget must have its size before it draws.
     graph.show();
@@ -58,7 +60,7 @@ QImage renderTimeSliceBar()
 {
     quelt_common_qt_gui::timeSliceHistory_t bar;
     // setStyle does not take the style over: the widget owns it as a child.
-    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
     style->setParent(&bar);
     bar.setStyle(style);
     QPalette palette = bar.style()->standardPalette();
@@ -77,7 +79,7 @@ QImage renderTimeSliceBar()
 
 } // namespace
 
-const std::vector<quelt_test::controlImage_t>& graphControlImages()
+const std::vector<quelt_test::controlImage_t> &graphControlImages()
 {
     static const std::vector<quelt_test::controlImage_t> images = {
         {"quality-graph-hdop", renderHdopGraph},

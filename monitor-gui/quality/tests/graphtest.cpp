@@ -26,7 +26,8 @@ using quelt_test::testDevice_t;
 using zorvcommon_qt_gui::stripChart_t;
 using zorvcommon_qt_gui::stripChartCurve_t;
 
-namespace {
+namespace
+{
 
 const double T0 = 1718359500.0;
 
@@ -36,14 +37,15 @@ struct drawn_t {
     QColor color;
 };
 
-bool operator==(const drawn_t& a, const drawn_t& b)
+bool operator==(const drawn_t &a, const drawn_t &b)
 {
     return std::abs(a.time - b.time) < 1e-6 && a.value == b.value && a.color == b.color;
 }
 
-void PrintTo(const drawn_t& p, std::ostream* out)
+void PrintTo(const drawn_t &p, std::ostream *out)
 {
-    *out << std::fixed << "(" << p.time - T0 << " s, " << p.value << ", " << p.color.name().toStdString() << ")";
+    *out << std::fixed << "(" << p.time - T0 << " s, " << p.value << ", " << p.color.name().toStdString()
+         << ")";
 }
 
 const QColor Grey(Qt::gray);
@@ -61,13 +63,13 @@ public:
         double value;
         quality_t quality;
     };
-    explicit listSource_t(std::vector<item_t> items, QObject* parent = nullptr)
+    explicit listSource_t(std::vector<item_t> items, QObject *parent = nullptr)
         : qualityGraph_t(parent), m_items(std::move(items))
     {
         setTitle(QStringLiteral("List"));
     }
-    void resetIter(quelt_common_qt::remoteDevice_t*) override { m_at = 0; }
-    void initIter(quelt_common_qt::remoteDevice_t*, double time) override
+    void resetIter(quelt_common_qt::remoteDevice_t *) override { m_at = 0; }
+    void initIter(quelt_common_qt::remoteDevice_t *, double time) override
     {
         m_at = 0;
         while (m_at < m_items.size() && m_items[m_at].time <= time)
@@ -75,7 +77,7 @@ public:
     }
     bool validIter() const override { return m_at < m_items.size(); }
     void nextIter() override { ++m_at; }
-    bool getValue(quelt_common_qt::remoteDevice_t*, double& value, double& time, quality_t& quality) override
+    bool getValue(quelt_common_qt::remoteDevice_t *, double &value, double &time, quality_t &quality) override
     {
         value = m_items[m_at].value;
         time = m_items[m_at].time;
@@ -92,14 +94,14 @@ private:
 class QualityGraph : public quelt_quality_test::qualityTest_t
 {
 protected:
-    stripChartCurve_t* curve() const { return graph.findChild<stripChartCurve_t*>(); }
-    stripChart_t* chart() const { return graph.findChild<stripChart_t*>(); }
-    QString caption() const { return graph.findChild<QGroupBox*>(QStringLiteral("groupBox"))->title(); }
+    stripChartCurve_t *curve() const { return graph.findChild<stripChartCurve_t *>(); }
+    stripChart_t *chart() const { return graph.findChild<stripChart_t *>(); }
+    QString caption() const { return graph.findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(); }
 
     std::vector<drawn_t> drawn() const
     {
         std::vector<drawn_t> points;
-        for (const stripChartCurve_t::point_t& p : curve()->data().points)
+        for (const stripChartCurve_t::point_t &p : curve()->data().points)
             points.push_back({p.time, p.value, p.color});
         return points;
     }
@@ -108,7 +110,7 @@ protected:
     void addHdop(float value, double t) { device.hdopHistory().add(value, t); }
 
     quelt_quality_test::deviceFixture_t fixture;
-    testDevice_t& device = *fixture.device;
+    testDevice_t &device = *fixture.device;
     graph_t graph;
 };
 
@@ -116,10 +118,10 @@ TEST_F(QualityGraph, StartsUnboundAndEmpty)
 {
     EXPECT_EQ(graph.objectName(), QStringLiteral("graph"));
     EXPECT_EQ(graph.windowTitle(), QStringLiteral("Graph with title"));
-    auto* box = graph.findChild<QGroupBox*>(QStringLiteral("groupBox"));
+    auto *box = graph.findChild<QGroupBox *>(QStringLiteral("groupBox"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->property("groupBoxType").toString(), QStringLiteral("graph"));
-    EXPECT_NE(graph.findChild<graphWidget_t*>(QStringLiteral("graphWidget")), nullptr);
+    EXPECT_NE(graph.findChild<graphWidget_t *>(QStringLiteral("graphWidget")), nullptr);
     EXPECT_EQ(graph.source(), nullptr);
     EXPECT_TRUE(graph.title().isEmpty());
     EXPECT_EQ(graph.lastTimestamp(), 0.0);
@@ -153,12 +155,12 @@ TEST_F(QualityGraph, BindingTitlesAndDrawsTheWholeHistory)
 }
 
 struct gapCase_t {
-    const char* name;
+    const char *name;
     double step;
     std::vector<drawn_t> between; // gap points between the two items
 };
 
-void PrintTo(const gapCase_t& c, std::ostream* out)
+void PrintTo(const gapCase_t &c, std::ostream *out)
 {
     *out << c.name;
 }
@@ -171,7 +173,7 @@ class QualityGraphGap : public QualityGraph, public ::testing::WithParamInterfac
 // left of the pause when that is shorter, so the item is still drawn.
 TEST_P(QualityGraphGap, DropsToZeroOverAPause)
 {
-    const gapCase_t& c = GetParam();
+    const gapCase_t &c = GetParam();
     hdopGraph_t source;
     graph.setSource(&source);
     addHdop(1.0f, T0);
@@ -196,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       gapCase_t{"OnePointSix", 1.6, {{T0 + 1.5, 0, Grey}, {T0 + 1.599, 0, Grey}}},
                       gapCase_t{"JustOver", 1.5005, {{T0 + 1.5, 0, Grey}, {T0 + 1.50025, 0, Grey}}},
                       gapCase_t{"TenSeconds", 10.0, {{T0 + 1.5, 0, Grey}, {T0 + 9.999, 0, Grey}}}),
-    [](const ::testing::TestParamInfo<gapCase_t>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<gapCase_t> &info) { return std::string(info.param.name); });
 
 TEST_F(QualityGraph, FirstPointAfterBindingOrClearingHasNoGap)
 {
@@ -260,14 +262,14 @@ TEST_F(QualityGraph, UpdateWithoutSourceOrDeviceOnlyScrolls)
 }
 
 struct readoutCase_t {
-    const char* name;
+    const char *name;
     int utcOffset;
     double x;
     double y;
-    const char* caption;
+    const char *caption;
 };
 
-void PrintTo(const readoutCase_t& c, std::ostream* out)
+void PrintTo(const readoutCase_t &c, std::ostream *out)
 {
     *out << c.name;
 }
@@ -278,7 +280,7 @@ class QualityGraphReadout : public QualityGraph, public ::testing::WithParamInte
 
 TEST_P(QualityGraphReadout, ShowsTimeAndValueUnderTheMouse)
 {
-    const readoutCase_t& c = GetParam();
+    const readoutCase_t &c = GetParam();
     hdopGraph_t source;
     graph.setSource(&source);
     guiSettings_t::get()->setUtcOffset(c.utcOffset);
@@ -290,19 +292,23 @@ TEST_P(QualityGraphReadout, ShowsTimeAndValueUnderTheMouse)
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // The tests run in a zone far from UTC: the time shown must not follow it.
-INSTANTIATE_TEST_SUITE_P(
-    Mouse, QualityGraphReadout,
-    ::testing::Values(
-        readoutCase_t{"Utc", 0, 1718359503.7, 1.234, "HDOP\t\tTime: 06/14/24 10:05:03\t\tValue: 1.23"},
-        readoutCase_t{"OffsetOneHour", 3600, 1718359503.7, 1.234, "HDOP\t\tTime: 06/14/24 11:05:03\t\tValue: 1.23"},
-        readoutCase_t{"NegativeValue", 0, 1718359503.0, -2.5, "HDOP\t\tTime: 06/14/24 10:05:03\t\tValue: -2.50"},
-        readoutCase_t{"MouseLeft", 0, NaN, NaN, "HDOP"}, readoutCase_t{"NoValue", 0, 1718359503.7, NaN, "HDOP"}),
-    [](const ::testing::TestParamInfo<readoutCase_t>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Mouse, QualityGraphReadout,
+                         ::testing::Values(readoutCase_t{"Utc", 0, 1718359503.7, 1.234,
+                                                         "HDOP\t\tTime: 06/14/24 10:05:03\t\tValue: 1.23"},
+                                           readoutCase_t{"OffsetOneHour", 3600, 1718359503.7, 1.234,
+                                                         "HDOP\t\tTime: 06/14/24 11:05:03\t\tValue: 1.23"},
+                                           readoutCase_t{"NegativeValue", 0, 1718359503.0, -2.5,
+                                                         "HDOP\t\tTime: 06/14/24 10:05:03\t\tValue: -2.50"},
+                                           readoutCase_t{"MouseLeft", 0, NaN, NaN, "HDOP"},
+                                           readoutCase_t{"NoValue", 0, 1718359503.7, NaN, "HDOP"}),
+                         [](const ::testing::TestParamInfo<readoutCase_t> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(QualityGraph, DestroyingTheBoundSourceUnbinds)
 {
     addHdop(1.0f, T0);
-    auto* source = new hdopGraph_t;
+    auto *source = new hdopGraph_t;
     graph.setSource(source);
     graph.update(T0, &device);
     ASSERT_FALSE(drawn().empty());
@@ -320,7 +326,7 @@ TEST_F(QualityGraph, DestroyingAnEarlierSourceChangesNothing)
 {
     addHdop(1.0f, T0);
     device.pdopHistory().add(2.0f, T0);
-    auto* first = new hdopGraph_t;
+    auto *first = new hdopGraph_t;
     pdopGraph_t second;
     graph.setSource(first);
     graph.setSource(&second);
@@ -338,7 +344,7 @@ TEST_F(QualityGraph, DestroyingAnEarlierSourceChangesNothing)
 
 TEST_F(QualityGraph, ChartFollowsTheGraphBackgroundColour)
 {
-    auto* model = graph.findChild<zorvcommon_qt_gui::stripChartImpl_t*>();
+    auto *model = graph.findChild<zorvcommon_qt_gui::stripChartImpl_t *>();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->backgroundColor(), QColor(Qt::lightGray));
     guiSettings_t::get()->setBackgroundGraphColor(QColor(10, 20, 30));
@@ -347,7 +353,7 @@ TEST_F(QualityGraph, ChartFollowsTheGraphBackgroundColour)
 
 TEST_F(QualityGraph, ChartWidgetDurationAndClear)
 {
-    auto* widget = graph.findChild<graphWidget_t*>();
+    auto *widget = graph.findChild<graphWidget_t *>();
     widget->scrollTime(2200.0);
     ASSERT_EQ(chart()->minTimeBound(), 400.0);
     widget->setDuration(600);
@@ -368,13 +374,13 @@ TEST_F(QualityGraph, ChartWidgetDestroysCleanly)
 {
     auto widget = std::make_unique<graphWidget_t>();
     widget->addValue(1.0, 1.0, Red);
-    QPointer<stripChartCurve_t> curve = widget->findChild<stripChartCurve_t*>();
+    QPointer<stripChartCurve_t> curve = widget->findChild<stripChartCurve_t *>();
     widget.reset();
     EXPECT_TRUE(curve.isNull());
 }
 
 class QualityGraphControlImage : public quelt_quality_test::qualityTest_t,
-                                  public ::testing::WithParamInterface<quelt_test::controlImage_t>
+                                 public ::testing::WithParamInterface<quelt_test::controlImage_t>
 {
 };
 
@@ -387,7 +393,7 @@ TEST_P(QualityGraphControlImage, MatchesTheControlImage)
 
 INSTANTIATE_TEST_SUITE_P(Graphs, QualityGraphControlImage,
                          ::testing::ValuesIn(quelt_quality_test::graphControlImages()),
-                         [](const ::testing::TestParamInfo<quelt_test::controlImage_t>& info) {
+                         [](const ::testing::TestParamInfo<quelt_test::controlImage_t> &info) {
                              return quelt_test::controlImageName(info);
                          });
 

@@ -18,18 +18,16 @@
 using namespace quelt_common_qt_gui;
 using quelt_quality_test::qualityTest_t;
 
-namespace {
+namespace
+{
 
 // A quality indicator whose class the test sets directly.
 class probeIndicator_t : public qualityIndicator_t
 {
 public:
-    explicit probeIndicator_t(const QString& title)
-    {
-        setTitle(title);
-    }
+    explicit probeIndicator_t(const QString &title) { setTitle(title); }
     using qualityIndicator_t::update;
-    void update(double, quelt_common_qt::remoteDevice_t*) override {}
+    void update(double, quelt_common_qt::remoteDevice_t *) override {}
     void rate(quelt_common_qt::quality_t quality) { setQuality(quality); }
 };
 
@@ -38,7 +36,7 @@ class pressCounter_t : public QObject
 {
 public:
     int presses = 0;
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonPress)
             ++presses;
@@ -61,7 +59,7 @@ TEST_F(alertIndicator, formIsATitledBoxWithACentredText)
     EXPECT_EQ(indicator.groupBox()->objectName(), QStringLiteral("groupBox"));
     EXPECT_EQ(indicator.groupBox()->property("groupBoxType").toString(), QStringLiteral("qualityIndicator"));
     EXPECT_TRUE(indicator.title().isEmpty());
-    const auto* label = indicator.findChild<QLabel*>(QStringLiteral("label"));
+    const auto *label = indicator.findChild<QLabel *>(QStringLiteral("label"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("--"));
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
@@ -75,8 +73,7 @@ TEST_F(alertIndicator, formIsATitledBoxWithACentredText)
 
 TEST_F(alertIndicator, repeatRuleSoundsTheFirstAndThenEveryNthUpdate)
 {
-    struct row_t
-    {
+    struct row_t {
         unsigned repeatCount;
         std::vector<int> soundingUpdates;
     };
@@ -87,7 +84,7 @@ TEST_F(alertIndicator, repeatRuleSoundsTheFirstAndThenEveryNthUpdate)
         {2, {1, 2, 3, 5, 7, 9}},
         {3, {1, 2, 3, 4, 7, 10}},
     };
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(testing::Message() << "repeat count " << row.repeatCount);
         qualityIndicator_t::resetSoundingTitle();
         setQualitySound(true, row.repeatCount, QStringLiteral("bad.wav"));
@@ -109,7 +106,7 @@ TEST_F(alertIndicator, clickOnTheAlertingBoxSilencesItUntilTheValueRecovers)
 {
     probeIndicator_t indicator(QStringLiteral("HDOP"));
     indicator.show();
-    QGroupBox* box = indicator.groupBox();
+    QGroupBox *box = indicator.groupBox();
     pressCounter_t reachedParent;
     indicator.installEventFilter(&reachedParent);
 
@@ -138,7 +135,7 @@ TEST_F(alertIndicator, releaseElsewhereOrClickWhileSilentDoesNotAcknowledge)
 {
     probeIndicator_t indicator(QStringLiteral("HDOP"));
     indicator.show();
-    QGroupBox* box = indicator.groupBox();
+    QGroupBox *box = indicator.groupBox();
     pressCounter_t reachedParent;
     indicator.installEventFilter(&reachedParent);
 

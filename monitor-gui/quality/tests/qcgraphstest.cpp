@@ -29,7 +29,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::qcDataStore_t;
@@ -45,22 +46,22 @@ constexpr double T0 = 1709632800.0;
 
 using points_t = std::vector<std::pair<double, double>>;
 
-points_t pointsOf(const stripChartCurve_t* curve)
+points_t pointsOf(const stripChartCurve_t *curve)
 {
     points_t out;
-    for (const auto& point : curve->data().points)
+    for (const auto &point : curve->data().points)
         out.emplace_back(point.time, point.value);
     return out;
 }
 
-stripChart_t* chartOf(qcGraphWidget_t* widget)
+stripChart_t *chartOf(qcGraphWidget_t *widget)
 {
-    return widget->findChild<stripChart_t*>();
+    return widget->findChild<stripChart_t *>();
 }
 
-ruler_t* rulerOf(qcGraphWidget_t* widget, ruler_t::location_t location)
+ruler_t *rulerOf(qcGraphWidget_t *widget, ruler_t::location_t location)
 {
-    for (ruler_t* ruler : widget->findChildren<ruler_t*>())
+    for (ruler_t *ruler : widget->findChildren<ruler_t *>())
         if (ruler->axisLocation() == location)
             return ruler;
     return nullptr;
@@ -69,7 +70,7 @@ ruler_t* rulerOf(qcGraphWidget_t* widget, ruler_t::location_t location)
 qcGbs_t gbsRejecting(std::initializer_list<std::pair<quint32, float>> rejected)
 {
     qcGbs_t gbs;
-    for (const auto& sat : rejected)
+    for (const auto &sat : rejected)
         gbs.rejectedSats.append(qMakePair(sat.first, sat.second));
     return gbs;
 }
@@ -79,9 +80,9 @@ class qcGraphTest_t : public quelt_quality_test::qualityTest_t
 {
 protected:
     quelt_quality_test::deviceFixture_t fixture;
-    std::unique_ptr<quelt_test::testDevice_t>& device = fixture.device;
+    std::unique_ptr<quelt_test::testDevice_t> &device = fixture.device;
 
-    qcDataStore_t& store() { return *device->getQcDataStore(); }
+    qcDataStore_t &store() { return *device->getQcDataStore(); }
 
     void addSummary(double t, float semiMajor, float semiMinor, float unitVariance = 1.0f, bool ftest = true)
     {
@@ -95,13 +96,13 @@ protected:
 TEST_F(qcGraphTest_t, GraphWidgetShowsTheLastWindowBesideItsRulers)
 {
     qcPrecisionGraphWidget_t widget(1800.0);
-    stripChart_t* chart = chartOf(&widget);
+    stripChart_t *chart = chartOf(&widget);
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->minTimeBound(), -1800.0);
     EXPECT_EQ(chart->maxTimeBound(), 0.0);
     EXPECT_TRUE(chart->autoscaleValue());
 
-    ruler_t* timeRuler = rulerOf(&widget, ruler_t::Below);
+    ruler_t *timeRuler = rulerOf(&widget, ruler_t::Below);
     ASSERT_NE(timeRuler, nullptr);
     EXPECT_EQ(timeRuler->start(), 0.0);
     EXPECT_EQ(timeRuler->end(), 30.0);
@@ -122,10 +123,10 @@ TEST_F(qcGraphTest_t, UpdateBeforeTheDeviceHasAStoreOnlyMovesTheWindowAndTheRule
     graph.update(device.get(), T0);
     graph.update(nullptr, T0 + 1);
 
-    stripChart_t* chart = chartOf(widget.get());
+    stripChart_t *chart = chartOf(widget.get());
     EXPECT_EQ(chart->maxTimeBound(), T0 + 1);
     EXPECT_EQ(chart->minTimeBound(), T0 + 1 - 1800.0);
-    ruler_t* valueRuler = rulerOf(widget.get(), ruler_t::Left);
+    ruler_t *valueRuler = rulerOf(widget.get(), ruler_t::Left);
     EXPECT_EQ(valueRuler->start(), chart->minValueBound());
     EXPECT_EQ(valueRuler->end(), chart->maxValueBound());
     EXPECT_EQ(graph.lastTimestamp(), 0.0);
@@ -172,7 +173,7 @@ TEST_F(qcGraphTest_t, SummariesOfOneTimeAddOnlyTheFirst)
     second.semiMajor = 9.0f;
     second.unitVariance = 7.0f;
     second.ftest = false;
-    for (const qcSummary_t* summary : {&first, &second}) {
+    for (const qcSummary_t *summary : {&first, &second}) {
         precision.addSummary(*summary, T0);
         unitVariance.addSummary(*summary, T0);
     }
@@ -194,7 +195,7 @@ TEST_F(qcGraphTest_t, UnitVarianceDrawsTheFTestAsOneOrZeroOnTheSameAxis)
     // One autoscaled axis holds both curves; the chart rescales when its
     // window moves.
     graph.update(device.get(), T0 + 2);
-    stripChart_t* chart = chartOf(widget.get());
+    stripChart_t *chart = chartOf(widget.get());
     EXPECT_LE(chart->minValueBound(), 0.0);
     EXPECT_GE(chart->maxValueBound(), 6.0);
 }
@@ -202,13 +203,13 @@ TEST_F(qcGraphTest_t, UnitVarianceDrawsTheFTestAsOneOrZeroOnTheSameAxis)
 // The integrity graphs draw their gap value between records 3 s or more
 // apart and around a record 1 s or more older than the previous one.
 struct gapCase_t {
-    const char* name;
+    const char *name;
     double secondTime; // relative to the first record
     points_t raim;
     points_t reliability;
 };
 
-void PrintTo(const gapCase_t& c, std::ostream* out)
+void PrintTo(const gapCase_t &c, std::ostream *out)
 {
     *out << c.name;
 }
@@ -219,7 +220,7 @@ class qcGapTest_t : public qcGraphTest_t, public ::testing::WithParamInterface<g
 
 TEST_P(qcGapTest_t, GapPointsAtTheEdgesOfMissingRecords)
 {
-    const gapCase_t& c = GetParam();
+    const gapCase_t &c = GetParam();
     qcRaimGraphWidget_t raim(1800.0);
     qcReliabilityGraphWidget_t reliability(1800.0);
     qcMdePos_t mde;
@@ -230,7 +231,7 @@ TEST_P(qcGapTest_t, GapPointsAtTheEdgesOfMissingRecords)
     reliability.addMdePos(mde, T0 + c.secondTime);
 
     auto relative = [](points_t points) {
-        for (auto& point : points)
+        for (auto &point : points)
             point.first = std::round((point.first - T0) * 1000.0) / 1000.0;
         return points;
     };
@@ -242,12 +243,14 @@ INSTANTIATE_TEST_SUITE_P(
     Integrity, qcGapTest_t,
     ::testing::Values(
         gapCase_t{"NoGapBelowThreeSeconds", 2.9, {{0, 1}, {2.9, 2}}, {{0, 7}, {2.9, 7}}},
-        gapCase_t{"GapAtThreeSeconds", 3.0, {{0, 1}, {1, -1}, {2, -1}, {3, 2}}, {{0, 7}, {1, 0}, {2, 0}, {3, 7}}},
-        gapCase_t{"GapAtTenSeconds", 10.0, {{0, 1}, {1, -1}, {9, -1}, {10, 2}}, {{0, 7}, {1, 0}, {9, 0}, {10, 7}}},
+        gapCase_t{
+            "GapAtThreeSeconds", 3.0, {{0, 1}, {1, -1}, {2, -1}, {3, 2}}, {{0, 7}, {1, 0}, {2, 0}, {3, 7}}},
+        gapCase_t{
+            "GapAtTenSeconds", 10.0, {{0, 1}, {1, -1}, {9, -1}, {10, 2}}, {{0, 7}, {1, 0}, {9, 0}, {10, 7}}},
         // Going back: the curve keeps only the gap point after its newest.
         gapCase_t{"OneSecondBackIsAGap", -1.0, {{0, 1}, {1, -1}}, {{0, 7}, {1, 0}}},
         gapCase_t{"HalfASecondBackIsNone", -0.5, {{0, 1}}, {{0, 7}}}),
-    [](const ::testing::TestParamInfo<gapCase_t>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<gapCase_t> &info) { return std::string(info.param.name); });
 
 TEST_F(qcGraphTest_t, FirstRecordGetsNoGapPointsAlsoAfterClear)
 {
@@ -268,10 +271,10 @@ TEST_F(qcGraphTest_t, RaimAxisStaysAtMinusOneToThree)
         store().addGbs(T0 + 0.25, sat, 1.0f, false);
     graph.update(device.get(), T0 + 1);
     EXPECT_EQ(pointsOf(widget->curve()), (points_t{{T0, 5.0}}));
-    stripChart_t* chart = chartOf(widget.get());
+    stripChart_t *chart = chartOf(widget.get());
     EXPECT_EQ(chart->minValueBound(), -1.0);
     EXPECT_EQ(chart->maxValueBound(), 3.0);
-    ruler_t* valueRuler = rulerOf(widget.get(), ruler_t::Left);
+    ruler_t *valueRuler = rulerOf(widget.get(), ruler_t::Left);
     EXPECT_EQ(valueRuler->start(), -1.0);
     EXPECT_EQ(valueRuler->end(), 3.0);
 }
@@ -310,8 +313,8 @@ TEST_F(qcGraphTest_t, LegendsKeepTheColoursOfConstruction)
     std::unique_ptr<QWidget> unitVarianceWidget(unitVariance.widget());
 
     const struct {
-        QWidget* legend;
-        const char* line;
+        QWidget *legend;
+        const char *line;
         QColor color;
     } cases[] = {
         {precisionLegend.get(), "semiMajorLine", Qt::red},
@@ -323,16 +326,16 @@ TEST_F(qcGraphTest_t, LegendsKeepTheColoursOfConstruction)
     precision.widget()->setSemiMajorColor(Qt::green);
     precision.widget()->setHorizontalColor(Qt::black);
     unitVariance.widget()->setUnitVarianceColor(Qt::blue);
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
-        auto* line = c.legend->findChild<QFrame*>(QString::fromLatin1(c.line));
+        auto *line = c.legend->findChild<QFrame *>(QString::fromLatin1(c.line));
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->styleSheet(), colorStyleSheet(c.color));
         EXPECT_EQ(line->lineWidth(), 5);
     }
     EXPECT_EQ(precision.widget()->semiMajorColor(), QColor(Qt::green));
     EXPECT_EQ(precision.widget()->semiMajorCurve()->color(), QColor(Qt::green));
-    EXPECT_EQ(precisionLegend->findChild<QLabel*>(QStringLiteral("label"))->text(),
+    EXPECT_EQ(precisionLegend->findChild<QLabel *>(QStringLiteral("label"))->text(),
               QStringLiteral("Precision Time Series (m)"));
 }
 
@@ -343,7 +346,7 @@ TEST_F(qcGraphTest_t, WidgetColourAppliesToLaterPointsOnly)
     widget.addSummary(summary, T0);
     widget.setSemiMinorColor(Qt::darkCyan);
     widget.addSummary(summary, T0 + 1);
-    const auto& points = widget.semiMinorCurve()->data().points;
+    const auto &points = widget.semiMinorCurve()->data().points;
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].color, QColor(255, 165, 0));
     EXPECT_EQ(points[1].color, QColor(Qt::darkCyan));
@@ -364,7 +367,7 @@ TEST_F(qcGraphTest_t, UnitVarianceGraphMadeAtNightKeepsTheNightColours)
     EXPECT_EQ(widget->ftestColor(), nightGood);
     EXPECT_EQ(widget->unitVarianceCurve()->color(), nightBad);
     EXPECT_EQ(widget->ftestCurve()->color(), nightGood);
-    EXPECT_EQ(legend->findChild<QFrame*>(QStringLiteral("unitVarianceLine"))->styleSheet(),
+    EXPECT_EQ(legend->findChild<QFrame *>(QStringLiteral("unitVarianceLine"))->styleSheet(),
               colorStyleSheet(nightBad));
 }
 
@@ -381,7 +384,7 @@ public:
     }
 
 protected:
-    void updateData(quelt_common_qt::remoteDevice_t*) override {}
+    void updateData(quelt_common_qt::remoteDevice_t *) override {}
 };
 
 TEST_F(qcGraphTest_t, EmptyViewHasNoGraphAndAnEmptyLabel)
@@ -400,8 +403,8 @@ TEST_F(qcGraphTest_t, GraphWithoutLegendStillTakesALegendPage)
 {
     qcGraphsView_t view;
     QSignalSpy changed(&view, &qcGraphsView_t::currentIndexChanged);
-    auto* bare = new bareGraph_t;
-    auto* precision = new qcPrecisionGraph_t(1800.0);
+    auto *bare = new bareGraph_t;
+    auto *precision = new qcPrecisionGraph_t(1800.0);
     view.addGraph(bare);
     view.addGraph(precision);
 
@@ -430,7 +433,7 @@ TEST_F(qcGraphTest_t, GraphWithoutLegendStillTakesALegendPage)
 struct rangeCase_t {
     double timestamp;
     int utcOffset;
-    const char* label;
+    const char *label;
 };
 
 TEST_F(qcGraphTest_t, TimeRangeLabelShowsTheWindowInShownTime)
@@ -442,7 +445,7 @@ TEST_F(qcGraphTest_t, TimeRangeLabelShowsTheWindowInShownTime)
         {T0 + 1859.9, 0, "10:00 - 10:30"},
     };
     stdQcGraphsView_t view;
-    for (const rangeCase_t& c : cases) {
+    for (const rangeCase_t &c : cases) {
         SCOPED_TRACE(c.label);
         guiSettings_t::get()->setUtcOffset(c.utcOffset);
         view.setCurrentTimestamp(c.timestamp);
@@ -454,7 +457,7 @@ TEST_F(qcGraphTest_t, TimeRangeLabelShowsTheWindowInShownTime)
 class widgetlessGraph_t : public qcGraph_t
 {
 protected:
-    void updateData(quelt_common_qt::remoteDevice_t*) override {}
+    void updateData(quelt_common_qt::remoteDevice_t *) override {}
 };
 
 TEST_F(qcGraphTest_t, ViewRefusesAGraphWithoutWidget)
@@ -467,14 +470,15 @@ TEST_F(qcGraphTest_t, ViewRefusesAGraphWithoutWidget)
     EXPECT_EQ(view.graphCount(), 0);
     EXPECT_EQ(view.legendStack()->count(), 0);
     EXPECT_EQ(graph.parent(), nullptr);
-    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("quelt_common_qt_gui::qcGraphsView_t::addGraph")), 2) << qPrintable(log.all());
+    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("quelt_common_qt_gui::qcGraphsView_t::addGraph")), 2)
+        << qPrintable(log.all());
 }
 
 TEST_F(qcGraphTest_t, StandardViewStartsWithRaim)
 {
     stdQcGraphsView_t view(600.0);
     ASSERT_EQ(view.graphCount(), 4);
-    const char* titles[] = {"RAIM", "Reliability", "Precision", "Unit Variance"};
+    const char *titles[] = {"RAIM", "Reliability", "Precision", "Unit Variance"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(view.graphAt(i)->title(), QString::fromLatin1(titles[i]));
         EXPECT_EQ(view.graphAt(i)->graphWidget()->duration(), 600.0);
@@ -509,11 +513,11 @@ TEST_F(qcGraphTest_t, GraphsAndViewsDieCleanly)
     }
     {
         // A graph never added to a view leaves its widget and legend alone.
-        auto* raim = new qcRaimGraph_t(60.0);
+        auto *raim = new qcRaimGraph_t(60.0);
         std::unique_ptr<QWidget> legend(raim->legend());
         std::unique_ptr<QWidget> widget(raim->widget());
         delete raim;
-        EXPECT_EQ(widget->findChildren<stripChartCurve_t*>().size(), 1);
+        EXPECT_EQ(widget->findChildren<stripChartCurve_t *>().size(), 1);
     }
 }
 

@@ -22,7 +22,8 @@ using quelt_common_qt::quality_t;
 using quelt_quality_test::qcTestDevice_t;
 using quelt_quality_test::qualityTest_t;
 
-namespace {
+namespace
+{
 
 const quality_t None = quelt_common_qt::none;
 const quality_t Bad = quelt_common_qt::bad;
@@ -38,26 +39,24 @@ class otherQcSettings_t : public quelt_common_qt::qcSettingsBase_t
 public:
     void setIsLunder(bool) const override {}
     void reset() override {}
-    void save(zorvconfig::config_t&, const std::string&) const override {}
-    void load(zorvconfig::config_t&, const std::string&) override {}
+    void save(zorvconfig::config_t &, const std::string &) const override {}
+    void load(zorvconfig::config_t &, const std::string &) override {}
 };
 
 // The QC thresholds of the correction service (semi-major axis 6, 3, 2, 1,
 // 0.5 m; MDE(r) 20, 10, 5, 2, 1 m; unit variance 2 and 5).
-quelt_common_qt::qcSettingsBase_t* defaultSettings()
+quelt_common_qt::qcSettingsBase_t *defaultSettings()
 {
     return new quelt_common_qt::qcSettings_t(false);
 }
 
-struct qcDeviceFixture_t
-{
+struct qcDeviceFixture_t {
     explicit qcDeviceFixture_t(qcTestDevice_t::settingsFactory_t factory = defaultSettings)
-        : info(quelt_test::makeDeviceInfo("yorra", QStringLiteral("Yorra")))
-        , device(info, std::move(factory))
+        : info(quelt_test::makeDeviceInfo("yorra", QStringLiteral("Yorra"))), device(info, std::move(factory))
     {
     }
 
-    quelt_common_qt::qcDataStore_t& store() { return *device.getQcDataStore(); }
+    quelt_common_qt::qcDataStore_t &store() { return *device.getQcDataStore(); }
 
     // Semi-major axis with a round error ellipse: 0.4 m gives band 5, 1.5 m
     // band 3, 2.5 m band 2, 7 m band 0. The unit variance 1 with a passed
@@ -96,32 +95,35 @@ protected:
         qualityTest_t::TearDown();
     }
 
-    QGroupBox* box(const char* name) const { return panel->findChild<QGroupBox*>(QString::fromLatin1(name)); }
-    QLabel* label(const char* name) const { return panel->findChild<QLabel*>(QString::fromLatin1(name)); }
-    QString text(const char* name) const
+    QGroupBox *box(const char *name) const
     {
-        const QLabel* found = label(name);
+        return panel->findChild<QGroupBox *>(QString::fromLatin1(name));
+    }
+    QLabel *label(const char *name) const { return panel->findChild<QLabel *>(QString::fromLatin1(name)); }
+    QString text(const char *name) const
+    {
+        const QLabel *found = label(name);
         return found ? found->text() : QStringLiteral("<missing>");
     }
-    int boxClass(const char* name) const { return shownClass(box(name)); }
-    int lamp(const char* name) const { return shownLamp(*label(name)); }
-    timeSliceHistory_t* bar() const { return panel->findChild<timeSliceHistory_t*>(); }
+    int boxClass(const char *name) const { return shownClass(box(name)); }
+    int lamp(const char *name) const { return shownLamp(*label(name)); }
+    timeSliceHistory_t *bar() const { return panel->findChild<timeSliceHistory_t *>(); }
 
     // The registered indicator that shows on a box now.
-    qcQualityIndicator_t* indicatorOn(const char* boxName) const
+    qcQualityIndicator_t *indicatorOn(const char *boxName) const
     {
-        for (qcQualityIndicator_t* indicator : panel->findChildren<qcQualityIndicator_t*>()) {
+        for (qcQualityIndicator_t *indicator : panel->findChildren<qcQualityIndicator_t *>()) {
             if (indicator->groupBox() == box(boxName))
                 return indicator;
         }
         return nullptr;
     }
 
-    void click(const char* boxName) { QTest::mouseClick(box(boxName), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void click(const char *boxName) { QTest::mouseClick(box(boxName), Qt::LeftButton, {}, QPoint(5, 5)); }
 
     void blink() { QMetaObject::invokeMethod(panel.get(), "updateBlinkState"); }
 
-    static QList<QColor> colours(const QList<quality_t>& qualities)
+    static QList<QColor> colours(const QList<quality_t> &qualities)
     {
         QList<QColor> result;
         for (quality_t quality : qualities)
@@ -135,9 +137,10 @@ protected:
 TEST(qcBandQuality, mapsBandsToClasses)
 {
     const std::pair<int, quality_t> rows[] = {
-        {-5, None}, {-1, None}, {0, Bad}, {1, Bad}, {2, Warn}, {3, Warn}, {4, Good}, {5, Good}, {6, None}, {100, None},
+        {-5, None}, {-1, None}, {0, Bad},  {1, Bad},  {2, Warn},
+        {3, Warn},  {4, Good},  {5, Good}, {6, None}, {100, None},
     };
-    for (const auto& row : rows)
+    for (const auto &row : rows)
         EXPECT_EQ(qcBandQuality(row.first), row.second) << "band " << row.first;
 }
 
@@ -146,19 +149,21 @@ TEST_F(qcStatusPanel, buildsTheFormWithEverythingBlank)
     EXPECT_EQ(panel->objectName(), QStringLiteral("qcQualityPanel"));
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("QC Panel"));
     EXPECT_EQ(text("qaqcTitleLabel"), QStringLiteral("QC Status"));
-    EXPECT_EQ(label("qaqcTitleLabel")->property("labelType").toString(), QStringLiteral("qualityDisplayTitle"));
-    const std::pair<const char*, const char*> boxes[] = {
-        {"qaqcOverallGroup", "Sys. Health"}, {"qaqcPrecisionGroup", "Precision"},
-        {"qaqcReliabilityGroup", "Reliability"}, {"qaqcRaimGroup", "RAIM"}, {"qaqcUnitVarianceGroup", "Unit Var."},
+    EXPECT_EQ(label("qaqcTitleLabel")->property("labelType").toString(),
+              QStringLiteral("qualityDisplayTitle"));
+    const std::pair<const char *, const char *> boxes[] = {
+        {"qaqcOverallGroup", "Sys. Health"},     {"qaqcPrecisionGroup", "Precision"},
+        {"qaqcReliabilityGroup", "Reliability"}, {"qaqcRaimGroup", "RAIM"},
+        {"qaqcUnitVarianceGroup", "Unit Var."},
     };
-    for (const auto& entry : boxes) {
+    for (const auto &entry : boxes) {
         SCOPED_TRACE(entry.first);
         ASSERT_NE(box(entry.first), nullptr);
         EXPECT_EQ(box(entry.first)->title(), QString::fromLatin1(entry.second));
         EXPECT_EQ(boxClass(entry.first), None);
     }
-    for (const char* name : {"qaqcOverallLabel", "qaqcPrecisionLabel", "qaqcReliabilityLabel", "qaqcRaimLabel",
-                             "qaqcUnitVarianceLabel"})
+    for (const char *name : {"qaqcOverallLabel", "qaqcPrecisionLabel", "qaqcReliabilityLabel",
+                             "qaqcRaimLabel", "qaqcUnitVarianceLabel"})
         EXPECT_EQ(text(name), QStringLiteral("--")) << name;
     EXPECT_EQ(lamp("ftestLightLabel"), None);
     EXPECT_EQ(lamp("wtestLightLabel"), None);
@@ -172,7 +177,7 @@ TEST_F(qcStatusPanel, buildsTheFormWithEverythingBlank)
 TEST_F(qcStatusPanel, cutoffsLieAtTheSliceBoundaries)
 {
     EXPECT_EQ(panel->timeSliceCutoffs(Now), QList<double>({Now, Now - 60, Now - 180, Now - 360, Now - 600,
-                                                            Now - 900, Now - 1200, Now - 1800}));
+                                                           Now - 900, Now - 1200, Now - 1800}));
 }
 
 TEST_F(qcStatusPanel, emptyHistoriesShowNothing)
@@ -180,15 +185,16 @@ TEST_F(qcStatusPanel, emptyHistoriesShowNothing)
     qcDeviceFixture_t f;
     f.store(); // a store without records
     panel->update(Now, &f.device);
-    for (const char* name : {"qaqcOverallLabel", "qaqcPrecisionLabel", "qaqcReliabilityLabel", "qaqcRaimLabel",
-                             "qaqcUnitVarianceLabel"})
+    for (const char *name : {"qaqcOverallLabel", "qaqcPrecisionLabel", "qaqcReliabilityLabel",
+                             "qaqcRaimLabel", "qaqcUnitVarianceLabel"})
         EXPECT_EQ(text(name), QStringLiteral("--")) << name;
-    for (const char* name : {"qaqcOverallGroup", "qaqcPrecisionGroup", "qaqcReliabilityGroup", "qaqcRaimGroup",
-                             "qaqcUnitVarianceGroup"})
+    for (const char *name : {"qaqcOverallGroup", "qaqcPrecisionGroup", "qaqcReliabilityGroup",
+                             "qaqcRaimGroup", "qaqcUnitVarianceGroup"})
         EXPECT_EQ(boxClass(name), None) << name;
     EXPECT_EQ(lamp("ftestLightLabel"), None);
     EXPECT_EQ(lamp("wtestLightLabel"), None);
-    for (const char* name : {"qaqcPrecisionGroup", "qaqcReliabilityGroup", "qaqcRaimGroup", "qaqcUnitVarianceGroup"})
+    for (const char *name :
+         {"qaqcPrecisionGroup", "qaqcReliabilityGroup", "qaqcRaimGroup", "qaqcUnitVarianceGroup"})
         EXPECT_TRUE(panel->qualityList(indicatorOn(name)).isEmpty()) << name;
     EXPECT_TRUE(panel->overallQualityList().isEmpty());
     EXPECT_TRUE(bar()->cellColors().isEmpty());
@@ -197,11 +203,10 @@ TEST_F(qcStatusPanel, emptyHistoriesShowNothing)
 // The latest record of one quantity at a given age, or none at all.
 enum quantity_t { Precision, Reliability, Raim, UnitVariance };
 
-struct recencyRow_t
-{
+struct recencyRow_t {
     quantity_t quantity;
     double age; // seconds before now; NaN: empty history
-    const char* shown;
+    const char *shown;
     int shownClass;
     int ftestLamp;
     int wtestLamp;
@@ -237,11 +242,11 @@ TEST_F(qcStatusPanel, latestRecordCountsWhileRecent)
         {UnitVariance, -0.5, "3", Warn, None, None, Warn},
         {UnitVariance, Empty, "--", None, None, None, None},
     };
-    const char* const labels[] = {"qaqcPrecisionLabel", "qaqcReliabilityLabel", "qaqcRaimLabel",
+    const char *const labels[] = {"qaqcPrecisionLabel", "qaqcReliabilityLabel", "qaqcRaimLabel",
                                   "qaqcUnitVarianceLabel"};
-    const char* const boxes[] = {"qaqcPrecisionGroup", "qaqcReliabilityGroup", "qaqcRaimGroup",
+    const char *const boxes[] = {"qaqcPrecisionGroup", "qaqcReliabilityGroup", "qaqcRaimGroup",
                                  "qaqcUnitVarianceGroup"};
-    for (const recencyRow_t& row : rows) {
+    for (const recencyRow_t &row : rows) {
         SCOPED_TRACE(testing::Message() << "quantity " << row.quantity << " age " << row.age);
         qcDeviceFixture_t f;
         f.store();
@@ -307,7 +312,8 @@ TEST_F(qcStatusPanel, slicesWithoutRecordsAreBadOnlyForReliabilityAndRaim)
         f.addGbs(Now - age, 0);
     }
     panel->update(Now, &f.device);
-    EXPECT_EQ(panel->qualityList(indicatorOn("qaqcReliabilityGroup")), QList<quality_t>({Bad, Bad, Bad, Bad, Warn}));
+    EXPECT_EQ(panel->qualityList(indicatorOn("qaqcReliabilityGroup")),
+              QList<quality_t>({Bad, Bad, Bad, Bad, Warn}));
     EXPECT_EQ(panel->qualityList(indicatorOn("qaqcRaimGroup")), QList<quality_t>({Bad, Bad, Bad, Bad, Good}));
     EXPECT_EQ(panel->qualityList(indicatorOn("qaqcPrecisionGroup")),
               QList<quality_t>({None, None, None, None, Warn}));
@@ -350,7 +356,7 @@ TEST_F(qcStatusPanel, recordWithoutAClassDoesNotHideAWorseOne)
     // Seven semi-major thresholds: an axis below all of them gives band 7,
     // which has no quality class.
     qcDeviceFixture_t f([] {
-        auto* settings = new quelt_common_qt::qcSettings_t(false);
+        auto *settings = new quelt_common_qt::qcSettings_t(false);
         settings->setSemiMajorThresholds({6.0f, 3.0f, 2.0f, 1.0f, 0.5f, 0.2f, 0.1f});
         return settings;
     });
@@ -403,8 +409,8 @@ TEST_F(qcStatusPanel, clickSwapsTheSelectedIndicatorIntoTheTopBox)
     f.addMde(Now - 1, 0.5f);
     f.addGbs(Now - 1, 0);
     panel->update(Now, &f.device);
-    qcQualityIndicator_t* overall = indicatorOn("qaqcOverallGroup");
-    qcQualityIndicator_t* precision = indicatorOn("qaqcPrecisionGroup");
+    qcQualityIndicator_t *overall = indicatorOn("qaqcOverallGroup");
+    qcQualityIndicator_t *precision = indicatorOn("qaqcPrecisionGroup");
     ASSERT_NE(overall, nullptr);
     ASSERT_NE(precision, nullptr);
     EXPECT_EQ(bar()->cellColors(), colours(panel->overallQualityList()));
@@ -460,7 +466,7 @@ TEST_F(qcStatusPanel, clearKeepsListsAndSelection)
     const QList<QColor> barColours = bar()->cellColors();
 
     panel->clear();
-    for (const char* name : {"qaqcOverallLabel", "qaqcPrecisionLabel", "qaqcRaimLabel"})
+    for (const char *name : {"qaqcOverallLabel", "qaqcPrecisionLabel", "qaqcRaimLabel"})
         EXPECT_EQ(text(name), QStringLiteral("--")) << name;
     EXPECT_EQ(boxClass("qaqcOverallGroup"), None);
     EXPECT_EQ(lamp("ftestLightLabel"), None);
@@ -472,18 +478,17 @@ TEST_F(qcStatusPanel, clearKeepsListsAndSelection)
 
 TEST_F(qcStatusPanel, devicesWithoutUsableQcDataClearThePanel)
 {
-    struct row_t
-    {
-        const char* what;
+    struct row_t {
+        const char *what;
         qcTestDevice_t::settingsFactory_t settings;
         bool store;
     };
     const row_t rows[] = {
         {"no store", defaultSettings, false},
-        {"no QC settings", [] { return static_cast<quelt_common_qt::qcSettingsBase_t*>(nullptr); }, true},
+        {"no QC settings", [] { return static_cast<quelt_common_qt::qcSettingsBase_t *>(nullptr); }, true},
         {"QC settings of another class", [] { return new otherQcSettings_t(); }, true},
     };
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(row.what);
         qcDeviceFixture_t good;
         good.addPrecision(Now - 1, 1.5f);
@@ -511,21 +516,21 @@ public:
     framePanel_t()
     {
         for (int i = 0; i < 3; ++i) {
-            auto* box = new QGroupBox(this);
-            auto* indicator = new qcQualityIndicator_t(this);
+            auto *box = new QGroupBox(this);
+            auto *indicator = new qcQualityIndicator_t(this);
             indicator->setUi(box, new QLabel(box));
             indicators.append(indicator);
             addIndicator(indicator);
         }
         stranger = new qcQualityIndicator_t(this);
     }
-    void update(double, quelt_common_qt::remoteDevice_t*) override {}
+    void update(double, quelt_common_qt::remoteDevice_t *) override {}
 
     using qcPanelBase_t::setQualityList;
     using qcPanelBase_t::updateOverallIndicator;
 
-    QList<qcQualityIndicator_t*> indicators;
-    qcQualityIndicator_t* stranger = nullptr;
+    QList<qcQualityIndicator_t *> indicators;
+    qcQualityIndicator_t *stranger = nullptr;
 };
 
 TEST_F(qcStatusPanel, overallListTakesEachSlicesWorstQuality)
@@ -552,7 +557,7 @@ TEST_F(qcStatusPanel, overallListTakesEachSlicesWorstQuality)
     EXPECT_EQ(frame.selectedIndicator()->blinkQuality(), Good);
 
     // No valid band leaves the overall blank.
-    for (qcQualityIndicator_t* indicator : frame.indicators)
+    for (qcQualityIndicator_t *indicator : frame.indicators)
         indicator->clear();
     frame.updateOverallIndicator();
     EXPECT_FALSE(frame.selectedIndicator()->bandValid());

@@ -19,7 +19,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::qcGbs_t;
@@ -42,13 +43,13 @@ protected:
     std::unique_ptr<QWidget> legend{graph.legend()};
     std::unique_ptr<QWidget> widget{graph.widget()};
 
-    QTreeWidget* tree() { return graph.dialog()->treeWidget(); }
+    QTreeWidget *tree() { return graph.dialog()->treeWidget(); }
     QString cell(int row, int column) { return tree()->topLevelItem(row)->text(column); }
 };
 
 TEST_F(qcRaimDialogTest_t, DialogFormAndLegend)
 {
-    qcRaimInfoDialog_t* dialog = graph.dialog();
+    qcRaimInfoDialog_t *dialog = graph.dialog();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("RAIM Rejections"));
     EXPECT_EQ(dialog->timeSpec(), Qt::LocalTime);
     EXPECT_EQ(dialog->utcOffset(), 0);
@@ -57,13 +58,13 @@ TEST_F(qcRaimDialogTest_t, DialogFormAndLegend)
     EXPECT_EQ(tree()->headerItem()->text(1), QStringLiteral("Sat"));
     EXPECT_EQ(tree()->headerItem()->text(2), QStringLiteral("Estimate Bias"));
     EXPECT_EQ(tree()->header()->sectionResizeMode(2), QHeaderView::ResizeToContents);
-    EXPECT_EQ(static_cast<QLabel*>(legend.get())->text(),
+    EXPECT_EQ(static_cast<QLabel *>(legend.get())->text(),
               QStringLiteral("RAIM Time Series:  Number of Rejected SVs (-1 = no RAIM Possible)"));
     EXPECT_NE(graph.infoDialog(), nullptr);
 
     // Close rejects the dialog.
     QSignalSpy rejected(dialog, &QDialog::rejected);
-    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     ASSERT_NE(buttons, nullptr);
     buttons->button(QDialogButtonBox::Close)->click();
     EXPECT_EQ(rejected.count(), 1);
@@ -92,8 +93,8 @@ TEST_F(qcRaimDialogTest_t, DialogShowsLocalTimeUntilPrepared)
     quelt_common_qt::dataHistory_t<qcRaimInfoDialog_t::sat_t> rejections(10.0);
     rejections.add(qMakePair(3u, 1.0f), Ten07);
     dialog.addRejections(rejections);
-    const QString local =
-        QDateTime::fromSecsSinceEpoch(qint64(Ten07), Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString local = QDateTime::fromSecsSinceEpoch(qint64(Ten07), Qt::LocalTime)
+                              .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     ASSERT_NE(local, QStringLiteral("2024-03-05 10:00:07"));
     EXPECT_EQ(dialog.treeWidget()->topLevelItem(0)->text(0), local);
 
@@ -108,9 +109,9 @@ TEST_F(qcRaimDialogTest_t, SatelliteIdsShowWithTwoDigitsAndTheGlonassPrefix)
 {
     const struct {
         quint32 id;
-        const char* text;
+        const char *text;
     } cases[] = {{5, "05"}, {64, "64"}, {65, "GL65"}, {70, "GL70"}, {96, "GL96"}, {97, "97"}, {120, "120"}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         qcRaimInfoDialog_t::item_t item(qMakePair(c.id, -0.004f), Ten07);
         EXPECT_EQ(item.text(1), QString::fromLatin1(c.text)) << c.id;
         EXPECT_EQ(item.text(2), QStringLiteral("-0.00"));
@@ -119,7 +120,7 @@ TEST_F(qcRaimDialogTest_t, SatelliteIdsShowWithTwoDigitsAndTheGlonassPrefix)
 }
 
 struct keptCase_t {
-    const char* name;
+    const char *name;
     double secondsBeforeNewest;
     int rows;
 };
@@ -127,7 +128,7 @@ struct keptCase_t {
 TEST_F(qcRaimDialogTest_t, RejectionsWithinTenSecondsOfTheNewestStay)
 {
     const keptCase_t cases[] = {{"TenSeconds", 10.0, 2}, {"ElevenSeconds", 11.0, 1}};
-    for (const keptCase_t& c : cases) {
+    for (const keptCase_t &c : cases) {
         SCOPED_TRACE(c.name);
         graph.clear();
         graph.widget()->addGbs(rejecting(4, 1.0f), Ten07);

@@ -16,30 +16,30 @@
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::qualitySettings_t;
 
-namespace {
-
-template <typename Child>
-Child* child(const QWidget& form, const char* name)
+namespace
 {
-    auto* found = form.findChild<Child*>(QString::fromLatin1(name));
+
+template <typename Child> Child *child(const QWidget &form, const char *name)
+{
+    auto *found = form.findChild<Child *>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
 
-QString text(const QWidget& form, const char* name)
+QString text(const QWidget &form, const char *name)
 {
-    if (auto* edit = form.findChild<QLineEdit*>(QString::fromLatin1(name)))
+    if (auto *edit = form.findChild<QLineEdit *>(QString::fromLatin1(name)))
         return edit->text();
-    if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name)))
+    if (auto *label = form.findChild<QLabel *>(QString::fromLatin1(name)))
         return label->text();
-    if (auto* combo = form.findChild<QComboBox*>(QString::fromLatin1(name)))
+    if (auto *combo = form.findChild<QComboBox *>(QString::fromLatin1(name)))
         return combo->currentText();
     return QStringLiteral("<no child %1>").arg(QString::fromLatin1(name));
 }
 
-void enter(const QWidget& form, const char* name, const char* value)
+void enter(const QWidget &form, const char *name, const char *value)
 {
-    if (QLineEdit* edit = child<QLineEdit>(form, name))
+    if (QLineEdit *edit = child<QLineEdit>(form, name))
         edit->setText(QString::fromLatin1(value));
 }
 
@@ -56,14 +56,15 @@ TEST(generalQualityConfigWidget, showsTheDefaults)
     EXPECT_EQ(text(form, "hdopWarnLineEdit"), QStringLiteral("00.0"));
     EXPECT_EQ(text(form, "hdopWarnLabel"), QStringLiteral("--"));
 
-    auto* info = new quelt_common_qt::deviceInfo_t;
+    auto *info = new quelt_common_qt::deviceInfo_t;
     info->correctionModes = noneABC();
     form.setCorrectionModes(info);
     const qualitySettings_t defaults;
     form.setQualitySettings(&defaults);
     delete info;
 
-    const std::pair<const char*, const char*> shown[] = {
+    const std::pair<const char *, const char *> shown[] = {
+        // clang-format off
         {"singleFreqLabel", "Yellow"}, {"singleFreqCombo", "Yellow"}, {"auto2dLabel", "Yellow"},
         {"auto2dCombo", "Yellow"},     {"corrWarnLabel", "B"},        {"corrWarnCombo", "B"},
         {"corrAlertLabel", "A"},       {"corrAlertCombo", "A"},       {"diffAgeWarnLabel", "15"},
@@ -73,15 +74,17 @@ TEST(generalQualityConfigWidget, showsTheDefaults)
         {"vdopAlertLineEdit", "06.0"}, {"pdopWarnLineEdit", "04.0"},  {"pdopAlertLineEdit", "08.0"},
         {"fomWarnLineEdit", "02.0"},   {"fomAlertLineEdit", "04.0"},  {"snrWarnLineEdit", "004.0"},
         {"snrAlertLineEdit", "002.0"}, {"snrWarnLabel", "4.0"},
+        // clang-format on
     };
-    for (const auto& [name, value] : shown)
+    for (const auto &[name, value] : shown)
         EXPECT_EQ(text(form, name), QString::fromLatin1(value)) << name;
 
     // The keypad hooks.
-    QLineEdit* numSatsAlert = child<QLineEdit>(form, "numSatsAlertLineEdit");
+    QLineEdit *numSatsAlert = child<QLineEdit>(form, "numSatsAlertLineEdit");
     ASSERT_NE(numSatsAlert, nullptr);
     EXPECT_EQ(numSatsAlert->property("keypadType").toString(), QStringLiteral("numeric"));
-    EXPECT_EQ(numSatsAlert->property("keypadPrompt").toString(), QStringLiteral("Number of Satellites  Alert Level"));
+    EXPECT_EQ(numSatsAlert->property("keypadPrompt").toString(),
+              QStringLiteral("Number of Satellites  Alert Level"));
     // Qt leaves out the default blank character when it reports the masks.
     EXPECT_EQ(numSatsAlert->inputMask(), QStringLiteral("99"));
     EXPECT_EQ(child<QLineEdit>(form, "snrWarnLineEdit")->inputMask(), QStringLiteral("999.9"));
@@ -116,37 +119,46 @@ TEST(generalQualityConfigWidget, defaultsSurviveARoundTrip)
 
 TEST(generalQualityConfigWidget, alertLevelsStayOnTheWorseSide)
 {
-    struct row_t
-    {
-        const char* what;
-        const char* warnEditor;
-        const char* warnText;
-        const char* alertEditor;
-        const char* alertText;
-        std::function<std::pair<double, double>(const qualitySettings_t&)> stored;
+    struct row_t {
+        const char *what;
+        const char *warnEditor;
+        const char *warnText;
+        const char *alertEditor;
+        const char *alertText;
+        std::function<std::pair<double, double>(const qualitySettings_t &)> stored;
         double warn;
         double alert;
     };
     const row_t rows[] = {
         {"HDOP alert below warn", "hdopWarnLineEdit", "03.0", "hdopAlertLineEdit", "01.0",
-         [](const qualitySettings_t& s) { return std::make_pair(double(s.hdopGood), double(s.hdopBad)); }, 3.0, 3.0},
+         [](const qualitySettings_t &s) { return std::make_pair(double(s.hdopGood), double(s.hdopBad)); },
+         3.0, 3.0},
         {"HDOP in order", "hdopWarnLineEdit", "03.0", "hdopAlertLineEdit", "05.5",
-         [](const qualitySettings_t& s) { return std::make_pair(double(s.hdopGood), double(s.hdopBad)); }, 3.0, 5.5},
+         [](const qualitySettings_t &s) { return std::make_pair(double(s.hdopGood), double(s.hdopBad)); },
+         3.0, 5.5},
         {"FOM alert below warn", "fomWarnLineEdit", "02.5", "fomAlertLineEdit", "00.5",
-         [](const qualitySettings_t& s) { return std::make_pair(double(s.fomGood), double(s.fomBad)); }, 2.5, 2.5},
+         [](const qualitySettings_t &s) { return std::make_pair(double(s.fomGood), double(s.fomBad)); }, 2.5,
+         2.5},
         {"SNR alert above warn", "snrWarnLineEdit", "004.0", "snrAlertLineEdit", "006.0",
-         [](const qualitySettings_t& s) { return std::make_pair(double(s.corrSatSnrGood), double(s.corrSatSnrBad)); },
+         [](const qualitySettings_t &s) {
+             return std::make_pair(double(s.corrSatSnrGood), double(s.corrSatSnrBad));
+         },
          4.0, 4.0},
         {"satellites alert above warn", "numSatsWarnLineEdit", "08", "numSatsAlertLineEdit", "10",
-         [](const qualitySettings_t& s) { return std::make_pair(double(s.numSatsGood), double(s.numSatsBad)); }, 8,
-         8},
+         [](const qualitySettings_t &s) {
+             return std::make_pair(double(s.numSatsGood), double(s.numSatsBad));
+         },
+         8, 8},
         {"differential age alert below warn", "diffAgeWarnLineEdit", "0020", "diffAgeAlertLineEdit", "0010",
-         [](const qualitySettings_t& s) { return std::make_pair(double(s.diffAgeGood), double(s.diffAgeBad)); }, 20,
-         20},
+         [](const qualitySettings_t &s) {
+             return std::make_pair(double(s.diffAgeGood), double(s.diffAgeBad));
+         },
+         20, 20},
         {"blank editors read as 0", "vdopWarnLineEdit", "", "vdopAlertLineEdit", "",
-         [](const qualitySettings_t& s) { return std::make_pair(double(s.vdopGood), double(s.vdopBad)); }, 0, 0},
+         [](const qualitySettings_t &s) { return std::make_pair(double(s.vdopGood), double(s.vdopBad)); }, 0,
+         0},
     };
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(row.what);
         generalQualityConfigWidget_t form;
         const qualitySettings_t defaults;
@@ -167,8 +179,8 @@ TEST(generalQualityConfigWidget, correctionModesFromTheSecondName)
     quelt_common_qt::deviceInfo_t info;
     info.correctionModes = noneABC();
     form.setCorrectionModes(&info);
-    QComboBox* warn = child<QComboBox>(form, "corrWarnCombo");
-    QComboBox* alert = child<QComboBox>(form, "corrAlertCombo");
+    QComboBox *warn = child<QComboBox>(form, "corrWarnCombo");
+    QComboBox *alert = child<QComboBox>(form, "corrAlertCombo");
     ASSERT_TRUE(warn && alert);
     ASSERT_EQ(warn->count(), 3);
     EXPECT_EQ(warn->itemText(0), QStringLiteral("A"));
@@ -217,12 +229,14 @@ TEST(attitudeQualityConfigWidget, convertsDegreesAndKeepsAlertAtLeastWarn)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Attitude Quality Settings"));
     const qualitySettings_t defaults;
     form.setQualitySettings(&defaults);
-    const std::pair<const char*, const char*> shown[] = {
+    const std::pair<const char *, const char *> shown[] = {
+        // clang-format off
         {"rollWarnLineEdit", "05.0"},       {"rollAlertLineEdit", "05.0"},  {"pitchWarnLineEdit", "05.0"},
         {"heaveWarnLineEdit", "05.0"},      {"heaveAlertLineEdit", "15.0"}, {"rateOfTurnWarnLineEdit", "05.0"},
         {"rateOfTurnAlertLineEdit", "05.0"}, {"rollWarnLabel", "5.0"},      {"heaveAlertLabel", "15.0"},
+        // clang-format on
     };
-    for (const auto& [name, value] : shown)
+    for (const auto &[name, value] : shown)
         EXPECT_EQ(text(form, name), QString::fromLatin1(value)) << name;
     EXPECT_EQ(child<QLineEdit>(form, "rateOfTurnAlertLineEdit")->property("keypadPrompt").toString(),
               QStringLiteral("Rate of Turn Alert Level"));
@@ -259,13 +273,13 @@ TEST(multiQualityConfigWidget, stacksEachFormOnceAndPassesSettingsToAll)
     multiQualityConfigWidget_t multi;
     EXPECT_EQ(multi.objectName(), QStringLiteral("multiQualityConfigWidget"));
     EXPECT_EQ(multi.windowTitle(), QStringLiteral("Quality Display Configuration"));
-    QStackedWidget* stack = child<QStackedWidget>(multi, "stackedWidget");
-    QComboBox* categories = child<QComboBox>(multi, "categoryCombo");
+    QStackedWidget *stack = child<QStackedWidget>(multi, "stackedWidget");
+    QComboBox *categories = child<QComboBox>(multi, "categoryCombo");
     ASSERT_TRUE(stack && categories);
     EXPECT_EQ(stack->currentIndex(), -1);
 
-    auto* general = new generalQualityConfigWidget_t;
-    auto* attitude = new attitudeQualityConfigWidget_t;
+    auto *general = new generalQualityConfigWidget_t;
+    auto *attitude = new attitudeQualityConfigWidget_t;
     multi.addConfigWidget(general, QStringLiteral("General"));
     multi.addConfigWidget(attitude, QStringLiteral("Attitude"));
     multi.addConfigWidget(general, QStringLiteral("General again"));

@@ -13,7 +13,8 @@ using namespace quelt_common_qt_gui;
 using quelt_common_qt::quality_t;
 using quelt_test::testDevice_t;
 
-namespace {
+namespace
+{
 
 struct point_t {
     double value;
@@ -22,7 +23,7 @@ struct point_t {
 };
 
 // Walks the source as the quality graph does.
-std::vector<point_t> walk(qualityGraph_t& source, testDevice_t& device, double after = 0.0)
+std::vector<point_t> walk(qualityGraph_t &source, testDevice_t &device, double after = 0.0)
 {
     if (after != 0.0)
         source.initIter(&device, after);
@@ -37,10 +38,10 @@ std::vector<point_t> walk(qualityGraph_t& source, testDevice_t& device, double a
     return points;
 }
 
-std::vector<double> timesOf(const std::vector<point_t>& points)
+std::vector<double> timesOf(const std::vector<point_t> &points)
 {
     std::vector<double> times;
-    for (const point_t& p : points)
+    for (const point_t &p : points)
         times.push_back(p.time);
     return times;
 }
@@ -49,7 +50,7 @@ class QualityGraphSource : public ::testing::Test
 {
 protected:
     quelt_quality_test::deviceFixture_t fixture;
-    testDevice_t& device = *fixture.device;
+    testDevice_t &device = *fixture.device;
 };
 
 struct positionCase_t {
@@ -57,7 +58,8 @@ struct positionCase_t {
     std::vector<double> times;
 };
 
-class QualityGraphPositioning : public QualityGraphSource, public ::testing::WithParamInterface<positionCase_t>
+class QualityGraphPositioning : public QualityGraphSource,
+                                public ::testing::WithParamInterface<positionCase_t>
 {
 };
 
@@ -80,7 +82,8 @@ TEST_P(QualityGraphPositioning, StartsAfterTheGivenTime)
 INSTANTIATE_TEST_SUITE_P(ItemsAt10To12, QualityGraphPositioning,
                          ::testing::Values(positionCase_t{11.0, {12.0}}, positionCase_t{11.5, {12.0}},
                                            positionCase_t{10.0, {11.0, 12.0}}, positionCase_t{12.0, {}},
-                                           positionCase_t{13.0, {}}, positionCase_t{5.0, {10.0, 11.0, 12.0}}));
+                                           positionCase_t{13.0, {}},
+                                           positionCase_t{5.0, {10.0, 11.0, 12.0}}));
 
 // Nothing is valid on an empty history; the two positions differ in where
 // the cursor waits: reset at the first item, the search before it.
@@ -94,7 +97,7 @@ TEST_F(QualityGraphSource, EmptyHistoryGivesNothing)
     EXPECT_FALSE(search.validIter());
 
     device.hdopHistory().add(1.0f, 200.0);
-    EXPECT_TRUE(reset.validIter()); // index 0
+    EXPECT_TRUE(reset.validIter());   // index 0
     EXPECT_FALSE(search.validIter()); // index -1
     search.nextIter();
     EXPECT_TRUE(search.validIter());
@@ -116,20 +119,20 @@ TEST_F(QualityGraphSource, WithoutDeviceNothingIsWalked)
 }
 
 struct valueCase_t {
-    const char* name;
-    const char* title;
-    std::function<qualityGraph_t*()> make;
-    std::function<void(testDevice_t&, double)> store;
+    const char *name;
+    const char *title;
+    std::function<qualityGraph_t *()> make;
+    std::function<void(testDevice_t &, double)> store;
     double value;
     quality_t quality;
 };
 
-void PrintTo(const valueCase_t& c, std::ostream* out)
+void PrintTo(const valueCase_t &c, std::ostream *out)
 {
     *out << c.name;
 }
 
-template <typename Source> std::function<qualityGraph_t*()> make()
+template <typename Source> std::function<qualityGraph_t *()> make()
 {
     return [] { return new Source; };
 }
@@ -139,34 +142,60 @@ std::vector<valueCase_t> valueCases()
 {
     using namespace quelt_common_qt;
     return {
-        {"NetZero", "Net", make<corrNetNumberGraph_t>(), [](testDevice_t& d, double t) { d.corrNetNumberHistory().add(0, t); }, 0, warn},
-        {"NetNone", "Net", make<corrNetNumberGraph_t>(), [](testDevice_t& d, double t) { d.corrNetNumberHistory().add(-1, t); }, -1, warn},
-        {"NetOne", "Net", make<corrNetNumberGraph_t>(), [](testDevice_t& d, double t) { d.corrNetNumberHistory().add(1, t); }, 1, good},
-        {"NetTwo", "Net", make<corrNetNumberGraph_t>(), [](testDevice_t& d, double t) { d.corrNetNumberHistory().add(2, t); }, 2, good},
-        {"SnrLow", "SNR", make<corrSatSnrGraph_t>(), [](testDevice_t& d, double t) { d.corrSatSnrHistory().add(1.5f, t); }, 1.5, bad},
-        {"SnrFair", "SNR", make<corrSatSnrGraph_t>(), [](testDevice_t& d, double t) { d.corrSatSnrHistory().add(3.0f, t); }, 3.0, warn},
-        {"DiffAgeOld", "Diff Age", make<diffAgeGraph_t>(), [](testDevice_t& d, double t) { d.diffAgeHistory().add(20.0f, t); }, 20.0, warn},
-        {"DiffAgeStale", "Diff Age", make<diffAgeGraph_t>(), [](testDevice_t& d, double t) { d.diffAgeHistory().add(31.0f, t); }, 31.0, bad},
-        {"CorrNone", "Corr", make<diffTypeGraph_t>(), [](testDevice_t& d, double t) { d.diffTypeHistory().add(0, t); }, 0, bad},
-        {"CorrTwo", "Corr", make<diffTypeGraph_t>(), [](testDevice_t& d, double t) { d.diffTypeHistory().add(2, t); }, 2, good},
-        {"Fom", "FOM", make<figureOfMeritGraph_t>(), [](testDevice_t& d, double t) { d.figureOfMeritHistory().add(3.0f, t); }, 3.0, warn},
-        {"FreqSingle", "Freq", make<freqGraph_t>(), [](testDevice_t& d, double t) { d.dualFreqHistory().add(false, t); }, 0, warn},
-        {"FreqDual", "Freq", make<freqGraph_t>(), [](testDevice_t& d, double t) { d.dualFreqHistory().add(true, t); }, 1, good},
-        {"FtestFail", "F-Test", make<ftestGraph_t>(), [](testDevice_t& d, double t) { d.ftestHistory().add(false, t); }, 0, bad},
-        {"FtestPass", "F-Test", make<ftestGraph_t>(), [](testDevice_t& d, double t) { d.ftestHistory().add(true, t); }, 1, good},
-        {"HdopGood", "HDOP", make<hdopGraph_t>(), [](testDevice_t& d, double t) { d.hdopHistory().add(2.0f, t); }, 2.0, good},
-        {"HdopBad", "HDOP", make<hdopGraph_t>(), [](testDevice_t& d, double t) { d.hdopHistory().add(4.5f, t); }, 4.5, bad},
-        {"Vdop", "VDOP", make<vdopGraph_t>(), [](testDevice_t& d, double t) { d.vdopHistory().add(3.5f, t); }, 3.5, warn},
-        {"Pdop", "PDOP", make<pdopGraph_t>(), [](testDevice_t& d, double t) { d.pdopHistory().add(9.0f, t); }, 9.0, bad},
-        {"SatsFew", "# SVS", make<numSatsGraph_t>(), [](testDevice_t& d, double t) { d.satUseCountHistory().add(4u, t); }, 4, warn},
-        {"SatsEnough", "# SVS", make<numSatsGraph_t>(), [](testDevice_t& d, double t) { d.satUseCountHistory().add(5u, t); }, 5, good},
+        {"NetZero", "Net", make<corrNetNumberGraph_t>(),
+         [](testDevice_t &d, double t) { d.corrNetNumberHistory().add(0, t); }, 0, warn},
+        {"NetNone", "Net", make<corrNetNumberGraph_t>(),
+         [](testDevice_t &d, double t) { d.corrNetNumberHistory().add(-1, t); }, -1, warn},
+        {"NetOne", "Net", make<corrNetNumberGraph_t>(),
+         [](testDevice_t &d, double t) { d.corrNetNumberHistory().add(1, t); }, 1, good},
+        {"NetTwo", "Net", make<corrNetNumberGraph_t>(),
+         [](testDevice_t &d, double t) { d.corrNetNumberHistory().add(2, t); }, 2, good},
+        {"SnrLow", "SNR", make<corrSatSnrGraph_t>(),
+         [](testDevice_t &d, double t) { d.corrSatSnrHistory().add(1.5f, t); }, 1.5, bad},
+        {"SnrFair", "SNR", make<corrSatSnrGraph_t>(),
+         [](testDevice_t &d, double t) { d.corrSatSnrHistory().add(3.0f, t); }, 3.0, warn},
+        {"DiffAgeOld", "Diff Age", make<diffAgeGraph_t>(),
+         [](testDevice_t &d, double t) { d.diffAgeHistory().add(20.0f, t); }, 20.0, warn},
+        {"DiffAgeStale", "Diff Age", make<diffAgeGraph_t>(),
+         [](testDevice_t &d, double t) { d.diffAgeHistory().add(31.0f, t); }, 31.0, bad},
+        {"CorrNone", "Corr", make<diffTypeGraph_t>(),
+         [](testDevice_t &d, double t) { d.diffTypeHistory().add(0, t); }, 0, bad},
+        {"CorrTwo", "Corr", make<diffTypeGraph_t>(),
+         [](testDevice_t &d, double t) { d.diffTypeHistory().add(2, t); }, 2, good},
+        {"Fom", "FOM", make<figureOfMeritGraph_t>(),
+         [](testDevice_t &d, double t) { d.figureOfMeritHistory().add(3.0f, t); }, 3.0, warn},
+        {"FreqSingle", "Freq", make<freqGraph_t>(),
+         [](testDevice_t &d, double t) { d.dualFreqHistory().add(false, t); }, 0, warn},
+        {"FreqDual", "Freq", make<freqGraph_t>(),
+         [](testDevice_t &d, double t) { d.dualFreqHistory().add(true, t); }, 1, good},
+        {"FtestFail", "F-Test", make<ftestGraph_t>(),
+         [](testDevice_t &d, double t) { d.ftestHistory().add(false, t); }, 0, bad},
+        {"FtestPass", "F-Test", make<ftestGraph_t>(),
+         [](testDevice_t &d, double t) { d.ftestHistory().add(true, t); }, 1, good},
+        {"HdopGood", "HDOP", make<hdopGraph_t>(),
+         [](testDevice_t &d, double t) { d.hdopHistory().add(2.0f, t); }, 2.0, good},
+        {"HdopBad", "HDOP", make<hdopGraph_t>(),
+         [](testDevice_t &d, double t) { d.hdopHistory().add(4.5f, t); }, 4.5, bad},
+        {"Vdop", "VDOP", make<vdopGraph_t>(), [](testDevice_t &d, double t) { d.vdopHistory().add(3.5f, t); },
+         3.5, warn},
+        {"Pdop", "PDOP", make<pdopGraph_t>(), [](testDevice_t &d, double t) { d.pdopHistory().add(9.0f, t); },
+         9.0, bad},
+        {"SatsFew", "# SVS", make<numSatsGraph_t>(),
+         [](testDevice_t &d, double t) { d.satUseCountHistory().add(4u, t); }, 4, warn},
+        {"SatsEnough", "# SVS", make<numSatsGraph_t>(),
+         [](testDevice_t &d, double t) { d.satUseCountHistory().add(5u, t); }, 5, good},
         // -0.1 rad is 5.73 degrees either way: beyond the 5 degree limit.
-        {"RollNegative", "Roll", make<rollGraph_t>(), [](testDevice_t& d, double t) { d.rollHistory().add(-0.1f, t); }, -5.7296, bad},
-        {"RollSmall", "Roll", make<rollGraph_t>(), [](testDevice_t& d, double t) { d.rollHistory().add(0.05f, t); }, 2.8648, good},
-        {"Pitch", "Pitch", make<pitchGraph_t>(), [](testDevice_t& d, double t) { d.pitchHistory().add(0.2f, t); }, 11.4592, bad},
-        {"Heave", "Heave", make<heaveGraph_t>(), [](testDevice_t& d, double t) { d.heaveHistory().add(-10.0f, t); }, -10.0, warn},
+        {"RollNegative", "Roll", make<rollGraph_t>(),
+         [](testDevice_t &d, double t) { d.rollHistory().add(-0.1f, t); }, -5.7296, bad},
+        {"RollSmall", "Roll", make<rollGraph_t>(),
+         [](testDevice_t &d, double t) { d.rollHistory().add(0.05f, t); }, 2.8648, good},
+        {"Pitch", "Pitch", make<pitchGraph_t>(),
+         [](testDevice_t &d, double t) { d.pitchHistory().add(0.2f, t); }, 11.4592, bad},
+        {"Heave", "Heave", make<heaveGraph_t>(),
+         [](testDevice_t &d, double t) { d.heaveHistory().add(-10.0f, t); }, -10.0, warn},
         // 0.001 rad/s is 3.44 degrees per minute, within 5.
-        {"TurnRate", "Turn Rate", make<rateOfTurnGraph_t>(), [](testDevice_t& d, double t) { d.rateOfTurnHistory().add(0.001f, t); }, 3.4377, good},
+        {"TurnRate", "Turn Rate", make<rateOfTurnGraph_t>(),
+         [](testDevice_t &d, double t) { d.rateOfTurnHistory().add(0.001f, t); }, 3.4377, good},
     };
 }
 
@@ -176,7 +205,7 @@ class QualityGraphValue : public QualityGraphSource, public ::testing::WithParam
 
 TEST_P(QualityGraphValue, PlotsAndRatesTheItem)
 {
-    const valueCase_t& c = GetParam();
+    const valueCase_t &c = GetParam();
     std::unique_ptr<qualityGraph_t> source(c.make());
     EXPECT_EQ(source->title(), QString::fromLatin1(c.title));
     c.store(device, 1000.25);
@@ -188,7 +217,9 @@ TEST_P(QualityGraphValue, PlotsAndRatesTheItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, QualityGraphValue, ::testing::ValuesIn(valueCases()),
-                         [](const ::testing::TestParamInfo<valueCase_t>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<valueCase_t> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // The device's own settings decide, not the defaults.
 TEST_F(QualityGraphSource, RatesByTheDevicesSettings)
@@ -213,7 +244,7 @@ TEST_F(QualityGraphSource, ModeRatesTheFixTypeWithTheAutoFlag)
         {fixType_t(2), true, good}, {fixType_t(0), true, bad},
     };
     double t = 100.0;
-    for (const modeCase_t& c : cases) {
+    for (const modeCase_t &c : cases) {
         device.fixTypeHistory().add(c.fix, t);
         device.auto2D3DFixHistory().add(c.automatic, t);
         t += 1.0;

@@ -14,7 +14,8 @@ using namespace quelt_common_qt_gui;
 using quelt_common_qt::quality_t;
 using quelt_quality_test::qualityTest_t;
 
-namespace {
+namespace
+{
 
 class qualityLooks : public qualityTest_t
 {
@@ -22,21 +23,26 @@ class qualityLooks : public qualityTest_t
 
 TEST_F(qualityLooks, colourFollowsClassAndDisplayMode)
 {
-    struct row_t
-    {
+    struct row_t {
         int mode;
         int quality;
-        const char* colour; // null: invalid
+        const char *colour; // null: invalid
     };
     const row_t rows[] = {
-        {0, quelt_common_qt::bad, "#ff0000"},  {0, quelt_common_qt::warn, "#ffff00"},
-        {0, quelt_common_qt::good, "#00ff00"}, {0, quelt_common_qt::none, nullptr},
-        {1, quelt_common_qt::bad, "#ff0000"},  {1, quelt_common_qt::good, "#00ff00"},
-        {1, 7, nullptr},                       {2, quelt_common_qt::bad, "#c8102e"},
-        {2, quelt_common_qt::warn, "#ffc72c"}, {2, quelt_common_qt::good, "#1ec005"},
-        {2, quelt_common_qt::none, nullptr},   {2, -1, nullptr},
+        {0, quelt_common_qt::bad, "#ff0000"},
+        {0, quelt_common_qt::warn, "#ffff00"},
+        {0, quelt_common_qt::good, "#00ff00"},
+        {0, quelt_common_qt::none, nullptr},
+        {1, quelt_common_qt::bad, "#ff0000"},
+        {1, quelt_common_qt::good, "#00ff00"},
+        {1, 7, nullptr},
+        {2, quelt_common_qt::bad, "#c8102e"},
+        {2, quelt_common_qt::warn, "#ffc72c"},
+        {2, quelt_common_qt::good, "#1ec005"},
+        {2, quelt_common_qt::none, nullptr},
+        {2, -1, nullptr},
     };
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(testing::Message() << "mode " << row.mode << " quality " << row.quality);
         guiSettings_t::get()->setDisplayMode(displayMode_t(row.mode));
         const QColor colour = qualityColor(quality_t(row.quality));
@@ -47,24 +53,24 @@ TEST_F(qualityLooks, colourFollowsClassAndDisplayMode)
     }
 }
 
-QImage resourceImage(const char* name)
+QImage resourceImage(const char *name)
 {
     return QPixmap(QString::fromLatin1(name)).toImage();
 }
 
-QImage shown(const QLabel& label)
+QImage shown(const QLabel &label)
 {
     return label.pixmap().toImage();
 }
 
 TEST_F(qualityLooks, lampImagesAreSevenDistinctLamps)
 {
-    const char* names[] = {":/images/lightGoodDay.xpm",   ":/images/lightWarnDay.xpm",
+    const char *names[] = {":/images/lightGoodDay.xpm",   ":/images/lightWarnDay.xpm",
                            ":/images/lightBadDay.xpm",    ":/images/lightGoodNight.xpm",
                            ":/images/lightWarnNight.xpm", ":/images/lightBadNight.xpm",
                            ":/images/lightNone.xpm"};
     QList<QImage> images;
-    for (const char* name : names) {
+    for (const char *name : names) {
         SCOPED_TRACE(name);
         const QImage image = resourceImage(name);
         ASSERT_FALSE(image.isNull());
@@ -80,11 +86,10 @@ TEST_F(qualityLooks, lightShowsItsClassInTheModeOfTheCall)
     qualityLight_t light(&label, nullptr);
     EXPECT_EQ(shown(label), resourceImage(":/images/lightNone.xpm"));
 
-    struct row_t
-    {
+    struct row_t {
         int mode;
         int quality;
-        const char* image;
+        const char *image;
     };
     const row_t rows[] = {
         {0, quelt_common_qt::good, ":/images/lightGoodDay.xpm"},
@@ -95,7 +100,7 @@ TEST_F(qualityLooks, lightShowsItsClassInTheModeOfTheCall)
         {2, quelt_common_qt::none, ":/images/lightNone.xpm"},
         {0, 9, ":/images/lightNone.xpm"},
     };
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(row.image);
         guiSettings_t::get()->setDisplayMode(displayMode_t(row.mode));
         light.setQuality(quality_t(row.quality));

@@ -15,7 +15,8 @@ using namespace quelt_common_qt_gui;
 using quelt_quality_test::deviceFixture_t;
 using quelt_quality_test::qualityTest_t;
 
-namespace {
+namespace
+{
 
 const double Now = 1'700'000'000.0;
 
@@ -23,23 +24,23 @@ class qualityPanels : public qualityTest_t
 {
 };
 
-QStringList objectNames(const QList<qualityIndicator_t*>& indicators)
+QStringList objectNames(const QList<qualityIndicator_t *> &indicators)
 {
     QStringList names;
-    for (const qualityIndicator_t* indicator : indicators)
+    for (const qualityIndicator_t *indicator : indicators)
         names.append(indicator->objectName());
     return names;
 }
 
-QString at(const QGridLayout* grid, int row, int column)
+QString at(const QGridLayout *grid, int row, int column)
 {
-    const QLayoutItem* item = grid->itemAtPosition(row, column);
+    const QLayoutItem *item = grid->itemAtPosition(row, column);
     return item && item->widget() ? item->widget()->objectName() : QString();
 }
 
-void expectTitleLabel(const QWidget& panel, const char* name, const char* text)
+void expectTitleLabel(const QWidget &panel, const char *name, const char *text)
 {
-    const auto* title = panel.findChild<QLabel*>(QString::fromLatin1(name));
+    const auto *title = panel.findChild<QLabel *>(QString::fromLatin1(name));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QString::fromLatin1(text));
     EXPECT_TRUE(title->font().bold());
@@ -54,11 +55,12 @@ TEST_F(qualityPanels, standardPanelPlacesAndOrdersTwelveIndicators)
     EXPECT_EQ(panel.windowTitle(), QStringLiteral("Quality Panel"));
     EXPECT_EQ(panel.size(), QSize(205, 450));
     expectTitleLabel(panel, "qualityPanelTitleLabel", "Quality Panel");
-    EXPECT_EQ(objectNames(panel.indicators()),
-              QStringList({"freqIndicator", "fixTypeIndicator", "diffTypeIndicator", "diffAgeIndicator",
-                           "ftestIndicator", "figureOfMeritIndicator", "numSatsIndicator", "corrSatSnrIndicator",
-                           "vdopIndicator", "pdopIndicator", "corrNetIndicator", "hdopIndicator"}));
-    const auto* grid = qobject_cast<QGridLayout*>(panel.layout());
+    EXPECT_EQ(
+        objectNames(panel.indicators()),
+        QStringList({"freqIndicator", "fixTypeIndicator", "diffTypeIndicator", "diffAgeIndicator",
+                     "ftestIndicator", "figureOfMeritIndicator", "numSatsIndicator", "corrSatSnrIndicator",
+                     "vdopIndicator", "pdopIndicator", "corrNetIndicator", "hdopIndicator"}));
+    const auto *grid = qobject_cast<QGridLayout *>(panel.layout());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->contentsMargins(), QMargins(0, 0, 0, 0));
     EXPECT_EQ(at(grid, 4, 1), QStringLiteral("corrSatSnrIndicator"));
@@ -77,7 +79,7 @@ TEST_F(qualityPanels, tamselPanelLeavesOutTheCorrectionSatellite)
               QStringList({"freqIndicator", "fixTypeIndicator", "diffTypeIndicator", "diffAgeIndicator",
                            "ftestIndicator", "figureOfMeritIndicator", "numSatsIndicator", "vdopIndicator",
                            "pdopIndicator", "hdopIndicator"}));
-    const auto* grid = qobject_cast<QGridLayout*>(panel.layout());
+    const auto *grid = qobject_cast<QGridLayout *>(panel.layout());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(at(grid, 4, 1), QStringLiteral("hdopIndicator"));
     EXPECT_EQ(at(grid, 6, 0), QString());
@@ -89,8 +91,9 @@ TEST_F(qualityPanels, attitudePanelShowsPitchOnTopAndUpdatesRollFirst)
     EXPECT_EQ(panel.objectName(), QStringLiteral("attitudeQualityDisplayWidget"));
     EXPECT_EQ(panel.windowTitle(), QStringLiteral("Attitude Quality Panel"));
     expectTitleLabel(panel, "titleLabel", "Attitude Data");
-    EXPECT_EQ(objectNames(panel.indicators()), QStringList({"rollIndicator", "pitchIndicator", "heaveIndicator"}));
-    const QLayout* layout = panel.layout();
+    EXPECT_EQ(objectNames(panel.indicators()),
+              QStringList({"rollIndicator", "pitchIndicator", "heaveIndicator"}));
+    const QLayout *layout = panel.layout();
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->itemAt(1)->widget()->objectName(), QStringLiteral("pitchIndicator"));
     EXPECT_EQ(layout->itemAt(2)->widget()->objectName(), QStringLiteral("rollIndicator"));
@@ -107,27 +110,26 @@ TEST_F(qualityPanels, attitudePanelShowsPitchOnTopAndUpdatesRollFirst)
 
 using panelFactory_t = std::function<std::unique_ptr<indicatorPanel_t>()>;
 
-template <typename Panel>
-panelFactory_t panel()
+template <typename Panel> panelFactory_t panel()
 {
     return [] { return std::make_unique<Panel>(); };
 }
 
 TEST_F(qualityPanels, newOrDevicelessPanelsShowNothing)
 {
-    const std::pair<const char*, panelFactory_t> panels[] = {
+    const std::pair<const char *, panelFactory_t> panels[] = {
         {"standard", panel<qualityPanel_t>()},
         {"tamsel", panel<tamselQualityPanel_t>()},
         {"attitude", panel<attitudeQualityDisplayWidget_t>()},
     };
-    for (const auto& [name, factory] : panels) {
+    for (const auto &[name, factory] : panels) {
         SCOPED_TRACE(name);
         deviceFixture_t fixture;
         fixture.device->updateDataHdop(true, 9.0f, Now);
         fixture.device->updateRoll(1.0f, Now);
         auto shown = factory();
         auto expectBlank = [&] {
-            for (const qualityIndicator_t* indicator : shown->indicators()) {
+            for (const qualityIndicator_t *indicator : shown->indicators()) {
                 SCOPED_TRACE(indicator->objectName().toStdString());
                 EXPECT_EQ(shownText(*indicator), QStringLiteral("--"));
                 EXPECT_EQ(shownClass(*indicator), quelt_common_qt::none);
@@ -155,7 +157,7 @@ TEST_F(qualityPanels, firstBadIndicatorInUpdateOrderSounds)
     panel.update(Now, fixture.device.get());
     EXPECT_EQ(qualityIndicator_t::soundingTitle(), QStringLiteral("PDOP"));
     EXPECT_EQ(player.played.size(), 2);
-    auto* hdop = panel.findChild<hdopIndicator_t*>(QStringLiteral("hdopIndicator"));
+    auto *hdop = panel.findChild<hdopIndicator_t *>(QStringLiteral("hdopIndicator"));
     ASSERT_NE(hdop, nullptr);
     EXPECT_EQ(shownClass(*hdop), quelt_common_qt::bad);
     EXPECT_EQ(shownText(*hdop), QStringLiteral("9.0"));

@@ -13,17 +13,18 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace quelt_quality_test {
+namespace quelt_quality_test
+{
 
 using namespace quelt_common_qt_gui;
 
-namespace {
-
-struct tagSheet_t
+namespace
 {
+
+struct tagSheet_t {
     quelt_common_qt::quality_t quality;
-    const QString& tag;
-    const char* sheet;
+    const QString &tag;
+    const char *sheet;
 };
 
 const tagSheet_t tagSheets[] = {
@@ -46,41 +47,40 @@ void qualityTest_t::SetUp()
 {
     resetSharedState();
     soundPlayer_t::setInstance(&player);
-    for (const tagSheet_t& entry : tagSheets)
+    for (const tagSheet_t &entry : tagSheets)
         styleManager_t::get()->setSheet({entry.tag}, QString::fromLatin1(entry.sheet));
 }
 
 void qualityTest_t::TearDown()
 {
     soundPlayer_t::setInstance(nullptr);
-    for (const tagSheet_t& entry : tagSheets)
+    for (const tagSheet_t &entry : tagSheets)
         styleManager_t::get()->removeSheet({entry.tag});
     resetSharedState();
 }
 
-int qualityTest_t::shownClass(const indicator_t& indicator)
+int qualityTest_t::shownClass(const indicator_t &indicator)
 {
     return shownClass(indicator.groupBox());
 }
 
-int qualityTest_t::shownClass(const QWidget* widget)
+int qualityTest_t::shownClass(const QWidget *widget)
 {
     const QString sheet = widget->styleSheet();
     if (sheet.isEmpty())
         return quelt_common_qt::none;
-    for (const tagSheet_t& entry : tagSheets) {
+    for (const tagSheet_t &entry : tagSheets) {
         if (sheet == QString::fromLatin1(entry.sheet))
             return entry.quality;
     }
     return -1;
 }
 
-int qualityTest_t::shownLamp(const QLabel& label)
+int qualityTest_t::shownLamp(const QLabel &label)
 {
-    struct lamp_t
-    {
+    struct lamp_t {
         quelt_common_qt::quality_t quality;
-        const char* image;
+        const char *image;
     };
     const lamp_t lamps[] = {
         {quelt_common_qt::none, ":/images/lightNone.xpm"},
@@ -89,25 +89,25 @@ int qualityTest_t::shownLamp(const QLabel& label)
         {quelt_common_qt::good, ":/images/lightGoodDay.xpm"},
     };
     const QImage shown = label.pixmap().toImage();
-    for (const lamp_t& lamp : lamps) {
+    for (const lamp_t &lamp : lamps) {
         if (shown == QPixmap(QString::fromLatin1(lamp.image)).toImage())
             return lamp.quality;
     }
     return -1;
 }
 
-QString qualityTest_t::shownText(const indicator_t& indicator)
+QString qualityTest_t::shownText(const indicator_t &indicator)
 {
-    const auto* label = indicator.findChild<QLabel*>(QStringLiteral("label"));
+    const auto *label = indicator.findChild<QLabel *>(QStringLiteral("label"));
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
-void qualityTest_t::setQualitySound(bool enabled, unsigned repeatCount, const QString& file)
+void qualityTest_t::setQualitySound(bool enabled, unsigned repeatCount, const QString &file)
 {
     guiSettings_t::get()->setQualityAlertSoundSettings(alertSoundSettings_t(enabled, file, repeatCount));
 }
 
-deviceFixture_t::deviceFixture_t(const QList<QString>& correctionModes)
+deviceFixture_t::deviceFixture_t(const QList<QString> &correctionModes)
     : info(quelt_test::makeDeviceInfo("yorra", QStringLiteral("Yorra")))
 {
     info.correctionModes = correctionModes;
@@ -121,13 +121,12 @@ void deviceFixture_t::trackSatellite(quint32 id, double t)
     quelt_test::modelAccess_t::updateAzimuth(*device->getRemoteNavSat(id), 45.0f, t);
 }
 
-qcTestDevice_t::qcTestDevice_t(const quelt_common_qt::deviceInfo_t& info, settingsFactory_t factory)
-    : testDevice_t(info, nullptr)
-    , m_factory(std::move(factory))
+qcTestDevice_t::qcTestDevice_t(const quelt_common_qt::deviceInfo_t &info, settingsFactory_t factory)
+    : testDevice_t(info, nullptr), m_factory(std::move(factory))
 {
 }
 
-quelt_common_qt::qcSettingsBase_t* qcTestDevice_t::createQcSettings()
+quelt_common_qt::qcSettingsBase_t *qcTestDevice_t::createQcSettings()
 {
     return m_factory ? m_factory() : nullptr;
 }

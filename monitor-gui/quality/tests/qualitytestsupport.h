@@ -17,22 +17,25 @@
 
 class QLabel;
 
-namespace quelt_common_qt {
+namespace quelt_common_qt
+{
 class qcSettingsBase_t;
 }
 
-namespace quelt_common_qt_gui {
+namespace quelt_common_qt_gui
+{
 class indicator_t;
 }
 
-namespace quelt_quality_test {
+namespace quelt_quality_test
+{
 
 // Remembers what would have sounded.
 class recordingPlayer_t : public quelt_common_qt_gui::soundPlayer_t
 {
 public:
     QStringList played;
-    void play(const QString& soundFile) override { played.append(soundFile); }
+    void play(const QString &soundFile) override { played.append(soundFile); }
 };
 
 // Every quality test starts from the default GUI settings (day mode, quality
@@ -48,24 +51,23 @@ protected:
 
     // Sets the quality alert sound of the GUI settings.
     static void setQualitySound(bool enabled, unsigned repeatCount,
-                                const QString& file = QStringLiteral("alert.wav"));
+                                const QString &file = QStringLiteral("alert.wav"));
 
     // The class whose sheet the indicator's box carries: none for an empty
     // sheet, -1 for a sheet that is none of the registered ones.
-    static int shownClass(const quelt_common_qt_gui::indicator_t& indicator);
-    static int shownClass(const QWidget* widget);
+    static int shownClass(const quelt_common_qt_gui::indicator_t &indicator);
+    static int shownClass(const QWidget *widget);
     // The class whose day lamp the label shows, -1 for any other picture.
-    static int shownLamp(const QLabel& label);
-    static QString shownText(const quelt_common_qt_gui::indicator_t& indicator);
+    static int shownLamp(const QLabel &label);
+    static QString shownText(const quelt_common_qt_gui::indicator_t &indicator);
 
     recordingPlayer_t player;
 };
 
 // A device of a hand-made type with the correction mode names given; the
 // description lives as long as the device.
-struct deviceFixture_t
-{
-    explicit deviceFixture_t(const QList<QString>& correctionModes = {});
+struct deviceFixture_t {
+    explicit deviceFixture_t(const QList<QString> &correctionModes = {});
     ~deviceFixture_t();
 
     quelt_common_qt::deviceInfo_t info;
@@ -80,12 +82,12 @@ struct deviceFixture_t
 class qcTestDevice_t : public quelt_test::testDevice_t
 {
 public:
-    using settingsFactory_t = std::function<quelt_common_qt::qcSettingsBase_t*()>;
+    using settingsFactory_t = std::function<quelt_common_qt::qcSettingsBase_t *()>;
 
-    qcTestDevice_t(const quelt_common_qt::deviceInfo_t& info, settingsFactory_t factory);
+    qcTestDevice_t(const quelt_common_qt::deviceInfo_t &info, settingsFactory_t factory);
 
 protected:
-    quelt_common_qt::qcSettingsBase_t* createQcSettings() override;
+    quelt_common_qt::qcSettingsBase_t *createQcSettings() override;
 
 private:
     settingsFactory_t m_factory;

@@ -5,10 +5,10 @@
 // loads into a fresh record that saves the same entries again (numbers
 // within the decimals they are saved with).
 #include "base/config/config.h"
-#include "devicelink/settings/netportcfg.h"
+#include "devicelink/messages/rawmsg.h"
 #include "devicelink/model/qcsettings.h"
 #include "devicelink/model/qualitysettings.h"
-#include "devicelink/messages/rawmsg.h"
+#include "devicelink/settings/netportcfg.h"
 #include "devicelink/settings/serialportcfg.h"
 #include "devicelink/settings/systemnetcfg.h"
 #include "devicelink/settings/windcfg.h"

@@ -10,14 +10,14 @@
 
 using quelt_common_qt_gui::timeSliceHistory_t;
 
-namespace {
+namespace
+{
 
 const QList<float> qcBoundaries = {0.0f, 1.0f, 3.0f, 6.0f, 10.0f, 15.0f, 20.0f, 30.0f};
 
 // A bar with the slices of the QC panel, a pinned font and plain black on
 // white, sized as given and grabbed.
-struct barFixture_t
-{
+struct barFixture_t {
     timeSliceHistory_t bar;
 
     barFixture_t()
@@ -47,7 +47,7 @@ struct barFixture_t
     }
 };
 
-bool rowIsWhite(const QImage& image, int y)
+bool rowIsWhite(const QImage &image, int y)
 {
     for (int x = 0; x < image.width(); ++x) {
         if (image.pixel(x, y) != qRgb(255, 255, 255))
@@ -95,8 +95,7 @@ TEST(timeSliceHistory, cellInfoGivesBoundariesAndColour)
     barFixture_t f;
     EXPECT_EQ(f.bar.cellCount(), 7);
     f.bar.setCellColors({Qt::red, QColor(), Qt::green});
-    struct row_t
-    {
+    struct row_t {
         int index;
         bool exists;
         float first;
@@ -104,11 +103,11 @@ TEST(timeSliceHistory, cellInfoGivesBoundariesAndColour)
         QColor colour;
     };
     const row_t rows[] = {
-        {0, true, 0.0f, 1.0f, Qt::red},    {1, true, 1.0f, 3.0f, QColor()},  {2, true, 3.0f, 6.0f, Qt::green},
-        {3, true, 6.0f, 10.0f, QColor()},  {6, true, 20.0f, 30.0f, QColor()}, {7, false, 0, 0, QColor()},
+        {0, true, 0.0f, 1.0f, Qt::red},   {1, true, 1.0f, 3.0f, QColor()},   {2, true, 3.0f, 6.0f, Qt::green},
+        {3, true, 6.0f, 10.0f, QColor()}, {6, true, 20.0f, 30.0f, QColor()}, {7, false, 0, 0, QColor()},
         {-1, false, 0, 0, QColor()},
     };
-    for (const row_t& row : rows) {
+    for (const row_t &row : rows) {
         SCOPED_TRACE(row.index);
         timeSliceHistory_t::cellInfo_t info;
         ASSERT_EQ(f.bar.cellInfo(row.index, info), row.exists);
@@ -229,7 +228,8 @@ TEST(timeSliceHistory, separationTextsGetRoomBesideTheBar)
     f.bar.showSeparationText(true);
     const QFontMetrics metrics(f.bar.font());
     // "1", "2", "3", "4", "5", "5", "10": the widest is "10".
-    EXPECT_EQ(f.bar.sizeHint().width(), withoutTexts.width() + metrics.boundingRect(QStringLiteral("10")).width() + 4);
+    EXPECT_EQ(f.bar.sizeHint().width(),
+              withoutTexts.width() + metrics.boundingRect(QStringLiteral("10")).width() + 4);
     f.bar.showBoundaryText(false);
     EXPECT_EQ(f.bar.sizeHint().width(), 10 + metrics.boundingRect(QStringLiteral("10")).width() + 4 + 1);
 

@@ -12,7 +12,8 @@ using quelt_quality_test::deviceFixture_t;
 using quelt_quality_test::qualityTest_t;
 using quelt_test::testDevice_t;
 
-namespace {
+namespace
+{
 
 const double Now = 1'700'000'000.0;
 const int None = quelt_common_qt::none;
@@ -27,17 +28,15 @@ float degrees(double value)
 
 // One update of one indicator on a fresh device: what the device reported
 // (with its data times relative to Now), what the indicator shows.
-struct row_t
-{
-    const char* what;
+struct row_t {
+    const char *what;
     std::function<std::unique_ptr<qualityIndicator_t>()> make;
-    std::function<void(testDevice_t&)> feed;
-    const char* text;
+    std::function<void(testDevice_t &)> feed;
+    const char *text;
     int quality;
 };
 
-template <typename Indicator>
-std::function<std::unique_ptr<qualityIndicator_t>()> make()
+template <typename Indicator> std::function<std::unique_ptr<qualityIndicator_t>()> make()
 {
     return [] { return std::make_unique<Indicator>(); };
 }
@@ -45,10 +44,10 @@ std::function<std::unique_ptr<qualityIndicator_t>()> make()
 class valueIndicators : public qualityTest_t
 {
 protected:
-    void check(const row_t* rows, size_t count, const QList<QString>& correctionModes = {})
+    void check(const row_t *rows, size_t count, const QList<QString> &correctionModes = {})
     {
         for (size_t i = 0; i < count; ++i) {
-            const row_t& row = rows[i];
+            const row_t &row = rows[i];
             SCOPED_TRACE(row.what);
             qualityIndicator_t::resetSoundingTitle();
             deviceFixture_t fixture(correctionModes);
@@ -63,25 +62,17 @@ protected:
 
 TEST_F(valueIndicators, titles)
 {
-    const std::pair<std::function<std::unique_ptr<qualityIndicator_t>()>, const char*> titles[] = {
-        {make<freqIndicator_t>(), "Freq"},
-        {make<fixTypeIndicator_t>(), "Mode"},
-        {make<diffTypeIndicator_t>(), "Corr"},
-        {make<diffAgeIndicator_t>(), "Diff Age"},
-        {make<ftestIndicator_t>(), "F-Test"},
-        {make<figureOfMeritIndicator_t>(), "FOM"},
-        {make<numSatsIndicator_t>(), "# SVS"},
-        {make<corrSatSnrIndicator_t>(), "SNR"},
-        {make<hdopIndicator_t>(), "HDOP"},
-        {make<vdopIndicator_t>(), "VDOP"},
-        {make<pdopIndicator_t>(), "PDOP"},
-        {make<corrNetIndicator_t>(), "Net"},
-        {make<rollIndicator_t>(), "Roll"},
-        {make<pitchIndicator_t>(), "Pitch"},
-        {make<heaveIndicator_t>(), "Heave"},
-        {make<rateOfTurnIndicator_t>(), "Turn Rate"},
+    const std::pair<std::function<std::unique_ptr<qualityIndicator_t>()>, const char *> titles[] = {
+        {make<freqIndicator_t>(), "Freq"},     {make<fixTypeIndicator_t>(), "Mode"},
+        {make<diffTypeIndicator_t>(), "Corr"}, {make<diffAgeIndicator_t>(), "Diff Age"},
+        {make<ftestIndicator_t>(), "F-Test"},  {make<figureOfMeritIndicator_t>(), "FOM"},
+        {make<numSatsIndicator_t>(), "# SVS"}, {make<corrSatSnrIndicator_t>(), "SNR"},
+        {make<hdopIndicator_t>(), "HDOP"},     {make<vdopIndicator_t>(), "VDOP"},
+        {make<pdopIndicator_t>(), "PDOP"},     {make<corrNetIndicator_t>(), "Net"},
+        {make<rollIndicator_t>(), "Roll"},     {make<pitchIndicator_t>(), "Pitch"},
+        {make<heaveIndicator_t>(), "Heave"},   {make<rateOfTurnIndicator_t>(), "Turn Rate"},
     };
-    for (const auto& [factory, title] : titles) {
+    for (const auto &[factory, title] : titles) {
         auto indicator = factory();
         EXPECT_EQ(indicator->title(), QString::fromLatin1(title));
         EXPECT_EQ(shownText(*indicator), QStringLiteral("--"));
@@ -91,7 +82,7 @@ TEST_F(valueIndicators, titles)
 TEST_F(valueIndicators, hdopFreshnessAndThresholds)
 {
     auto hdop = [](float value, double age, bool valid = true) {
-        return [=](testDevice_t& d) { d.updateDataHdop(valid, value, Now - age); };
+        return [=](testDevice_t &d) { d.updateDataHdop(valid, value, Now - age); };
     };
     const row_t rows[] = {
         {"fresh", make<hdopIndicator_t>(), hdop(1.3f, 0), "1.3", Good},
@@ -113,65 +104,69 @@ TEST_F(valueIndicators, hdopFreshnessAndThresholds)
 TEST_F(valueIndicators, numberValues)
 {
     const row_t rows[] = {
-        {"VDOP", make<vdopIndicator_t>(), [](testDevice_t& d) { d.updateDataVdop(true, 3.5f, Now); }, "3.5", Warn},
-        {"PDOP", make<pdopIndicator_t>(), [](testDevice_t& d) { d.updateDataPdop(true, 9.0f, Now); }, "9.0", Bad},
-        {"stale PDOP", make<pdopIndicator_t>(), [](testDevice_t& d) { d.updateDataPdop(true, 9.0f, Now - 5); }, "--",
-         None},
-        {"FOM with 2 decimals", make<figureOfMeritIndicator_t>(),
-         [](testDevice_t& d) { d.updateDataFigureOfMerit(true, 1.234f, Now); }, "1.23", Good},
-        {"SNR warn", make<corrSatSnrIndicator_t>(), [](testDevice_t& d) { d.updateCorrSatSnr(3.0f, Now); }, "3.0",
+        {"VDOP", make<vdopIndicator_t>(), [](testDevice_t &d) { d.updateDataVdop(true, 3.5f, Now); }, "3.5",
          Warn},
-        {"SNR bad", make<corrSatSnrIndicator_t>(), [](testDevice_t& d) { d.updateCorrSatSnr(1.0f, Now); }, "1.0",
+        {"PDOP", make<pdopIndicator_t>(), [](testDevice_t &d) { d.updateDataPdop(true, 9.0f, Now); }, "9.0",
          Bad},
-        {"dual frequency", make<freqIndicator_t>(), [](testDevice_t& d) { d.updateDataDualFreq(true, Now); }, "Dual",
+        {"stale PDOP", make<pdopIndicator_t>(),
+         [](testDevice_t &d) { d.updateDataPdop(true, 9.0f, Now - 5); }, "--", None},
+        {"FOM with 2 decimals", make<figureOfMeritIndicator_t>(),
+         [](testDevice_t &d) { d.updateDataFigureOfMerit(true, 1.234f, Now); }, "1.23", Good},
+        {"SNR warn", make<corrSatSnrIndicator_t>(), [](testDevice_t &d) { d.updateCorrSatSnr(3.0f, Now); },
+         "3.0", Warn},
+        {"SNR bad", make<corrSatSnrIndicator_t>(), [](testDevice_t &d) { d.updateCorrSatSnr(1.0f, Now); },
+         "1.0", Bad},
+        {"dual frequency", make<freqIndicator_t>(), [](testDevice_t &d) { d.updateDataDualFreq(true, Now); },
+         "Dual", Good},
+        {"single frequency", make<freqIndicator_t>(),
+         [](testDevice_t &d) { d.updateDataDualFreq(false, Now); }, "Single", Warn},
+        {"F-test passed", make<ftestIndicator_t>(), [](testDevice_t &d) { d.updateFtest(true, Now); }, "Pass",
          Good},
-        {"single frequency", make<freqIndicator_t>(), [](testDevice_t& d) { d.updateDataDualFreq(false, Now); },
-         "Single", Warn},
-        {"F-test passed", make<ftestIndicator_t>(), [](testDevice_t& d) { d.updateFtest(true, Now); }, "Pass", Good},
-        {"F-test failed", make<ftestIndicator_t>(), [](testDevice_t& d) { d.updateFtest(false, Now); }, "Fail", Bad},
+        {"F-test failed", make<ftestIndicator_t>(), [](testDevice_t &d) { d.updateFtest(false, Now); },
+         "Fail", Bad},
         {"whole differential age", make<diffAgeIndicator_t>(),
-         [](testDevice_t& d) { d.updateDataDiffAge(true, 4.0f, Now); }, "4", Good},
+         [](testDevice_t &d) { d.updateDataDiffAge(true, 4.0f, Now); }, "4", Good},
         {"fractional differential age", make<diffAgeIndicator_t>(),
-         [](testDevice_t& d) { d.updateDataDiffAge(true, 2.5f, Now); }, "2.5", Good},
+         [](testDevice_t &d) { d.updateDataDiffAge(true, 2.5f, Now); }, "2.5", Good},
         {"old corrections", make<diffAgeIndicator_t>(),
-         [](testDevice_t& d) { d.updateDataDiffAge(true, 20.0f, Now); }, "20", Warn},
+         [](testDevice_t &d) { d.updateDataDiffAge(true, 20.0f, Now); }, "20", Warn},
         {"very old corrections", make<diffAgeIndicator_t>(),
-         [](testDevice_t& d) { d.updateDataDiffAge(true, 31.0f, Now); }, "31", Bad},
-        {"roll -6 degrees", make<rollIndicator_t>(), [](testDevice_t& d) { d.updateRoll(degrees(-6), Now); },
+         [](testDevice_t &d) { d.updateDataDiffAge(true, 31.0f, Now); }, "31", Bad},
+        {"roll -6 degrees", make<rollIndicator_t>(), [](testDevice_t &d) { d.updateRoll(degrees(-6), Now); },
          "-6.00", Bad},
-        {"roll 4 degrees", make<rollIndicator_t>(), [](testDevice_t& d) { d.updateRoll(degrees(4), Now); }, "4.00",
-         Good},
-        {"pitch 5.5 degrees", make<pitchIndicator_t>(), [](testDevice_t& d) { d.updatePitch(degrees(5.5), Now); },
-         "5.50", Bad},
-        {"heave unconverted", make<heaveIndicator_t>(), [](testDevice_t& d) { d.updateHeave(7.25f, Now); }, "7.25",
-         Warn},
+        {"roll 4 degrees", make<rollIndicator_t>(), [](testDevice_t &d) { d.updateRoll(degrees(4), Now); },
+         "4.00", Good},
+        {"pitch 5.5 degrees", make<pitchIndicator_t>(),
+         [](testDevice_t &d) { d.updatePitch(degrees(5.5), Now); }, "5.50", Bad},
+        {"heave unconverted", make<heaveIndicator_t>(), [](testDevice_t &d) { d.updateHeave(7.25f, Now); },
+         "7.25", Warn},
         {"rate of turn in degrees per minute", make<rateOfTurnIndicator_t>(),
-         [](testDevice_t& d) { d.updateRateOfTurn(0.001f, Now); }, "3.44", Good},
+         [](testDevice_t &d) { d.updateRateOfTurn(0.001f, Now); }, "3.44", Good},
         {"stale rate of turn", make<rateOfTurnIndicator_t>(),
-         [](testDevice_t& d) { d.updateRateOfTurn(0.001f, Now - 4); }, "--", None},
+         [](testDevice_t &d) { d.updateRateOfTurn(0.001f, Now - 4); }, "--", None},
     };
     check(rows, std::size(rows));
 }
 
 TEST_F(valueIndicators, differentialTypeByTheCorrectionModeNames)
 {
-    auto type = [](quint16 value) { return [=](testDevice_t& d) { d.updateDataDiffType(value, Now); }; };
+    auto type = [](quint16 value) { return [=](testDevice_t &d) { d.updateDataDiffType(value, Now); }; };
     const row_t rows[] = {
         {"type 2", make<diffTypeIndicator_t>(), type(2), "B", Good},
         {"type 1", make<diffTypeIndicator_t>(), type(1), "A", Warn},
         {"type 0", make<diffTypeIndicator_t>(), type(0), "None", Bad},
         {"beyond the names, still rated", make<diffTypeIndicator_t>(), type(7), "Unknown", Good},
-        {"stale", make<diffTypeIndicator_t>(), [](testDevice_t& d) { d.updateDataDiffType(2, Now - 3); }, "--",
-         None},
+        {"stale", make<diffTypeIndicator_t>(), [](testDevice_t &d) { d.updateDataDiffType(2, Now - 3); },
+         "--", None},
     };
-    check(rows, std::size(rows), {QStringLiteral("None"), QStringLiteral("A"), QStringLiteral("B"),
-                                  QStringLiteral("C")});
+    check(rows, std::size(rows),
+          {QStringLiteral("None"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
 }
 
 TEST_F(valueIndicators, fixShowsModeAndFixAlways)
 {
     auto fix = [](bool autoFix, double autoAge, int fixType, double fixAge) {
-        return [=](testDevice_t& d) {
+        return [=](testDevice_t &d) {
             d.updateDataAuto2D3DFix(autoFix, Now - autoAge);
             d.updateDataFixType(fixType_t(fixType), Now - fixAge);
         };
@@ -184,7 +179,7 @@ TEST_F(valueIndicators, fixShowsModeAndFixAlways)
         {"another fix type", make<fixTypeIndicator_t>(), fix(false, 0, 5, 0), "MAN None", Good},
         {"stale mode", make<fixTypeIndicator_t>(), fix(true, 10, 1, 0), "-- 2D", None},
         {"stale fix", make<fixTypeIndicator_t>(), fix(true, 0, 1, 10), "AUTO --", None},
-        {"nothing reported", make<fixTypeIndicator_t>(), [](testDevice_t&) {}, "-- --", None},
+        {"nothing reported", make<fixTypeIndicator_t>(), [](testDevice_t &) {}, "-- --", None},
     };
     check(rows, std::size(rows));
 }
@@ -193,10 +188,11 @@ TEST_F(valueIndicators, satellitesUsedOverTracked)
 {
     // Tracked: satellites whose azimuth is under 5 s old.
     auto sats = [](bool usedFresh, quint32 used, int tracked) {
-        return [=](testDevice_t& d) {
+        return [=](testDevice_t &d) {
             d.updateDataSatUseCount(used, usedFresh ? Now : Now - 10);
             for (int i = 0; i < tracked; ++i)
-                quelt_test::modelAccess_t::updateAzimuth(*d.getRemoteNavSat(quint32(i + 1)), 10.0f, Now - 4.5);
+                quelt_test::modelAccess_t::updateAzimuth(*d.getRemoteNavSat(quint32(i + 1)), 10.0f,
+                                                         Now - 4.5);
             quelt_test::modelAccess_t::updateAzimuth(*d.getRemoteNavSat(100), 10.0f, Now - 6);
         };
     };
@@ -215,7 +211,7 @@ TEST_F(valueIndicators, satellitesUsedOverTracked)
 TEST_F(valueIndicators, correctionNetworkOnlyUnderTypeTwo)
 {
     auto net = [](int type, double typeAge, int network) {
-        return [=](testDevice_t& d) {
+        return [=](testDevice_t &d) {
             d.updateDataCorrectionType(quelt_common_qt::correctionType_t(type), Now - typeAge);
             d.updateCorrNetNumber(network, Now);
         };
@@ -234,7 +230,7 @@ TEST_F(valueIndicators, correctionNetworkOnlyUnderTypeTwo)
 TEST_F(valueIndicators, usedCountBeyondTrackedNeverSounds)
 {
     deviceFixture_t fixture;
-    testDevice_t& device = *fixture.device;
+    testDevice_t &device = *fixture.device;
     numSatsIndicator_t indicator;
 
     // Two used of three tracked: bad, and it sounds.
@@ -259,7 +255,7 @@ TEST_F(valueIndicators, usedCountBeyondTrackedNeverSounds)
 TEST_F(valueIndicators, staleValueReleasesTheSoundAndTheColour)
 {
     deviceFixture_t fixture;
-    testDevice_t& device = *fixture.device;
+    testDevice_t &device = *fixture.device;
     hdopIndicator_t indicator;
     device.updateDataHdop(true, 5.0f, Now);
     indicator.update(Now, &device);

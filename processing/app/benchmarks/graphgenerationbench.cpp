@@ -36,7 +36,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::atomic<long> parsedLines{0};
 std::atomic<long> deliveredLines{0};
@@ -68,7 +69,7 @@ QByteArray header()
            "Freq Mode,PFOM,Correction Mode,Correction Source,Correction Age,QA/QC Unit Variance,\r\n";
 }
 
-void writeRun(const QString& path, long lines)
+void writeRun(const QString &path, long lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -78,18 +79,19 @@ void writeRun(const QString& path, long lines)
     for (long i = 0; i < lines; ++i) {
         const double dx = (i % 400) / 100.0 - 2.0;
         const double dy = ((i * 7) % 600) / 150.0 - 2.0;
-        line = QByteArray::number(1700000000 + i) + ",11/14/2023 22:13:20.000,-33.12345679,151.98765432,"
-               "45.6790,334567.123457,6334568.000000,56,"
-               + QByteArray::number(dx, 'f', 6) + ',' + QByteArray::number(dy, 'f', 6)
-               + ",-0.5,1.0,1.2,0.001,-0.000,0.123,2.000,2.000,12,8,4,14,18,0.9,1.3,2.0,0.1235,"
-                 "0.9877,0.5000,123.4568,0.0100,0.0200,0.0300,3,2,0.13,4,1,2.4,1.001,\r\n";
+        line = QByteArray::number(1700000000 + i) +
+               ",11/14/2023 22:13:20.000,-33.12345679,151.98765432,"
+               "45.6790,334567.123457,6334568.000000,56," +
+               QByteArray::number(dx, 'f', 6) + ',' + QByteArray::number(dy, 'f', 6) +
+               ",-0.5,1.0,1.2,0.001,-0.000,0.123,2.000,2.000,12,8,4,14,18,0.9,1.3,2.0,0.1235,"
+               "0.9877,0.5000,123.4568,0.0100,0.0200,0.0300,3,2,0.13,4,1,2.4,1.001,\r\n";
         file.write(line);
     }
 }
 
 // Two passes over the file that do nothing but read its lines into one
 // reused buffer: the floor that graph generation is measured against.
-double plainLinePassesSeconds(const QString& path)
+double plainLinePassesSeconds(const QString &path)
 {
     QElapsedTimer clock;
     clock.start();
@@ -110,9 +112,9 @@ double plainLinePassesSeconds(const QString& path)
 std::vector<std::unique_ptr<corvel::graphConfig_t>> graphs()
 {
     std::vector<std::unique_ptr<corvel::graphConfig_t>> configs;
-    const QList<corvel::graphConfig_t*> all =
-        corvel::graphConfigSet_t().read(QStringLiteral(QUELT_SOURCE_DIR "/resources/appdata/yorragraphs.cfg"));
-    for (corvel::graphConfig_t* config : all) {
+    const QList<corvel::graphConfig_t *> all = corvel::graphConfigSet_t().read(
+        QStringLiteral(QUELT_SOURCE_DIR "/resources/appdata/yorragraphs.cfg"));
+    for (corvel::graphConfig_t *config : all) {
         if (config->inputTypes().contains(corvel::OutputTypePvt))
             configs.emplace_back(config);
         else
@@ -139,12 +141,13 @@ protected:
         for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
             parser.parseLine(line);
             const double percent = double(file.pos()) / size * 100.0;
-            QMetaObject::invokeMethod(qApp, [this, percent] { progress(percent); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [this, percent] { progress(percent); }, Qt::QueuedConnection);
         }
     }
 };
 
-void runPerLine(const corvel::graphContext_t& context)
+void runPerLine(const corvel::graphContext_t &context)
 {
     std::vector<std::unique_ptr<corvel::graphDisplayGui_t>> pages;
     std::vector<std::unique_ptr<corvel::graphPainter_t>> painters;
@@ -153,7 +156,7 @@ void runPerLine(const corvel::graphContext_t& context)
     reader.parser.setInputType(corvel::OutputTypePvt);
     reader.progress = [](double) {};
     QSet<QString> columns;
-    for (const auto& config : graphs()) {
+    for (const auto &config : graphs()) {
         pages.push_back(std::make_unique<corvel::graphDisplayGui_t>(&context, config->clone()));
         painters.emplace_back(corvel::graphPainterFactory_t::instance()->create(config->graphType()));
         painters.back()->init(&context, *config);
@@ -164,8 +167,9 @@ void runPerLine(const corvel::graphContext_t& context)
                          &corvel::graphPainter_t::handleColumnData);
     }
     reader.parser.setColumnNames(columns);
-    QObject::connect(&reader.parser, &corvel::csvParser_t::columnData, &reader.parser,
-                     [] { ++parsedLines; }, Qt::DirectConnection);
+    QObject::connect(
+        &reader.parser, &corvel::csvParser_t::columnData, &reader.parser, [] { ++parsedLines; },
+        Qt::DirectConnection);
     QObject::connect(&reader.parser, &corvel::csvParser_t::columnData, qApp, [] { ++deliveredLines; });
 
     QEventLoop loop;
@@ -179,17 +183,19 @@ void runPerLine(const corvel::graphContext_t& context)
     }
 }
 
-void runSession(const corvel::graphContext_t& context, bool bounded)
+void runSession(const corvel::graphContext_t &context, bool bounded)
 {
     std::vector<std::unique_ptr<corvel::graphDisplayGui_t>> pages;
     corvel::graphGenerationSession_t session(&context);
-    for (const auto& config : graphs()) {
+    for (const auto &config : graphs()) {
         pages.push_back(std::make_unique<corvel::graphDisplayGui_t>(&context, config->clone()));
         session.addUi(pages.back().get());
     }
-    for (corvel::graphGenerationThread_t* thread : session.findChildren<corvel::graphGenerationThread_t*>()) {
-        QObject::connect(&thread->parser(), &corvel::csvParser_t::columnData, thread, [] { ++parsedLines; },
-                         Qt::DirectConnection);
+    for (corvel::graphGenerationThread_t *thread :
+         session.findChildren<corvel::graphGenerationThread_t *>()) {
+        QObject::connect(
+            &thread->parser(), &corvel::csvParser_t::columnData, thread, [] { ++parsedLines; },
+            Qt::DirectConnection);
         QObject::connect(thread, &corvel::graphGenerationThread_t::columnData, &session,
                          [] { ++deliveredLines; });
         if (!bounded)
@@ -203,7 +209,7 @@ void runSession(const corvel::graphContext_t& context, bool bounded)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -211,8 +217,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const QString mode = args.value(1, QStringLiteral("session"));
     const long lines = args.value(2, QStringLiteral("1000000")).toLong();
-    if (mode != QLatin1String("per-line") && mode != QLatin1String("session")
-        && mode != QLatin1String("unbounded")) {
+    if (mode != QLatin1String("per-line") && mode != QLatin1String("session") &&
+        mode != QLatin1String("unbounded")) {
         std::fprintf(stderr, "usage: %s per-line|session|unbounded [lines]\n", argv[0]);
         return 2;
     }

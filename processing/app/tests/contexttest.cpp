@@ -1,8 +1,8 @@
 #include "processing/app/context.h"
 
 #include "devicelink/satellites/corrsat.h"
-#include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/app/tests/testhelpers.h"
+#include "processing/gui/devicepositionsettingswidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,10 +15,11 @@
 
 using corvel::context_t;
 
-namespace {
+namespace
+{
 
-const char* const AppDataVariable = "QUELT_APPDATA_PATH";
-const char* const UserDataVariable = "QUELT_USERDATA_PATH";
+const char *const AppDataVariable = "QUELT_APPDATA_PATH";
+const char *const UserDataVariable = "QUELT_USERDATA_PATH";
 
 // Runs every context inside a temporary folder: the per-user data folder is
 // redirected into it, so that no test touches the real ~/.local/share, and
@@ -34,13 +35,14 @@ protected:
         m_env.set("XDG_DATA_HOME", path("xdg-data"));
     }
 
-    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
 
     // Where the folders go without overrides: the shipped data in the share/
     // folder beside the program's folder, as installed and as built.
     QString defaultAppData() const
     {
-        return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/Quelt/Trevan")) +
+        return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/../share/Quelt/Trevan")) +
                QLatin1Char('/');
     }
     QString defaultUserData() const { return path("xdg-data/Quelt/Trevan/"); }
@@ -52,15 +54,15 @@ protected:
 enum overrideKind_t { Unset, Empty, Plain, TrailingSlash };
 
 struct folderCase_t {
-    const char* variable;
+    const char *variable;
     overrideKind_t kind;
 };
 
-std::string caseName(const testing::TestParamInfo<folderCase_t>& info)
+std::string caseName(const testing::TestParamInfo<folderCase_t> &info)
 {
-    static const char* const kinds[] = {"Unset", "Empty", "Plain", "TrailingSlash"};
-    return std::string(info.param.variable == AppDataVariable ? "AppData" : "UserData")
-           + kinds[info.param.kind];
+    static const char *const kinds[] = {"Unset", "Empty", "Plain", "TrailingSlash"};
+    return std::string(info.param.variable == AppDataVariable ? "AppData" : "UserData") +
+           kinds[info.param.kind];
 }
 
 class contextFolderTest_t : public contextTest_t, public testing::WithParamInterface<folderCase_t>
@@ -92,34 +94,31 @@ TEST_P(contextFolderTest_t, FolderFollowsTheEnvironment)
     }
 
     const context_t context(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
-    const QString& folder = c.variable == AppDataVariable ? context.appDataDir() : context.userDataDir();
+    const QString &folder = c.variable == AppDataVariable ? context.appDataDir() : context.userDataDir();
     EXPECT_EQ(folder.toStdString(), expected.toStdString());
     // Only the user's folder is created; the shipped one is only read.
     EXPECT_TRUE(QDir(context.userDataDir()).exists());
     // The other folder keeps its default.
-    const QString& other = c.variable == AppDataVariable ? context.userDataDir() : context.appDataDir();
+    const QString &other = c.variable == AppDataVariable ? context.userDataDir() : context.appDataDir();
     EXPECT_EQ(other, c.variable == AppDataVariable ? defaultUserData() : defaultAppData());
     EXPECT_TRUE(context.warnings().isEmpty()) << context.warnings().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Overrides, contextFolderTest_t,
-                         testing::Values(folderCase_t{AppDataVariable, Unset},
-                                         folderCase_t{AppDataVariable, Empty},
-                                         folderCase_t{AppDataVariable, Plain},
-                                         folderCase_t{AppDataVariable, TrailingSlash},
-                                         folderCase_t{UserDataVariable, Unset},
-                                         folderCase_t{UserDataVariable, Empty},
-                                         folderCase_t{UserDataVariable, Plain},
-                                         folderCase_t{UserDataVariable, TrailingSlash}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Overrides, contextFolderTest_t,
+    testing::Values(folderCase_t{AppDataVariable, Unset}, folderCase_t{AppDataVariable, Empty},
+                    folderCase_t{AppDataVariable, Plain}, folderCase_t{AppDataVariable, TrailingSlash},
+                    folderCase_t{UserDataVariable, Unset}, folderCase_t{UserDataVariable, Empty},
+                    folderCase_t{UserDataVariable, Plain}, folderCase_t{UserDataVariable, TrailingSlash}),
+    caseName);
 
 TEST_F(contextTest_t, NamesTheApplicationByType)
 {
     const struct {
         int type;
-        const char* name;
+        const char *name;
     } cases[] = {{0, "Trevan"}, {1, "Trevan"}, {2, "Saltrim Offline"}, {3, "Trevan"}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const context_t context(quelt_common_qt::procAppType_t(c.type), "resource/Trevan", "3.0.1");
         EXPECT_EQ(context.appName().toStdString(), c.name) << "type " << c.type;
         EXPECT_EQ(context.appType(), c.type);
@@ -138,7 +137,8 @@ TEST_F(contextTest_t, FilesAndResourceFoldersAreJoinedWithoutSeparators)
     const QString resources = QCoreApplication::applicationDirPath() + QStringLiteral("/resource/Trevan/");
     EXPECT_EQ(context.resourceDir(), resources);
     EXPECT_EQ(context.soundsDir(), resources + QStringLiteral("sounds/"));
-    EXPECT_EQ(context.soundFilePath(QStringLiteral("alarm.wav")), resources + QStringLiteral("sounds/alarm.wav"));
+    EXPECT_EQ(context.soundFilePath(QStringLiteral("alarm.wav")),
+              resources + QStringLiteral("sounds/alarm.wav"));
     EXPECT_EQ(context_t::defaultAppName, QStringLiteral("CorvelUI"));
 }
 
@@ -188,12 +188,12 @@ TEST_F(contextTest_t, DataFilesOfTheAppDataFolderAreUsedWhenPresent)
     EXPECT_EQ(corvel::devicePositionSettingsWidget_t::sharedStationsFile(), path("appdata/default.stations"));
     {
         corvel::devicePositionSettingsWidget_t position;
-        auto* combo = position.findChild<QComboBox*>(QStringLiteral("stationCombo"));
+        auto *combo = position.findChild<QComboBox *>(QStringLiteral("stationCombo"));
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(combo->count(), 1);
         // A read-only shared folder does not matter: saving writes the user's file.
         combo->setEditText(QStringLiteral("Quay 5"));
-        position.findChild<QPushButton*>(QStringLiteral("saveStationButton"))->click();
+        position.findChild<QPushButton *>(QStringLiteral("saveStationButton"))->click();
     }
     EXPECT_TRUE(QFile::exists(path("user/default.stations")));
     ASSERT_TRUE(stations.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -201,7 +201,7 @@ TEST_F(contextTest_t, DataFilesOfTheAppDataFolderAreUsedWhenPresent)
     stations.close();
     // From now on the user's own file is the one read.
     corvel::devicePositionSettingsWidget_t position;
-    auto* combo = position.findChild<QComboBox*>(QStringLiteral("stationCombo"));
+    auto *combo = position.findChild<QComboBox *>(QStringLiteral("stationCombo"));
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("Quay 4"));
     EXPECT_EQ(combo->itemText(1), QStringLiteral("Quay 5"));
@@ -216,5 +216,5 @@ TEST_F(contextTest_t, ProgramStartsWithoutTheOptionalDataFiles)
     EXPECT_TRUE(context.warnings().isEmpty());
     EXPECT_EQ(corvel::devicePositionSettingsWidget_t::sharedStationsFile(), path("appdata/default.stations"));
     corvel::devicePositionSettingsWidget_t position;
-    EXPECT_EQ(position.findChild<QComboBox*>(QStringLiteral("stationCombo"))->count(), 0);
+    EXPECT_EQ(position.findChild<QComboBox *>(QStringLiteral("stationCombo"))->count(), 0);
 }

@@ -17,7 +17,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A decoder with a chosen buffer size and consumption rule; it records the
 // buffers it was given. The record is read after the thread has ended.
@@ -32,10 +33,10 @@ public:
 
     scriptedDevice_t(rule_t rule, int bufSize) : m_rule(rule), m_bufSize(bufSize) {}
 
-    const corvel::deviceInfo_t* deviceInfo() const override { return &m_info; }
+    const corvel::deviceInfo_t *deviceInfo() const override { return &m_info; }
     int bufSize() const override { return m_bufSize; }
 
-    int processData(QByteArray& data) override
+    int processData(QByteArray &data) override
     {
         buffers.push_back(data);
         ++pieces;
@@ -80,10 +81,10 @@ private:
 class sequenceDevice_t : public corvel::device_t
 {
 public:
-    const corvel::deviceInfo_t* deviceInfo() const override { return &m_info; }
+    const corvel::deviceInfo_t *deviceInfo() const override { return &m_info; }
     int bufSize() const override { return 16; }
 
-    int processData(QByteArray& data) override
+    int processData(QByteArray &data) override
     {
         ++pieces;
         for (int i = 0; i < mapsPerPiece; ++i) {
@@ -121,19 +122,25 @@ public:
     bool receivesData() const override { return true; }
     bool receivesSatData() const override { return true; }
     bool receivesLbandData() const override { return true; }
-    void receiveData(double time, const corvel::dataValues_t&) override { epochs.emplace_back(0, time); }
-    void receiveSatData(double time, const corvel::satDataValues_t&) override { epochs.emplace_back(1, time); }
-    void receiveLbandData(double time, const corvel::satDataValues_t&) override { epochs.emplace_back(2, time); }
+    void receiveData(double time, const corvel::dataValues_t &) override { epochs.emplace_back(0, time); }
+    void receiveSatData(double time, const corvel::satDataValues_t &) override
+    {
+        epochs.emplace_back(1, time);
+    }
+    void receiveLbandData(double time, const corvel::satDataValues_t &) override
+    {
+        epochs.emplace_back(2, time);
+    }
 
     std::vector<std::pair<int, double>> epochs;
 
 protected:
-    QString makeOutputPath(const QString& basePath) override { return basePath + ".rec"; }
+    QString makeOutputPath(const QString &basePath) override { return basePath + ".rec"; }
 };
 
 // Every map the decoder emitted, in emission order, once each: the set
 // hands each epoch over when the next one of its kind arrives, or at flush.
-void expectEachMapOnceInOrder(const recordingOutput_t& output, int emitted)
+void expectEachMapOnceInOrder(const recordingOutput_t &output, int emitted)
 {
     std::vector<std::pair<int, double>> expected;
     for (int number = 0; number < emitted; ++number)
@@ -142,10 +149,10 @@ void expectEachMapOnceInOrder(const recordingOutput_t& output, int emitted)
     // Handed over one map late per kind: order within each kind is what counts.
     for (int kind = 0; kind < 3; ++kind) {
         std::vector<double> want, got;
-        for (const auto& epoch : expected)
+        for (const auto &epoch : expected)
             if (epoch.first == kind)
                 want.push_back(epoch.second);
-        for (const auto& epoch : received)
+        for (const auto &epoch : received)
             if (epoch.first == kind)
                 got.push_back(epoch.second);
         EXPECT_EQ(got, want) << "kind " << kind;
@@ -159,7 +166,7 @@ struct runLog_t : public QObject {
     std::vector<QString> errors;
 };
 
-QString writeFile(const QTemporaryDir& dir, const QByteArray& content)
+QString writeFile(const QTemporaryDir &dir, const QByteArray &content)
 {
     const QString path = dir.filePath("input.cyrrel");
     QFile file(path);
@@ -169,12 +176,12 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& content)
 }
 
 // Starts the thread and processes this thread's events until it has ended.
-void runToEnd(trevanDataThread_t& thread, runLog_t& log)
+void runToEnd(trevanDataThread_t &thread, runLog_t &log)
 {
     QObject::connect(&thread, &trevanDataThread_t::percentDone, &log,
                      [&log](double percent) { log.percents.push_back(percent); });
     QObject::connect(&thread, &trevanDataThread_t::errorOccurred, &log,
-                     [&log](const QString& text) { log.errors.push_back(text); });
+                     [&log](const QString &text) { log.errors.push_back(text); });
     QEventLoop loop;
     QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
     thread.start();
@@ -185,7 +192,7 @@ void runToEnd(trevanDataThread_t& thread, runLog_t& log)
 TEST(dataThread, emptyFileEndsAtOnce)
 {
     QTemporaryDir dir;
-    auto* device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
+    auto *device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
     trevanDataThread_t thread(device, writeFile(dir, QByteArray()));
     runLog_t log;
     runToEnd(thread, log);
@@ -198,7 +205,7 @@ TEST(dataThread, readsInPiecesOfTheBufferSize)
 {
     QTemporaryDir dir;
     const QByteArray content = QByteArray(40, 'x');
-    auto* device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
+    auto *device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
     trevanDataThread_t thread(device, writeFile(dir, content));
     runLog_t log;
     runToEnd(thread, log);
@@ -213,7 +220,7 @@ TEST(dataThread, readsInPiecesOfTheBufferSize)
 TEST(dataThread, fullBufferThatCannotBeConsumedEndsTheRun)
 {
     QTemporaryDir dir;
-    auto* device = new scriptedDevice_t(scriptedDevice_t::ConsumeNothing, 16);
+    auto *device = new scriptedDevice_t(scriptedDevice_t::ConsumeNothing, 16);
     trevanDataThread_t thread(device, writeFile(dir, QByteArray(100, 'x')));
     runLog_t log;
     runToEnd(thread, log);
@@ -235,7 +242,7 @@ TEST(dataThread, keepsWhatTheDecoderLeftInFrontOfTheNextPiece)
     for (int bufSize : {8, 13, 64, 10240}) {
         SCOPED_TRACE(bufSize);
         QTemporaryDir dir;
-        auto* device = new scriptedDevice_t(scriptedDevice_t::ConsumeLines, bufSize);
+        auto *device = new scriptedDevice_t(scriptedDevice_t::ConsumeLines, bufSize);
         trevanDataThread_t thread(device, writeFile(dir, content));
         runLog_t log;
         runToEnd(thread, log);
@@ -243,7 +250,7 @@ TEST(dataThread, keepsWhatTheDecoderLeftInFrontOfTheNextPiece)
         EXPECT_TRUE(log.errors.empty());
         ASSERT_FALSE(log.percents.empty());
         EXPECT_EQ(log.percents.back(), 100.0);
-        for (const QByteArray& buffer : device->buffers)
+        for (const QByteArray &buffer : device->buffers)
             EXPECT_LE(buffer.size(), bufSize);
     }
 }
@@ -252,7 +259,7 @@ TEST(dataThread, reportsAFileThatCannotBeOpened)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing.cyrrel");
-    auto* device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
+    auto *device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
     trevanDataThread_t thread(device, path);
     runLog_t log;
     runToEnd(thread, log);
@@ -266,7 +273,7 @@ TEST(dataThread, reportsAReadError)
     QFile probe("/proc/self/mem");
     if (!probe.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "/proc/self/mem cannot be opened here";
-    auto* device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
+    auto *device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
     trevanDataThread_t thread(device, "/proc/self/mem");
     runLog_t log;
     runToEnd(thread, log);
@@ -278,7 +285,7 @@ TEST(dataThread, reportsAReadError)
 TEST(dataThread, cancelledBeforeStartOpensNothing)
 {
     QTemporaryDir dir;
-    auto* device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
+    auto *device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
     trevanDataThread_t thread(device, dir.filePath("missing.cyrrel"));
     thread.cancel();
     EXPECT_TRUE(thread.isCancelled());
@@ -306,14 +313,14 @@ TEST(dataThread, staysWithinItsBoundOfPendingDeliveries)
     for (int bound : {1, 3, 0}) {
         SCOPED_TRACE(bound);
         QTemporaryDir dir;
-        auto* device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
+        auto *device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
         device->valuesPerPiece = valuesPerPiece;
         trevanDataThread_t thread(device, writeFile(dir, QByteArray(16 * 200, 'x')));
         thread.setMaxPendingPieces(bound);
         EXPECT_EQ(thread.maxPendingPieces(), bound);
         QObject receiver;
         QObject::connect(device, &corvel::device_t::dataGenerated, &receiver,
-                         [device](double, const corvel::dataValues_t&) { ++device->delivered; });
+                         [device](double, const corvel::dataValues_t &) { ++device->delivered; });
         runLog_t log;
         runToEnd(thread, log);
         QCoreApplication::processEvents();
@@ -328,7 +335,7 @@ TEST(dataThread, staysWithinItsBoundOfPendingDeliveries)
 TEST(dataThread, cancelReleasesALoopWaitingForDeliveries)
 {
     QTemporaryDir dir;
-    auto* device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
+    auto *device = new scriptedDevice_t(scriptedDevice_t::ConsumeAll, 16);
     trevanDataThread_t thread(device, writeFile(dir, QByteArray(16 * 10, 'x')));
     thread.setMaxPendingPieces(1);
     thread.start();
@@ -345,13 +352,12 @@ TEST(dataThread, cancelReleasesALoopWaitingForDeliveries)
 // output set with one recording output.
 struct batchedRun_t {
     QTemporaryDir dir;
-    sequenceDevice_t* device = new sequenceDevice_t; // owned by the thread
+    sequenceDevice_t *device = new sequenceDevice_t; // owned by the thread
     corvel::deviceOutputSet_t outputs;
-    recordingOutput_t* output = new recordingOutput_t; // owned by the set
+    recordingOutput_t *output = new recordingOutput_t; // owned by the set
     trevanDataThread_t thread;
 
-    explicit batchedRun_t(int pieces)
-        : thread(device, writeFile(dir, QByteArray(16 * pieces, 'x')))
+    explicit batchedRun_t(int pieces) : thread(device, writeFile(dir, QByteArray(16 * pieces, 'x')))
     {
         outputs.addOutput("Record", output);
     }
@@ -400,12 +406,12 @@ TEST(dataThread, deliversEveryMapEmittedBeforeACancelExactlyOnce)
 TEST(dataThread, withoutAnOutputSetTheMapsGoOnlyToTheSignals)
 {
     QTemporaryDir dir;
-    auto* device = new sequenceDevice_t;
+    auto *device = new sequenceDevice_t;
     trevanDataThread_t thread(device, writeFile(dir, QByteArray(16 * 3, 'x')));
     QObject receiver;
     int received = 0;
     QObject::connect(device, &corvel::device_t::dataGenerated, &receiver,
-                     [&received](double, const corvel::dataValues_t&) { ++received; });
+                     [&received](double, const corvel::dataValues_t &) { ++received; });
     runLog_t log;
     runToEnd(thread, log);
     QCoreApplication::processEvents();

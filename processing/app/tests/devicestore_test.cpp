@@ -25,7 +25,8 @@ using quelt_common_qt::procAppTrevan;
 using zorvcommon_qt_test::pluginDef;
 using zorvcommon_qt_test::pluginTree;
 
-namespace {
+namespace
+{
 
 const QString RealPlugin = QStringLiteral(CORVEL_DEVICE_PLUGIN_FILE);
 const QString Yorra = QStringLiteral("yorra");
@@ -36,16 +37,19 @@ TEST(devicePluginFileTest, LiesInTheRuntimeTreeAndCarriesTheInterfaceId)
 {
     const QString runtime = QStringLiteral(QUELT_BINARY_DIR "/bin");
     EXPECT_EQ(QFileInfo(RealPlugin).absoluteFilePath(),
-              runtime + QStringLiteral("/plugin/Corvel/plugins/corvelDevicePlugin/yorra/1.0.0/corvelDevicePlugin.so"));
+              runtime + QStringLiteral(
+                            "/plugin/Corvel/plugins/corvelDevicePlugin/yorra/1.0.0/corvelDevicePlugin.so"));
 
     const QJsonObject metaData = QPluginLoader(RealPlugin).metaData();
     EXPECT_EQ(metaData.value(QStringLiteral("IID")).toString(),
               QStringLiteral("com.merrowin.quelt.corvel.deviceFactory/1.0"));
     EXPECT_EQ(metaData.value(QStringLiteral("className")).toString(), QStringLiteral("yorraDeviceFactory_t"));
 
-    QFile catalogue(runtime + QStringLiteral("/resource/Corvel/plugins/corvelDevicePlugin/yorra/1.0.0/pluginDef.xml"));
+    QFile catalogue(runtime +
+                    QStringLiteral("/resource/Corvel/plugins/corvelDevicePlugin/yorra/1.0.0/pluginDef.xml"));
     ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly)) << qPrintable(catalogue.fileName());
-    const std::vector<zorvcommon_qt::pluginDefEntry_t> entries = zorvcommon_qt::parsePluginDef(catalogue.readAll());
+    const std::vector<zorvcommon_qt::pluginDefEntry_t> entries =
+        zorvcommon_qt::parsePluginDef(catalogue.readAll());
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].group, "device");
     // The type name is the description's type id, not the display name.
@@ -57,21 +61,22 @@ TEST(devicePluginFileTest, LiesInTheRuntimeTreeAndCarriesTheInterfaceId)
 // program Trevan would find beside itself.
 TEST(deviceStoreTest, FindsTheReceiverPluginInTheRuntimeTree)
 {
-    const deviceStore_t& store = deviceStore_t::instance();
+    const deviceStore_t &store = deviceStore_t::instance();
     EXPECT_EQ(deviceStore_t::INSTANCE, &store);
     EXPECT_EQ(&deviceStore_t::instance(), &store);
     EXPECT_TRUE(store.loadProblems().isEmpty()) << store.loadProblems().join('\n').toStdString();
 
-    for (const int appType : { int(procAppTrevan), int(procAppTide), 0 })
-        EXPECT_EQ(store.deviceTypes(quelt_common_qt::procAppType_t(appType)), QStringList({ Yorra })) << appType;
+    for (const int appType : {int(procAppTrevan), int(procAppTide), 0})
+        EXPECT_EQ(store.deviceTypes(quelt_common_qt::procAppType_t(appType)), QStringList({Yorra}))
+            << appType;
 
-    const deviceInfo_t* info = store.deviceInfo(Yorra);
+    const deviceInfo_t *info = store.deviceInfo(Yorra);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->typeId, Yorra);
     EXPECT_EQ(info->displayName, QStringLiteral("Cyrrel"));
     EXPECT_EQ(info->fileSuffix, QStringLiteral("cyrrel"));
-    EXPECT_EQ(info->outputTypes,
-              QStringList({ "PVT", "L-Band", "QA/QC", "Diagnostic", "Satellite", "Satellite QA/QC", "Statistics" }));
+    EXPECT_EQ(info->outputTypes, QStringList({"PVT", "L-Band", "QA/QC", "Diagnostic", "Satellite",
+                                              "Satellite QA/QC", "Statistics"}));
     EXPECT_EQ(info->appMask, 3);
     EXPECT_EQ(info->flags, 514);
     EXPECT_EQ(store.deviceInfo(Yorra), info);
@@ -79,7 +84,7 @@ TEST(deviceStoreTest, FindsTheReceiverPluginInTheRuntimeTree)
 
 TEST(deviceStoreTest, CreatesNewObjectsForTheCaller)
 {
-    const deviceStore_t& store = deviceStore_t::instance();
+    const deviceStore_t &store = deviceStore_t::instance();
     const std::unique_ptr<device_t> device(store.createDevice(Yorra));
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->parent(), nullptr);
@@ -98,9 +103,10 @@ TEST(deviceStoreTest, CreatesNewObjectsForTheCaller)
 
 TEST(deviceStoreTest, UnknownNamesGiveNothing)
 {
-    const deviceStore_t& store = deviceStore_t::instance();
+    const deviceStore_t &store = deviceStore_t::instance();
     // Names are compared exactly; the empty name is the "Unknown" entry.
-    for (const QString& name : { QStringLiteral("Yorra"), QStringLiteral("Cyrrel"), QString(), QStringLiteral("x") }) {
+    for (const QString &name :
+         {QStringLiteral("Yorra"), QStringLiteral("Cyrrel"), QString(), QStringLiteral("x")}) {
         EXPECT_EQ(store.deviceInfo(name), nullptr) << name.toStdString();
         EXPECT_EQ(store.createDevice(name), nullptr) << name.toStdString();
         EXPECT_EQ(store.createDeviceSettingsGui(name), nullptr) << name.toStdString();
@@ -116,21 +122,21 @@ class catalogueTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(tree.isValid()); }
 
-    void catalogue(const char* type)
+    void catalogue(const char *type)
     {
-        tree.addCatalogue(QStringLiteral("%1/1.0.0").arg(QLatin1String(type)), pluginDef({ { type, "1.0.0" } }));
+        tree.addCatalogue(QStringLiteral("%1/1.0.0").arg(QLatin1String(type)), pluginDef({{type, "1.0.0"}}));
     }
 
     // The built receiver plug-in, linked rather than copied: the loader then
     // meets the very library (and root object) the store loaded.
-    void realLibrary(const char* type)
+    void realLibrary(const char *type)
     {
         const QString path = tree.libraryPath(QStringLiteral("%1/1.0.0").arg(QLatin1String(type)));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         ASSERT_TRUE(QFile::link(RealPlugin, path));
     }
 
-    void garbageLibrary(const char* type)
+    void garbageLibrary(const char *type)
     {
         const QString path = tree.libraryPath(QStringLiteral("%1/1.0.0").arg(QLatin1String(type)));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
@@ -155,13 +161,15 @@ TEST_F(catalogueTest, NoCatalogueIsReportedNotJustAnEmptyList)
     const deviceFactoryMap_t factories = load();
     EXPECT_TRUE(factories.isEmpty());
     EXPECT_TRUE(deviceTypeIds(factories, procAppTrevan).isEmpty());
-    EXPECT_EQ(problems, QStringList({ QStringLiteral("No device plug-in is catalogued in \"the catalogue folder\"; "
-                                                     "no device type can be processed.") }));
+    EXPECT_EQ(problems,
+              QStringList({QStringLiteral("No device plug-in is catalogued in \"the catalogue folder\"; "
+                                          "no device type can be processed.")}));
 }
 
 TEST_F(catalogueTest, ACatalogueWithoutTheDeviceGroupIsReported)
 {
-    tree.addCatalogue(QStringLiteral("yorra/1.0.0"), pluginDef({ { "yorra", "1.0.0", nullptr, nullptr, "other" } }));
+    tree.addCatalogue(QStringLiteral("yorra/1.0.0"),
+                      pluginDef({{"yorra", "1.0.0", nullptr, nullptr, "other"}}));
     realLibrary("yorra");
     EXPECT_TRUE(load().isEmpty());
     ASSERT_EQ(problems.size(), 1);
@@ -179,8 +187,8 @@ TEST_F(catalogueTest, BrokenPluginsAreSkippedAndEachIsReported)
     tree.addLibrary(QStringLiteral("other/1.0.0"));
 
     const deviceFactoryMap_t factories = load();
-    EXPECT_EQ(factories.keys(), QStringList({ Yorra }));
-    EXPECT_EQ(deviceTypeIds(factories, procAppTrevan), QStringList({ Yorra }));
+    EXPECT_EQ(factories.keys(), QStringList({Yorra}));
+    EXPECT_EQ(deviceTypeIds(factories, procAppTrevan), QStringList({Yorra}));
 
     ASSERT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
     EXPECT_TRUE(problems[0].startsWith(QStringLiteral("The device plug-in \"absent\" could not be loaded: "
@@ -200,9 +208,10 @@ TEST_F(catalogueTest, ATypeNameOtherThanTheTypeIdIsReported)
     catalogue("Cyrrel");
     realLibrary("Cyrrel");
     const deviceFactoryMap_t factories = load();
-    EXPECT_EQ(factories.keys(), QStringList({ QStringLiteral("Cyrrel") }));
-    EXPECT_EQ(problems, QStringList({ QStringLiteral("The device plug-in catalogued as \"Cyrrel\" describes the "
-                                                     "device type \"yorra\"; the two names must be the same.") }));
+    EXPECT_EQ(factories.keys(), QStringList({QStringLiteral("Cyrrel")}));
+    EXPECT_EQ(problems,
+              QStringList({QStringLiteral("The device plug-in catalogued as \"Cyrrel\" describes the "
+                                          "device type \"yorra\"; the two names must be the same.")}));
 }
 
 // ---- which types an application may offer
@@ -210,16 +219,16 @@ TEST_F(catalogueTest, ATypeNameOtherThanTheTypeIdIsReported)
 class describedFactory_t : public deviceFactory_t
 {
 public:
-    describedFactory_t(const QString& type, int appMask)
+    describedFactory_t(const QString &type, int appMask)
     {
         m_info.typeId = type;
         m_info.appMask = appMask;
     }
 
-    const deviceInfo_t* deviceInfo() const override { return &m_info; }
-    device_t* createDevice() override { return nullptr; }
-    deviceSettingsGui_t* createDeviceSettingsGui() override { return nullptr; }
-    deviceOutputSet_t* createDeviceOutputSet() override { return nullptr; }
+    const deviceInfo_t *deviceInfo() const override { return &m_info; }
+    device_t *createDevice() override { return nullptr; }
+    deviceSettingsGui_t *createDeviceSettingsGui() override { return nullptr; }
+    deviceOutputSet_t *createDeviceOutputSet() override { return nullptr; }
 
 private:
     deviceInfo_t m_info;
@@ -242,24 +251,24 @@ TEST(deviceTypeIdsTest, ApplicationTypesSelectByMask)
         int appType;
         QStringList types;
     } const cases[] = {
-        { procAppTrevan, { "both", "trevan" } },
-        { procAppTide, { "tide", "both" } },
-        { 0, { "tide", "both", "trevan", "none" } },
-        { 3, { "both" } },
+        {procAppTrevan, {"both", "trevan"}},
+        {procAppTide, {"tide", "both"}},
+        {0, {"tide", "both", "trevan", "none"}},
+        {3, {"both"}},
     };
-    for (const maskCase_t& c : cases)
+    for (const maskCase_t &c : cases)
         EXPECT_EQ(deviceTypeIds(factories, c.appType), c.types) << c.appType;
 }
 
 TEST(deviceTypeIdsTest, ADeletedFactoryIsLeftOut)
 {
     deviceFactoryMap_t factories;
-    auto* gone = new describedFactory_t(QStringLiteral("gone"), 3);
+    auto *gone = new describedFactory_t(QStringLiteral("gone"), 3);
     describedFactory_t kept(QStringLiteral("kept"), 3);
     factories.insert(QStringLiteral("gone"), gone);
     factories.insert(QStringLiteral("kept"), &kept);
     delete gone;
-    EXPECT_EQ(deviceTypeIds(factories, procAppTrevan), QStringList({ QStringLiteral("kept") }));
+    EXPECT_EQ(deviceTypeIds(factories, procAppTrevan), QStringList({QStringLiteral("kept")}));
 }
 
 } // namespace

@@ -27,7 +27,8 @@
 
 using namespace corvel;
 
-namespace {
+namespace
+{
 
 // A context of the processing program whose data folders lie in a
 // temporary folder; the resource hint decides where the help pages are.
@@ -41,7 +42,7 @@ protected:
         m_env.set("QUELT_USERDATA_PATH", m_dir.path() + QStringLiteral("/userdata"));
     }
 
-    std::unique_ptr<context_t> makeContext(const std::string& resourceHint = "resource/Trevan")
+    std::unique_ptr<context_t> makeContext(const std::string &resourceHint = "resource/Trevan")
     {
         return std::make_unique<context_t>(quelt_common_qt::procAppTrevan, resourceHint, "3.0.1");
     }
@@ -51,7 +52,7 @@ protected:
 };
 
 // Writes a help page into the folder.
-void writePage(const QString& folder, const QString& name, const QByteArray& html)
+void writePage(const QString &folder, const QString &name, const QByteArray &html)
 {
     QFile file(folder + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -65,7 +66,7 @@ TEST_F(dialogsTest_t, MessagesAreAppendedLineByLineAndCleared)
     const auto context = makeContext();
     dlgMessages_t dialog(context.get());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Messages"));
-    auto* area = dialog.findChild<QPlainTextEdit*>(QStringLiteral("messageArea"));
+    auto *area = dialog.findChild<QPlainTextEdit *>(QStringLiteral("messageArea"));
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->isReadOnly());
 
@@ -73,10 +74,11 @@ TEST_F(dialogsTest_t, MessagesAreAppendedLineByLineAndCleared)
     dialog.handleMessage(QStringLiteral("Generating graphs"));
     EXPECT_EQ(area->toPlainText(), QStringLiteral("Processing complete\nGenerating graphs"));
 
-    QPushButton* clear = nullptr;
-    for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons())
+    QPushButton *clear = nullptr;
+    for (QAbstractButton *button :
+         dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons())
         if (button->text() == QStringLiteral("Clear"))
-            clear = qobject_cast<QPushButton*>(button);
+            clear = qobject_cast<QPushButton *>(button);
     ASSERT_NE(clear, nullptr);
     clear->click();
     EXPECT_TRUE(area->toPlainText().isEmpty());
@@ -87,21 +89,24 @@ TEST_F(dialogsTest_t, AboutShowsVersionAndBuildDateAndKeepsItsSize)
     const auto context = makeContext();
     dlgAbout_t dialog(context.get());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), QStringLiteral("3.0.1"));
-    const QString date = dialog.findChild<QLabel*>(QStringLiteral("dateLabel"))->text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z][a-z]{2} [1-9][0-9]? [0-9]{4}$")).match(date).hasMatch())
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), QStringLiteral("3.0.1"));
+    const QString date = dialog.findChild<QLabel *>(QStringLiteral("dateLabel"))->text();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[A-Z][a-z]{2} [1-9][0-9]? [0-9]{4}$")).match(date).hasMatch())
         << date.toStdString();
     EXPECT_EQ(dialog.minimumSize(), QSize(584, 532));
     EXPECT_EQ(dialog.maximumSize(), QSize(584, 532));
     // The logos are compiled into the library.
-    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("officeLabel"))->pixmap().isNull());
-    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("label_17"))->pixmap().isNull());
-    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("appLabel"))->text().contains(QStringLiteral("Trevan")));
+    EXPECT_FALSE(dialog.findChild<QLabel *>(QStringLiteral("officeLabel"))->pixmap().isNull());
+    EXPECT_FALSE(dialog.findChild<QLabel *>(QStringLiteral("label_17"))->pixmap().isNull());
+    EXPECT_TRUE(
+        dialog.findChild<QLabel *>(QStringLiteral("appLabel"))->text().contains(QStringLiteral("Trevan")));
 }
 
 TEST_F(dialogsTest_t, ApplicationIconsAreCompiledIn)
 {
-    for (const char* name : {":/Trevan.png", ":/Quelt.png", ":/quit.png", ":/whatsNew.png", ":/help.png", ":/info.png"})
+    for (const char *name :
+         {":/Trevan.png", ":/Quelt.png", ":/quit.png", ":/whatsNew.png", ":/help.png", ":/info.png"})
         EXPECT_FALSE(QPixmap(QString::fromLatin1(name)).isNull()) << name;
 }
 
@@ -114,7 +119,7 @@ TEST_F(dialogsTest_t, HelpContentsShowTheShippedOverview)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Trevan Help"));
     dialog.showContents();
     EXPECT_TRUE(dialog.isVisible());
-    auto* browser = dialog.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+    auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
     EXPECT_EQ(browser->source().fileName(), QStringLiteral("Overview.htm"));
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Trevan")));
 }
@@ -123,7 +128,7 @@ TEST_F(dialogsTest_t, ShippedHelpPagesLinkOnlyToPagesThatExist)
 {
     const QString helpDir = QCoreApplication::applicationDirPath() + QStringLiteral("/resource/Trevan/help/");
     const QRegularExpression link(QStringLiteral("href=\"([^\"#:]+)[\"#]"));
-    for (const char* page : {"Overview.htm", "New.htm"}) {
+    for (const char *page : {"Overview.htm", "New.htm"}) {
         QFile file(helpDir + QLatin1String(page));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
         const QString html = QString::fromUtf8(file.readAll());
@@ -156,15 +161,15 @@ TEST_F(dialogsTest_t, HelpHistoryDrivesBackAndForwardAndF5Reloads)
     const auto context = makeContext("resource/corvel-tests-help");
     const QString helpDir = context->resourceDir() + QStringLiteral("help/");
     ASSERT_TRUE(QDir().mkpath(helpDir));
-    const std::unique_ptr<void, std::function<void(void*)>> removeFolder(
-        this, [&context](void*) { QDir(context->resourceDir()).removeRecursively(); });
+    const std::unique_ptr<void, std::function<void(void *)>> removeFolder(
+        this, [&context](void *) { QDir(context->resourceDir()).removeRecursively(); });
     writePage(helpDir, QStringLiteral("Overview.htm"), "<p>first</p><a href=\"Second.htm\">next</a>");
     writePage(helpDir, QStringLiteral("Second.htm"), "<p>second</p>");
 
     dlgHelp_t dialog(context.get());
-    auto* browser = dialog.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
-    auto* back = dialog.findChild<QToolButton*>(QStringLiteral("backButton"));
-    auto* forward = dialog.findChild<QToolButton*>(QStringLiteral("forwardButton"));
+    auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+    auto *back = dialog.findChild<QToolButton *>(QStringLiteral("backButton"));
+    auto *forward = dialog.findChild<QToolButton *>(QStringLiteral("forwardButton"));
     dialog.showContents();
     EXPECT_FALSE(back->isEnabled());
     EXPECT_FALSE(forward->isEnabled());
@@ -196,7 +201,7 @@ TEST_F(dialogsTest_t, BusyNoticeIgnoresEscapeAndTakesNewTexts)
     EXPECT_TRUE(busy.isModal());
     EXPECT_EQ(busy.parent(), nullptr);
     busy.showWithText(QStringLiteral("Loading Settings..."));
-    auto* label = busy.findChild<QLabel*>(QStringLiteral("informativeLabel"));
+    auto *label = busy.findChild<QLabel *>(QStringLiteral("informativeLabel"));
     EXPECT_EQ(label->text(), QStringLiteral("Loading Settings..."));
     QTest::keyClick(&busy, Qt::Key_Escape);
     EXPECT_TRUE(busy.isVisible());
@@ -220,6 +225,7 @@ TEST_F(dialogsTest_t, BusyNoticeIsCentredOnTheScreenOrOverItsWidget)
     window.setGeometry(100, 200, 1000, 500);
     dlgBusy_t overWindow(&window);
     overWindow.showWithText(QStringLiteral("Working"));
-    EXPECT_EQ(overWindow.geometry().topLeft(), dlgBusy_t::centredTopLeft(window.geometry(), overWindow.size()));
+    EXPECT_EQ(overWindow.geometry().topLeft(),
+              dlgBusy_t::centredTopLeft(window.geometry(), overWindow.size()));
     overWindow.close();
 }

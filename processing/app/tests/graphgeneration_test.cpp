@@ -26,7 +26,8 @@
 #include <atomic>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using corvel::graphContext_t;
 using corvel::graphDisplayGui_t;
@@ -53,12 +54,14 @@ protected:
     {
         session = std::make_unique<graphGenerationSession_t>(&context);
         QObject::connect(session.get(), &graphGenerationSession_t::message,
-                         [this](const QString& text) { messages.append(text); });
+                         [this](const QString &text) { messages.append(text); });
         QObject::connect(session.get(), &graphGenerationSession_t::percentDone,
-                         [this](const QString& type, double percent) { percents.append({type, percent}); });
+                         [this](const QString &type, double percent) {
+                             percents.append({type, percent});
+                         });
     }
 
-    graphDisplayGui_t* addPage(const corvel::graphConfig_t& config)
+    graphDisplayGui_t *addPage(const corvel::graphConfig_t &config)
     {
         pages.push_back(std::make_unique<graphDisplayGui_t>(&context, config.clone()));
         return pages.back().get();
@@ -69,7 +72,7 @@ protected:
     {
         if (!session)
             newSession();
-        for (const auto& page : pages)
+        for (const auto &page : pages)
             session->addUi(page.get());
         QSignalSpy finished(session.get(), &graphGenerationSession_t::finished);
         if (!session->start())
@@ -80,12 +83,12 @@ protected:
     int threadsLeft() const
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return session->findChildren<graphGenerationThread_t*>().size();
+        return session->findChildren<graphGenerationThread_t *>().size();
     }
 
     void expectDirectImages()
     {
-        for (const auto& page : pages) {
+        for (const auto &page : pages) {
             const QImage expected = corvel_test::paintDirectly(context, page->graphConfig());
             EXPECT_TRUE(corvel_test::sameImage(page->pixmap().toImage(), expected,
                                                quelt_common_qt::sanitizeForPath(page->title())))
@@ -109,10 +112,10 @@ TEST_F(graphGenerationTest, GoldenFilesGiveTheImagesThePaintersDrawDirectly)
     context.outputFiles.insert(corvel::OutputTypeSatellite, GoldenDir + "sat.csv");
 
     // The program's own graphs, plus one that mixes two files.
-    const QList<corvel::graphConfig_t*> configs =
-        corvel::graphConfigSet_t().read(QStringLiteral(QUELT_SOURCE_DIR "/resources/appdata/yorragraphs.cfg"));
+    const QList<corvel::graphConfig_t *> configs = corvel::graphConfigSet_t().read(
+        QStringLiteral(QUELT_SOURCE_DIR "/resources/appdata/yorragraphs.cfg"));
     ASSERT_FALSE(configs.isEmpty());
-    for (corvel::graphConfig_t* config : configs) {
+    for (corvel::graphConfig_t *config : configs) {
         addPage(*config);
         delete config;
     }
@@ -121,13 +124,13 @@ TEST_F(graphGenerationTest, GoldenFilesGiveTheImagesThePaintersDrawDirectly)
 
     ASSERT_TRUE(generate());
     EXPECT_EQ(threadsLeft(), 0);
-    for (const auto& page : pages)
+    for (const auto &page : pages)
         EXPECT_FALSE(page->pixmap().isNull()) << page->title().toStdString();
     expectDirectImages();
     // Every file was read to its end.
-    for (const QString& type : context.outputFiles.keys()) {
+    for (const QString &type : context.outputFiles.keys()) {
         double last = -1;
-        for (const auto& percent : percents)
+        for (const auto &percent : percents)
             if (percent.first == type)
                 last = percent.second;
         EXPECT_EQ(last, 100.0) << type.toStdString();
@@ -145,9 +148,9 @@ TEST_F(graphGenerationTest, GraphsOfOneFileShareItsReader)
     addPage(corvel::scatterPlotConfig_t());
 
     newSession();
-    for (const auto& page : pages)
+    for (const auto &page : pages)
         ASSERT_TRUE(session->addUi(page.get()));
-    const QList<graphGenerationThread_t*> threads = session->findChildren<graphGenerationThread_t*>();
+    const QList<graphGenerationThread_t *> threads = session->findChildren<graphGenerationThread_t *>();
     ASSERT_EQ(threads.size(), 1);
     EXPECT_EQ(threads.first()->parser().columnNames(), (QSet<QString>{"Delta X", "Delta Y"}));
 
@@ -183,8 +186,10 @@ TEST_F(graphGenerationTest, RefusesRegisteringTwiceAndWhileRunning)
     const QString path = dir.filePath("run.csv");
     corvel_test::writeDeltaFile(path, 50000);
     context.outputFiles.insert(corvel::OutputTypePvt, path);
-    graphDisplayGui_t* first = addPage(corvel_test::timeDataGraph("First", {{corvel::OutputTypePvt, "Delta X"}}));
-    graphDisplayGui_t* second = addPage(corvel_test::timeDataGraph("Second", {{corvel::OutputTypePvt, "Delta Y"}}));
+    graphDisplayGui_t *first =
+        addPage(corvel_test::timeDataGraph("First", {{corvel::OutputTypePvt, "Delta X"}}));
+    graphDisplayGui_t *second =
+        addPage(corvel_test::timeDataGraph("Second", {{corvel::OutputTypePvt, "Delta Y"}}));
 
     newSession();
     ASSERT_TRUE(session->addUi(first));
@@ -233,7 +238,7 @@ TEST_F(graphGenerationTest, UnreadableFilesAreReportedAndTheOtherGraphsDrawn)
     EXPECT_TRUE(messages.contains("Failed to get column headers from " + noColumns));
     // Neither the missing file nor the header-only one reports progress.
     EXPECT_TRUE(percents.isEmpty());
-    for (const auto& page : pages)
+    for (const auto &page : pages)
         EXPECT_FALSE(page->pixmap().isNull()) << page->title().toStdString();
     expectDirectImages();
 }
@@ -252,10 +257,11 @@ protected:
         addPage(corvel_test::timeDataGraph("East", {{corvel::OutputTypePvt, "Delta X"}}));
         addPage(corvel::scatterPlotConfig_t());
         newSession();
-        for (const auto& page : pages)
+        for (const auto &page : pages)
             session->addUi(page.get());
-        for (graphGenerationThread_t* thread : session->findChildren<graphGenerationThread_t*>())
-            QObject::connect(thread, &QThread::finished, thread, [this] { ++threadsEnded; }, Qt::DirectConnection);
+        for (graphGenerationThread_t *thread : session->findChildren<graphGenerationThread_t *>())
+            QObject::connect(
+                thread, &QThread::finished, thread, [this] { ++threadsEnded; }, Qt::DirectConnection);
     }
 
     void startAndWaitForProgress()
@@ -284,7 +290,7 @@ TEST_F(graphGenerationCancelTest, CancellingShowsPartialGraphsAndLeavesNoThread)
     EXPECT_TRUE(messages.contains("Graph generation cancelled"));
     ASSERT_FALSE(percents.isEmpty());
     EXPECT_LT(percents.last().second, 100.0);
-    for (const auto& page : pages)
+    for (const auto &page : pages)
         EXPECT_FALSE(page->pixmap().isNull());
 }
 
@@ -348,7 +354,8 @@ TEST(graphGenerationThread, ReadsLongLinesAndALastLineWithoutLineEnd)
     QSignalSpy data(&thread, &graphGenerationThread_t::columnData);
     QSignalSpy percents(&thread, &graphGenerationThread_t::percentDone);
     thread.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished() && data.count() == 3; }, GenerationTimeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return thread.isFinished() && data.count() == 3; }, GenerationTimeoutMs));
     QCoreApplication::processEvents();
     ASSERT_EQ(data.count(), 3);
     const double times[] = {1700000000, 1700000001, 1700000002};
@@ -368,26 +375,26 @@ TEST(graphGenerationProgressDialog, ShowsOneRowPerTypeWithItsPercent)
     corvel::graphGenerationProgressDialog_t dialog;
     EXPECT_EQ(dialog.windowTitle(), "Graph Generation");
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
-    auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->headerItem()->text(0), "Source");
     EXPECT_EQ(tree->headerItem()->text(1), "Complete");
     EXPECT_EQ(tree->headerItem()->text(2), "Percent");
 
     const struct {
-        const char* type;
+        const char *type;
         double percent;
         int bar;
-        const char* text;
+        const char *text;
     } steps[] = {{"PVT", 37.5, 37, "37.50%"},
                  {"QA/QC", 0.004, 0, "0.00%"},
                  {"PVT", 99.999, 99, "100.00%"},
                  {"PVT", 100, 100, "100.00%"}};
-    for (const auto& step : steps) {
+    for (const auto &step : steps) {
         dialog.setPercentDone(step.type, step.percent);
-        QTreeWidgetItem* row = tree->findItems(step.type, Qt::MatchExactly).value(0);
+        QTreeWidgetItem *row = tree->findItems(step.type, Qt::MatchExactly).value(0);
         ASSERT_NE(row, nullptr);
-        auto* bar = qobject_cast<QProgressBar*>(tree->itemWidget(row, 1));
+        auto *bar = qobject_cast<QProgressBar *>(tree->itemWidget(row, 1));
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->value(), step.bar) << step.type << " " << step.percent;
         EXPECT_FALSE(bar->isTextVisible());
@@ -406,7 +413,7 @@ TEST(graphGenerationProgressDialog, CancelHidesTheDialogAndCancels)
     corvel::graphGenerationProgressDialog_t dialog;
     QSignalSpy cancelled(&dialog, &corvel::graphGenerationProgressDialog_t::cancelled);
     dialog.show();
-    auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     ASSERT_NE(buttons, nullptr);
     buttons->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(cancelled.count(), 1);

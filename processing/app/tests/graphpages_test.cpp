@@ -13,16 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QFontMetrics>
-#include <QHeaderView>
-#include <QScreen>
 #include <QTreeWidget>
 
 #include "testsupport/filesizelimit.h"
@@ -32,22 +32,23 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace
+{
 
 using corvel::graphContext_t;
 using corvel::graphDisplayGui_t;
 using corvel::graphSaveDialog_t;
 
-QPixmap filledPixmap(const QColor& color)
+QPixmap filledPixmap(const QColor &color)
 {
     QPixmap pixmap(40, 30);
     pixmap.fill(color);
     return pixmap;
 }
 
-QPushButton* buttonWithText(QWidget* parent, const QString& text)
+QPushButton *buttonWithText(QWidget *parent, const QString &text)
 {
-    for (QPushButton* button : parent->findChildren<QPushButton*>())
+    for (QPushButton *button : parent->findChildren<QPushButton *>())
         if (button->text() == text)
             return button;
     return nullptr;
@@ -56,9 +57,9 @@ QPushButton* buttonWithText(QWidget* parent, const QString& text)
 TEST(graphDisplayGui, ImageFileIsNamedFromTheInputAndTheTitle)
 {
     const struct {
-        const char* input;
-        const char* title;
-        const char* file;
+        const char *input;
+        const char *title;
+        const char *file;
     } cases[] = {
         {"C:/runs/day1.log", "Horizontal Error", "C:/runs/day1_Horizontal_Error.plot.png"},
         {"/runs/day1.2024.log", "Height", "/runs/day1_Height.plot.png"},
@@ -68,7 +69,7 @@ TEST(graphDisplayGui, ImageFileIsNamedFromTheInputAndTheTitle)
         {"/data/%1 run/%2.log", "Delta %1", "/data/%1 run/%2_Delta_%1.plot.png"},
         {"/data/%2/%1.log", "%2", "/data/%2/%1_%2.plot.png"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         graphContext_t context;
         context.inputFile = QString::fromUtf8(c.input);
         auto config = corvel_test::timeDataGraph(QString::fromUtf8(c.title), {});
@@ -100,26 +101,26 @@ protected:
             &context, corvel_test::timeDataGraph("Deltas", {{"PVT", "Delta X"}}).clone());
     }
 
-    corvel::graphConfigDialog_t* openDialog()
+    corvel::graphConfigDialog_t *openDialog()
     {
-        QPushButton* button = buttonWithText(page.get(), "Regenerate Graph");
+        QPushButton *button = buttonWithText(page.get(), "Regenerate Graph");
         EXPECT_NE(button, nullptr);
         if (button)
             button->click();
-        auto* dialog = page->findChild<QDialog*>(QStringLiteral("graphConfigDialog"));
+        auto *dialog = page->findChild<QDialog *>(QStringLiteral("graphConfigDialog"));
         EXPECT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog && dialog->isVisible());
-        return static_cast<corvel::graphConfigDialog_t*>(dialog);
+        return static_cast<corvel::graphConfigDialog_t *>(dialog);
     }
 
-    QLineEdit* entry(corvel::graphConfigDialog_t* dialog, const char* name)
+    QLineEdit *entry(corvel::graphConfigDialog_t *dialog, const char *name)
     {
-        return dialog->graphConfigWidget()->findChild<QLineEdit*>(QLatin1String(name));
+        return dialog->graphConfigWidget()->findChild<QLineEdit *>(QLatin1String(name));
     }
 
-    void pressOk(corvel::graphConfigDialog_t* dialog)
+    void pressOk(corvel::graphConfigDialog_t *dialog)
     {
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     }
 
     graphContext_t context;
@@ -129,19 +130,19 @@ protected:
 TEST_F(graphPageEditTest, AValidEditReplacesTheConfigurationAndAsksForRegeneration)
 {
     QSignalSpy regenerate(page.get(), &graphDisplayGui_t::regenerate);
-    corvel::graphConfigDialog_t* dialog = openDialog();
+    corvel::graphConfigDialog_t *dialog = openDialog();
     ASSERT_NE(dialog->graphConfigWidget(), nullptr);
     EXPECT_EQ(dialog->graphConfigWidget()->graphType(), corvel::graphTimeData);
     EXPECT_EQ(dialog->graphConfigWidget()->graphContext(), &context);
     EXPECT_EQ(entry(dialog, "yAxisTopValueLineEdit")->text(), "5");
 
-    const corvel::graphConfig_t* before = &page->graphConfig();
+    const corvel::graphConfig_t *before = &page->graphConfig();
     entry(dialog, "yAxisTopValueLineEdit")->setText("7.5");
     pressOk(dialog);
 
     EXPECT_EQ(regenerate.count(), 1);
     EXPECT_NE(&page->graphConfig(), before);
-    const auto& config = static_cast<const corvel::timeDataGraphConfig_t&>(page->graphConfig());
+    const auto &config = static_cast<const corvel::timeDataGraphConfig_t &>(page->graphConfig());
     EXPECT_EQ(config.yAxisTopValue, 7.5);
     EXPECT_EQ(config.dataSets.size(), 1);
     EXPECT_EQ(config.startTime, context.startTime);
@@ -150,8 +151,8 @@ TEST_F(graphPageEditTest, AValidEditReplacesTheConfigurationAndAsksForRegenerati
 TEST_F(graphPageEditTest, AnInvalidEditIsShownAndChangesNothing)
 {
     QSignalSpy regenerate(page.get(), &graphDisplayGui_t::regenerate);
-    corvel::graphConfigDialog_t* dialog = openDialog();
-    corvel::graphConfigWidget_t* editor = dialog->graphConfigWidget();
+    corvel::graphConfigDialog_t *dialog = openDialog();
+    corvel::graphConfigWidget_t *editor = dialog->graphConfigWidget();
     entry(dialog, "yAxisTopValueLineEdit")->setText("abc");
     entry(dialog, "yAxisLineIntervalLineEdit")->setText("x");
 
@@ -163,7 +164,7 @@ TEST_F(graphPageEditTest, AnInvalidEditIsShownAndChangesNothing)
     EXPECT_EQ(title, "Errors in Graph Configuration");
     EXPECT_EQ(shown, "Y axis top value is not a number\nY axis line interval is not a number\n");
     EXPECT_EQ(regenerate.count(), 0);
-    EXPECT_EQ(static_cast<const corvel::timeDataGraphConfig_t&>(page->graphConfig()).yAxisTopValue, 5);
+    EXPECT_EQ(static_cast<const corvel::timeDataGraphConfig_t &>(page->graphConfig()).yAxisTopValue, 5);
 
     // Opening again reuses the editor and shows the page's configuration.
     dialog = openDialog();
@@ -174,25 +175,25 @@ TEST_F(graphPageEditTest, AnInvalidEditIsShownAndChangesNothing)
 TEST_F(graphPageEditTest, CancelKeepsTheConfiguration)
 {
     QSignalSpy regenerate(page.get(), &graphDisplayGui_t::regenerate);
-    corvel::graphConfigDialog_t* dialog = openDialog();
+    corvel::graphConfigDialog_t *dialog = openDialog();
     entry(dialog, "yAxisTopValueLineEdit")->setText("9");
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(regenerate.count(), 0);
-    EXPECT_EQ(static_cast<const corvel::timeDataGraphConfig_t&>(page->graphConfig()).yAxisTopValue, 5);
+    EXPECT_EQ(static_cast<const corvel::timeDataGraphConfig_t &>(page->graphConfig()).yAxisTopValue, 5);
 }
 
 // A save dialog writing into a temporary folder.
 class graphSaveDialogTest : public ::testing::Test
 {
 protected:
-    QString path(const QString& name) const { return dir.filePath(name); }
+    QString path(const QString &name) const { return dir.filePath(name); }
 
-    QTreeWidget* tree() { return dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidget")); }
-    QPushButton* done() { return buttonWithText(&dialog, "Done"); }
-    QPushButton* cancelSave() { return buttonWithText(&dialog, "Cancel Save"); }
-    corvel::overwriteConfirmDialog_t* overwriteDialog()
+    QTreeWidget *tree() { return dialog.findChild<QTreeWidget *>(QStringLiteral("treeWidget")); }
+    QPushButton *done() { return buttonWithText(&dialog, "Done"); }
+    QPushButton *cancelSave() { return buttonWithText(&dialog, "Cancel Save"); }
+    corvel::overwriteConfirmDialog_t *overwriteDialog()
     {
-        return dialog.findChild<corvel::overwriteConfirmDialog_t*>();
+        return dialog.findChild<corvel::overwriteConfirmDialog_t *>();
     }
 
     QStringList statuses()
@@ -212,14 +213,14 @@ protected:
         EXPECT_FALSE(dialog.isSaving());
     }
 
-    void writeFile(const QString& file, const QByteArray& bytes)
+    void writeFile(const QString &file, const QByteArray &bytes)
     {
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
 
-    QByteArray readFile(const QString& file)
+    QByteArray readFile(const QString &file)
     {
         QFile in(file);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -299,12 +300,12 @@ TEST_F(graphSaveDialogTest, AFailureReasonIsReadableAtTheDefaultWidth)
     dialog.startSave();
     waitUntilDone();
     QCoreApplication::processEvents();
-    if (const char* folder = std::getenv("QUELT_TEST_IMAGE_DIR"))
+    if (const char *folder = std::getenv("QUELT_TEST_IMAGE_DIR"))
         dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/graph-save-failure.png"));
 
     const QString status = tree()->topLevelItem(0)->text(1);
     ASSERT_EQ(status, QStringLiteral("Failed to save: No such file or directory"));
-    QHeaderView* header = tree()->header();
+    QHeaderView *header = tree()->header();
     EXPECT_GE(header->sectionSize(1), QFontMetrics(tree()->font()).horizontalAdvance(status));
     EXPECT_LE(header->sectionViewportPosition(1) + header->sectionSize(1), tree()->viewport()->width())
         << "the status runs out of view";
@@ -358,7 +359,7 @@ TEST_F(graphSaveDialogTest, ExistingFilesTheUserKeepsAreSkipped)
     dialog.addGraph(path("b.png"), filledPixmap(Qt::red));
     dialog.startSave();
 
-    corvel::overwriteConfirmDialog_t* confirm = overwriteDialog();
+    corvel::overwriteConfirmDialog_t *confirm = overwriteDialog();
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(confirm->isVisible());
     EXPECT_FALSE(confirm->showTypes());
@@ -366,7 +367,7 @@ TEST_F(graphSaveDialogTest, ExistingFilesTheUserKeepsAreSkipped)
     EXPECT_FALSE(dialog.isSaving());
 
     buttonWithText(confirm, "Preserve All")->click();
-    confirm->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    confirm->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     waitUntilDone();
 
     EXPECT_EQ(statuses(), (QStringList{"Skipped", "Saved", "Skipped"}));
@@ -379,7 +380,7 @@ TEST_F(graphSaveDialogTest, ExistingFilesTheUserOverwritesAreReplaced)
     writeFile(path("a.png"), "old a");
     dialog.addGraph(path("a.png"), filledPixmap(Qt::red));
     dialog.startSave();
-    overwriteDialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    overwriteDialog()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     waitUntilDone();
     EXPECT_EQ(statuses(), QStringList{"Saved"});
     EXPECT_EQ(QImage(path("a.png")).pixelColor(0, 0), QColor(Qt::red));
@@ -399,13 +400,13 @@ TEST_F(graphSaveDialogTest, LinksUnderImageNamesAreAskedAboutAndReplaced)
     dialog.startSave();
     ASSERT_NE(overwriteDialog(), nullptr);
     EXPECT_EQ(overwriteDialog()->files(true), (QStringList{path("a.png"), path("b.png")}));
-    overwriteDialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    overwriteDialog()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     waitUntilDone();
 
     EXPECT_EQ(statuses(), (QStringList{"Saved", "Saved"}));
     EXPECT_EQ(readFile(elsewhere.filePath("kept.png")), "someone else's");
     EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("absent.png")));
-    for (const char* name : {"a.png", "b.png"})
+    for (const char *name : {"a.png", "b.png"})
         EXPECT_FALSE(QFileInfo(path(name)).isSymLink()) << name;
     EXPECT_EQ(QImage(path("a.png")).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(QImage(path("b.png")).pixelColor(0, 0), QColor(Qt::green));
@@ -417,7 +418,7 @@ TEST_F(graphSaveDialogTest, CancellingTheConfirmationCancelsEveryRow)
     dialog.addGraph(path("a.png"), filledPixmap(Qt::red));
     dialog.addGraph(path("new.png"), filledPixmap(Qt::red));
     dialog.startSave();
-    overwriteDialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    overwriteDialog()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
 
     EXPECT_EQ(statuses(), (QStringList{"Cancelled", "Cancelled"}));
     EXPECT_TRUE(done()->isEnabled());
@@ -428,10 +429,10 @@ TEST_F(graphSaveDialogTest, CancellingTheConfirmationCancelsEveryRow)
 TEST_F(graphSaveDialogTest, CancelSaveStopsBetweenTwoImages)
 {
     int saved = 0;
-    for (const char* name : {"1.png", "2.png", "3.png"})
+    for (const char *name : {"1.png", "2.png", "3.png"})
         dialog.addGraph(path(name), filledPixmap(Qt::red));
     // After the first image, cancel.
-    QObject::connect(tree(), &QTreeWidget::itemChanged, &dialog, [&](QTreeWidgetItem* item, int column) {
+    QObject::connect(tree(), &QTreeWidget::itemChanged, &dialog, [&](QTreeWidgetItem *item, int column) {
         if (column == 1 && item->text(1) == "Saved" && ++saved == 1)
             cancelSave()->click();
     });

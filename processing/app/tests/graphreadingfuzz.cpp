@@ -13,7 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace
+{
 
 class readerInCallingThread_t : public corvel::graphGenerationThread_t
 {
@@ -21,15 +22,15 @@ public:
     using corvel::graphGenerationThread_t::run;
 };
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static int argc = 1;
     static char name[] = "corvel_graph_reading";
-    static char* argv[] = {name, nullptr};
+    static char *argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
     static const QtMessageHandler previous = qInstallMessageHandler(quiet);
     (void)previous;
@@ -39,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     QSet<QString> wanted;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const QByteArray& field : bytes.left(bytes.indexOf('\n')).split(','))
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    for (const QByteArray &field : bytes.left(bytes.indexOf('\n')).split(','))
         wanted.insert(QString::fromLatin1(field.trimmed()));
 
     readerInCallingThread_t reader;
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     reader.parser().setColumnNames(wanted);
     reader.stopWaitingForDelivery();
     QObject::connect(&reader, &corvel::graphGenerationThread_t::columnData,
-                     [](const QString&, double tstamp, const corvel::csvData_t&) {
+                     [](const QString &, double tstamp, const corvel::csvData_t &) {
                          if (!std::isfinite(tstamp))
                              std::abort();
                      });

@@ -17,15 +17,16 @@ using corvel::dlgGraphs_t;
 
 TEST(graphsWindowTest, ShowsItsWidgetAsTheCurrentPage)
 {
-    auto* widget = new QLabel(QStringLiteral("graphs"));
+    auto *widget = new QLabel(QStringLiteral("graphs"));
     dlgGraphs_t window(widget);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Graphs"));
     EXPECT_FALSE(window.isModal());
     namespace screenFit = quelt_common_qt_gui::screenFit;
-    EXPECT_EQ(window.size(), screenFit::fitted(QRect(window.pos(), QSize(1250, 935)), screenFit::frameAllowance(window),
-                                               window.screen()->availableGeometry())
-                                 .size());
-    auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("pageStack"));
+    EXPECT_EQ(window.size(),
+              screenFit::fitted(QRect(window.pos(), QSize(1250, 935)), screenFit::frameAllowance(window),
+                                window.screen()->availableGeometry())
+                  .size());
+    auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("pageStack"));
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->currentWidget(), widget);
     EXPECT_TRUE(window.isAncestorOf(widget));
@@ -44,9 +45,9 @@ TEST(graphsWindowTest, KeepsItsSizeWhereItFitsElseFitsTheScreen)
         {QRect(0, 0, 914, 571), QSize(898, 523)},
         {QRect(100, 50, 1920, 700), QSize(1250, 652)},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(quelt_common_qt_gui::screenFit::fitted(QRect(c.available.topLeft(), QSize(1250, 935)), QSize(16, 48),
-                                                         c.available)
+    for (const auto &c : cases)
+        EXPECT_EQ(quelt_common_qt_gui::screenFit::fitted(QRect(c.available.topLeft(), QSize(1250, 935)),
+                                                         QSize(16, 48), c.available)
                       .size(),
                   c.expected)
             << c.available.width() << "x" << c.available.height();
@@ -55,7 +56,7 @@ TEST(graphsWindowTest, KeepsItsSizeWhereItFitsElseFitsTheScreen)
 TEST(graphsWindowTest, ClosingAsksAndEndsTheSessionOnlyOnYes)
 {
     const struct {
-        const char* how;
+        const char *how;
         QMessageBox::StandardButton answer;
         bool escape;
     } cases[] = {
@@ -64,7 +65,7 @@ TEST(graphsWindowTest, ClosingAsksAndEndsTheSessionOnlyOnYes)
         {"Escape, No", QMessageBox::No, true},
         {"Escape, Yes", QMessageBox::Yes, true},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         QPointer<dlgGraphs_t> window = new dlgGraphs_t(new QWidget);
         QSignalSpy finished(window.data(), &QDialog::finished);
         window->show();
@@ -77,7 +78,8 @@ TEST(graphsWindowTest, ClosingAsksAndEndsTheSessionOnlyOnYes)
             window->close();
 
         EXPECT_EQ(title, QStringLiteral("Closing")) << c.how;
-        EXPECT_EQ(text, QStringLiteral("Closing this window will close the active session.  Do you want to continue?"))
+        EXPECT_EQ(text, QStringLiteral(
+                            "Closing this window will close the active session.  Do you want to continue?"))
             << c.how;
         const bool yes = c.answer == QMessageBox::Yes;
         ASSERT_EQ(finished.count(), yes ? 1 : 0) << c.how;

@@ -10,19 +10,20 @@
 
 #include <memory>
 
-namespace corvel_test {
-
-corvel::timeDataGraphConfig_t
-timeDataGraph(const QString& title, std::initializer_list<std::pair<QString, QString>> curves)
+namespace corvel_test
 {
-    static const char* const colors[] = {"#0000ff", "#008000", "#ff0000", "#800080"};
+
+corvel::timeDataGraphConfig_t timeDataGraph(const QString &title,
+                                            std::initializer_list<std::pair<QString, QString>> curves)
+{
+    static const char *const colors[] = {"#0000ff", "#008000", "#ff0000", "#800080"};
     corvel::timeDataGraphConfig_t config;
     config.title = title;
     config.yAxisTopValue = 5;
     config.yAxisBottomValue = -5;
     config.yAxisLineInterval = 1;
     int n = 0;
-    for (const auto& curve : curves) {
+    for (const auto &curve : curves) {
         corvel::dataSetConfig_t set;
         set.source = curve.first;
         set.column = curve.second;
@@ -32,12 +33,12 @@ timeDataGraph(const QString& title, std::initializer_list<std::pair<QString, QSt
     return config;
 }
 
-QImage paintDirectly(const corvel::graphContext_t& context, const corvel::graphConfig_t& config)
+QImage paintDirectly(const corvel::graphContext_t &context, const corvel::graphConfig_t &config)
 {
     std::unique_ptr<corvel::graphPainter_t> painter(
         corvel::graphPainterFactory_t::instance()->create(config.graphType()));
     painter->init(&context, config);
-    for (const QString& type : config.inputTypes()) {
+    for (const QString &type : config.inputTypes()) {
         const QString path = context.outputFiles.value(type);
         QFile file(path);
         if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
@@ -58,7 +59,7 @@ QImage paintDirectly(const corvel::graphContext_t& context, const corvel::graphC
     return painter->image();
 }
 
-void writeDeltaFile(const QString& path, int lines)
+void writeDeltaFile(const QString &path, int lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -68,13 +69,13 @@ void writeDeltaFile(const QString& path, int lines)
     for (int i = 0; i < lines; ++i) {
         const double x = (i % 200) / 50.0 - 2.0;
         const double y = ((i * 7) % 300) / 75.0 - 2.0;
-        line = QByteArray::number(1700000000 + i) + ",," + QByteArray::number(x, 'f', 3) + ","
-               + QByteArray::number(y, 'f', 3) + ",\r\n";
+        line = QByteArray::number(1700000000 + i) + ",," + QByteArray::number(x, 'f', 3) + "," +
+               QByteArray::number(y, 'f', 3) + ",\r\n";
         file.write(line);
     }
 }
 
-bool sameImage(const QImage& actual, const QImage& expected, const QString& name)
+bool sameImage(const QImage &actual, const QImage &expected, const QString &name)
 {
     const QImage a = actual.convertToFormat(QImage::Format_RGB32);
     const QImage e = expected.convertToFormat(QImage::Format_RGB32);

@@ -20,13 +20,13 @@ using corvel::inputSelectWidget_t;
 
 // These tests use the receiver family's device plug-in of the runtime tree:
 // type "yorra", shown as "Cyrrel", for files ending in ".cyrrel".
-namespace {
-
-struct selector_t
+namespace
 {
+
+struct selector_t {
     inputSelectWidget_t widget;
-    QComboBox* combo = widget.findChild<QComboBox*>(QStringLiteral("deviceTypeCombo"));
-    QLineEdit* path = widget.findChild<QLineEdit*>(QStringLiteral("dataFileLineEdit"));
+    QComboBox *combo = widget.findChild<QComboBox *>(QStringLiteral("deviceTypeCombo"));
+    QLineEdit *path = widget.findChild<QLineEdit *>(QStringLiteral("dataFileLineEdit"));
 
     selector_t() { widget.setAppType(quelt_common_qt::procAppTrevan); }
 };
@@ -35,20 +35,19 @@ struct selector_t
 // The answer is repeated until the dialog has gone. The caller keeps the
 // answering timer until the dialog is over: no event loop runs afterwards
 // that could delete it later.
-std::unique_ptr<QTimer> answerNextFileDialog(const QString& file)
+std::unique_ptr<QTimer> answerNextFileDialog(const QString &file)
 {
-    struct state_t
-    {
+    struct state_t {
         QPointer<QFileDialog> dialog;
         bool seen = false;
     };
     auto answering = std::make_unique<QTimer>();
-    QTimer* timer = answering.get();
+    QTimer *timer = answering.get();
     timer->setInterval(20);
     auto state = std::make_shared<state_t>();
     QObject::connect(timer, &QTimer::timeout, [timer, file, state]() {
         if (!state->seen) {
-            state->dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            state->dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             state->seen = !state->dialog.isNull();
             if (!state->seen)
                 return;
@@ -63,7 +62,7 @@ std::unique_ptr<QTimer> answerNextFileDialog(const QString& file)
         } else {
             // selectFile() leaves the name field alone while it has the
             // focus: type the path into it instead.
-            auto* name = state->dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto *name = state->dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             if (!name)
                 return;
             name->setText(file);
@@ -91,9 +90,9 @@ TEST(inputSelectorTest, OffersUnknownAndTheDevicesOfTheApplication)
 TEST(inputSelectorTest, TheFileSuffixChoosesTheDeviceType)
 {
     const struct {
-        const char* path;
+        const char *path;
         bool startKnown; // the type was chosen before the path is typed
-        const char* expected;
+        const char *expected;
     } cases[] = {
         {"/data/run.cyrrel", false, "yorra"},
         {"/data/RUN.CYRREL", false, "yorra"}, // letter case is ignored
@@ -104,7 +103,7 @@ TEST(inputSelectorTest, TheFileSuffixChoosesTheDeviceType)
         {"/data/run.txt", true, "yorra"},     // no match leaves a choice alone
         {"/data/run", true, "yorra"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         selector_t s;
         if (c.startKnown)
             s.combo->setCurrentIndex(1);
@@ -147,7 +146,7 @@ TEST(inputSelectorTest, BrowseSetsThePathAndTheCurrentFolderUnlessCancelled)
     const QString startFolder = QDir::currentPath();
 
     selector_t s;
-    auto* browse = s.widget.findChild<QPushButton*>(QStringLiteral("browseButton"));
+    auto *browse = s.widget.findChild<QPushButton *>(QStringLiteral("browseButton"));
     ASSERT_NE(browse, nullptr);
 
     std::unique_ptr<QTimer> answering = answerNextFileDialog(QString());

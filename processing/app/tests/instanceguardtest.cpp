@@ -44,7 +44,7 @@ TEST(instanceGuardTest, AnIdIsFreeAgainOnceItsFirstInstanceIsGone)
 
 TEST(instanceGuardTest, OnlyOneWholeBoundedTextIsAMessage)
 {
-    const auto encode = [](const QString& text) {
+    const auto encode = [](const QString &text) {
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << text;
@@ -52,7 +52,7 @@ TEST(instanceGuardTest, OnlyOneWholeBoundedTextIsAMessage)
     };
     const QString longest((instanceGuard_t::MaxMessageBytes - 4) / 2, QLatin1Char('x'));
     const struct {
-        const char* what;
+        const char *what;
         QByteArray bytes;
         bool ok;
         QString text;
@@ -65,7 +65,7 @@ TEST(instanceGuardTest, OnlyOneWholeBoundedTextIsAMessage)
         {"an odd length", QByteArray::fromHex("000000030041"), false, QString()},
         {"bytes after the text", encode(QStringLiteral("a")) + "x", false, QString()},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         QString text = QStringLiteral("unchanged");
         EXPECT_EQ(instanceGuard_t::decodeMessage(c.bytes, text), c.ok) << c.what;
         EXPECT_EQ(text, c.ok ? c.text : QStringLiteral("unchanged")) << c.what;

@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,17 +35,15 @@
 
 using namespace corvel;
 
-namespace {
+namespace
+{
 
 // A session that only records what the window asks of it.
 class fakeSession_t : public session_t
 {
 public:
-    explicit fakeSession_t(context_t* context, QObject* parent)
-        : session_t(context, parent)
-    {
-    }
-    QWidget* displayWidget() override { return nullptr; }
+    explicit fakeSession_t(context_t *context, QObject *parent) : session_t(context, parent) {}
+    QWidget *displayWidget() override { return nullptr; }
     void start() override
     {
         ++starts;
@@ -64,9 +62,9 @@ public:
     using baseMainWindow_t::baseMainWindow_t;
     using baseMainWindow_t::configOpInProgress;
     using baseMainWindow_t::deviceSettings;
-    session_t* createSession() override
+    session_t *createSession() override
     {
-        auto* session = new fakeSession_t(context(), this);
+        auto *session = new fakeSession_t(context(), this);
         session->finishAtStart = finishSessionsAtStart;
         sessions.append(session);
         return session;
@@ -93,10 +91,10 @@ protected:
         delete m_window.data();
     }
 
-    testWindow_t* makeWindow(bool initialize = true)
+    testWindow_t *makeWindow(bool initialize = true)
     {
-        m_window = new testWindow_t(
-            new context_t(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1"));
+        m_window =
+            new testWindow_t(new context_t(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1"));
         if (initialize)
             m_window->initialize();
         return m_window;
@@ -104,19 +102,19 @@ protected:
 
     QString settingsFile() const { return m_dir.path() + QStringLiteral("/userdata/setting.ini"); }
 
-    template <typename T> T* child(const char* name) const
+    template <typename T> T *child(const char *name) const
     {
-        return m_window->findChild<T*>(QString::fromLatin1(name));
+        return m_window->findChild<T *>(QString::fromLatin1(name));
     }
-    QPushButton* processData() const { return child<QPushButton>("processDataButton"); }
-    QLineEdit* pathEdit() const { return child<QLineEdit>("dataFileLineEdit"); }
-    QComboBox* typeCombo() const { return child<QComboBox>("deviceTypeCombo"); }
+    QPushButton *processData() const { return child<QPushButton>("processDataButton"); }
+    QLineEdit *pathEdit() const { return child<QLineEdit>("dataFileLineEdit"); }
+    QComboBox *typeCombo() const { return child<QComboBox>("deviceTypeCombo"); }
     // The widget above the spacer of the "Settings" box (the class has no
     // meta-object of its own, so findChild cannot tell it apart).
-    deviceSettingsGui_t* settingsWidget() const
+    deviceSettingsGui_t *settingsWidget() const
     {
-        QLayout* layout = child<QGroupBox>("settingsGroup")->layout();
-        return layout->count() > 1 ? dynamic_cast<deviceSettingsGui_t*>(layout->itemAt(0)->widget())
+        QLayout *layout = child<QGroupBox>("settingsGroup")->layout();
+        return layout->count() > 1 ? dynamic_cast<deviceSettingsGui_t *>(layout->itemAt(0)->widget())
                                    : nullptr;
     }
 
@@ -125,10 +123,10 @@ protected:
     QPointer<testWindow_t> m_window;
 };
 
-QStringList menuTexts(QMenu* menu)
+QStringList menuTexts(QMenu *menu)
 {
     QStringList texts;
-    for (QAction* action : menu->actions())
+    for (QAction *action : menu->actions())
         texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
     return texts;
 }
@@ -145,10 +143,10 @@ TEST_F(mainWindowTest_t, ShowsItsTitleMenusAndForm)
     EXPECT_FALSE(processData()->isEnabled());
 
     QStringList titles;
-    for (QAction* action : m_window->menuBar()->actions())
+    for (QAction *action : m_window->menuBar()->actions())
         titles << action->text();
     ASSERT_EQ(titles, (QStringList{"File", "View", "Help"}));
-    const QList<QAction*> menus = m_window->menuBar()->actions();
+    const QList<QAction *> menus = m_window->menuBar()->actions();
     EXPECT_EQ(menuTexts(menus[0]->menu()), QStringList{"&Quit"});
     EXPECT_EQ(menuTexts(menus[1]->menu()), QStringList{"Messages..."});
     EXPECT_EQ(menuTexts(menus[2]->menu()), (QStringList{"What's New...", "Help...", "|", "About"}));
@@ -167,7 +165,7 @@ TEST_F(mainWindowTest_t, ProcessDataNeedsAPathAndADeviceType)
 {
     makeWindow();
     const struct {
-        const char* path;
+        const char *path;
         int typeIndex; // 0 "Unknown", 1 "Cyrrel"
         bool enabled;
     } cases[] = {
@@ -177,7 +175,7 @@ TEST_F(mainWindowTest_t, ProcessDataNeedsAPathAndADeviceType)
         {"/no/such/file", 1, true}, // the file is not checked
         {"/no/such/file.cyrrel", 1, true},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         pathEdit()->setText(QString::fromLatin1(c.path));
         typeCombo()->setCurrentIndex(c.typeIndex);
         EXPECT_EQ(processData()->isEnabled(), c.enabled) << c.path << " / " << c.typeIndex;
@@ -187,7 +185,7 @@ TEST_F(mainWindowTest_t, ProcessDataNeedsAPathAndADeviceType)
 TEST_F(mainWindowTest_t, SettingsCarryOverFromOneDeviceTypeToTheNext)
 {
     makeWindow();
-    auto* outputs = m_window->findChild<outputSelectWidget_t*>(QStringLiteral("outputSelector"));
+    auto *outputs = m_window->findChild<outputSelectWidget_t *>(QStringLiteral("outputSelector"));
     ASSERT_NE(outputs, nullptr);
     EXPECT_EQ(settingsWidget(), nullptr);
     EXPECT_TRUE(outputs->allTypes().isEmpty());
@@ -291,8 +289,8 @@ TEST_F(mainWindowTest_t, ClosingAsksOnceAndWritesTheSettingsFile)
     std::string id;
     EXPECT_TRUE(config.get("cfg_id", id));
     EXPECT_EQ(id, "2016-09-09");
-    for (const char* key : {"mw_open", "mw_width", "mw_height", "mw_maximized", "mw_about_open",
-                            "mw_messages_open"})
+    for (const char *key :
+         {"mw_open", "mw_width", "mw_height", "mw_maximized", "mw_about_open", "mw_messages_open"})
         EXPECT_TRUE(config.exists(key)) << key;
     EXPECT_FALSE(config.exists("stale"));
 }
@@ -310,7 +308,7 @@ TEST_F(mainWindowTest_t, SavedSettingsAreLoadedBehindTheBusyNotice)
     QSignalSpy busy(m_window.data(), &baseMainWindow_t::showBusyDialog);
     m_window->initialize();
     QStringList texts;
-    for (const QList<QVariant>& args : busy)
+    for (const QList<QVariant> &args : busy)
         texts << args.first().toString();
     EXPECT_EQ(texts, (QStringList{"Loading Settings...", "Loading the Main Window...",
                                   "Loading the Main Window Dialogs..."}));
@@ -328,12 +326,12 @@ TEST_F(mainWindowTest_t, FolderProblemsOfTheContextAreShownAsMessages)
     }
     m_env.set("QUELT_USERDATA_PATH", blocker + QStringLiteral("/userdata"));
     makeWindow();
-    auto* area = m_window->findChild<QPlainTextEdit*>(QStringLiteral("messageArea"));
+    auto *area = m_window->findChild<QPlainTextEdit *>(QStringLiteral("messageArea"));
     if (!area) {
         // The Messages dialog is a separate window, not a child of the main one.
-        for (QWidget* widget : QApplication::topLevelWidgets())
+        for (QWidget *widget : QApplication::topLevelWidgets())
             if (!area)
-                area = widget->findChild<QPlainTextEdit*>(QStringLiteral("messageArea"));
+                area = widget->findChild<QPlainTextEdit *>(QStringLiteral("messageArea"));
     }
     ASSERT_NE(area, nullptr);
     EXPECT_TRUE(area->toPlainText().contains(QStringLiteral("Could not create user's data directory")))
@@ -368,24 +366,23 @@ TEST_F(mainWindowTest_t, WindowsRestoredLargerThanAndBesideTheScreenComeBackOnIt
     makeWindow();
     QCoreApplication::processEvents();
 
-    const auto onScreen = [&available](const QWidget* widget) {
+    const auto onScreen = [&available](const QWidget *widget) {
         return available.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
     };
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_TRUE(onScreen(processData()));
-    dlgMessages_t* messages = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<dlgMessages_t*>(widget))
+    dlgMessages_t *messages = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<dlgMessages_t *>(widget))
             messages = dialog;
     }
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(messages->isVisible());
-    QPushButton* clear = nullptr;
-    for (QPushButton* button : messages->findChildren<QPushButton*>()) {
+    QPushButton *clear = nullptr;
+    for (QPushButton *button : messages->findChildren<QPushButton *>()) {
         if (button->text() == QStringLiteral("Clear"))
             clear = button;
     }
     ASSERT_NE(clear, nullptr);
     EXPECT_TRUE(onScreen(clear));
 }
-

@@ -10,34 +10,34 @@
 
 using corvel::menuManager_t;
 
-namespace {
+namespace
+{
 
 // A manager with the menus "File" (Open..., Quit), "View" (Messages...) and
 // an empty "Help".
-struct menus_t
-{
+struct menus_t {
     QWidget window;
-    menuManager_t* manager = new menuManager_t(&window);
-    QMenu* file = manager->addMenu(QStringLiteral("File"));
-    QMenu* view = manager->addMenu(QStringLiteral("View"));
-    QMenu* help = manager->addMenu(QStringLiteral("Help"));
-    QAction* open = file->addAction(QStringLiteral("Open..."));
-    QAction* quit = file->addAction(QStringLiteral("&Quit"));
-    QAction* messages = view->addAction(QStringLiteral("Messages..."));
+    menuManager_t *manager = new menuManager_t(&window);
+    QMenu *file = manager->addMenu(QStringLiteral("File"));
+    QMenu *view = manager->addMenu(QStringLiteral("View"));
+    QMenu *help = manager->addMenu(QStringLiteral("Help"));
+    QAction *open = file->addAction(QStringLiteral("Open..."));
+    QAction *quit = file->addAction(QStringLiteral("&Quit"));
+    QAction *messages = view->addAction(QStringLiteral("Messages..."));
 
     QStringList menuBarTitles() const
     {
         QStringList titles;
-        for (QAction* action : manager->menuBar()->actions())
+        for (QAction *action : manager->menuBar()->actions())
             titles << action->text();
         return titles;
     }
 };
 
-QStringList texts(const QMenu* menu)
+QStringList texts(const QMenu *menu)
 {
     QStringList result;
-    for (QAction* action : menu->actions())
+    for (QAction *action : menu->actions())
         result << (action->isSeparator() ? QStringLiteral("|") : action->text());
     return result;
 }
@@ -48,28 +48,24 @@ TEST(menuManagerTest, FindsMenusAndActionsByTheirExactTitles)
 {
     menus_t m;
     const struct {
-        const char* menu;
-        const char* action; // null: look up the menu only
+        const char *menu;
+        const char *action; // null: look up the menu only
         int expected;       // 0 none; else 1 file, 2 view, 3 help / 1 open, 2 quit, 3 messages
     } cases[] = {
-        {"File", nullptr, 1},
-        {"file", nullptr, 0}, // letter case counts
-        {"Help", nullptr, 3},
-        {"Tools", nullptr, 0},
+        {"File", nullptr, 1},       {"file", nullptr, 0}, // letter case counts
+        {"Help", nullptr, 3},       {"Tools", nullptr, 0},
         {"View", "Messages", 3}, // full stops are dropped from the action's text
-        {"View", "Messages...", 0},
-        {"File", "Open", 1},
+        {"View", "Messages...", 0}, {"File", "Open", 1},
         {"File", "&Quit", 2}, // ampersands count
-        {"File", "Quit", 0},
-        {"Help", "Open", 0},
+        {"File", "Quit", 0},        {"Help", "Open", 0},
         {"Tools", "Open", 0},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         if (!c.action) {
-            QMenu* const menus[] = {nullptr, m.file, m.view, m.help};
+            QMenu *const menus[] = {nullptr, m.file, m.view, m.help};
             EXPECT_EQ(m.manager->menuForTitle(QString::fromLatin1(c.menu)), menus[c.expected]) << c.menu;
         } else {
-            QAction* const actions[] = {nullptr, m.open, m.quit, m.messages};
+            QAction *const actions[] = {nullptr, m.open, m.quit, m.messages};
             EXPECT_EQ(m.manager->actionForTitle(QString::fromLatin1(c.menu), QString::fromLatin1(c.action)),
                       actions[c.expected])
                 << c.menu << " / " << c.action;
@@ -80,7 +76,7 @@ TEST(menuManagerTest, FindsMenusAndActionsByTheirExactTitles)
 TEST(menuManagerTest, InsertsMenusInFrontOfANamedMenuOnce)
 {
     menus_t m;
-    auto* tools = new QMenu(QStringLiteral("Tools"), m.manager->menuBar());
+    auto *tools = new QMenu(QStringLiteral("Tools"), m.manager->menuBar());
     m.manager->addMenu(QStringLiteral("Help"), tools);
     EXPECT_EQ(m.menuBarTitles(), (QStringList{"File", "View", "Tools", "Help"}));
     EXPECT_EQ(m.manager->menuForTitle(QStringLiteral("Tools")), tools);
@@ -98,14 +94,14 @@ TEST(menuManagerTest, InsertsMenusInFrontOfANamedMenuOnce)
 TEST(menuManagerTest, SubMenusAreRegisteredAndRemovedMenusForgotten)
 {
     menus_t m;
-    auto* recent = new QMenu(QStringLiteral("Recent"), m.file);
+    auto *recent = new QMenu(QStringLiteral("Recent"), m.file);
     m.manager->addSubMenu(QStringLiteral("File"), recent);
     EXPECT_EQ(m.manager->menuForTitle(QStringLiteral("Recent")), recent);
     EXPECT_EQ(m.file->actions().last(), recent->menuAction());
 
-    auto* orphan = new QMenu(QStringLiteral("Orphan"), m.file);
+    auto *orphan = new QMenu(QStringLiteral("Orphan"), m.file);
     m.manager->addSubMenu(QStringLiteral("Nowhere"), orphan);
-    m.manager->addSubMenu(static_cast<QMenu*>(nullptr), orphan);
+    m.manager->addSubMenu(static_cast<QMenu *>(nullptr), orphan);
     EXPECT_EQ(m.manager->menuForTitle(QStringLiteral("Orphan")), nullptr);
 
     m.manager->removeMenu(m.view);
@@ -117,10 +113,10 @@ TEST(menuManagerTest, SubMenusAreRegisteredAndRemovedMenusForgotten)
 TEST(menuManagerTest, InsertsActionsAndSeparatorsWhereAsked)
 {
     menus_t m;
-    auto* save = new QAction(QStringLiteral("Save"), &m.window);
-    auto* close = new QAction(QStringLiteral("Close"), &m.window);
-    auto* about = new QAction(QStringLiteral("About"), &m.window);
-    auto* first = new QAction(QStringLiteral("New"), &m.window);
+    auto *save = new QAction(QStringLiteral("Save"), &m.window);
+    auto *close = new QAction(QStringLiteral("Close"), &m.window);
+    auto *about = new QAction(QStringLiteral("About"), &m.window);
+    auto *first = new QAction(QStringLiteral("New"), &m.window);
 
     m.manager->insertMenuAction(QStringLiteral("File"), QStringLiteral("&Quit"), save);
     m.manager->insertMenuAction(QStringLiteral("File"), QStringLiteral("Missing"), first);
@@ -131,7 +127,7 @@ TEST(menuManagerTest, InsertsActionsAndSeparatorsWhereAsked)
     EXPECT_EQ(texts(m.file), (QStringList{"New", "Open...", "Save", "|", "&Quit", "Close", "|"}));
 
     // An empty menu takes the action at its end; unknown menus take nothing.
-    m.manager->insertMenuAction(QStringLiteral("Help"), static_cast<QAction*>(nullptr), about);
+    m.manager->insertMenuAction(QStringLiteral("Help"), static_cast<QAction *>(nullptr), about);
     EXPECT_EQ(texts(m.help), QStringList{"About"});
     m.manager->addMenuAction(QStringLiteral("Tools"), close);
     m.manager->addMenuSeparator(QStringLiteral("Tools"));
@@ -143,13 +139,13 @@ TEST(menuManagerTest, TheInstalledMenuBarGoesOnce)
     QPointer<QMenuBar> bar;
     {
         QWidget window;
-        auto* manager = new menuManager_t(&window);
+        auto *manager = new menuManager_t(&window);
         bar = manager->menuBar();
         bar->setParent(&window);
     }
     EXPECT_TRUE(bar.isNull());
 
-    auto* manager = new menuManager_t;
+    auto *manager = new menuManager_t;
     bar = manager->menuBar();
     delete manager;
     EXPECT_TRUE(bar.isNull());

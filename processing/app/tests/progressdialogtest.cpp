@@ -16,8 +16,8 @@ using corvel::processingProgressDialog_t;
 TEST(progressDialogTest, ShowsThePercentageCutOnTheBarAndWithTwoDecimals)
 {
     processingProgressDialog_t dialog;
-    auto* bar = dialog.findChild<QProgressBar*>(QStringLiteral("progressBar"));
-    auto* label = dialog.findChild<QLabel*>(QStringLiteral("percentLabel"));
+    auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("percentLabel"));
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(label, nullptr);
     // Not modal: the main window stays closable while a run reads.
@@ -27,11 +27,14 @@ TEST(progressDialogTest, ShowsThePercentageCutOnTheBarAndWithTwoDecimals)
     const struct {
         double percent;
         int bar;
-        const char* label;
+        const char *label;
     } cases[] = {
-        {0, 0, "0.00%"}, {12.345, 12, "12.35%"}, {99.999, 99, "100.00%"}, {100, 100, "100.00%"},
+        {0, 0, "0.00%"},
+        {12.345, 12, "12.35%"},
+        {99.999, 99, "100.00%"},
+        {100, 100, "100.00%"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         dialog.setPercentDone(c.percent);
         EXPECT_EQ(bar->value(), c.bar) << c.percent;
         EXPECT_EQ(label->text(), QString::fromLatin1(c.label)) << c.percent;
@@ -43,19 +46,19 @@ TEST(progressDialogTest, ShowsThePercentageCutOnTheBarAndWithTwoDecimals)
 TEST(progressDialogTest, EscapeCloseAndCancelAllCancel)
 {
     const struct {
-        const char* how;
-        std::function<void(processingProgressDialog_t&)> act;
+        const char *how;
+        std::function<void(processingProgressDialog_t &)> act;
     } cases[] = {
-        {"Escape", [](processingProgressDialog_t& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
-        {"close", [](processingProgressDialog_t& dialog) { dialog.close(); }},
+        {"Escape", [](processingProgressDialog_t &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close", [](processingProgressDialog_t &dialog) { dialog.close(); }},
         {"Cancel",
-         [](processingProgressDialog_t& dialog) {
-             dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+         [](processingProgressDialog_t &dialog) {
+             dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                  ->button(QDialogButtonBox::Cancel)
                  ->click();
          }},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         processingProgressDialog_t dialog;
         QSignalSpy cancelled(&dialog, &processingProgressDialog_t::processingCancelled);
         dialog.show();

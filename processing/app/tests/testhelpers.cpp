@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-namespace corvel_test {
+namespace corvel_test
+{
 
 scopedEnv_t::~scopedEnv_t()
 {
@@ -20,33 +21,33 @@ scopedEnv_t::~scopedEnv_t()
     }
 }
 
-void scopedEnv_t::remember(const char* name)
+void scopedEnv_t::remember(const char *name)
 {
     const bool known = std::any_of(m_saved.begin(), m_saved.end(),
-                                   [name](const saved_t& s) { return qstrcmp(s.name, name) == 0; });
+                                   [name](const saved_t &s) { return qstrcmp(s.name, name) == 0; });
     if (!known)
         m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
 }
 
-void scopedEnv_t::set(const char* name, const QString& value)
+void scopedEnv_t::set(const char *name, const QString &value)
 {
     remember(name);
     qputenv(name, QFile::encodeName(value));
 }
 
-void scopedEnv_t::unset(const char* name)
+void scopedEnv_t::unset(const char *name)
 {
     remember(name);
     qunsetenv(name);
 }
 
-void answerNextMessageBox(int button, QString* text, QString* title, std::function<void(QMessageBox*)> seen)
+void answerNextMessageBox(int button, QString *text, QString *title, std::function<void(QMessageBox *)> seen)
 {
     // Polls until the box runs its own event loop, then answers it.
-    auto* timer = new QTimer;
+    auto *timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, button, text, title, seen]() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
         if (text)

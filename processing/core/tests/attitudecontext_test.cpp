@@ -8,8 +8,10 @@
 
 #include <cmath>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 // Equal as directions: 0 and 360 degrees agree.
 void expectSameDirection(double actualDegrees, double expectedDegrees)
@@ -18,7 +20,7 @@ void expectSameDirection(double actualDegrees, double expectedDegrees)
         << actualDegrees << " vs " << expectedDegrees;
 }
 
-dataValues_t headingValues(attitudeContext_t& context, double degrees)
+dataValues_t headingValues(attitudeContext_t &context, double degrees)
 {
     dataValues_t values{{ValueHeading, degrees}};
     context.addHeading(toRadians(degrees), values);
@@ -64,7 +66,7 @@ TEST(AttitudeContext, OffsetsTakeTheShortWayRound)
         {359.0, 1.0, 2.0},    {1.0, 359.0, -2.0},   {0.0, 180.0, 180.0},
         {10.0, -10.0, -20.0}, {-90.0, 720.0, 90.0}, {45.0, 45.0, 0.0},
     };
-    for (const offsetCase_t& c : cases) {
+    for (const offsetCase_t &c : cases) {
         attitudeContext_t context;
         deviceSettings_t settings;
         settings.setReferenceMode(referenceStaticKnown);
@@ -74,8 +76,7 @@ TEST(AttitudeContext, OffsetsTakeTheShortWayRound)
         context.setSettings(&settings);
 
         const dataValues_t values = headingValues(context, c.heading);
-        EXPECT_NEAR(values.value(ValueDeltaHeading), c.offset, 1e-9)
-            << c.reference << " -> " << c.heading;
+        EXPECT_NEAR(values.value(ValueDeltaHeading), c.offset, 1e-9) << c.reference << " -> " << c.heading;
         // Static Known does not repeat the reference in every epoch.
         EXPECT_FALSE(values.contains(ValueRefHeading));
     }

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 using corvel_test::fileBytes;
 
@@ -93,8 +95,7 @@ TEST_F(AttitudeStatsTest, ReferenceHeadingFromTheEpochsOfAStaticUnknownRun)
     output.receiveData(1, {{85, 2.0}});
     output.receiveData(2, {{85, 356.0}, {90, 359.5}, {91, -2.0}});
     const QByteArray text = flushed();
-    EXPECT_TRUE(text.contains("Reference Heading: 359.500\n\nMean Heading: 359.000\n"))
-        << text.constData();
+    EXPECT_TRUE(text.contains("Reference Heading: 359.500\n\nMean Heading: 359.000\n")) << text.constData();
 }
 
 TEST_F(AttitudeStatsTest, AClosedReportWritesNothing)

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <vector>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 TEST(Averages, RunningMeanOfValues)
 {
@@ -26,13 +28,10 @@ TEST(Averages, RunningMeanOfAnglesGoesTheShortWayRound)
         double expected;
     };
     const angleCase_t cases[] = {
-        {{350.0, 20.0}, 5.0},
-        {{179.9, -179.9}, 180.0},
-        {{359.0, 1.0}, 0.0},
-        {{-1.0, 3.0}, 1.0},
-        {{20.0, 20.0, 20.0}, 20.0},
+        {{350.0, 20.0}, 5.0}, {{179.9, -179.9}, 180.0},   {{359.0, 1.0}, 0.0},
+        {{-1.0, 3.0}, 1.0},   {{20.0, 20.0, 20.0}, 20.0},
     };
-    for (const angleCase_t& c : cases) {
+    for (const angleCase_t &c : cases) {
         double mean = 0.0;
         for (unsigned int n = 0; n < c.degrees.size(); ++n)
             mean = addToAverageAngle(toRadians(c.degrees[n]), mean, n);
@@ -50,11 +49,10 @@ TEST(Averages, AngleReductions)
         double isPositive;
     };
     const reductionCase_t cases[] = {
-        {0.0, 0.0, 0.0},       {180.0, 180.0, 180.0}, {-180.0, 180.0, 180.0},
-        {190.0, -170.0, 190.0}, {-10.0, -10.0, 350.0}, {360.0, 0.0, 0.0},
-        {725.0, 5.0, 5.0},      {-725.0, -5.0, 355.0},
+        {0.0, 0.0, 0.0},       {180.0, 180.0, 180.0}, {-180.0, 180.0, 180.0}, {190.0, -170.0, 190.0},
+        {-10.0, -10.0, 350.0}, {360.0, 0.0, 0.0},     {725.0, 5.0, 5.0},      {-725.0, -5.0, 355.0},
     };
-    for (const reductionCase_t& c : cases) {
+    for (const reductionCase_t &c : cases) {
         EXPECT_NEAR(toDegrees(reduceAngleSigned(toRadians(c.degrees))), c.isSigned, 1e-9) << c.degrees;
         EXPECT_NEAR(toDegrees(reduceAnglePositive(toRadians(c.degrees))), c.isPositive, 1e-9) << c.degrees;
     }

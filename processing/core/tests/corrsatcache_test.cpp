@@ -6,8 +6,10 @@
 
 #include <cmath>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 TEST(CorrSatCache, LookAnglesForSatellitesOfKnownLongitude)
 {
@@ -21,14 +23,14 @@ TEST(CorrSatCache, LookAnglesForSatellitesOfKnownLongitude)
     cache.setInfo(9, unplaced);
 
     cache.setObserverPosition(toRadians(45.0), 0.0);
-    const corrSatInfo_t* seen = cache.info(7);
+    const corrSatInfo_t *seen = cache.info(7);
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->valid, 0x7u);
     EXPECT_NEAR(seen->azimuth, 140.8, 0.1); // south-east
     EXPECT_GT(seen->elevation, 0.0);
     EXPECT_LT(seen->elevation, 45.0);
 
-    const corrSatInfo_t* untouched = cache.info(9);
+    const corrSatInfo_t *untouched = cache.info(9);
     ASSERT_NE(untouched, nullptr);
     EXPECT_EQ(untouched->valid, 0u);
     EXPECT_EQ(untouched->elevation, 12.0);
@@ -67,7 +69,7 @@ TEST(CorrSatCache, RecentForTenSecondsAfterItsTime)
     const recentCase_t cases[] = {
         {999.5, true}, {1000.0, true}, {1009.9, true}, {1010.0, false}, {999.0, false},
     };
-    for (const recentCase_t& c : cases)
+    for (const recentCase_t &c : cases)
         EXPECT_EQ(cache.isRecent(c.now), c.recent) << c.now;
 }
 

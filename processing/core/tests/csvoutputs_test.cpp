@@ -8,17 +8,19 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
-QByteArray readAll(const QString& path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The header of an output opened in a fresh folder.
-QByteArray headerOf(deviceOutput_t& output)
+QByteArray headerOf(deviceOutput_t &output)
 {
     QTemporaryDir dir;
     output.setInputFile(dir.filePath("run.2016.cyrrel"));
@@ -31,8 +33,8 @@ QByteArray headerOf(deviceOutput_t& output)
 TEST(CsvOutputs, FileSuffixes)
 {
     struct suffixCase_t {
-        std::function<deviceOutput_t*()> make;
-        const char* outputFile;
+        std::function<deviceOutput_t *()> make;
+        const char *outputFile;
     };
     const suffixCase_t cases[] = {
         {[] { return new pvtOutput_t; }, "/d.x/run.csv"},
@@ -43,7 +45,7 @@ TEST(CsvOutputs, FileSuffixes)
         {[] { return new satQcOutput_t; }, "/d.x/run_sat_qaqc.csv"},
         {[] { return new lbandOutput_t; }, "/d.x/run_lband.csv"},
     };
-    for (const suffixCase_t& c : cases) {
+    for (const suffixCase_t &c : cases) {
         const std::unique_ptr<deviceOutput_t> output(c.make());
         output->setInputFile("/d.x/run.2016.cyrrel");
         EXPECT_EQ(output->outputFile(), QString::fromLatin1(c.outputFile));
@@ -53,7 +55,7 @@ TEST(CsvOutputs, FileSuffixes)
 TEST(CsvOutputs, EachTakesOnlyItsKindOfMap)
 {
     struct kindCase_t {
-        std::function<deviceOutput_t*()> make;
+        std::function<deviceOutput_t *()> make;
         bool data, sat, lband;
     };
     const kindCase_t cases[] = {
@@ -62,7 +64,7 @@ TEST(CsvOutputs, EachTakesOnlyItsKindOfMap)
         {[] { return new satQcOutput_t; }, false, true, false},
         {[] { return new lbandOutput_t; }, false, false, true},
     };
-    for (const kindCase_t& c : cases) {
+    for (const kindCase_t &c : cases) {
         const std::unique_ptr<deviceOutput_t> output(c.make());
         EXPECT_EQ(output->receivesData(), c.data);
         EXPECT_EQ(output->receivesSatData(), c.sat);
@@ -73,7 +75,7 @@ TEST(CsvOutputs, EachTakesOnlyItsKindOfMap)
 TEST(SatOutputs, HeaderFieldCountsWithAndWithoutGlonass)
 {
     struct countCase_t {
-        std::function<satOutputBase_t*()> make;
+        std::function<satOutputBase_t *()> make;
         bool glonass;
         int fields;
     };
@@ -83,7 +85,7 @@ TEST(SatOutputs, HeaderFieldCountsWithAndWithoutGlonass)
         {[] { return new satQcOutput_t; }, true, 842},
         {[] { return new satQcOutput_t; }, false, 482},
     };
-    for (const countCase_t& c : cases) {
+    for (const countCase_t &c : cases) {
         const std::unique_ptr<satOutputBase_t> output(c.make());
         output->setGlonassEnabled(c.glonass);
         const QByteArray header = headerOf(*output);

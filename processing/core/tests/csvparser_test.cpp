@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace corvel_test {
-namespace {
+namespace corvel_test
+{
+namespace
+{
 
 using corvel::csvColumnMap_t;
 using corvel::csvData_t;
@@ -29,17 +31,17 @@ struct emittedLine_t {
 class recordingParser_t
 {
 public:
-    recordingParser_t(const QString& type, const QSet<QString>& columns)
+    recordingParser_t(const QString &type, const QSet<QString> &columns)
     {
         parser.setInputType(type);
         parser.setColumnNames(columns);
         QObject::connect(&parser, &csvParser_t::columnsMapped,
-                         [this](const QString& type, const csvColumnMap_t& map) {
+                         [this](const QString &type, const csvColumnMap_t &map) {
                              mappedType = type;
                              maps.push_back(map);
                          });
         QObject::connect(&parser, &csvParser_t::columnData,
-                         [this](const QString& type, double tstamp, const csvData_t& values) {
+                         [this](const QString &type, double tstamp, const csvData_t &values) {
                              lines.push_back({type, tstamp, values});
                          });
     }
@@ -90,7 +92,7 @@ TEST(CsvParser, ANameTwiceKeepsItsLastIndex)
 TEST(CsvParser, ReadsOnlyWholeNumbersOfTimedLines)
 {
     struct lineCase_t {
-        const char* line;
+        const char *line;
         bool emitted;
         double deltaX; // NaN when absent
         double deltaY;
@@ -116,7 +118,7 @@ TEST(CsvParser, ReadsOnlyWholeNumbersOfTimedLines)
         {"100.5\r\n", false, none, none},
         {"\x01\xff,\x80", false, none, none},
     };
-    for (const lineCase_t& c : cases) {
+    for (const lineCase_t &c : cases) {
         recordingParser_t recorder(QStringLiteral("PVT"),
                                    {QStringLiteral("Delta X"), QStringLiteral("Delta Y")});
         ASSERT_TRUE(recorder.parser.mapColumns("Unix Time,Delta X,Delta Y,\r\n"));
@@ -125,7 +127,7 @@ TEST(CsvParser, ReadsOnlyWholeNumbersOfTimedLines)
         ASSERT_EQ(recorder.lines.size(), c.emitted ? 1u : 0u);
         if (!c.emitted)
             continue;
-        const emittedLine_t& line = recorder.lines[0];
+        const emittedLine_t &line = recorder.lines[0];
         EXPECT_EQ(line.type, "PVT");
         EXPECT_EQ(line.tstamp, 100.5);
         double value = 0;
@@ -147,18 +149,32 @@ TEST(CsvParser, NumbersReadAsQtReadsThem)
 {
     recordingParser_t recorder(QStringLiteral("PVT"), {QStringLiteral("Delta X")});
     ASSERT_TRUE(recorder.parser.mapColumns("Unix Time,Delta X,"));
-    std::vector<QByteArray> texts = {"+1.5", "1e3", "-2.5E-3", "0.1", "-0", "5.", ".25", "-.75",
-                                     "123456789012345678901234567890.5", "0.30000000000000004",
-                                     "-0.000", "9007199254740993", "900719925474099.3", "0.0000000000000000000001",
-                                     "0.00000000000000000000001", "6334568.000000", "-33.12345679"};
+    std::vector<QByteArray> texts = {"+1.5",
+                                     "1e3",
+                                     "-2.5E-3",
+                                     "0.1",
+                                     "-0",
+                                     "5.",
+                                     ".25",
+                                     "-.75",
+                                     "123456789012345678901234567890.5",
+                                     "0.30000000000000004",
+                                     "-0.000",
+                                     "9007199254740993",
+                                     "900719925474099.3",
+                                     "0.0000000000000000000001",
+                                     "0.00000000000000000000001",
+                                     "6334568.000000",
+                                     "-33.12345679"};
     std::uint64_t state = 99;
     for (int i = 0; i < 2000; ++i) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         const int decimals = int(state >> 60) % 10;
-        const double value = (double(state >> 11) / double(1ULL << 53) - 0.5) * std::pow(10.0, int(state % 12) - 3);
+        const double value =
+            (double(state >> 11) / double(1ULL << 53) - 0.5) * std::pow(10.0, int(state % 12) - 3);
         texts.push_back(QByteArray::number(value, 'f', decimals));
     }
-    for (const QByteArray& text : texts) {
+    for (const QByteArray &text : texts) {
         recorder.lines.clear();
         recorder.parser.parseLine("1700000000.125," + text + ",");
         ASSERT_EQ(recorder.lines.size(), 1u) << text.constData();
@@ -175,9 +191,9 @@ TEST(CsvParser, NumbersReadAsQtReadsThem)
 TEST(CsvParser, ReadsTheGoldenOutputFiles)
 {
     struct goldenColumn_t {
-        const char* file;
-        const char* type;
-        const char* column;
+        const char *file;
+        const char *type;
+        const char *column;
         std::vector<std::pair<double, double>> points; // time, value
     };
     const goldenColumn_t cases[] = {
@@ -194,7 +210,7 @@ TEST(CsvParser, ReadsTheGoldenOutputFiles)
         {"lband", "L-Band", "Channel 3 SNR", {{1700000000.0, 38.1}}},
         {"lband", "L-Band", "Channel 2 Status", {{1700000002.0, 7}}},
     };
-    for (const goldenColumn_t& c : cases) {
+    for (const goldenColumn_t &c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.column);
         QFile file(goldenDir() + '/' + c.file + ".csv");
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
@@ -232,12 +248,12 @@ TEST(CsvParser, SignalsReachAnotherThreadQueued)
     std::vector<double> receivedTimes;
     QObject::connect(
         &parser, &csvParser_t::columnsMapped, &receiver,
-        [&](const QString&, const csvColumnMap_t& map) { receivedMap = map; }, Qt::QueuedConnection);
+        [&](const QString &, const csvColumnMap_t &map) { receivedMap = map; }, Qt::QueuedConnection);
     QObject::connect(
         &parser, &csvParser_t::columnData, &receiver,
-        [&](const QString&, double tstamp, const csvData_t&) { receivedTimes.push_back(tstamp); },
+        [&](const QString &, double tstamp, const csvData_t &) { receivedTimes.push_back(tstamp); },
         Qt::QueuedConnection);
-    QThread* worker = QThread::create([&parser] {
+    QThread *worker = QThread::create([&parser] {
         parser.mapColumns("Unix Time,Delta Y,");
         parser.parseLine("5,1.0,");
         parser.parseLine("6,2.0,");

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 // The figures of a series as the in-memory computation gives them.
-deltaStats_t inMemoryFigures(const std::vector<double>& values)
+deltaStats_t inMemoryFigures(const std::vector<double> &values)
 {
     QList<double> list(values.begin(), values.end());
     deltaStats_t stats;
@@ -24,13 +26,15 @@ deltaStats_t inMemoryFigures(const std::vector<double>& values)
     return stats;
 }
 
-void expectSameFigures(const deltaStats_t& got, const deltaStats_t& want)
+void expectSameFigures(const deltaStats_t &got, const deltaStats_t &want)
 {
     // Bit for bit: the report prints them, and the sums run in one order.
-    const double gotFields[] = {got.minimum, got.maximum, got.median, got.percentile68, got.percentile95,
-                                got.percentile997, got.mean, got.standardDeviation, got.variance};
-    const double wantFields[] = {want.minimum, want.maximum, want.median, want.percentile68, want.percentile95,
-                                 want.percentile997, want.mean, want.standardDeviation, want.variance};
+    const double gotFields[] = {got.minimum,      got.maximum,           got.median,
+                                got.percentile68, got.percentile95,      got.percentile997,
+                                got.mean,         got.standardDeviation, got.variance};
+    const double wantFields[] = {want.minimum,      want.maximum,           want.median,
+                                 want.percentile68, want.percentile95,      want.percentile997,
+                                 want.mean,         want.standardDeviation, want.variance};
     EXPECT_EQ(got.valid, want.valid);
     EXPECT_EQ(std::memcmp(gotFields, wantFields, sizeof gotFields), 0);
 }
@@ -59,10 +63,11 @@ TEST(DeltaSeries, FiguresFromStoredRunsMatchTheInMemoryOnes)
         randomValues(1001, 1),
         randomValues(4000, 2),
     };
-    for (const std::vector<double>& values : cases) {
+    for (const std::vector<double> &values : cases) {
         for (qsizetype chunk : {qsizetype(1), qsizetype(3), qsizetype(64), deltaSeries_t::DefaultChunkSize}) {
             SCOPED_TRACE((QByteArray::number(qint64(values.size())) + " values, chunk " +
-                          QByteArray::number(qint64(chunk))).toStdString());
+                          QByteArray::number(qint64(chunk)))
+                             .toStdString());
             deltaSeries_t series(chunk);
             for (double value : values)
                 series.append(value);

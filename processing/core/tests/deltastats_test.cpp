@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
-QString written(const deltaStats_t& stats, int precision)
+QString written(const deltaStats_t &stats, int precision)
 {
     QString text;
     QTextStream stream(&text);
@@ -44,14 +46,10 @@ TEST(DeltaStats, PercentilesAreElementsAtTheTruncatedIndex)
     };
     // Values 0 .. n-1, so each figure is its index.
     const percentileCase_t cases[] = {
-        {1, 0, 0, 0, 0},
-        {2, 0.5, 1, 1, 1},
-        {3, 1, 2, 2, 2},
-        {20, 9.5, 13, 19, 19},
-        {100, 49.5, 68, 95, 99},
-        {1000, 499.5, 680, 950, 997},
+        {1, 0, 0, 0, 0},       {2, 0.5, 1, 1, 1},       {3, 1, 2, 2, 2},
+        {20, 9.5, 13, 19, 19}, {100, 49.5, 68, 95, 99}, {1000, 499.5, 680, 950, 997},
     };
-    for (const percentileCase_t& c : cases) {
+    for (const percentileCase_t &c : cases) {
         QList<double> values;
         for (int i = c.n - 1; i >= 0; --i)
             values.append(i);

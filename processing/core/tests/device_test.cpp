@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 using corvel_test::emission_t;
 using corvel_test::emissionRecorder_t;
@@ -34,14 +36,14 @@ using corvel_test::settingsWith;
 class lineDevice_t : public device_t
 {
 public:
-    const deviceInfo_t* deviceInfo() const override { return &m_info; }
+    const deviceInfo_t *deviceInfo() const override { return &m_info; }
 
-    int processData(QByteArray& data) override
+    int processData(QByteArray &data) override
     {
         int used = 0;
         for (int end = data.indexOf('\n'); end >= 0; end = data.indexOf('\n', used)) {
             const int length = end + 1 - used;
-            const char* line = data.constData() + used;
+            const char *line = data.constData() + used;
             if (line[0] == ':') {
                 decode(quelt::tss1Msg_t(line, unsigned(length)));
             } else {
@@ -55,7 +57,7 @@ public:
         return used;
     }
 
-    void feed(const std::string& lines)
+    void feed(const std::string &lines)
     {
         QByteArray data(lines.data(), int(lines.size()));
         processData(data);
@@ -73,7 +75,7 @@ private:
 };
 
 // "$BODY*hh\r\n" from "$BODY" (TSS1 records get only the line end).
-std::string line(const std::string& body)
+std::string line(const std::string &body)
 {
     if (body[0] == ':')
         return body + "\r\n";
@@ -100,16 +102,18 @@ dataValues_t ownValues(dataValues_t values)
     return values;
 }
 
-void expectValues(const dataValues_t& actual, const dataValues_t& expected, const std::string& what)
+void expectValues(const dataValues_t &actual, const dataValues_t &expected, const std::string &what)
 {
     EXPECT_EQ(actual.keys(), expected.keys()) << what;
     for (auto it = expected.begin(); it != expected.end(); ++it)
         EXPECT_NEAR(actual.value(it.key()), it.value(), 1e-9) << what << ", value " << it.key();
 }
 
+// clang-format off
 const QStringList allOutputs = {OutputTypePvt,       OutputTypeLBand,         OutputTypeQc,
                                 OutputTypeDiagnostic, OutputTypeSatellite,     OutputTypeSatelliteQc,
                                 OutputTypeStats,     OutputTypeAttitude,      OutputTypeAttitudeStats};
+// clang-format on
 
 // The date every table case starts from: ZDA at 12:00:00.00 on 2023-06-15.
 const std::string dateSentence = "$GPZDA,120000.00,15,06,2023,00,00";
@@ -123,13 +127,13 @@ struct expectedEmission_t {
 };
 
 struct sentenceCase_t {
-    const char* name;
+    const char *name;
     QStringList outputs;
     std::string sentence;
     std::vector<expectedEmission_t> expected;
 };
 
-void PrintTo(const sentenceCase_t& c, std::ostream* out)
+void PrintTo(const sentenceCase_t &c, std::ostream *out)
 {
     *out << c.name;
 }
@@ -138,79 +142,167 @@ const double L = 48.0 + 7.038 / 60; // 4807.038 N
 const double Lo = 11.0 + 31.0 / 60; // 01131.000 E
 
 const sentenceCase_t sentenceCases[] = {
-    {"GGA with PVT", {OutputTypePvt},
+    {"GGA with PVT",
+     {OutputTypePvt},
      "$GPGGA,120001.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,2.5,0100",
-     {{emission_t::Data, 1, {{ValueLat, L}, {ValueLon, Lo}, {ValueHeight, 592.3}, {ValueHdop, 0.9},
-                             {ValueCorrectionAge, 2.5}, {ValueCorrectionMode, 1}}, {}}}},
-    {"GGA with Statistics only", {OutputTypeStats},
+     {{emission_t::Data,
+       1,
+       {{ValueLat, L},
+        {ValueLon, Lo},
+        {ValueHeight, 592.3},
+        {ValueHdop, 0.9},
+        {ValueCorrectionAge, 2.5},
+        {ValueCorrectionMode, 1}},
+       {}}}},
+    {"GGA with Statistics only",
+     {OutputTypeStats},
      "$GPGGA,120001.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,2.5,0100",
      {{emission_t::Data, 1, {{ValueLat, L}, {ValueLon, Lo}, {ValueHeight, 592.3}}, {}}}},
-    {"GGA without position outputs", {OutputTypeQc, OutputTypeSatellite},
-     "$GPGGA,120001.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,2.5,0100", {}},
-    {"GGA without geoidal separation", {OutputTypePvt},
+    {"GGA without position outputs",
+     {OutputTypeQc, OutputTypeSatellite},
+     "$GPGGA,120001.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,2.5,0100",
+     {}},
+    {"GGA without geoidal separation",
+     {OutputTypePvt},
      "$GPGGA,120001.00,4807.038,S,01131.000,W,4,08,0.9,545.4,M,,M,,",
-     {{emission_t::Data, 1, {{ValueLat, -L}, {ValueLon, -Lo}, {ValueHdop, 0.9}, {ValueCorrectionMode, 4}}, {}}}},
-    {"$PNCTGGA like GGA", {OutputTypePvt},
+     {{emission_t::Data,
+       1,
+       {{ValueLat, -L}, {ValueLon, -Lo}, {ValueHdop, 0.9}, {ValueCorrectionMode, 4}},
+       {}}}},
+    {"$PNCTGGA like GGA",
+     {OutputTypePvt},
      "$PNCTGGA,120001.00,4807.038,N,01131.000,E,2,08,1.1,545.4,M,46.9,M,,",
-     {{emission_t::Data, 1, {{ValueLat, L}, {ValueLon, Lo}, {ValueHeight, 592.3}, {ValueHdop, 1.1},
-                             {ValueCorrectionMode, 2}}, {}}}},
-    {"GLL valid", {OutputTypePvt}, "$GPGLL,4807.038,N,01131.000,E,120001.00,A",
+     {{emission_t::Data,
+       1,
+       {{ValueLat, L}, {ValueLon, Lo}, {ValueHeight, 592.3}, {ValueHdop, 1.1}, {ValueCorrectionMode, 2}},
+       {}}}},
+    {"GLL valid",
+     {OutputTypePvt},
+     "$GPGLL,4807.038,N,01131.000,E,120001.00,A",
      {{emission_t::Data, 1, {{ValueLat, L}, {ValueLon, Lo}}, {}}}},
-    {"GLL without validity field", {OutputTypePvt}, "$GPGLL,4807.038,N,01131.000,E,120001.00",
+    {"GLL without validity field",
+     {OutputTypePvt},
+     "$GPGLL,4807.038,N,01131.000,E,120001.00",
      {{emission_t::Data, 1, {{ValueLat, L}, {ValueLon, Lo}}, {}}}},
     {"GLL not valid", {OutputTypePvt}, "$GPGLL,4807.038,N,01131.000,E,120001.00,V", {}},
     {"GLL without PVT", {OutputTypeStats}, "$GPGLL,4807.038,N,01131.000,E,120001.00,A", {}},
-    {"GST", {OutputTypePvt}, "$GPGST,120001.00,0.5,1.2,0.8,30.0,0.3,0.4,0.9",
-     {{emission_t::Data, 1, {{ValueRms, 0.5}, {ValueSemiMajor, 1.2}, {ValueSemiMinor, 0.8},
-                             {ValueOrientation, 30.0}, {ValueSdLatError, 0.3}, {ValueSdLonError, 0.4},
-                             {ValueSdAltError, 0.9}, {ValuePfom, 0.5}}, {}}}},
-    {"GST without longitude error", {OutputTypePvt}, "$GPGST,120001.00,0.5,,,,0.3,,0.9",
+    {"GST",
+     {OutputTypePvt},
+     "$GPGST,120001.00,0.5,1.2,0.8,30.0,0.3,0.4,0.9",
+     {{emission_t::Data,
+       1,
+       {{ValueRms, 0.5},
+        {ValueSemiMajor, 1.2},
+        {ValueSemiMinor, 0.8},
+        {ValueOrientation, 30.0},
+        {ValueSdLatError, 0.3},
+        {ValueSdLonError, 0.4},
+        {ValueSdAltError, 0.9},
+        {ValuePfom, 0.5}},
+       {}}}},
+    {"GST without longitude error",
+     {OutputTypePvt},
+     "$GPGST,120001.00,0.5,,,,0.3,,0.9",
      {{emission_t::Data, 1, {{ValueRms, 0.5}, {ValueSdLatError, 0.3}, {ValueSdAltError, 0.9}}, {}}}},
-    {"$PNCTGST with QA/QC", {OutputTypeQc}, "$PNCTGST,120001.00,1.1,0.2,0.1,45.0,0.05,0.06,0.07,1",
-     {{emission_t::Data, 1, {{ValueQcUnitVariance, 1.1}, {ValueQcSemiMajor, 0.2}, {ValueQcSemiMinor, 0.1},
-                             {ValueQcOrientation, 45.0}, {ValueQcLatitude, 0.05}, {ValueQcLongitude, 0.06},
-                             {ValueQcHeight, 0.07}, {ValueQcFTest, 1}}, {}}}},
+    {"$PNCTGST with QA/QC",
+     {OutputTypeQc},
+     "$PNCTGST,120001.00,1.1,0.2,0.1,45.0,0.05,0.06,0.07,1",
+     {{emission_t::Data,
+       1,
+       {{ValueQcUnitVariance, 1.1},
+        {ValueQcSemiMajor, 0.2},
+        {ValueQcSemiMinor, 0.1},
+        {ValueQcOrientation, 45.0},
+        {ValueQcLatitude, 0.05},
+        {ValueQcLongitude, 0.06},
+        {ValueQcHeight, 0.07},
+        {ValueQcFTest, 1}},
+       {}}}},
     {"$PNCTGST without QA/QC", {OutputTypePvt}, "$PNCTGST,120001.00,1.1,0.2,0.1,45.0,0.05,0.06,0.07,1", {}},
-    {"GBS", {OutputTypeSatelliteQc}, "$GPGBS,120001.00,0.1,0.2,0.3,12,0.001,1.5,0.4",
-     {{emission_t::Sat, 1, {}, {{12, {{ValueNorthError, 0.1}, {ValueEastError, 0.2}, {ValueUpError, 0.3},
-                                     {ValueBias, 1.5}, {ValueNoise, 0.4}}}}}}},
+    {"GBS",
+     {OutputTypeSatelliteQc},
+     "$GPGBS,120001.00,0.1,0.2,0.3,12,0.001,1.5,0.4",
+     {{emission_t::Sat,
+       1,
+       {},
+       {{12,
+         {{ValueNorthError, 0.1},
+          {ValueEastError, 0.2},
+          {ValueUpError, 0.3},
+          {ValueBias, 1.5},
+          {ValueNoise, 0.4}}}}}}},
     {"GBS without failed satellite", {OutputTypeSatelliteQc}, "$GPGBS,120001.00,0.1,0.2,0.3,,,,", {}},
-    {"$PNCTMDE", {OutputTypeSatelliteQc}, "$PNCTMDE,120001.00,7,2,3.5,0.25,0.1,0.2,0.3",
-     {{emission_t::Sat, 1, {}, {{7, {{ValueMdeType, 2}, {ValueWStatistic, 3.5}, {ValueMde, 0.25},
-                                    {ValueLatMde, 0.1}, {ValueLonMde, 0.2}, {ValueHgtMde, 0.3}}}}}}},
+    {"$PNCTMDE",
+     {OutputTypeSatelliteQc},
+     "$PNCTMDE,120001.00,7,2,3.5,0.25,0.1,0.2,0.3",
+     {{emission_t::Sat,
+       1,
+       {},
+       {{7,
+         {{ValueMdeType, 2},
+          {ValueWStatistic, 3.5},
+          {ValueMde, 0.25},
+          {ValueLatMde, 0.1},
+          {ValueLonMde, 0.2},
+          {ValueHgtMde, 0.3}}}}}}},
     {"$PNCTMDE without Satellite QA/QC", {OutputTypeQc}, "$PNCTMDE,120001.00,7,2,3.5,0.25,0.1,0.2,0.3", {}},
-    {"GSA with PVT and Satellite", {OutputTypePvt, OutputTypeSatellite},
+    {"GSA with PVT and Satellite",
+     {OutputTypePvt, OutputTypeSatellite},
      "$GPGSA,A,3,05,12,70,,,,,,,,,,1.8,0.9,1.5",
-     {{emission_t::Data, 0, {{ValueNavMode, 3}, {ValuePdop, 1.8}, {ValueHdop, 0.9}, {ValueVdop, 1.5},
-                             {ValueGpsSatsUsed, 2}, {ValueGlonassSatsUsed, 1}, {ValueSatsUsed, 3}}, {}},
-      {emission_t::Sat, 0, {}, {{5, {{ValueSatUsedStatus, 1}}}, {12, {{ValueSatUsedStatus, 1}}},
-                                {70, {{ValueSatUsedStatus, 1}}}}}}},
-    {"GSA with Satellite only", {OutputTypeSatellite}, "$GPGSA,A,3,05,12,70,,,,,,,,,,1.8,0.9,1.5",
-     {{emission_t::Sat, 0, {}, {{5, {{ValueSatUsedStatus, 1}}}, {12, {{ValueSatUsedStatus, 1}}},
-                                {70, {{ValueSatUsedStatus, 1}}}}}}},
-    {"GSA of SBAS satellites", {OutputTypePvt, OutputTypeSatellite}, "$GPGSA,A,2,33,40,,,,,,,,,,,2.0,1.0,1.7",
+     {{emission_t::Data,
+       0,
+       {{ValueNavMode, 3},
+        {ValuePdop, 1.8},
+        {ValueHdop, 0.9},
+        {ValueVdop, 1.5},
+        {ValueGpsSatsUsed, 2},
+        {ValueGlonassSatsUsed, 1},
+        {ValueSatsUsed, 3}},
+       {}},
+      {emission_t::Sat,
+       0,
+       {},
+       {{5, {{ValueSatUsedStatus, 1}}}, {12, {{ValueSatUsedStatus, 1}}}, {70, {{ValueSatUsedStatus, 1}}}}}}},
+    {"GSA with Satellite only",
+     {OutputTypeSatellite},
+     "$GPGSA,A,3,05,12,70,,,,,,,,,,1.8,0.9,1.5",
+     {{emission_t::Sat,
+       0,
+       {},
+       {{5, {{ValueSatUsedStatus, 1}}}, {12, {{ValueSatUsedStatus, 1}}}, {70, {{ValueSatUsedStatus, 1}}}}}}},
+    {"GSA of SBAS satellites",
+     {OutputTypePvt, OutputTypeSatellite},
+     "$GPGSA,A,2,33,40,,,,,,,,,,,2.0,1.0,1.7",
      {{emission_t::Data, 0, {{ValueNavMode, 2}, {ValuePdop, 2.0}, {ValueHdop, 1.0}, {ValueVdop, 1.7}}, {}},
       {emission_t::Sat, 0, {}, {{33, {{ValueSatUsedStatus, 1}}}, {40, {{ValueSatUsedStatus, 1}}}}}}},
-    {"GSA without a fix", {OutputTypePvt}, "$GPGSA,A,1,,,,,,,,,,,,,,,",
-     {}},
-    {"GSV group", {OutputTypePvt, OutputTypeSatellite}, "$GPGSV,1,1,03,03,45,120,40,40,30,200,35,07,10,300,",
-     {{emission_t::Sat, 0, {}, {{3, {{ValueSatAzimuth, 120}, {ValueSatElevation, 45}, {ValueSatTrackingStatus, 1},
-                                     {ValueSatL1, 40}}},
-                                {7, {{ValueSatAzimuth, 300}, {ValueSatElevation, 10},
-                                     {ValueSatTrackingStatus, 0}}}}}}},
+    {"GSA without a fix", {OutputTypePvt}, "$GPGSA,A,1,,,,,,,,,,,,,,,", {}},
+    {"GSV group",
+     {OutputTypePvt, OutputTypeSatellite},
+     "$GPGSV,1,1,03,03,45,120,40,40,30,200,35,07,10,300,",
+     {{emission_t::Sat,
+       0,
+       {},
+       {{3, {{ValueSatAzimuth, 120}, {ValueSatElevation, 45}, {ValueSatTrackingStatus, 1}, {ValueSatL1, 40}}},
+        {7, {{ValueSatAzimuth, 300}, {ValueSatElevation, 10}, {ValueSatTrackingStatus, 0}}}}}}},
     {"GSV without PVT and Satellite", {OutputTypeQc}, "$GPGSV,1,1,01,03,45,120,40", {}},
     {"HDT", {OutputTypeAttitude}, "$GPHDT,123.4,T", {{emission_t::Data, 0, {{ValueHeading, 123.4}}, {}}}},
-    {"HDT with attitude statistics only", {OutputTypeAttitudeStats}, "$GPHDT,123.4,T",
+    {"HDT with attitude statistics only",
+     {OutputTypeAttitudeStats},
+     "$GPHDT,123.4,T",
      {{emission_t::Data, 0, {{ValueHeading, 123.4}}, {}}}},
     {"HDT without heading outputs", {OutputTypePvt}, "$GPHDT,123.4,T", {}},
     {"THS valid", {OutputTypeAttitude}, "$GPTHS,77.5,A", {{emission_t::Data, 0, {{ValueHeading, 77.5}}, {}}}},
-    {"THS with attitude statistics only", {OutputTypeAttitudeStats}, "$GPTHS,77.5,A",
+    {"THS with attitude statistics only",
+     {OutputTypeAttitudeStats},
+     "$GPTHS,77.5,A",
      {{emission_t::Data, 0, {{ValueHeading, 77.5}}, {}}}},
     {"THS not valid", {OutputTypeAttitude}, "$GPTHS,77.5,V", {}},
     {"ROT", {OutputTypeAttitude}, "$GPROT,60.0,A", {{emission_t::Data, 0, {{ValueRateOfTurn, 60.0}}, {}}}},
     {"ROT with attitude statistics only", {OutputTypeAttitudeStats}, "$GPROT,60.0,A", {}},
     {"ROT not valid", {OutputTypeAttitude}, "$GPROT,60.0,V", {}},
-    {"TSS1", {}, ":0AFFF0  0012U-0150  0200",
+    {"TSS1",
+     {},
+     ":0AFFF0  0012U-0150  0200",
      {{emission_t::Data, 0, {{ValueRoll, -1.5}, {ValuePitch, 2.0}, {ValueHeave, 0.12}}, {}}}},
     {"RMC ignored", allOutputs, "$GPRMC,120001.00,A,4807.038,N,01131.000,E,0.1,339.1,150623,5.6,E,A", {}},
     {"VTG ignored", allOutputs, "$GPVTG,339.1,T,333.5,M,0.1,N,0.1,K,A", {}},
@@ -222,7 +314,7 @@ class deviceSentences : public ::testing::TestWithParam<sentenceCase_t>
 
 TEST_P(deviceSentences, emitTheirValues)
 {
-    const sentenceCase_t& c = GetParam();
+    const sentenceCase_t &c = GetParam();
     lineDevice_t device;
     device.setSettings(settingsWith(c.outputs).get());
     device.feed(line(dateSentence));
@@ -231,8 +323,8 @@ TEST_P(deviceSentences, emitTheirValues)
 
     ASSERT_EQ(recorder.all.size(), c.expected.size());
     for (size_t i = 0; i < c.expected.size(); ++i) {
-        const emission_t& actual = recorder.all[i];
-        const expectedEmission_t& expected = c.expected[i];
+        const emission_t &actual = recorder.all[i];
+        const expectedEmission_t &expected = c.expected[i];
         EXPECT_EQ(actual.kind, expected.kind) << "emission " << i;
         EXPECT_EQ(actual.time, dateTime + expected.timeOffset) << "emission " << i;
         if (expected.kind == emission_t::Data) {
@@ -309,7 +401,8 @@ TEST(device, gsvGroupsAreAssembledAndKeptUntilStamped)
                 line("$GPGSV,2,2,05,05,50,050,34"));
     EXPECT_TRUE(recorder.all.empty());
     // A sentence out of order resets the group.
-    device.feed(line(dateSentence) + line("$GPGSV,2,1,05,01,10,010,30,02,20,020,31,03,30,030,32,04,40,040,33") +
+    device.feed(line(dateSentence) +
+                line("$GPGSV,2,1,05,01,10,010,30,02,20,020,31,03,30,030,32,04,40,040,33") +
                 line("$GPGSV,2,1,05,01,10,010,30,02,20,020,31,03,30,030,32,04,40,040,33") +
                 line("$GPGSV,2,2,05,05,50,050,34"));
     ASSERT_EQ(recorder.all.size(), 1u);
@@ -355,38 +448,59 @@ TEST(device, trackedSatellitesAreCountedPerEpoch)
 // new date, so the time of day going back by more than half a day means the
 // next day, and going forward by more than half a day the day before.
 struct midnightCase_t {
-    const char* name;
+    const char *name;
     std::vector<std::string> sentences; // fed in order before the checked one
     double streamTime;                  // set before the sentences when not 0
     std::string checked;                // a GLL whose epoch is compared
     double expected;
 };
 
-void PrintTo(const midnightCase_t& c, std::ostream* out)
+void PrintTo(const midnightCase_t &c, std::ostream *out)
 {
     *out << c.name;
 }
 
-std::string gll(const char* timeOfDay)
+std::string gll(const char *timeOfDay)
 {
     return std::string("$GPGLL,4807.038,N,01131.000,E,") + timeOfDay + ",A";
 }
 
 const midnightCase_t midnightCases[] = {
     {"same day", {"$GPZDA,100000.00,15,06,2023,00,00"}, 0, gll("100001.00"), utc(2023, 6, 15, 10, 0, 1.0)},
-    {"just after midnight", {"$GPZDA,235959.00,15,06,2023,00,00"}, 0, gll("000000.50"),
+    {"just after midnight",
+     {"$GPZDA,235959.00,15,06,2023,00,00"},
+     0,
+     gll("000000.50"),
      utc(2023, 6, 16, 0, 0, 0.5)},
     {"the date moves on with the first sentence after midnight",
-     {"$GPZDA,235959.00,15,06,2023,00,00", gll("000000.50")}, 0, gll("000001.50"), utc(2023, 6, 16, 0, 0, 1.5)},
-    {"after midnight at the end of a month and year", {"$GPZDA,235959.90,31,12,2023,00,00"}, 0,
-     gll("000000.00"), utc(2024, 1, 1, 0, 0, 0.0)},
-    {"half a day later is the same day", {"$GPZDA,120000.00,15,06,2023,00,00"}, 0, gll("235959.00"),
+     {"$GPZDA,235959.00,15,06,2023,00,00", gll("000000.50")},
+     0,
+     gll("000001.50"),
+     utc(2023, 6, 16, 0, 0, 1.5)},
+    {"after midnight at the end of a month and year",
+     {"$GPZDA,235959.90,31,12,2023,00,00"},
+     0,
+     gll("000000.00"),
+     utc(2024, 1, 1, 0, 0, 0.0)},
+    {"half a day later is the same day",
+     {"$GPZDA,120000.00,15,06,2023,00,00"},
+     0,
+     gll("235959.00"),
      utc(2023, 6, 15, 23, 59, 59.0)},
-    {"a late sentence of the day before a binary epoch", {}, utc(2023, 6, 16, 0, 0, 0.2), gll("235959.80"),
+    {"a late sentence of the day before a binary epoch",
+     {},
+     utc(2023, 6, 16, 0, 0, 0.2),
+     gll("235959.80"),
      utc(2023, 6, 15, 23, 59, 59.8)},
-    {"after a late sentence the stream's date holds", {gll("235959.80")}, utc(2023, 6, 16, 0, 0, 0.2),
-     gll("000000.80"), utc(2023, 6, 16, 0, 0, 0.8)},
-    {"a binary epoch before midnight", {}, utc(2023, 6, 15, 23, 59, 59.0), gll("000000.00"),
+    {"after a late sentence the stream's date holds",
+     {gll("235959.80")},
+     utc(2023, 6, 16, 0, 0, 0.2),
+     gll("000000.80"),
+     utc(2023, 6, 16, 0, 0, 0.8)},
+    {"a binary epoch before midnight",
+     {},
+     utc(2023, 6, 15, 23, 59, 59.0),
+     gll("000000.00"),
      utc(2023, 6, 16, 0, 0, 0.0)},
 };
 
@@ -396,12 +510,12 @@ class deviceMidnight : public ::testing::TestWithParam<midnightCase_t>
 
 TEST_P(deviceMidnight, placesTimesOfDayOnTheirDay)
 {
-    const midnightCase_t& c = GetParam();
+    const midnightCase_t &c = GetParam();
     lineDevice_t device;
     device.setSettings(settingsWith({OutputTypePvt}).get());
     if (c.streamTime != 0)
         device.setStreamTime(c.streamTime);
-    for (const std::string& sentence : c.sentences)
+    for (const std::string &sentence : c.sentences)
         device.feed(line(sentence));
     emissionRecorder_t recorder(device);
     device.feed(line(c.checked) + line("$GPGSA,A,3,05,,,,,,,,,,,,1.8,0.9,1.5"));
@@ -455,7 +569,7 @@ TEST(deviceRealData, everyCycleBecomesOneEpoch)
     // later value falls on one of the five epochs 11:22:57 to 11:23:01.
     std::set<double> times;
     unsigned int positions = 0;
-    for (const emission_t& e : recorder.all) {
+    for (const emission_t &e : recorder.all) {
         times.insert(e.time);
         if (e.kind == emission_t::Data && e.values.contains(ValueLat))
             ++positions;
@@ -466,9 +580,10 @@ TEST(deviceRealData, everyCycleBecomesOneEpoch)
     EXPECT_EQ(times, expected);
     EXPECT_EQ(positions, 2u * (ggaCount - 1)) << "GGA and GLL of every dated cycle";
 
-    const emission_t& first = *std::find_if(recorder.all.begin(), recorder.all.end(), [](const emission_t& e) {
-        return e.kind == emission_t::Data && e.values.contains(ValueLat);
-    });
+    const emission_t &first =
+        *std::find_if(recorder.all.begin(), recorder.all.end(), [](const emission_t &e) {
+            return e.kind == emission_t::Data && e.values.contains(ValueLat);
+        });
     EXPECT_EQ(first.time, utc(2012, 3, 22, 11, 22, 58.0));
     EXPECT_NEAR(first.values.value(ValueLat), 38.0 + 44.23988 / 60, 1e-9);
     EXPECT_NEAR(first.values.value(ValueLon), -(9.0 + 8.43825 / 60), 1e-9);

@@ -12,14 +12,16 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 TEST(BasePath, DropsTheCompleteSuffixOfTheFileNameOnly)
 {
     struct pathCase_t {
-        const char* input;
-        const char* base;
+        const char *input;
+        const char *base;
     };
     const pathCase_t cases[] = {
         {"C:/data/run.cyrrel", "C:/data/run"},
@@ -29,7 +31,7 @@ TEST(BasePath, DropsTheCompleteSuffixOfTheFileNameOnly)
         {"run.cyrrel", "run"},
         {"", ""},
     };
-    for (const pathCase_t& c : cases)
+    for (const pathCase_t &c : cases)
         EXPECT_EQ(basePath(c.input), QString::fromLatin1(c.base)) << c.input;
 }
 
@@ -41,10 +43,10 @@ public:
     using outputBase_t::writeData;
 
 protected:
-    QString makeOutputPath(const QString& basePath) override { return basePath + ".test"; }
+    QString makeOutputPath(const QString &basePath) override { return basePath + ".test"; }
 };
 
-QByteArray fileBytes(const QString& path)
+QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -106,7 +108,7 @@ TEST_F(DeviceOutputTest, ALinkUnderTheOutputNameIsReplacedNotFollowed)
         file.write("someone else's data\n");
     }
     const QString absent = elsewhere.filePath("absent.csv");
-    for (const QString& target : {kept, absent}) {
+    for (const QString &target : {kept, absent}) {
         SCOPED_TRACE(target.toStdString());
         QFile::remove(output.outputFile());
         ASSERT_TRUE(QFile::link(target, output.outputFile()));
@@ -129,9 +131,8 @@ TEST_F(DeviceOutputTest, EpochWithoutShownValuesWritesNothing)
     output.receiveData(11.0, dataValues_t{{8, 4.0}});
     output.flush();
     output.close();
-    EXPECT_EQ(fileBytes(output.outputFile()),
-              "Unix Time,UTC Time,Seven,Eight,\r\n"
-              "11.000,01/01/1970 00:00:11.000,,4,\r\n");
+    EXPECT_EQ(fileBytes(output.outputFile()), "Unix Time,UTC Time,Seven,Eight,\r\n"
+                                              "11.000,01/01/1970 00:00:11.000,,4,\r\n");
 }
 
 TEST_F(DeviceOutputTest, ClosedOutputIgnoresLinesAndFlushes)
@@ -209,7 +210,8 @@ TEST_F(DeviceOutputTest, AFileThatStopsGrowingPartWayIsAFailureWithItsReason)
         output.close();
     }
     ASSERT_FALSE(errors.isEmpty());
-    EXPECT_EQ(errors.at(0).at(0).toString(), "Failed to write to " + output.outputFile() + ": File too large");
+    EXPECT_EQ(errors.at(0).at(0).toString(),
+              "Failed to write to " + output.outputFile() + ": File too large");
     EXPECT_LE(QFileInfo(output.outputFile()).size(), 100000);
 }
 

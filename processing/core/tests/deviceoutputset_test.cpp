@@ -4,19 +4,21 @@
 #include "processing/core/statsoutput.h"
 #include "processing/core/valueids.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
-QString describe(const dataValues_t& values)
+QString describe(const dataValues_t &values)
 {
     QStringList cells;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -24,7 +26,7 @@ QString describe(const dataValues_t& values)
     return cells.join(' ');
 }
 
-QString describe(const satDataValues_t& values)
+QString describe(const satDataValues_t &values)
 {
     QStringList cells;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -39,7 +41,7 @@ class recordingOutput_t : public deviceOutput_t
 public:
     enum takes_t { Plain = 1, Satellite = 2, Lband = 4, NoRepeats = 8 };
 
-    recordingOutput_t(const QString& name, int takes, QStringList& log)
+    recordingOutput_t(const QString &name, int takes, QStringList &log)
         : m_name(name), m_takes(takes), m_log(log)
     {
     }
@@ -49,32 +51,32 @@ public:
     bool receivesSatData() const override { return m_takes & Satellite; }
     bool receivesLbandData() const override { return m_takes & Lband; }
     bool receivesRepeatedEpochs() const override { return !(m_takes & NoRepeats); }
-    void receiveData(double time, const dataValues_t& values) override
+    void receiveData(double time, const dataValues_t &values) override
     {
         m_log << QStringLiteral("%1 plain %2 %3").arg(m_name).arg(time).arg(describe(values));
         if (onReceive)
             onReceive();
     }
-    void receiveSatData(double time, const satDataValues_t& values) override
+    void receiveSatData(double time, const satDataValues_t &values) override
     {
         m_log << QStringLiteral("%1 sat %2 %3").arg(m_name).arg(time).arg(describe(values));
     }
-    void receiveLbandData(double time, const satDataValues_t& values) override
+    void receiveLbandData(double time, const satDataValues_t &values) override
     {
         m_log << QStringLiteral("%1 lband %2 %3").arg(m_name).arg(time).arg(describe(values));
     }
-    void setSettings(const deviceSettings_t*) override { m_log << m_name + " settings"; }
+    void setSettings(const deviceSettings_t *) override { m_log << m_name + " settings"; }
 
     std::function<void()> onReceive;
 
 protected:
-    QString makeOutputPath(const QString& basePath) override { return basePath + '.' + m_name; }
+    QString makeOutputPath(const QString &basePath) override { return basePath + '.' + m_name; }
     void flushData() override { m_log << m_name + " flushData"; }
 
 private:
     QString m_name;
     int m_takes;
-    QStringList& m_log;
+    QStringList &m_log;
 };
 
 class DeviceOutputSetTest : public ::testing::Test
@@ -84,9 +86,9 @@ protected:
     QStringList log;
     deviceOutputSet_t set;
 
-    recordingOutput_t* add(const QString& type, int takes)
+    recordingOutput_t *add(const QString &type, int takes)
     {
-        auto* output = new recordingOutput_t(type, takes, log);
+        auto *output = new recordingOutput_t(type, takes, log);
         set.addOutput(type, output);
         return output;
     }
@@ -138,8 +140,8 @@ TEST_F(DeviceOutputSetTest, MergesSatelliteAndLbandMapsPerKey)
     set.receiveLbandData(10, {{0, {{37, 41}, {39, 1}}}, {1, {{37, 42}}}});
     set.receiveSatData(11, {{1, {{51, 1}}}});
     set.receiveLbandData(11, {{0, {{37, 1}}}});
-    EXPECT_EQ(log, (QStringList{"s sat 10 5:{51=10 52=20} 7:{51=30}",
-                                "l lband 10 0:{37=41 39=1} 1:{37=42}"}));
+    EXPECT_EQ(log,
+              (QStringList{"s sat 10 5:{51=10 52=20} 7:{51=30}", "l lband 10 0:{37=41 39=1} 1:{37=42}"}));
 }
 
 // Maps given up by the caller merge as kept ones do: the incoming value wins
@@ -191,8 +193,8 @@ TEST_F(DeviceOutputSetTest, InterleavedKindsKeepTheirOwnPendingEpochs)
     set.receiveLbandData(10, {{0, {{38, 2}}}});
     set.receiveData(11, {{0, 3}});
     set.receiveLbandData(12, {{0, {{37, 3}}}});
-    EXPECT_EQ(log, (QStringList{"all sat 10 3:{51=1}", "all plain 10 0=1 1=2",
-                                "all lband 10 0:{37=1 38=2}"}));
+    EXPECT_EQ(log,
+              (QStringList{"all sat 10 3:{51=1}", "all plain 10 0=1 1=2", "all lband 10 0:{37=1 38=2}"}));
 
     log.clear();
     set.flush();
@@ -230,9 +232,10 @@ TEST_F(DeviceOutputSetTest, EpochsThatRepeatAnEarlierTimeReachOnlyOutputsThatTak
     }
     set.flush();
     const QStringList plain = log.filter(" plain ");
-    EXPECT_EQ(plain, (QStringList{"line plain 1 0=1", "report plain 1 0=1", "line plain 2 0=2", "report plain 2 0=2",
-                                  "line plain 3 0=3", "report plain 3 0=3", "line plain 2 0=2", "line plain 3 0=3",
-                                  "line plain 4 0=4", "report plain 4 0=4"}));
+    EXPECT_EQ(plain,
+              (QStringList{"line plain 1 0=1", "report plain 1 0=1", "line plain 2 0=2", "report plain 2 0=2",
+                           "line plain 3 0=3", "report plain 3 0=3", "line plain 2 0=2", "line plain 3 0=3",
+                           "line plain 4 0=4", "report plain 4 0=4"}));
     EXPECT_EQ(log.filter("report sat").size(), 4);
     // One repeated epoch counts once, not once per kind of map.
     EXPECT_EQ(set.repeatedEpochs(), 2u);
@@ -280,7 +283,7 @@ TEST_F(DeviceOutputSetTest, FlushAndCloseAreHarmlessAtAnyMoment)
 
 TEST_F(DeviceOutputSetTest, AnErrorSlotThatFlushesClosesOrClearsDuringAHandoverIsSafe)
 {
-    auto* first = add("a", recordingOutput_t::Plain);
+    auto *first = add("a", recordingOutput_t::Plain);
     add("b", recordingOutput_t::Plain);
     openAll();
     // The slot of a session that cancels on the first error.
@@ -298,8 +301,8 @@ TEST_F(DeviceOutputSetTest, AnErrorSlotThatFlushesClosesOrClearsDuringAHandoverI
     set.receiveData(2, {{0, 2}});
     // The nested flush hands the newer epoch over; no epoch reaches an
     // output twice and nothing is touched after its deletion.
-    EXPECT_EQ(log, (QStringList{"a plain 1 0=1", "a plain 2 0=2", "b plain 2 0=2", "b flushData",
-                                "a deleted", "b deleted"}));
+    EXPECT_EQ(log, (QStringList{"a plain 1 0=1", "a plain 2 0=2", "b plain 2 0=2", "b flushData", "a deleted",
+                                "b deleted"}));
     EXPECT_TRUE(set.typesEnabled().isEmpty());
     set.flush();
     set.close();
@@ -307,8 +310,8 @@ TEST_F(DeviceOutputSetTest, AnErrorSlotThatFlushesClosesOrClearsDuringAHandoverI
 
 TEST_F(DeviceOutputSetTest, OutputErrorClosesThatOutputOnlyAndIsPassedOn)
 {
-    auto* failing = add("a", recordingOutput_t::Plain);
-    auto* other = add("b", recordingOutput_t::Plain);
+    auto *failing = add("a", recordingOutput_t::Plain);
+    auto *other = add("b", recordingOutput_t::Plain);
     openAll();
     QSignalSpy spy(&set, &deviceOutputSet_t::outputError);
 
@@ -334,8 +337,8 @@ TEST_F(DeviceOutputSetTest, OpenFailures)
 
 TEST_F(DeviceOutputSetTest, AFailingOutputClosesTheOthersAndNamesOnlyItself)
 {
-    auto* pvt = new pvtOutput_t;
-    auto* diag = new diagOutput_t;
+    auto *pvt = new pvtOutput_t;
+    auto *diag = new diagOutput_t;
     set.addOutput(OutputTypePvt, pvt);
     set.addOutput(OutputTypeDiagnostic, diag);
     set.setInputFile(dir.filePath("run.cyrrel"));
@@ -357,9 +360,9 @@ TEST_F(DeviceOutputSetTest, AFailingOutputClosesTheOthersAndNamesOnlyItself)
 
 TEST_F(DeviceOutputSetTest, ANameTooLongForTheFileSystemLeavesNoNewFiles)
 {
-    auto* pvt = new pvtOutput_t;
-    auto* diag = new diagOutput_t;
-    auto* stats = new statsOutput_t;
+    auto *pvt = new pvtOutput_t;
+    auto *diag = new diagOutput_t;
+    auto *stats = new statsOutput_t;
     set.addOutput(OutputTypePvt, pvt);
     set.addOutput(OutputTypeDiagnostic, diag);
     set.addOutput(OutputTypeStats, stats);
@@ -380,8 +383,8 @@ TEST_F(DeviceOutputSetTest, ANameTooLongForTheFileSystemLeavesNoNewFiles)
 // far stay and no statistics report is left.
 TEST_F(DeviceOutputSetTest, AnUnfinishedRunKeepsItsLinesAndLeavesNoReport)
 {
-    auto* pvt = new pvtOutput_t;
-    auto* stats = new statsOutput_t;
+    auto *pvt = new pvtOutput_t;
+    auto *stats = new statsOutput_t;
     set.addOutput(OutputTypePvt, pvt);
     set.addOutput(OutputTypeStats, stats);
     set.setInputFile(dir.filePath("run.cyrrel"));
@@ -405,9 +408,8 @@ TEST_F(DeviceOutputSetTest, OutputsByTypeInNameOrder)
     add("Heading and Attitude Statistics", 0);
     add("Heading and Attitude", 0);
     set.setInputFile("/data/run.2016.cyrrel");
-    EXPECT_EQ(set.typesEnabled(),
-              (QStringList{"Diagnostic", "Heading and Attitude", "Heading and Attitude Statistics",
-                           "PVT", "Statistics"}));
+    EXPECT_EQ(set.typesEnabled(), (QStringList{"Diagnostic", "Heading and Attitude",
+                                               "Heading and Attitude Statistics", "PVT", "Statistics"}));
     EXPECT_EQ(set.outputFiles().value("PVT"), "/data/run.PVT");
 
     set.purgeOutputFiles({"/data/run.PVT", "/data/run.Statistics", "/data/run.pvt"});
@@ -426,14 +428,14 @@ TEST_F(DeviceOutputSetTest, OutputsByTypeInNameOrder)
 
 TEST_F(DeviceOutputSetTest, AddingUnderATakenNameReplacesAndDeletesTheOldOutput)
 {
-    auto* first = add("a", 0);
+    auto *first = add("a", 0);
     EXPECT_EQ(first->parent(), &set);
     add("a", 0);
     EXPECT_EQ(log, QStringList{"a deleted"});
     EXPECT_EQ(set.typesEnabled(), QStringList{"a"});
 
     // The same output again, under its own or another name, is held once.
-    auto* again = add("b", 0);
+    auto *again = add("b", 0);
     set.addOutput("b", again);
     set.addOutput("c", again);
     EXPECT_EQ(set.typesEnabled(), (QStringList{"a", "c"}));
@@ -457,13 +459,13 @@ TEST(DeviceOutputSetFiles, MergedMapsMakeOnePvtLine)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 3); // header, one line, empty rest
-    EXPECT_TRUE(lines.at(1).startsWith(
-        "1700000000.000,11/14/2023 22:13:20.000,1.00000000,3.00000000,4.0000,"))
+    EXPECT_TRUE(
+        lines.at(1).startsWith("1700000000.000,11/14/2023 22:13:20.000,1.00000000,3.00000000,4.0000,"))
         << lines.at(1).constData();
 }
 
 // The value lines of a written CSV file (header and line ends dropped).
-QList<QByteArray> csvLines(const QString& path)
+QList<QByteArray> csvLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -471,7 +473,7 @@ QList<QByteArray> csvLines(const QString& path)
     QList<QByteArray> lines = file.readAll().split('\n');
     lines.removeFirst(); // header
     lines.removeLast();  // after the last line end
-    for (QByteArray& line : lines)
+    for (QByteArray &line : lines)
         line.chop(1); // CR
     return lines;
 }
@@ -483,7 +485,7 @@ TEST(DeviceOutputSetFiles, InterleavedKindsMergeIntoOneLinePerEpochAndFile)
     set.addOutput(OutputTypePvt, new pvtOutput_t);
     set.addOutput(OutputTypeAttitude, new attitudeOutput_t);
     set.addOutput(OutputTypeSatellite, new satOutput_t);
-    auto* lband = new lbandOutput_t;
+    auto *lband = new lbandOutput_t;
     lband->setNumLbandChannels(2);
     set.addOutput(OutputTypeLBand, lband);
     set.setInputFile(dir.filePath("run.cyrrel"));
@@ -519,8 +521,7 @@ TEST(DeviceOutputSetFiles, InterleavedKindsMergeIntoOneLinePerEpochAndFile)
     // elevation.
     EXPECT_TRUE(satellites[0].startsWith(time100 + "30.00,,,,,," + ",,,,,," + "10.00,20.00,"))
         << satellites[0].constData();
-    EXPECT_TRUE(satellites[1].startsWith(time101 + "31.00,,,,,,,,,,,,,,,,,,"))
-        << satellites[1].constData();
+    EXPECT_TRUE(satellites[1].startsWith(time101 + "31.00,,,,,,,,,,,,,,,,,,")) << satellites[1].constData();
 
     const QList<QByteArray> channels = csvLines(dir.filePath("run_lband.csv"));
     ASSERT_EQ(channels.size(), 1);

@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 using zorvconfig::config_t;
 
-devicePositionSettings_t station(const char* name, double lon, double lat, double elevation)
+devicePositionSettings_t station(const char *name, double lon, double lat, double elevation)
 {
     devicePositionSettings_t position;
     position.stationName = QString::fromUtf8(name);
@@ -32,7 +34,7 @@ deviceHeadingSettings_t heading(double radians)
 }
 
 // The configuration file as it is written to disk.
-QByteArray fileText(const config_t& config)
+QByteArray fileText(const config_t &config)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("settings.cfg");
@@ -123,7 +125,7 @@ TEST(DeviceSettings, RoundTripKeepsPositionToTheMillimetre)
     EXPECT_EQ(loaded.referenceMode(), referenceStaticUnknown);
     ASSERT_NE(loaded.positionSettings(), nullptr);
     EXPECT_EQ(loaded.positionSettings()->stationName, QString::fromUtf8("Zürich"));
-    const zorvgeodesy::coordLLE_t& position = loaded.positionSettings()->position;
+    const zorvgeodesy::coordLLE_t &position = loaded.positionSettings()->position;
     // 1e-10 rad is well under a millimetre on the ground.
     EXPECT_NEAR(position.latitude(), 0.8237469123, 1e-10);
     EXPECT_NEAR(position.longitude(), 0.1489645378, 1e-10);
@@ -137,11 +139,11 @@ TEST(DeviceSettings, RoundTripKeepsPositionToTheMillimetre)
 TEST(DeviceSettings, LoadingEdgeCases)
 {
     struct entry_t {
-        const char* name;
-        const char* value;
+        const char *name;
+        const char *value;
     };
     struct loadCase_t {
-        const char* what;
+        const char *what;
         std::vector<entry_t> entries;
         QStringList types;
         referenceMode_t mode;
@@ -150,28 +152,38 @@ TEST(DeviceSettings, LoadingEdgeCases)
     };
     const loadCase_t cases[] = {
         {"empty file", {}, {}, referenceStaticKnown, false, false},
-        {"index 1 without index 0", {{"output_type1", "PVT"}}, {}, referenceStaticKnown, false,
-         false},
+        {"index 1 without index 0", {{"output_type1", "PVT"}}, {}, referenceStaticKnown, false, false},
         {"list stops at a gap",
          {{"output_type0", "PVT"}, {"output_type1", "QA/QC"}, {"output_type3", "L-Band"}},
          {"PVT", "QA/QC"},
          referenceStaticKnown,
          false,
          false},
-        {"display string is no mode", {{"ref_mode", "Dynamic"}}, {}, referenceStaticKnown, false,
-         false},
+        {"display string is no mode", {{"ref_mode", "Dynamic"}}, {}, referenceStaticKnown, false, false},
         {"empty mode", {{"ref_mode", ""}}, {}, referenceStaticKnown, false, false},
         {"mode", {{"ref_mode", "dynamic"}}, {}, referenceDynamic, false, false},
-        {"yes is no boolean", {{"position_valid", "yes"}, {"heading_valid", "yes"}}, {},
-         referenceStaticKnown, false, false},
-        {"y and 1 are true", {{"position_valid", "y"}, {"heading_valid", "1"}}, {},
-         referenceStaticKnown, true, true},
-        {"false", {{"position_valid", "false"}, {"heading_valid", "n"}}, {},
-         referenceStaticKnown, false, false},
+        {"yes is no boolean",
+         {{"position_valid", "yes"}, {"heading_valid", "yes"}},
+         {},
+         referenceStaticKnown,
+         false,
+         false},
+        {"y and 1 are true",
+         {{"position_valid", "y"}, {"heading_valid", "1"}},
+         {},
+         referenceStaticKnown,
+         true,
+         true},
+        {"false",
+         {{"position_valid", "false"}, {"heading_valid", "n"}},
+         {},
+         referenceStaticKnown,
+         false,
+         false},
     };
-    for (const loadCase_t& c : cases) {
+    for (const loadCase_t &c : cases) {
         config_t config;
-        for (const entry_t& entry : c.entries)
+        for (const entry_t &entry : c.entries)
             config.set(entry.name, std::string(entry.value));
         deviceSettings_t settings;
         settings.outputSettings().setTypesEnabled({"Statistics"});

@@ -9,14 +9,15 @@
 #include <memory>
 #include <vector>
 
-namespace corvel_test {
+namespace corvel_test
+{
 
 // One signal of a device decoder, as it was emitted.
 struct emission_t {
     enum kind_t { Data, Sat, Lband };
     kind_t kind;
     double time;
-    corvel::dataValues_t values;    // Data
+    corvel::dataValues_t values;       // Data
     corvel::satDataValues_t satValues; // Sat and Lband
 };
 
@@ -24,18 +25,18 @@ struct emission_t {
 class emissionRecorder_t
 {
 public:
-    explicit emissionRecorder_t(corvel::device_t& device)
+    explicit emissionRecorder_t(corvel::device_t &device)
     {
         QObject::connect(&device, &corvel::device_t::dataGenerated,
-                         [this](double time, const corvel::dataValues_t& values) {
+                         [this](double time, const corvel::dataValues_t &values) {
                              all.push_back({emission_t::Data, time, values, {}});
                          });
         QObject::connect(&device, &corvel::device_t::satDataGenerated,
-                         [this](double time, const corvel::satDataValues_t& values) {
+                         [this](double time, const corvel::satDataValues_t &values) {
                              all.push_back({emission_t::Sat, time, {}, values});
                          });
         QObject::connect(&device, &corvel::device_t::lbandDataGenerated,
-                         [this](double time, const corvel::satDataValues_t& values) {
+                         [this](double time, const corvel::satDataValues_t &values) {
                              all.push_back({emission_t::Lband, time, {}, values});
                          });
     }
@@ -43,7 +44,7 @@ public:
     std::vector<emission_t> of(emission_t::kind_t kind) const
     {
         std::vector<emission_t> result;
-        for (const emission_t& e : all)
+        for (const emission_t &e : all)
             if (e.kind == kind)
                 result.push_back(e);
         return result;
@@ -53,8 +54,8 @@ public:
 };
 
 // Run settings with the given output types enabled.
-inline std::unique_ptr<corvel::deviceSettings_t> settingsWith(const QStringList& outputTypes,
-                                                              corvel::referenceMode_t mode = corvel::referenceDynamic)
+inline std::unique_ptr<corvel::deviceSettings_t>
+settingsWith(const QStringList &outputTypes, corvel::referenceMode_t mode = corvel::referenceDynamic)
 {
     auto settings = std::make_unique<corvel::deviceSettings_t>();
     corvel::deviceOutputSettings_t outputs;

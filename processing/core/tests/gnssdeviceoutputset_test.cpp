@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
-QByteArray header(const QString& path)
+QByteArray header(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readLine() : QByteArray("<unreadable>");
@@ -29,8 +31,8 @@ TEST(GnssDeviceOutputSet, CreatesTheOutputsOfTheEnabledTypes)
     set.setNumLbandChannels(3);
     set.setGlonassEnabled(false);
     set.setSettings(&settings);
-    EXPECT_EQ(set.typesEnabled(), (QStringList{OutputTypeAttitudeStats, OutputTypeLBand,
-                                               OutputTypeSatellite, OutputTypeStats}));
+    EXPECT_EQ(set.typesEnabled(),
+              (QStringList{OutputTypeAttitudeStats, OutputTypeLBand, OutputTypeSatellite, OutputTypeStats}));
 
     // Later changes leave the created outputs as they are.
     set.setGlonassEnabled(true);
@@ -50,8 +52,8 @@ TEST(GnssDeviceOutputSet, NewSettingsReplaceTheOutputs)
 {
     gnssDeviceOutputSet_t set;
     deviceSettings_t settings;
-    settings.outputSettings().setTypesEnabled({OutputTypePvt, OutputTypeQc, OutputTypeAttitude,
-                                               OutputTypeSatelliteQc});
+    settings.outputSettings().setTypesEnabled(
+        {OutputTypePvt, OutputTypeQc, OutputTypeAttitude, OutputTypeSatelliteQc});
     set.setSettings(&settings);
     EXPECT_EQ(set.typesEnabled().size(), 4);
 

@@ -12,50 +12,51 @@
 #include <cmath>
 #include <memory>
 
-namespace corvel_test {
+namespace corvel_test
+{
 
 using corvel::deviceOutput_t;
 
-namespace {
+namespace
+{
 
 // A report output set up for a run in the given mode; Static Known runs get
 // the reference heading.
 template <typename Output>
-deviceOutput_t* reportFor(corvel::referenceMode_t mode, double refHeadingDegrees = 0.0)
+deviceOutput_t *reportFor(corvel::referenceMode_t mode, double refHeadingDegrees = 0.0)
 {
     corvel::deviceSettings_t settings;
     settings.setReferenceMode(mode);
     corvel::deviceHeadingSettings_t heading;
     heading.heading = corvel::toRadians(refHeadingDegrees);
     settings.setHeadingSettings(heading);
-    auto* output = new Output;
+    auto *output = new Output;
     output->setSettings(&settings);
     return output;
 }
 
 // A position report for a run in the given mode; with a station name the
 // settings hold that reference position (degrees, metres).
-deviceOutput_t* positionReportFor(corvel::referenceMode_t mode, const char* station = nullptr,
-                                  double latitude = 0.0, double longitude = 0.0,
-                                  double height = 0.0)
+deviceOutput_t *positionReportFor(corvel::referenceMode_t mode, const char *station = nullptr,
+                                  double latitude = 0.0, double longitude = 0.0, double height = 0.0)
 {
     corvel::deviceSettings_t settings;
     settings.setReferenceMode(mode);
     if (station) {
         corvel::devicePositionSettings_t reference;
         reference.stationName = QString::fromUtf8(station);
-        reference.position = zorvgeodesy::coordLLE_t::fromLonLatE(
-            corvel::toRadians(longitude), corvel::toRadians(latitude), height);
+        reference.position = zorvgeodesy::coordLLE_t::fromLonLatE(corvel::toRadians(longitude),
+                                                                  corvel::toRadians(latitude), height);
         settings.setPositionSettings(reference);
     }
-    auto* output = new corvel::statsOutput_t;
+    auto *output = new corvel::statsOutput_t;
     output->setSettings(&settings);
     return output;
 }
 
 } // namespace
 
-const std::vector<goldenCase_t>& goldenCases()
+const std::vector<goldenCase_t> &goldenCases()
 {
     static const std::vector<goldenCase_t> cases = {
         {"pvt", goldenCase_t::Plain, [] { return new corvel::pvtOutput_t; }},
@@ -65,13 +66,13 @@ const std::vector<goldenCase_t>& goldenCases()
         {"sat", goldenCase_t::Satellite, [] { return new corvel::satOutput_t; }},
         {"sat_qaqc", goldenCase_t::Satellite,
          [] {
-             auto* output = new corvel::satQcOutput_t;
+             auto *output = new corvel::satQcOutput_t;
              output->setGlonassEnabled(false);
              return output;
          }},
         {"lband", goldenCase_t::Lband,
          [] {
-             auto* output = new corvel::lbandOutput_t;
+             auto *output = new corvel::lbandOutput_t;
              output->setNumLbandChannels(3);
              return output;
          }},
@@ -82,21 +83,16 @@ const std::vector<goldenCase_t>& goldenCases()
          [] { return reportFor<corvel::attitudeStatsOutput_t>(corvel::referenceStaticUnknown); },
          ".attitudeStat"},
         {"stat_known", goldenCase_t::Plain,
-         [] {
-             return positionReportFor(corvel::referenceStaticKnown, "Pier 7", -36.8406, 174.7633,
-                                      42.315);
-         },
+         [] { return positionReportFor(corvel::referenceStaticKnown, "Pier 7", -36.8406, 174.7633, 42.315); },
          ".stat"},
         {"stat_unknown", goldenCase_t::Plain,
          [] { return positionReportFor(corvel::referenceStaticUnknown); }, ".stat"},
         {"stat_dynamic", goldenCase_t::Plain,
-         [] { return positionReportFor(corvel::referenceDynamic, "Ignored", 1.0, 1.0, 1.0); },
-         ".stat"},
+         [] { return positionReportFor(corvel::referenceDynamic, "Ignored", 1.0, 1.0, 1.0); }, ".stat"},
         {"stat_polar", goldenCase_t::Plain,
-         [] { return positionReportFor(corvel::referenceStaticKnown, "Ice 3", 84.5, 20.0, 70.0); },
+         [] { return positionReportFor(corvel::referenceStaticKnown, "Ice 3", 84.5, 20.0, 70.0); }, ".stat"},
+        {"stat_empty", goldenCase_t::Plain, [] { return positionReportFor(corvel::referenceStaticKnown); },
          ".stat"},
-        {"stat_empty", goldenCase_t::Plain,
-         [] { return positionReportFor(corvel::referenceStaticKnown); }, ".stat"},
     };
     return cases;
 }
@@ -106,14 +102,15 @@ QString goldenDir()
     return QStringLiteral(CORVEL_GOLDEN_DIR);
 }
 
-QString expectedFile(const goldenCase_t& goldenCase)
+QString expectedFile(const goldenCase_t &goldenCase)
 {
     return goldenDir() + '/' + goldenCase.name + goldenCase.suffix;
 }
 
-const char* const goldenInputFile = "/data/survey/run.cyrrel";
+const char *const goldenInputFile = "/data/survey/run.cyrrel";
 
-namespace {
+namespace
+{
 
 // One epoch of an epochs file: the time, then "id=value" cells for plain
 // maps or "key:id=value" cells for satellite and L-band maps.
@@ -123,14 +120,14 @@ struct epoch_t {
     corvel::satDataValues_t keyedValues;
 };
 
-bool parseNumber(const QByteArray& text, double& value)
+bool parseNumber(const QByteArray &text, double &value)
 {
     bool ok = false;
     value = text.toDouble(&ok); // locale-independent
     return ok;
 }
 
-bool parseEpoch(const QByteArray& line, epoch_t& epoch, QString& error)
+bool parseEpoch(const QByteArray &line, epoch_t &epoch, QString &error)
 {
     const QList<QByteArray> cells = line.simplified().split(' ');
     if (!parseNumber(cells.first(), epoch.time)) {
@@ -138,7 +135,7 @@ bool parseEpoch(const QByteArray& line, epoch_t& epoch, QString& error)
         return false;
     }
     for (int i = 1; i < cells.size(); ++i) {
-        const QByteArray& cell = cells.at(i);
+        const QByteArray &cell = cells.at(i);
         const int equals = cell.indexOf('=');
         const int colon = cell.indexOf(':');
         bool keyOk = true;
@@ -158,7 +155,7 @@ bool parseEpoch(const QByteArray& line, epoch_t& epoch, QString& error)
     return true;
 }
 
-void feed(deviceOutput_t& output, goldenCase_t::kind_t kind, const epoch_t& epoch)
+void feed(deviceOutput_t &output, goldenCase_t::kind_t kind, const epoch_t &epoch)
 {
     switch (kind) {
     case goldenCase_t::Plain:
@@ -175,8 +172,8 @@ void feed(deviceOutput_t& output, goldenCase_t::kind_t kind, const epoch_t& epoc
 
 } // namespace
 
-bool runGoldenCase(const goldenCase_t& goldenCase, const QString& workDir, QByteArray& written,
-                   QString& error)
+bool runGoldenCase(const goldenCase_t &goldenCase, const QString &workDir, QByteArray &written,
+                   QString &error)
 {
     QFile epochsFile(goldenDir() + '/' + goldenCase.name + ".epochs");
     if (!epochsFile.open(QIODevice::ReadOnly)) {

@@ -10,13 +10,13 @@
 #include <clocale>
 #include <cstdio>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QTemporaryDir workDir;
     int failures = 0;
-    for (const corvel_test::goldenCase_t& goldenCase : corvel_test::goldenCases()) {
+    for (const corvel_test::goldenCase_t &goldenCase : corvel_test::goldenCases()) {
         QByteArray written;
         QString error;
         QFile expected(corvel_test::expectedFile(goldenCase));

@@ -14,8 +14,10 @@
 #include <memory>
 #include <vector>
 
-namespace corvel_test {
-namespace {
+namespace corvel_test
+{
+namespace
+{
 
 using corvel::graphConfig_t;
 using corvel::scatterPlotConfig_t;
@@ -24,7 +26,7 @@ using corvel::timeDataGraphConfig_t;
 using configList_t = std::vector<std::unique_ptr<graphConfig_t>>;
 
 // Writes the text as a configuration file and reads its graphs.
-configList_t readGraphs(const QByteArray& text)
+configList_t readGraphs(const QByteArray &text)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("graphs.cfg"));
@@ -33,19 +35,19 @@ configList_t readGraphs(const QByteArray& text)
         ADD_FAILURE() << "cannot write " << qPrintable(path);
     file.close();
     configList_t configs;
-    for (graphConfig_t* config : corvel::graphConfigSet_t().read(path))
+    for (graphConfig_t *config : corvel::graphConfigSet_t().read(path))
         configs.emplace_back(config);
     return configs;
 }
 
-const timeDataGraphConfig_t& asTimeData(const std::unique_ptr<graphConfig_t>& config)
+const timeDataGraphConfig_t &asTimeData(const std::unique_ptr<graphConfig_t> &config)
 {
-    return dynamic_cast<const timeDataGraphConfig_t&>(*config);
+    return dynamic_cast<const timeDataGraphConfig_t &>(*config);
 }
 
-const scatterPlotConfig_t& asScatter(const std::unique_ptr<graphConfig_t>& config)
+const scatterPlotConfig_t &asScatter(const std::unique_ptr<graphConfig_t> &config)
 {
-    return dynamic_cast<const scatterPlotConfig_t&>(*config);
+    return dynamic_cast<const scatterPlotConfig_t &>(*config);
 }
 
 TEST(GraphConfigSet, ReadsEveryKeyOfBothGraphTypes)
@@ -70,7 +72,7 @@ TEST(GraphConfigSet, ReadsEveryKeyOfBothGraphTypes)
     ASSERT_EQ(configs.size(), 2u);
 
     ASSERT_EQ(configs[0]->graphType(), corvel::graphTimeData);
-    const timeDataGraphConfig_t& timeData = asTimeData(configs[0]);
+    const timeDataGraphConfig_t &timeData = asTimeData(configs[0]);
     EXPECT_EQ(timeData.title, "Horizontal Error");
     EXPECT_EQ(timeData.yAxisLabel, "Metres");
     EXPECT_EQ(timeData.yAxisTopValue, 2.5);
@@ -89,7 +91,7 @@ TEST(GraphConfigSet, ReadsEveryKeyOfBothGraphTypes)
     EXPECT_TRUE(timeData.autoLineInterval);
 
     ASSERT_EQ(configs[1]->graphType(), corvel::graphScatterPlot);
-    const scatterPlotConfig_t& scatter = asScatter(configs[1]);
+    const scatterPlotConfig_t &scatter = asScatter(configs[1]);
     EXPECT_EQ(scatter.title, "Scatter");
     EXPECT_EQ(scatter.radius, 3.0);
     EXPECT_EQ(scatter.ringInterval, 0.25);
@@ -103,7 +105,7 @@ TEST(GraphConfigSet, MissingKeysKeepTheDefaults)
                                             "graph_0_set_0_column='HDOP'\n"
                                             "graph_1_type='scatter_plot'\n");
     ASSERT_EQ(configs.size(), 2u);
-    const timeDataGraphConfig_t& timeData = asTimeData(configs[0]);
+    const timeDataGraphConfig_t &timeData = asTimeData(configs[0]);
     EXPECT_EQ(timeData.title, "");
     EXPECT_EQ(timeData.yAxisLabel, "");
     EXPECT_EQ(timeData.yAxisTopValue, 10.0);
@@ -112,7 +114,7 @@ TEST(GraphConfigSet, MissingKeysKeepTheDefaults)
     ASSERT_EQ(timeData.dataSets.size(), 1);
     EXPECT_EQ(timeData.dataSets[0].color, "#ff0000");
 
-    const scatterPlotConfig_t& scatter = asScatter(configs[1]);
+    const scatterPlotConfig_t &scatter = asScatter(configs[1]);
     EXPECT_EQ(scatter.title, "");
     EXPECT_EQ(scatter.radius, 5.0);
     EXPECT_EQ(scatter.ringInterval, 1.0);
@@ -124,7 +126,7 @@ TEST(GraphConfigSet, MissingKeysKeepTheDefaults)
 TEST(GraphConfigSet, ReadsNumbersInTheCLocale)
 {
     struct numberCase_t {
-        const char* text;
+        const char *text;
         double value;
     };
     const numberCase_t cases[] = {
@@ -133,7 +135,7 @@ TEST(GraphConfigSet, ReadsNumbersInTheCLocale)
     };
     // A comma-decimal locale must not change the reading.
     const bool germanLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    for (const numberCase_t& c : cases) {
+    for (const numberCase_t &c : cases) {
         const configList_t configs =
             readGraphs(QByteArray("graph_0_type='scatter_plot'\ngraph_0_radius='") + c.text + "'\n");
         ASSERT_EQ(configs.size(), 1u) << c.text;
@@ -172,7 +174,7 @@ TEST(GraphConfigSet, DataSetsEndAtTheFirstIncompleteSet)
                                             "graph_0_set_2_source='PVT'\n"
                                             "graph_0_set_2_column='VDOP'\n");
     ASSERT_EQ(configs.size(), 1u);
-    const timeDataGraphConfig_t& timeData = asTimeData(configs[0]);
+    const timeDataGraphConfig_t &timeData = asTimeData(configs[0]);
     ASSERT_EQ(timeData.dataSets.size(), 1);
     EXPECT_EQ(timeData.dataSets[0].column, "HDOP");
 }
@@ -225,10 +227,10 @@ TEST(GraphConfig, SavedKeysReadBackWithTwoDecimals)
     EXPECT_FALSE(file.exists("graph_0_start_time"));
 
     configList_t configs;
-    for (graphConfig_t* config : corvel::graphConfigSet_t().read(QString::fromStdString(path)))
+    for (graphConfig_t *config : corvel::graphConfigSet_t().read(QString::fromStdString(path)))
         configs.emplace_back(config);
     ASSERT_EQ(configs.size(), 2u);
-    const timeDataGraphConfig_t& readBack = asTimeData(configs[0]);
+    const timeDataGraphConfig_t &readBack = asTimeData(configs[0]);
     EXPECT_EQ(readBack.title, "Heights");
     EXPECT_EQ(readBack.yAxisLabel, "m");
     EXPECT_EQ(readBack.yAxisTopValue, 50.13);
@@ -242,9 +244,9 @@ TEST(GraphConfig, SavedKeysReadBackWithTwoDecimals)
 TEST(GraphConfig, InputTypesAndColumnsFollowTheDataSets)
 {
     timeDataGraphConfig_t timeData;
-    const std::pair<const char*, const char*> sets[] = {
+    const std::pair<const char *, const char *> sets[] = {
         {"PVT", "HDOP"}, {"QA/QC", "QA/QC Height"}, {"PVT", "VDOP"}, {"QA/QC", "QA/QC F-Test"}};
-    for (const auto& set : sets) {
+    for (const auto &set : sets) {
         corvel::dataSetConfig_t dataSet;
         dataSet.source = QString::fromLatin1(set.first);
         dataSet.column = QString::fromLatin1(set.second);
@@ -270,15 +272,15 @@ TEST(GraphConfig, CloneCopiesTheClassAndItsDataSets)
     timeDataGraphConfig_t original;
     original.title = QStringLiteral("Original");
     original.dataSets.append(corvel::dataSetConfig_t());
-    std::unique_ptr<graphConfig_t> copy(static_cast<const graphConfig_t&>(original).clone());
+    std::unique_ptr<graphConfig_t> copy(static_cast<const graphConfig_t &>(original).clone());
     ASSERT_EQ(copy->graphType(), corvel::graphTimeData);
-    auto& copied = dynamic_cast<timeDataGraphConfig_t&>(*copy);
+    auto &copied = dynamic_cast<timeDataGraphConfig_t &>(*copy);
     copied.dataSets[0].color = QStringLiteral("blue");
     EXPECT_EQ(copied.title, "Original");
     EXPECT_EQ(original.dataSets[0].color, "#ff0000");
 
     std::unique_ptr<graphConfig_t> scatterCopy(scatterPlotConfig_t().clone());
-    EXPECT_NE(dynamic_cast<scatterPlotConfig_t*>(scatterCopy.get()), nullptr);
+    EXPECT_NE(dynamic_cast<scatterPlotConfig_t *>(scatterCopy.get()), nullptr);
 }
 
 TEST(GraphConfig, TypeStringsMatchExactly)
@@ -293,13 +295,13 @@ TEST(GraphConfig, TypeStringsMatchExactly)
 
 TEST(GraphConfigFactory, MakesDefaultsOfKnownTypesOnly)
 {
-    corvel::graphConfigFactory_t* factory = corvel::graphConfigFactory_t::instance();
+    corvel::graphConfigFactory_t *factory = corvel::graphConfigFactory_t::instance();
     EXPECT_EQ(factory, corvel::graphConfigFactory_t::instance());
     EXPECT_EQ(factory, corvel::graphConfigFactory_t::INSTANCE);
     std::unique_ptr<graphConfig_t> timeData(factory->create(corvel::graphTimeData));
     std::unique_ptr<graphConfig_t> scatter(factory->create(corvel::graphScatterPlot));
-    ASSERT_NE(dynamic_cast<timeDataGraphConfig_t*>(timeData.get()), nullptr);
-    ASSERT_NE(dynamic_cast<scatterPlotConfig_t*>(scatter.get()), nullptr);
+    ASSERT_NE(dynamic_cast<timeDataGraphConfig_t *>(timeData.get()), nullptr);
+    ASSERT_NE(dynamic_cast<scatterPlotConfig_t *>(scatter.get()), nullptr);
     EXPECT_EQ(factory->create(corvel::graphTypeNone), nullptr);
     EXPECT_EQ(factory->create(static_cast<corvel::graphType_t>(-1)), nullptr);
 }

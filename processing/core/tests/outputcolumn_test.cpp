@@ -5,28 +5,31 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
-#include <string>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 TEST(NumColumn, FixedPointText)
 {
     struct textCase_t {
         double value;
         int decimals;
-        const char* text;
+        const char *text;
     };
     const textCase_t cases[] = {
-        {3.0, 0, "3"},               // no decimal point without decimals
-        {2.7, 0, "3"},               // rounded, not truncated
-        {0.0, 8, "0.00000000"},      // zero is a value, not an empty cell
+        {3.0, 0, "3"},          // no decimal point without decimals
+        {2.7, 0, "3"},          // rounded, not truncated
+        {0.0, 8, "0.00000000"}, // zero is a value, not an empty cell
         {-1.26, 1, "-1.3"},
-        {-0.04, 1, "-0.0"},          // the sign stays on a value that rounds to zero
-        {1000.9996, 3, "1001.000"},  // rounding carries into the whole part
+        {-0.04, 1, "-0.0"},         // the sign stays on a value that rounds to zero
+        {1000.9996, 3, "1001.000"}, // rounding carries into the whole part
+        // clang-format off
         {51.123456789, 8, "51.12345679"},
         {1234567.5, 6, "1234567.500000"},
         {-1e-9, 4, "-0.0000"},
@@ -41,8 +44,9 @@ TEST(NumColumn, FixedPointText)
         {-0.0, 2, "0.00"},      {1e20, 2, "100000000000000000000.00"},
         {1e15 - 0.5, 0, "1000000000000000"},
         {qInf(), 2, "inf"},     {-qInf(), 1, "-inf"},  {qQNaN(), 3, "nan"},
+        // clang-format on
     };
-    for (const textCase_t& c : cases) {
+    for (const textCase_t &c : cases) {
         const numColumn_t column(ValueLat, "Lat", c.decimals);
         EXPECT_EQ(column.valueText(c.value), QByteArray(c.text))
             << c.value << " with " << c.decimals << " decimals";
@@ -100,7 +104,7 @@ class DateTimeColumn : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char* tz = std::getenv("TZ");
+        const char *tz = std::getenv("TZ");
         m_hadTz = tz != nullptr;
         if (m_hadTz)
             m_oldTz = tz;
@@ -130,7 +134,7 @@ TEST_F(DateTimeColumn, UtcWhateverTheProcessTimeZone)
 {
     struct timeCase_t {
         double time;
-        const char* text;
+        const char *text;
     };
     const timeCase_t cases[] = {
         {0.0, "01/01/1970 00:00:00.000"},
@@ -141,8 +145,9 @@ TEST_F(DateTimeColumn, UtcWhateverTheProcessTimeZone)
         {1420070399.0, "12/31/2014 23:59:59.000"},
     };
     const dateTimeColumn_t column;
-    for (const timeCase_t& c : cases)
-        EXPECT_EQ(column.valueText(c.time), QByteArray(c.text)) << QByteArray::number(c.time, 'f', 6).constData();
+    for (const timeCase_t &c : cases)
+        EXPECT_EQ(column.valueText(c.time), QByteArray(c.text))
+            << QByteArray::number(c.time, 'f', 6).constData();
 }
 
 // One column keeps the date text of the latest day: times that go back and
@@ -151,18 +156,20 @@ TEST_F(DateTimeColumn, DaysChangeBothWays)
 {
     struct timeCase_t {
         double time;
-        const char* text;
+        const char *text;
     };
     const timeCase_t cases[] = {
-        {86399.999, "01/01/1970 23:59:59.999"}, {86400.0, "01/02/1970 00:00:00.000"},
-        {86399.5, "01/01/1970 23:59:59.500"},   {86400.001, "01/02/1970 00:00:00.001"},
+        {86399.999, "01/01/1970 23:59:59.999"},
+        {86400.0, "01/02/1970 00:00:00.000"},
+        {86399.5, "01/01/1970 23:59:59.500"},
+        {86400.001, "01/02/1970 00:00:00.001"},
         {4294967295.25, "02/07/2106 06:28:15.250"},
         {4294967296.0, "01/01/1970 00:00:00.000"}, // the count wraps round
         {-1.5, "02/07/2106 06:28:15.500"},         // truncated toward zero, then unsigned
         {qQNaN(), "01/01/1970 00:00:00.000"},
     };
     const dateTimeColumn_t column;
-    for (const timeCase_t& c : cases) {
+    for (const timeCase_t &c : cases) {
         QByteArray line("x");
         column.appendText(c.time, line);
         EXPECT_EQ(line, "x" + QByteArray(c.text)) << QByteArray::number(c.time, 'f', 6).constData();

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 TEST(OutputFlags, FollowTheListExactly)
 {
     struct flagsCase_t {
-        const char* what;
+        const char *what;
         QStringList types;
         outputFlags_t expected;
     };
@@ -27,20 +29,18 @@ TEST(OutputFlags, FollowTheListExactly)
         {"lower case", {"pvt", "statistics"}, outputFlags_t()},
         {"two types", {"Satellite QA/QC", "PVT"}, pvtAndSatQc},
         {"duplicate", {"Statistics", "Statistics"}, statsOnly},
-        {"prefix of another", {"Heading and Attitude", "Heading and Attitude Statistics"},
-         attitudeBoth},
+        {"prefix of another", {"Heading and Attitude", "Heading and Attitude Statistics"}, attitudeBoth},
     };
-    for (const flagsCase_t& c : cases) {
+    for (const flagsCase_t &c : cases) {
         // Start from all set: every flag must be rewritten.
         outputFlags_t flags;
-        flags.pvt = flags.lband = flags.qc = flags.diagnostic = flags.satellite =
-            flags.satelliteQc = flags.stats = flags.attitude = flags.attitudeStats = true;
+        flags.pvt = flags.lband = flags.qc = flags.diagnostic = flags.satellite = flags.satelliteQc =
+            flags.stats = flags.attitude = flags.attitudeStats = true;
         flags.set(c.types);
-        const bool actual[] = {flags.pvt,         flags.lband, flags.qc,
-                               flags.diagnostic,  flags.satellite,
-                               flags.satelliteQc, flags.stats, flags.attitude,
-                               flags.attitudeStats};
-        const outputFlags_t& e = c.expected;
+        const bool actual[] = {flags.pvt,        flags.lband,     flags.qc,
+                               flags.diagnostic, flags.satellite, flags.satelliteQc,
+                               flags.stats,      flags.attitude,  flags.attitudeStats};
+        const outputFlags_t &e = c.expected;
         const bool expected[] = {e.pvt,         e.lband, e.qc,       e.diagnostic,   e.satellite,
                                  e.satelliteQc, e.stats, e.attitude, e.attitudeStats};
         for (int i = 0; i < 9; ++i)
@@ -51,9 +51,8 @@ TEST(OutputFlags, FollowTheListExactly)
 TEST(OutputFlags, AllNineNamesSetTheirOwnFlag)
 {
     outputFlags_t flags;
-    flags.set({OutputTypePvt, OutputTypeLBand, OutputTypeQc, OutputTypeDiagnostic,
-               OutputTypeSatellite, OutputTypeSatelliteQc, OutputTypeStats, OutputTypeAttitude,
-               OutputTypeAttitudeStats});
+    flags.set({OutputTypePvt, OutputTypeLBand, OutputTypeQc, OutputTypeDiagnostic, OutputTypeSatellite,
+               OutputTypeSatelliteQc, OutputTypeStats, OutputTypeAttitude, OutputTypeAttitudeStats});
     EXPECT_TRUE(flags.pvt && flags.lband && flags.qc && flags.diagnostic && flags.satellite &&
                 flags.satelliteQc && flags.stats && flags.attitude && flags.attitudeStats);
 }
@@ -62,8 +61,8 @@ TEST(ReferenceMode, StringsOfEachMode)
 {
     struct modeCase_t {
         referenceMode_t mode;
-        const char* display;
-        const char* config;
+        const char *display;
+        const char *config;
     };
     const modeCase_t cases[] = {
         {referenceStaticKnown, "Static Known", "static_known"},
@@ -72,7 +71,7 @@ TEST(ReferenceMode, StringsOfEachMode)
         {referenceModeNone, "", ""},
         {referenceMode_t(-1), "", ""},
     };
-    for (const modeCase_t& c : cases) {
+    for (const modeCase_t &c : cases) {
         EXPECT_EQ(toString(c.mode), QString::fromLatin1(c.display)) << c.mode;
         EXPECT_EQ(configString(c.mode), c.config) << c.mode;
         if (c.mode != referenceModeNone && *c.display) {

@@ -9,8 +9,10 @@
 
 #include <cmath>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 using zorvgeodesy::coordLLE_t;
 
@@ -19,14 +21,14 @@ coordLLE_t position(double latitude, double longitude, double height)
     return coordLLE_t::fromLonLatE(toRadians(longitude), toRadians(latitude), height);
 }
 
-dataValues_t add(positionContext_t& context, const coordLLE_t& p)
+dataValues_t add(positionContext_t &context, const coordLLE_t &p)
 {
     dataValues_t values;
     context.addPosition(p, values);
     return values;
 }
 
-const int referenceIds[] = {ValueDeltaX, ValueDeltaY,  ValueDeltaZ,   ValueDeltaXY,
+const int referenceIds[] = {ValueDeltaX,   ValueDeltaY, ValueDeltaZ, ValueDeltaXY,
                             ValueDeltaXYZ, ValueRefLat, ValueRefLon, ValueRefHeight};
 
 class PositionContextTest : public ::testing::Test
@@ -49,7 +51,7 @@ TEST_F(PositionContextTest, UtmCoordinatesOfKnownPoints)
         {-0.000001, 177.0, 60, 500000.0, 10000000.0 - 0.1105749},
         {45.0, -75.0, 18, 500000.0, 4982950.4},
     };
-    for (const utmCase_t& c : cases) {
+    for (const utmCase_t &c : cases) {
         positionContext_t context;
         const dataValues_t values = add(context, position(c.latitude, c.longitude, 10.0));
         EXPECT_EQ(values.value(ValueUtmZone), c.zone) << c.longitude;
@@ -146,10 +148,10 @@ TEST_F(PositionContextTest, StaticKnownOffsetsAreTakenInTheZoneOfThePosition)
 // or outside the UTM band, must read as it does in a context of its own.
 TEST_F(PositionContextTest, ZoneOfEachPositionWhateverCameBefore)
 {
-    const double positions[][2] = {{0.0, 3.0}, {85.0, 10.0}, {45.0, -75.0}, {0.0, 3.0},
+    const double positions[][2] = {{0.0, 3.0},         {85.0, 10.0}, {45.0, -75.0},     {0.0, 3.0},
                                    {-0.000001, 177.0}, {-85.0, 3.0}, {-0.000001, 177.0}};
     positionContext_t kept;
-    for (const auto& p : positions) {
+    for (const auto &p : positions) {
         positionContext_t fresh;
         const dataValues_t want = add(fresh, position(p[0], p[1], 10.0));
         const dataValues_t got = add(kept, position(p[0], p[1], 10.0));

@@ -19,19 +19,21 @@
 #include <random>
 #include <vector>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 using corvel_test::fileBytes;
 
 // The "label: value" lines of a report by section: the text of the last line
 // without a tab before them (a block title) and the label, e.g.
 // report["Delta X Statistics"]["Mean"].
-QMap<QString, QMap<QString, QString>> parseReport(const QByteArray& text)
+QMap<QString, QMap<QString, QString>> parseReport(const QByteArray &text)
 {
     QMap<QString, QMap<QString, QString>> report;
     QString section;
-    for (const QByteArray& rawLine : text.split('\n')) {
+    for (const QByteArray &rawLine : text.split('\n')) {
         const QString line = QString::fromUtf8(rawLine);
         if (line.isEmpty())
             continue;
@@ -174,16 +176,18 @@ TEST(StaticReceiver, ReportAgreesWithAnIndependentComputation)
 
     // Figures of a series as the report defines them, computed apart.
     struct series_t {
-        const char* section;
+        const char *section;
         std::vector<double> values;
     };
-    const series_t series[] = {{"Delta X Statistics", dE},  {"Delta Y Statistics", dN},
-                               {"Delta Z Statistics", dU},  {"Delta XY Statistics", dH},
+    const series_t series[] = {{"Delta X Statistics", dE},
+                               {"Delta Y Statistics", dN},
+                               {"Delta Z Statistics", dU},
+                               {"Delta XY Statistics", dH},
                                {"Delta XYZ Statistics", d3}};
     // Three decimals in the report, and the round trip through geographic
     // coordinates adds well under a micrometre.
     const double tolerance = 0.0005 + 1e-6;
-    for (const series_t& s : series) {
+    for (const series_t &s : series) {
         std::vector<double> sorted = s.values;
         std::sort(sorted.begin(), sorted.end());
         const double n = double(sorted.size());
@@ -194,9 +198,9 @@ TEST(StaticReceiver, ReportAgreesWithAnIndependentComputation)
         double squares = 0.0;
         for (double v : sorted)
             squares += (v - mean) * (v - mean);
-        const QMap<QString, QString>& block = report[s.section];
+        const QMap<QString, QString> &block = report[s.section];
         ASSERT_EQ(block.size(), 9) << s.section;
-        const std::pair<const char*, double> expected[] = {
+        const std::pair<const char *, double> expected[] = {
             {"Minimum", sorted.front()},
             {"Maximum", sorted.back()},
             {"Median", (sorted[epochs / 2 - 1] + sorted[epochs / 2]) / 2.0},
@@ -207,7 +211,7 @@ TEST(StaticReceiver, ReportAgreesWithAnIndependentComputation)
             {"Standard Deviation", std::sqrt(squares / (n - 1.0))},
             {"Variance", squares / (n - 1.0)},
         };
-        for (const auto& [label, value] : expected)
+        for (const auto &[label, value] : expected)
             EXPECT_NEAR(block.value(label).toDouble(), value, tolerance) << s.section << ' ' << label;
     }
 
@@ -218,14 +222,14 @@ TEST(StaticReceiver, ReportAgreesWithAnIndependentComputation)
     EXPECT_NEAR(report["Delta Y Statistics"]["Standard Deviation"].toDouble(), 0.03, 0.002);
     EXPECT_NEAR(report["Delta Z Statistics"]["Standard Deviation"].toDouble(), 0.05, 0.003);
 
-    auto rmse = [](const std::vector<double>& values) {
+    auto rmse = [](const std::vector<double> &values) {
         double squares = 0.0;
         for (double v : values)
             squares += v * v;
         return std::sqrt(squares / double(values.size()));
     };
     const double rmseR = std::hypot(rmse(dE), rmse(dN));
-    const QMap<QString, QString>& nssda = report["NSSDA Statistics"];
+    const QMap<QString, QString> &nssda = report["NSSDA Statistics"];
     EXPECT_NEAR(nssda["RMSE X"].toDouble(), rmse(dE), tolerance);
     EXPECT_NEAR(nssda["RMSE Y"].toDouble(), rmse(dN), tolerance);
     EXPECT_NEAR(nssda["RMSE R"].toDouble(), rmseR, tolerance);
@@ -234,14 +238,14 @@ TEST(StaticReceiver, ReportAgreesWithAnIndependentComputation)
     EXPECT_NEAR(nssda["Vertical Accuracy"].toDouble(), 1.96 * rmse(dU), tolerance);
 
     // The reference is the mark, the mean position lies next to it.
-    const QMap<QString, QString>& ref = report["Reference Position"];
+    const QMap<QString, QString> &ref = report["Reference Position"];
     EXPECT_EQ(ref["Station"], "WGTN mark");
     EXPECT_EQ(ref["Latitude"], "-41.28650000");
     EXPECT_EQ(ref["Height"], "21.500");
     EXPECT_EQ(ref["UTM Zone"], "60");
     EXPECT_NEAR(ref["WGS84 UTM Easting"].toDouble(), markGrid.x(), 0.00005);
     EXPECT_NEAR(ref["WGS84 UTM Northing"].toDouble(), markGrid.y(), 0.00005);
-    const QMap<QString, QString>& meanPosition = report["Mean Position:"];
+    const QMap<QString, QString> &meanPosition = report["Mean Position:"];
     EXPECT_NEAR(meanPosition["Latitude"].toDouble(), toDegrees(latitudeSum / epochs), 5e-9);
     EXPECT_NEAR(meanPosition["Height"].toDouble(), heightSum / epochs, 0.0005);
     EXPECT_NEAR(meanPosition["WGS84 UTM Northing"].toDouble(), markGrid.y(), 0.005);

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel_test {
+namespace corvel_test
+{
 
 // Whether the WGS84 UTM systems can be made: the geodesy math plug-in and
 // the definition files lie in the runtime tree beside the test program.
@@ -19,7 +20,7 @@ inline bool utmAvailable()
 
 // Fails the current test when the UTM systems are missing: they are part of
 // the build, so their absence is a fault, not a reason to skip.
-#define ASSERT_UTM_AVAILABLE()                                                              \
-    ASSERT_TRUE(corvel_test::utmAvailable())                                                \
-        << "no WGS84 UTM system: the geodesy math plug-in or its definition files are "    \
+#define ASSERT_UTM_AVAILABLE()                                                                               \
+    ASSERT_TRUE(corvel_test::utmAvailable())                                                                 \
+        << "no WGS84 UTM system: the geodesy math plug-in or its definition files are "                      \
            "missing beside the test program"

@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 TEST(ValueIds, TableIsIndexedByIdentifier)
 {
     for (int id = 0; id <= ValueDeltaHeading; ++id) {
-        const valueIdInfo_t* info = valueIdInfo(id);
+        const valueIdInfo_t *info = valueIdInfo(id);
         ASSERT_NE(info, nullptr) << id;
         EXPECT_EQ(info->id, id);
     }
@@ -37,8 +39,7 @@ TEST(ValueIds, AzimuthAndElevationDifferBetweenLbandAndSatellites)
     EXPECT_EQ(valueIdInfo(ValueLbandAzimuth)->decimals, 3);
     EXPECT_EQ(valueIdInfo(ValueSatAzimuth)->kind, SatelliteValue);
     EXPECT_EQ(valueIdInfo(ValueSatAzimuth)->decimals, 2);
-    EXPECT_STREQ(valueIdInfo(ValueLbandElevation)->columnName,
-                 valueIdInfo(ValueSatElevation)->columnName);
+    EXPECT_STREQ(valueIdInfo(ValueLbandElevation)->columnName, valueIdInfo(ValueSatElevation)->columnName);
 }
 
 // Decoders emit the maps from a worker thread: the queued connections find
@@ -46,8 +47,7 @@ TEST(ValueIds, AzimuthAndElevationDifferBetweenLbandAndSatellites)
 TEST(ValueMaps, RegisteredByNameWhenTheLibraryLoads)
 {
     EXPECT_EQ(QMetaType::fromName("corvel::dataValues_t"), QMetaType::fromType<dataValues_t>());
-    EXPECT_EQ(QMetaType::fromName("corvel::satDataValues_t"),
-              QMetaType::fromType<satDataValues_t>());
+    EXPECT_EQ(QMetaType::fromName("corvel::satDataValues_t"), QMetaType::fromType<satDataValues_t>());
 }
 
 } // namespace

@@ -18,16 +18,18 @@
 #include <map>
 #include <memory>
 
-namespace corvel_test {
-namespace {
+namespace corvel_test
+{
+namespace
+{
 
 const QString yorraGraphsPath = QStringLiteral(QUELT_SOURCE_DIR "/resources/appdata/yorragraphs.cfg");
 
 // The header line an output writes, as the yorra family's outputs are set up
 // (three L-band channels, GLONASS satellites included).
-QByteArray headerOf(const QString& type)
+QByteArray headerOf(const QString &type)
 {
-    const std::map<QString, std::function<corvel::deviceOutput_t*()>> outputs = {
+    const std::map<QString, std::function<corvel::deviceOutput_t *()>> outputs = {
         {corvel::OutputTypePvt, [] { return new corvel::pvtOutput_t; }},
         {corvel::OutputTypeQc, [] { return new corvel::qcOutput_t; }},
         {corvel::OutputTypeDiagnostic, [] { return new corvel::diagOutput_t; }},
@@ -36,7 +38,7 @@ QByteArray headerOf(const QString& type)
         {corvel::OutputTypeSatelliteQc, [] { return new corvel::satQcOutput_t; }},
         {corvel::OutputTypeLBand,
          [] {
-             auto* output = new corvel::lbandOutput_t;
+             auto *output = new corvel::lbandOutput_t;
              output->setNumLbandChannels(3);
              return output;
          }},
@@ -61,7 +63,7 @@ class YorraGraphsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (corvel::graphConfig_t* config : corvel::graphConfigSet_t().read(yorraGraphsPath))
+        for (corvel::graphConfig_t *config : corvel::graphConfigSet_t().read(yorraGraphsPath))
             configs.emplace_back(config);
         ASSERT_FALSE(configs.empty()) << "no graphs read from " << qPrintable(yorraGraphsPath);
     }
@@ -71,8 +73,8 @@ protected:
 
 TEST_F(YorraGraphsTest, EveryColumnIsInItsOutputsHeader)
 {
-    for (const auto& config : configs) {
-        for (const QString& type : config->inputTypes()) {
+    for (const auto &config : configs) {
+        for (const QString &type : config->inputTypes()) {
             const QByteArray header = headerOf(type);
             ASSERT_FALSE(header.isEmpty())
                 << qPrintable(config->title) << ": no CSV output " << qPrintable(type);
@@ -81,9 +83,9 @@ TEST_F(YorraGraphsTest, EveryColumnIsInItsOutputsHeader)
             parser.setColumnNames(config->columnsForType(type));
             corvel::csvColumnMap_t mapped;
             QObject::connect(&parser, &corvel::csvParser_t::columnsMapped,
-                             [&mapped](const QString&, const corvel::csvColumnMap_t& map) { mapped = map; });
+                             [&mapped](const QString &, const corvel::csvColumnMap_t &map) { mapped = map; });
             parser.mapColumns(header);
-            for (const QString& column : config->columnsForType(type))
+            for (const QString &column : config->columnsForType(type))
                 EXPECT_GE(mapped.columnIndex(column), 0)
                     << qPrintable(config->title) << ": \"" << qPrintable(column) << "\" is no column of "
                     << qPrintable(type);
@@ -112,7 +114,7 @@ TEST_F(YorraGraphsTest, EveryDataSetInTheFileIsRead)
     EXPECT_EQ(int(configs.size()), graphsInFile);
 
     for (size_t n = 0; n < configs.size(); ++n) {
-        const auto* timeData = dynamic_cast<const corvel::timeDataGraphConfig_t*>(configs[n].get());
+        const auto *timeData = dynamic_cast<const corvel::timeDataGraphConfig_t *>(configs[n].get());
         if (timeData == nullptr)
             continue;
         EXPECT_EQ(timeData->dataSets.size(), setsInFile[int(n)]) << qPrintable(timeData->title);
@@ -121,14 +123,14 @@ TEST_F(YorraGraphsTest, EveryDataSetInTheFileIsRead)
 
 TEST_F(YorraGraphsTest, EveryGraphHasATitleAndUsableAxes)
 {
-    for (const auto& config : configs) {
+    for (const auto &config : configs) {
         EXPECT_FALSE(config->title.isEmpty());
-        if (const auto* timeData = dynamic_cast<const corvel::timeDataGraphConfig_t*>(config.get())) {
+        if (const auto *timeData = dynamic_cast<const corvel::timeDataGraphConfig_t *>(config.get())) {
             EXPECT_FALSE(timeData->dataSets.isEmpty()) << qPrintable(config->title);
             EXPECT_GT(timeData->yAxisTopValue, timeData->yAxisBottomValue) << qPrintable(config->title);
             EXPECT_GT(timeData->yAxisLineInterval, 0) << qPrintable(config->title);
         } else {
-            const auto& scatter = dynamic_cast<const corvel::scatterPlotConfig_t&>(*config);
+            const auto &scatter = dynamic_cast<const corvel::scatterPlotConfig_t &>(*config);
             EXPECT_GT(scatter.radius, 0);
             EXPECT_GT(scatter.ringInterval, 0);
         }

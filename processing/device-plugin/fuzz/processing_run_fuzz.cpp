@@ -20,9 +20,10 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
-[[noreturn]] void fail(const QString& what)
+[[noreturn]] void fail(const QString &what)
 {
     std::fprintf(stderr, "processing run fault: %s\n", qPrintable(what));
     __builtin_trap();
@@ -30,13 +31,13 @@ namespace {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The position context finds the geodesy resources beside the program.
     static int argc = 1;
     static char name[] = "processing-run-fuzz";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication *app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
     (void)app;
     std::setlocale(LC_NUMERIC, "C");
 
@@ -44,16 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString input = dir.filePath(QStringLiteral("input.cyrrel"));
     QFile file(input);
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
         fail(QStringLiteral("cannot write the input into a temporary folder"));
     file.close();
 
-    const corvel_tools::headlessRunResult_t run =
-        corvel_tools::runHeadless(input, corvel::yorraDeviceInfo().outputTypes, corvel::referenceStaticUnknown,
-                                  trevanDataThread_t::defaultMaxPendingPieces);
+    const corvel_tools::headlessRunResult_t run = corvel_tools::runHeadless(
+        input, corvel::yorraDeviceInfo().outputTypes, corvel::referenceStaticUnknown,
+        trevanDataThread_t::defaultMaxPendingPieces);
     if (!run.messages.isEmpty())
         fail(run.messages.join(QStringLiteral("; ")));
-    for (const QString& path : run.outputFiles) {
+    for (const QString &path : run.outputFiles) {
         if (!path.endsWith(QStringLiteral(".csv")))
             continue; // the statistics report is plain text
         const corvel_test::csvTable_t table = corvel_test::readCsvTable(path);

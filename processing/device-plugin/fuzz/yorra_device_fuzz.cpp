@@ -13,9 +13,10 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
-double sum(const corvel::dataValues_t& values)
+double sum(const corvel::dataValues_t &values)
 {
     double total = 0;
     for (double value : values)
@@ -25,13 +26,13 @@ double sum(const corvel::dataValues_t& values)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The position context finds the geodesy resources beside the program.
     static int argc = 1;
     static char name[] = "yorra-device-fuzz";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication *app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
     (void)app;
     std::setlocale(LC_NUMERIC, "C");
 
@@ -46,9 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     corvel::yorraDevice_t device;
     device.setSettings(&settings);
     volatile double seen = 0;
-    QObject::connect(&device, &corvel::device_t::dataGenerated,
-                     [&seen](double time, const corvel::dataValues_t& values) { seen = seen + time + sum(values); });
-    const auto satValues = [&seen](double time, const corvel::satDataValues_t& values) {
+    QObject::connect(
+        &device, &corvel::device_t::dataGenerated,
+        [&seen](double time, const corvel::dataValues_t &values) { seen = seen + time + sum(values); });
+    const auto satValues = [&seen](double time, const corvel::satDataValues_t &values) {
         for (auto it = values.begin(); it != values.end(); ++it)
             seen = seen + time + it.key() + sum(it.value());
     };
@@ -60,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t offset = 0;
     while (offset < size) {
         const size_t piece = std::min(size - offset, size_t(bufSize - buffer.size()));
-        buffer.append(reinterpret_cast<const char*>(data + offset), int(piece));
+        buffer.append(reinterpret_cast<const char *>(data + offset), int(piece));
         offset += piece;
         const int consumed = device.processData(buffer);
         if (consumed < 0 || consumed > buffer.size())

@@ -31,8 +31,10 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 using corvel_test::csvTable_t;
 
@@ -55,7 +57,7 @@ public:
     std::string bytes(std::size_t n)
     {
         std::string text(n, '\0');
-        for (char& c : text)
+        for (char &c : text)
             c = static_cast<char>(next());
         return text;
     }
@@ -67,10 +69,11 @@ private:
 // Calls back with [begin, end) of every text line that starts with the
 // given text: printable characters up to CR LF (end is the CR's offset).
 // A "$" or "[" inside a binary block hardly ever starts one.
-void forEachTextLine(const std::string& bytes, const std::string& lineStart,
-                     const std::function<void(std::size_t, std::size_t)>& take)
+void forEachTextLine(const std::string &bytes, const std::string &lineStart,
+                     const std::function<void(std::size_t, std::size_t)> &take)
 {
-    for (std::size_t at = bytes.find(lineStart); at != std::string::npos; at = bytes.find(lineStart, at + 1)) {
+    for (std::size_t at = bytes.find(lineStart); at != std::string::npos;
+         at = bytes.find(lineStart, at + 1)) {
         std::size_t end = at;
         while (end < bytes.size() && bytes[end] >= ' ' && bytes[end] <= '~')
             ++end;
@@ -125,7 +128,7 @@ struct sample_t {
     std::size_t epochStart(unsigned epoch) const { return epoch == 0 ? 0 : epochEnds[epoch - 1]; }
 };
 
-const sample_t& sample(recordingKind_t kind)
+const sample_t &sample(recordingKind_t kind)
 {
     static const sample_t framesAndSentences(FramesAndSentences);
     static const sample_t sentencesOnly(SentencesOnly);
@@ -153,7 +156,7 @@ struct damageCase_t {
     std::size_t length; // how many flips, or how long a run
 };
 
-void PrintTo(const damageCase_t& c, std::ostream* os)
+void PrintTo(const damageCase_t &c, std::ostream *os)
 {
     *os << c.name;
 }
@@ -161,7 +164,7 @@ void PrintTo(const damageCase_t& c, std::ostream* os)
 std::vector<damageCase_t> damageCases()
 {
     const struct {
-        const char* name;
+        const char *name;
         damageKind_t kind;
         std::uint64_t seed;
         std::size_t length;
@@ -185,7 +188,7 @@ std::vector<damageCase_t> damageCases()
     std::vector<damageCase_t> cases;
     for (recordingKind_t recording : {FramesAndSentences, SentencesOnly}) {
         const std::string prefix = recording == FramesAndSentences ? "" : "sentences_only_";
-        for (const auto& c : common)
+        for (const auto &c : common)
             cases.push_back({prefix + c.name, recording, c.kind, c.seed, c.length});
         // Cut-off points: inside the first item, before the very last byte,
         // and spread over the recording off any regular grid.
@@ -227,15 +230,14 @@ std::string filler(std::size_t length)
 class damager_t
 {
 public:
-    explicit damager_t(const damageCase_t& c)
-        : m_case(c), m_sample(sample(c.recording)), m_random(c.seed)
+    explicit damager_t(const damageCase_t &c) : m_case(c), m_sample(sample(c.recording)), m_random(c.seed)
     {
         m_damaged.bytes = m_sample.bytes;
     }
 
     damaged_t damage()
     {
-        const std::string& bytes = m_sample.bytes;
+        const std::string &bytes = m_sample.bytes;
         switch (m_case.kind) {
         case Undamaged:
             break;
@@ -303,8 +305,9 @@ public:
             // Such lines are dropped. The binary frames keep their CR LF,
             // which belongs to the frame, so every epoch keeps its binary values.
             std::vector<std::size_t> crs;
-            for (const char* lineStart : {"$", "[A2DA]"})
-                forEachTextLine(bytes, lineStart, [&crs](std::size_t, std::size_t end) { crs.push_back(end); });
+            for (const char *lineStart : {"$", "[A2DA]"})
+                forEachTextLine(bytes, lineStart,
+                                [&crs](std::size_t, std::size_t end) { crs.push_back(end); });
             std::sort(crs.rbegin(), crs.rend());
             for (std::size_t cr : crs)
                 m_damaged.bytes.erase(cr, 1);
@@ -339,7 +342,7 @@ private:
 
     // Inserts bytes at an offset of the undamaged recording; an epoch split
     // by them is touched.
-    void insert(std::size_t offset, const std::string& bytes)
+    void insert(std::size_t offset, const std::string &bytes)
     {
         m_damaged.bytes.insert(offset, bytes);
         if (!m_sample.isEpochStart(offset))
@@ -348,12 +351,13 @@ private:
 
     void touchRange(std::size_t begin, std::size_t end)
     {
-        for (unsigned e = m_sample.epochAt(begin); e < m_sample.config.epochs && m_sample.epochStart(e) < end; ++e)
+        for (unsigned e = m_sample.epochAt(begin); e < m_sample.config.epochs && m_sample.epochStart(e) < end;
+             ++e)
             m_damaged.touch(e);
     }
 
-    const damageCase_t& m_case;
-    const sample_t& m_sample;
+    const damageCase_t &m_case;
+    const sample_t &m_sample;
     random_t m_random;
     damaged_t m_damaged;
 };
@@ -368,7 +372,7 @@ struct processed_t {
     std::map<QString, csvTable_t> tables; // by output type
 };
 
-processed_t process(const std::string& bytes)
+processed_t process(const std::string &bytes)
 {
     processed_t processed;
     QTemporaryDir dir;
@@ -382,9 +386,8 @@ processed_t process(const std::string& bytes)
     file.close();
 
     // Without a reference, every line depends on its own epoch only.
-    const corvel_tools::headlessRunResult_t run =
-        corvel_tools::runHeadless(input, yorraDeviceInfo().outputTypes, referenceDynamic,
-                                  trevanDataThread_t::defaultMaxPendingPieces);
+    const corvel_tools::headlessRunResult_t run = corvel_tools::runHeadless(
+        input, yorraDeviceInfo().outputTypes, referenceDynamic, trevanDataThread_t::defaultMaxPendingPieces);
     processed.messages = run.messages;
     for (auto it = run.outputFiles.cbegin(); it != run.outputFiles.cend(); ++it) {
         if (it.value().endsWith(QStringLiteral(".csv")))
@@ -393,21 +396,21 @@ processed_t process(const std::string& bytes)
     return processed;
 }
 
-linesByTime_t linesByTime(const csvTable_t& table)
+linesByTime_t linesByTime(const csvTable_t &table)
 {
     linesByTime_t lines;
-    for (const QList<QByteArray>& row : table.rows)
+    for (const QList<QByteArray> &row : table.rows)
         lines[row.value(0)] = row.join(',');
     return lines;
 }
 
 // The lines of every CSV output of an undamaged recording, by output type.
-const std::map<QString, linesByTime_t>& undamagedLines(recordingKind_t kind)
+const std::map<QString, linesByTime_t> &undamagedLines(recordingKind_t kind)
 {
     static std::map<recordingKind_t, std::map<QString, linesByTime_t>> lines;
     if (!lines.count(kind)) {
-        std::map<QString, linesByTime_t>& byType = lines[kind];
-        for (const auto& [type, table] : process(sample(kind).bytes).tables)
+        std::map<QString, linesByTime_t> &byType = lines[kind];
+        for (const auto &[type, table] : process(sample(kind).bytes).tables)
             byType[type] = linesByTime(table);
     }
     return lines.at(kind);
@@ -419,9 +422,9 @@ class damagedRecording : public ::testing::TestWithParam<damageCase_t>
 
 TEST_P(damagedRecording, intactEpochsKeepTheirLinesOnce)
 {
-    const sample_t& s = sample(GetParam().recording);
+    const sample_t &s = sample(GetParam().recording);
     const damaged_t damaged = damager_t(GetParam()).damage();
-    const std::map<QString, linesByTime_t>& expected = undamagedLines(GetParam().recording);
+    const std::map<QString, linesByTime_t> &expected = undamagedLines(GetParam().recording);
     ASSERT_EQ(expected.size(), std::size_t(6));
     // Sentences wait for a date: without the receiver frames the first
     // epoch's sentences come before the first ZDA.
@@ -435,12 +438,12 @@ TEST_P(damagedRecording, intactEpochsKeepTheirLinesOnce)
     for (unsigned e = 0; e < s.config.epochs; ++e)
         epochOfTime[QByteArray::number(s.epochTime(e), 'f', 3)] = e;
 
-    for (const auto& [type, table] : processed.tables) {
+    for (const auto &[type, table] : processed.tables) {
         SCOPED_TRACE(qPrintable(type));
         // Well formed, each line an epoch of the recording, no epoch twice.
         EXPECT_TRUE(table.faults.isEmpty()) << qPrintable(table.faults.join('\n'));
         std::set<QByteArray> seen;
-        for (const QList<QByteArray>& row : table.rows) {
+        for (const QList<QByteArray> &row : table.rows) {
             EXPECT_TRUE(epochOfTime.count(row.value(0))) << "no such epoch " << row.value(0).constData();
             EXPECT_TRUE(seen.insert(row.value(0)).second) << "twice " << row.value(0).constData();
         }
@@ -449,7 +452,7 @@ TEST_P(damagedRecording, intactEpochsKeepTheirLinesOnce)
         // L-band line also takes the satellite list of an earlier epoch, so
         // of those only the presence counts.
         const linesByTime_t lines = linesByTime(table);
-        for (const auto& [time, line] : expected.at(type)) {
+        for (const auto &[time, line] : expected.at(type)) {
             const unsigned epoch = epochOfTime.at(time);
             const auto found = lines.find(time);
             if (found == lines.end()) {
@@ -463,7 +466,7 @@ TEST_P(damagedRecording, intactEpochsKeepTheirLinesOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(damage, damagedRecording, ::testing::ValuesIn(damageCases()),
-                         [](const ::testing::TestParamInfo<damageCase_t>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<damageCase_t> &info) { return info.param.name; });
 
 } // namespace
 } // namespace corvel

@@ -15,11 +15,13 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 // The lines of a CSV file without its header, split into cells.
-std::vector<QList<QByteArray>> csvLines(const QString& path, QList<QByteArray>* header = nullptr)
+std::vector<QList<QByteArray>> csvLines(const QString &path, QList<QByteArray> *header = nullptr)
 {
     std::vector<QList<QByteArray>> lines;
     QFile file(path);
@@ -53,7 +55,7 @@ protected:
                                         referenceStaticUnknown, trevanDataThread_t::defaultMaxPendingPieces);
     }
 
-    QString output(const QString& type) const { return run.outputFiles.value(type); }
+    QString output(const QString &type) const { return run.outputFiles.value(type); }
 
     QTemporaryDir dir;
     QString input;
@@ -85,7 +87,7 @@ TEST_F(recordingRun, everyEpochBecomesOneLine)
     const int deltaXY = header.indexOf("Delta XY");
     ASSERT_GE(deltaXY, 0);
     unsigned int offsets = 0;
-    for (const QList<QByteArray>& line : pvt) {
+    for (const QList<QByteArray> &line : pvt) {
         if (line[deltaXY].isEmpty())
             continue;
         ++offsets;
@@ -103,7 +105,7 @@ TEST_F(recordingRun, everyEpochBecomesOneLine)
 }
 
 // Statistics report lines that do not name the input.
-QStringList reportLines(const QString& path)
+QStringList reportLines(const QString &path)
 {
     QStringList lines;
     QFile file(path);
@@ -143,7 +145,7 @@ TEST(repeatedSpans, reportCountsEveryEpochOnce)
         }
     }
     const QStringList types{OutputTypePvt, OutputTypeDiagnostic, OutputTypeStats};
-    const auto process = [&](const char* name, const std::string& bytes) {
+    const auto process = [&](const char *name, const std::string &bytes) {
         QFile file(dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), qint64(bytes.size()));
@@ -191,9 +193,9 @@ TEST_F(weekRolloverRun, epochsAfterALostWeekKeepTheirTimes)
     for (size_t i = 0; i < diag.size(); ++i)
         ASSERT_EQ(diag[i][0], QByteArray::number(config.startTime + double(i), 'f', 3)) << "line " << i;
     // No file has a time outside the recording or out of order.
-    for (const QString& type : {OutputTypePvt, OutputTypeLBand, OutputTypeQc, OutputTypeSatellite}) {
+    for (const QString &type : {OutputTypePvt, OutputTypeLBand, OutputTypeQc, OutputTypeSatellite}) {
         double last = 0;
-        for (const QList<QByteArray>& line : csvLines(output(type))) {
+        for (const QList<QByteArray> &line : csvLines(output(type))) {
             const double time = line[0].toDouble();
             ASSERT_GT(time, last) << type.toStdString();
             ASSERT_LE(time, summary.lastEpochTime) << type.toStdString();

@@ -2,11 +2,11 @@
 #include "decoding/receiver/testsupport/payloads.h"
 #include "decoding/receiver/testsupport/recordingwriter.h"
 
-#include "processing/device-plugin/yorradevice.h"
 #include "processing/core/deviceinfo.h"
 #include "processing/core/outputtypes.h"
 #include "processing/core/tests/emissionrecorder.h"
 #include "processing/core/valueids.h"
+#include "processing/device-plugin/yorradevice.h"
 #include "processing/device-plugin/yorradeviceinfo.h"
 
 #include <cmath>
@@ -17,15 +17,17 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel {
-namespace {
+namespace corvel
+{
+namespace
+{
 
 using corvel_test::emission_t;
 using corvel_test::emissionRecorder_t;
 using corvel_test::settingsWith;
 using namespace yorra_test;
 
-const QStringList allOutputs = {OutputTypePvt,       OutputTypeLBand,     OutputTypeQc,
+const QStringList allOutputs = {OutputTypePvt,        OutputTypeLBand,     OutputTypeQc,
                                 OutputTypeDiagnostic, OutputTypeSatellite, OutputTypeSatelliteQc,
                                 OutputTypeStats};
 
@@ -57,7 +59,7 @@ struct decoded_t {
     int consumed = 0;
 };
 
-decoded_t decode(const std::string& bytes, const QStringList& outputs = allOutputs)
+decoded_t decode(const std::string &bytes, const QStringList &outputs = allOutputs)
 {
     yorraDevice_t device;
     device.setSettings(settingsWith(outputs).get());
@@ -69,16 +71,16 @@ decoded_t decode(const std::string& bytes, const QStringList& outputs = allOutpu
     return result;
 }
 
-std::vector<emission_t> only(const std::vector<emission_t>& all, emission_t::kind_t kind)
+std::vector<emission_t> only(const std::vector<emission_t> &all, emission_t::kind_t kind)
 {
     std::vector<emission_t> result;
-    for (const emission_t& e : all)
+    for (const emission_t &e : all)
         if (e.kind == kind)
             result.push_back(e);
     return result;
 }
 
-void expectValues(const dataValues_t& actual, const dataValues_t& expected, const std::string& what)
+void expectValues(const dataValues_t &actual, const dataValues_t &expected, const std::string &what)
 {
     EXPECT_EQ(actual.keys(), expected.keys()) << what;
     for (auto it = expected.begin(); it != expected.end(); ++it)
@@ -119,7 +121,7 @@ pvt1bPayload_t samplePvt()
 TEST(yorraDeviceInfo, describesTheReceiverFamily)
 {
     yorraDevice_t device;
-    const deviceInfo_t* info = device.deviceInfo();
+    const deviceInfo_t *info = device.deviceInfo();
     ASSERT_EQ(info, &yorraDeviceInfo());
     EXPECT_EQ(info->typeId, "yorra");
     EXPECT_EQ(info->displayName, "Cyrrel");
@@ -133,24 +135,38 @@ TEST(yorraDeviceInfo, describesTheReceiverFamily)
 
 TEST(yorraDevice, pvtGivesPositionVelocityAndSatelliteUse)
 {
-    const decoded_t d = decode(recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode()).bytes());
+    const decoded_t d =
+        decode(recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode()).bytes());
     ASSERT_EQ(d.emissions.size(), 2u);
-    const emission_t& values = d.emissions[0];
+    const emission_t &values = d.emissions[0];
     ASSERT_EQ(values.kind, emission_t::Data);
     EXPECT_EQ(values.time, wednesdayUnix);
     const double hdop = 1.0, vdop = 1.2;
     expectValues(ownValues(values.values),
-                 {{ValueLat, -36.5}, {ValueLon, 174.75}, {ValueHeight, 73.25},
-                  {ValueVelocityX, 2.0}, {ValueVelocityY, 1.0}, {ValueVelocityZ, -0.5},
-                  {ValueVelocityXY, std::sqrt(5.0)}, {ValueVelocityXYZ, std::sqrt(5.25)},
-                  {ValueHdop, hdop}, {ValueVdop, vdop}, {ValuePdop, std::hypot(hdop, vdop)},
-                  {ValueNavMode, 3}, {ValueFreqMode, 2}, {ValuePfom, 1.5}, {ValueCorrectionMode, 5},
-                  {ValueCorrectionSource, 2}, {ValueCorrectionAge, 2.5},
-                  {ValueGpsSatsUsed, 2}, {ValueGlonassSatsUsed, 1}, {ValueSatsUsed, 3}},
+                 {{ValueLat, -36.5},
+                  {ValueLon, 174.75},
+                  {ValueHeight, 73.25},
+                  {ValueVelocityX, 2.0},
+                  {ValueVelocityY, 1.0},
+                  {ValueVelocityZ, -0.5},
+                  {ValueVelocityXY, std::sqrt(5.0)},
+                  {ValueVelocityXYZ, std::sqrt(5.25)},
+                  {ValueHdop, hdop},
+                  {ValueVdop, vdop},
+                  {ValuePdop, std::hypot(hdop, vdop)},
+                  {ValueNavMode, 3},
+                  {ValueFreqMode, 2},
+                  {ValuePfom, 1.5},
+                  {ValueCorrectionMode, 5},
+                  {ValueCorrectionSource, 2},
+                  {ValueCorrectionAge, 2.5},
+                  {ValueGpsSatsUsed, 2},
+                  {ValueGlonassSatsUsed, 1},
+                  {ValueSatsUsed, 3}},
                  "PVT1B");
     EXPECT_TRUE(values.values.contains(ValueUtmZone)) << "the position went to the position context";
 
-    const emission_t& sats = d.emissions[1];
+    const emission_t &sats = d.emissions[1];
     ASSERT_EQ(sats.kind, emission_t::Sat);
     EXPECT_EQ(sats.time, wednesdayUnix);
     EXPECT_EQ(sats.satValues.size(), 64);
@@ -179,7 +195,7 @@ TEST(yorraDevice, pvtSatelliteUseFollowsEachMessage)
         unsigned int sat;
         double used[4];
     } cases[] = {{1, {1, 1, 0, 1}}, {2, {0, 0, 1, 0}}, {5, {1, 1, 0, 1}}, {67, {1, 1, 0, 1}}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(sats[i].satValues.value(c.sat).value(ValueSatUsedStatus, -1), c.used[i])
                 << "satellite " << c.sat << ", message " << i;
@@ -188,9 +204,10 @@ TEST(yorraDevice, pvtSatelliteUseFollowsEachMessage)
 
 TEST(yorraDevice, pvtOutputFlagsChooseItsValues)
 {
-    const std::string frame = recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode()).bytes();
+    const std::string frame =
+        recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode()).bytes();
     const struct {
-        const char* name;
+        const char *name;
         QStringList outputs;
         QList<int> ids;
         bool satellites;
@@ -199,7 +216,7 @@ TEST(yorraDevice, pvtOutputFlagsChooseItsValues)
         {"Satellite", {OutputTypeSatellite}, {}, true},
         {"QA/QC", {OutputTypeQc}, {}, false},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const decoded_t d = decode(frame, c.outputs);
         const std::vector<emission_t> values = only(d.emissions, emission_t::Data);
@@ -217,10 +234,11 @@ TEST(yorraDevice, pvtWithoutPositionGivesOnlySatelliteUse)
 {
     pvt1bPayload_t pvt = samplePvt();
     pvt.status = 0x0C;
-    const decoded_t d = decode(recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), pvt.encode()).bytes());
+    const decoded_t d =
+        decode(recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), pvt.encode()).bytes());
     ASSERT_EQ(d.emissions.size(), 2u);
-    expectValues(d.emissions[0].values, {{ValueGpsSatsUsed, 2}, {ValueGlonassSatsUsed, 1}, {ValueSatsUsed, 3}},
-                 "no position");
+    expectValues(d.emissions[0].values,
+                 {{ValueGpsSatsUsed, 2}, {ValueGlonassSatsUsed, 1}, {ValueSatsUsed, 3}}, "no position");
 }
 
 TEST(yorraDevice, pvtSkipsUsageOfFurtherConstellations)
@@ -228,7 +246,8 @@ TEST(yorraDevice, pvtSkipsUsageOfFurtherConstellations)
     pvt1bPayload_t pvt = samplePvt();
     pvt.constelMask = 0x05; // GPS and a third constellation, no GLONASS
     pvt.satUse = {{0x01, 0}, {0xFF, 0}};
-    const decoded_t d = decode(recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), pvt.encode()).bytes());
+    const decoded_t d =
+        decode(recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), pvt.encode()).bytes());
     ASSERT_EQ(d.emissions.size(), 2u);
     EXPECT_EQ(d.emissions[0].values.value(ValueGpsSatsUsed), 1.0);
     EXPECT_EQ(d.emissions[0].values.value(ValueGlonassSatsUsed, -1), 0.0);
@@ -245,13 +264,19 @@ TEST(yorraDevice, pseudorangeStatisticsWithPvt)
     ASSERT_EQ(d.emissions.size(), 1u);
     EXPECT_EQ(d.emissions[0].time, wednesdayUnix);
     expectValues(d.emissions[0].values,
-                 {{ValueRms, 0.5}, {ValueSemiMajor, 1.2}, {ValueSemiMinor, 0.8}, {ValueOrientation, 30.0},
-                  {ValueSdLatError, 0.3}, {ValueSdLonError, 0.4}, {ValueSdAltError, 0.9}},
+                 {{ValueRms, 0.5},
+                  {ValueSemiMajor, 1.2},
+                  {ValueSemiMinor, 0.8},
+                  {ValueOrientation, 30.0},
+                  {ValueSdLatError, 0.3},
+                  {ValueSdLonError, 0.4},
+                  {ValueSdAltError, 0.9}},
                  "PSEUDORANGESTATSB");
     EXPECT_TRUE(decode(frame, {OutputTypeStats}).emissions.empty());
-    const std::string shortFrame = recordingWriter_t()
-                                       .binaryFrame("PSEUDORANGESTATSB", at(wednesdayMs), stats.encode().substr(0, 55))
-                                       .bytes();
+    const std::string shortFrame =
+        recordingWriter_t()
+            .binaryFrame("PSEUDORANGESTATSB", at(wednesdayMs), stats.encode().substr(0, 55))
+            .bytes();
     EXPECT_TRUE(decode(shortFrame).emissions.empty());
 }
 
@@ -275,16 +300,26 @@ TEST(yorraDevice, channelStatusGivesSatellitesInViewAndTracked)
         recordingWriter_t().binaryFrame("CHNLSTATUS1B", at(wednesdayMs), sampleChannels().encode()).bytes());
     ASSERT_EQ(d.emissions.size(), 2u);
     expectValues(d.emissions[0].values, {{ValueSatsInView, 9}, {ValueSatsTracked, 3}}, "epoch");
-    const satDataValues_t& sats = d.emissions[1].satValues;
+    const satDataValues_t &sats = d.emissions[1].satValues;
     EXPECT_EQ(sats.keys(), (QList<unsigned int>{5, 7, 12, 67}));
-    expectValues(sats.value(5), {{ValueSatAzimuth, 120}, {ValueSatElevation, 45}, {ValueSatL1, 45}, {ValueSatL2, 35},
-                                 {ValueSatTrackingStatus, 1}}, "GPS 5");
-    expectValues(sats.value(67), {{ValueSatAzimuth, 200}, {ValueSatElevation, 30}, {ValueSatL1, 40},
-                                  {ValueSatTrackingStatus, 1}}, "GLONASS 67");
-    expectValues(sats.value(12), {{ValueSatAzimuth, 300}, {ValueSatElevation, 5}, {ValueSatTrackingStatus, 0}},
+    expectValues(sats.value(5),
+                 {{ValueSatAzimuth, 120},
+                  {ValueSatElevation, 45},
+                  {ValueSatL1, 45},
+                  {ValueSatL2, 35},
+                  {ValueSatTrackingStatus, 1}},
+                 "GPS 5");
+    expectValues(
+        sats.value(67),
+        {{ValueSatAzimuth, 200}, {ValueSatElevation, 30}, {ValueSatL1, 40}, {ValueSatTrackingStatus, 1}},
+        "GLONASS 67");
+    expectValues(sats.value(12),
+                 {{ValueSatAzimuth, 300}, {ValueSatElevation, 5}, {ValueSatTrackingStatus, 0}},
                  "signal type 2");
-    expectValues(sats.value(7), {{ValueSatAzimuth, 90}, {ValueSatElevation, 60}, {ValueSatL1, 30},
-                                 {ValueSatTrackingStatus, 1}}, "GPS 7");
+    expectValues(
+        sats.value(7),
+        {{ValueSatAzimuth, 90}, {ValueSatElevation, 60}, {ValueSatL1, 30}, {ValueSatTrackingStatus, 1}},
+        "GPS 7");
 
     const decoded_t pvtOnly = decode(
         recordingWriter_t().binaryFrame("CHNLSTATUS1B", at(wednesdayMs), sampleChannels().encode()).bytes(),
@@ -304,9 +339,9 @@ TEST(yorraDevice, channelStatusGivesSatellitesInViewAndTracked)
 TEST(yorraDevice, entryCountsNeverLeadPastThePayload)
 {
     struct countCase_t {
-        const char* name;
+        const char *name;
         std::string frame;
-        std::function<void(const decoded_t&)> check;
+        std::function<void(const decoded_t &)> check;
     };
 
     // CHNLSTATUS1B whose last block announces signals that are not there.
@@ -344,25 +379,29 @@ TEST(yorraDevice, entryCountsNeverLeadPastThePayload)
     const countCase_t cases[] = {
         {"channel block without its signals",
          recordingWriter_t().binaryFrame("CHNLSTATUS1B", at(wednesdayMs), noSignalsPayload).bytes(),
-         [](const decoded_t& d) {
+         [](const decoded_t &d) {
              const std::vector<emission_t> sats = only(d.emissions, emission_t::Sat);
              ASSERT_EQ(sats.size(), 1u);
              expectValues(sats[0].satValues.value(5),
-                          {{ValueSatAzimuth, 120}, {ValueSatElevation, 45}, {ValueSatTrackingStatus, 0}}, "GPS 5");
+                          {{ValueSatAzimuth, 120}, {ValueSatElevation, 45}, {ValueSatTrackingStatus, 0}},
+                          "GPS 5");
          }},
         {"channel block with one of its signals",
          recordingWriter_t().binaryFrame("CHNLSTATUS1B", at(wednesdayMs), oneSignalPayload).bytes(),
-         [](const decoded_t& d) {
+         [](const decoded_t &d) {
              const std::vector<emission_t> sats = only(d.emissions, emission_t::Sat);
              ASSERT_EQ(sats.size(), 1u);
              EXPECT_EQ(sats[0].satValues.keys(), QList<unsigned int>{5});
              expectValues(sats[0].satValues.value(5),
-                          {{ValueSatAzimuth, 120}, {ValueSatElevation, 45}, {ValueSatL1, 45},
-                           {ValueSatTrackingStatus, 1}}, "GPS 5");
+                          {{ValueSatAzimuth, 120},
+                           {ValueSatElevation, 45},
+                           {ValueSatL1, 45},
+                           {ValueSatTrackingStatus, 1}},
+                          "GPS 5");
          }},
         {"satellite usage of five constellations, one entry",
          recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), pvt.encode()).bytes(),
-         [](const decoded_t& d) {
+         [](const decoded_t &d) {
              ASSERT_EQ(d.emissions.size(), 2u);
              EXPECT_EQ(d.emissions[0].values.value(ValueGpsSatsUsed), 1.0);
              EXPECT_EQ(d.emissions[0].values.value(ValueGlonassSatsUsed, -1), 0.0);
@@ -373,26 +412,27 @@ TEST(yorraDevice, entryCountsNeverLeadPastThePayload)
              .binaryFrame("SFSATLIST1B", at(wednesdayMs), listPayload)
              .binaryFrame("SFSTATUS1B", at(wednesdayMs + 1000), allCodes.encode())
              .bytes(),
-         [](const decoded_t& d) {
+         [](const decoded_t &d) {
              const std::vector<emission_t> lband = only(d.emissions, emission_t::Lband);
              ASSERT_EQ(lband.size(), 1u);
              ASSERT_EQ(lband[0].satValues.size(), 6);
-             for (const dataValues_t& channel : lband[0].satValues) {
+             for (const dataValues_t &channel : lband[0].satValues) {
                  const int id = int(channel.value(ValueLbandChannel));
                  EXPECT_EQ(channel.contains(ValueLbandElevation), id == 402 || id == 643) << id;
              }
          }},
         {"L-band status of two hundred, two blocks",
          recordingWriter_t().binaryFrame("SFSTATUS1B", at(wednesdayMs), statusPayload).bytes(),
-         [](const decoded_t& d) {
+         [](const decoded_t &d) {
              const std::vector<emission_t> lband = only(d.emissions, emission_t::Lband);
              ASSERT_EQ(lband.size(), 1u);
              EXPECT_EQ(lband[0].satValues.keys(), (QList<unsigned int>{0, 1}));
-             for (const dataValues_t& channel : lband[0].satValues)
-                 EXPECT_EQ(channel.value(ValueLbandActive), 0.0) << "the satellite in use lies past the payload";
+             for (const dataValues_t &channel : lband[0].satValues)
+                 EXPECT_EQ(channel.value(ValueLbandActive), 0.0)
+                     << "the satellite in use lies past the payload";
          }},
     };
-    for (const countCase_t& c : cases) {
+    for (const countCase_t &c : cases) {
         SCOPED_TRACE(c.name);
         c.check(decode(c.frame));
     }
@@ -403,15 +443,18 @@ TEST(yorraDevice, lbandChannelsFollowTheBlocksWithKnownCodes)
     sfStatus1bPayload_t status;
     status.blocks = {{1, 160}, {9, 100}, {3, 120}};
     status.satelliteInUse = 3;
-    const std::string frame = recordingWriter_t().binaryFrame("SFSTATUS1B", at(wednesdayMs), status.encode()).bytes();
+    const std::string frame =
+        recordingWriter_t().binaryFrame("SFSTATUS1B", at(wednesdayMs), status.encode()).bytes();
     const decoded_t d = decode(frame);
     ASSERT_EQ(d.emissions.size(), 1u);
     ASSERT_EQ(d.emissions[0].kind, emission_t::Lband);
     EXPECT_EQ(d.emissions[0].time, wednesdayUnix);
-    const satDataValues_t& channels = d.emissions[0].satValues;
+    const satDataValues_t &channels = d.emissions[0].satValues;
     ASSERT_EQ(channels.keys(), (QList<unsigned int>{0, 1}));
-    expectValues(channels.value(0), {{ValueLbandActive, 0}, {ValueLbandSnr, 40}, {ValueLbandChannel, 402}}, "0");
-    expectValues(channels.value(1), {{ValueLbandActive, 1}, {ValueLbandSnr, 30}, {ValueLbandChannel, 643}}, "1");
+    expectValues(channels.value(0), {{ValueLbandActive, 0}, {ValueLbandSnr, 40}, {ValueLbandChannel, 402}},
+                 "0");
+    expectValues(channels.value(1), {{ValueLbandActive, 1}, {ValueLbandSnr, 30}, {ValueLbandChannel, 643}},
+                 "1");
     EXPECT_TRUE(decode(frame, {OutputTypePvt, OutputTypeSatellite}).emissions.empty());
 }
 
@@ -427,10 +470,10 @@ TEST(yorraDevice, lbandLookAnglesComeFromARecentSatelliteList)
 
     recordingWriter_t w;
     w.binaryFrame("SFSATLIST1B", at(wednesdayMs), list.encode())
-        .binaryFrame("SFSTATUS1B", at(wednesdayMs + 1000), status.encode())  // listed elevation
-        .binaryFrame("PVT1B", at(wednesdayMs + 2000), noFix.encode())        // no position: nothing changes
+        .binaryFrame("SFSTATUS1B", at(wednesdayMs + 1000), status.encode()) // listed elevation
+        .binaryFrame("PVT1B", at(wednesdayMs + 2000), noFix.encode())       // no position: nothing changes
         .binaryFrame("SFSTATUS1B", at(wednesdayMs + 2000), status.encode())
-        .binaryFrame("PVT1B", at(wednesdayMs + 3000), pvt.encode())          // look angles from the receiver
+        .binaryFrame("PVT1B", at(wednesdayMs + 3000), pvt.encode()) // look angles from the receiver
         .binaryFrame("SFSTATUS1B", at(wednesdayMs + 3000), status.encode())
         .binaryFrame("SFSTATUS1B", at(wednesdayMs + 10000), status.encode()) // the list is too old
         .binaryFrame("SFSATLIST1B", at(wednesdayMs + 11000), list.encode())
@@ -453,10 +496,10 @@ TEST(yorraDevice, lbandLookAnglesComeFromARecentSatelliteList)
     EXPECT_FALSE(channel(4).contains(ValueLbandAzimuth));
 }
 
-const char* a2daBody(double weekSeconds, char* buffer, size_t size)
+const char *a2daBody(double weekSeconds, char *buffer, size_t size)
 {
-    std::snprintf(buffer, size,
-                  "%.3f,1,2,3,4,5,6,7,0.8,0.9,1.0,1.1,0.15,1.5,3.3,1.2,0.1,0.2,0.3,0.4,EXT", weekSeconds);
+    std::snprintf(buffer, size, "%.3f,1,2,3,4,5,6,7,0.8,0.9,1.0,1.1,0.15,1.5,3.3,1.2,0.1,0.2,0.3,0.4,EXT",
+                  weekSeconds);
     return buffer;
 }
 
@@ -468,13 +511,21 @@ TEST(yorraDevice, diagnosticsNeedTheGpsWeekOfABinaryMessage)
         .binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode())
         .textFrame("A2DA", a2daBody(3 * 86400.0 + 1, body, sizeof body))
         .textFrame("A2DA", "1.5,1,2,3,4,5,6,7,x,0.9");
-    const std::vector<emission_t> values = only(decode(w.bytes(), {OutputTypeDiagnostic}).emissions, emission_t::Data);
+    const std::vector<emission_t> values =
+        only(decode(w.bytes(), {OutputTypeDiagnostic}).emissions, emission_t::Data);
     ASSERT_EQ(values.size(), 2u);
     EXPECT_EQ(values[0].time, wednesdayUnix + 1);
     expectValues(values[0].values,
-                 {{ValueL1Agc, 0.8}, {ValueL2Agc, 0.9}, {ValueL5Agc, 1.0}, {ValueLbandAgc, 1.1},
-                  {ValueOscillatorTemp, 0.15 * 228.44024169921875}, {ValuePower1V5, 1.5}, {ValuePower3V3, 3.3},
-                  {ValuePower1V2, 1.2}, {ValueG1Agc, 0.1}, {ValueG2Agc, 0.2}},
+                 {{ValueL1Agc, 0.8},
+                  {ValueL2Agc, 0.9},
+                  {ValueL5Agc, 1.0},
+                  {ValueLbandAgc, 1.1},
+                  {ValueOscillatorTemp, 0.15 * 228.44024169921875},
+                  {ValuePower1V5, 1.5},
+                  {ValuePower3V3, 3.3},
+                  {ValuePower1V2, 1.2},
+                  {ValueG1Agc, 0.1},
+                  {ValueG2Agc, 0.2}},
                  "A2DA");
     expectValues(values[1].values, {{ValueL2Agc, 0.9}}, "a field that is no number");
 
@@ -494,12 +545,13 @@ TEST(yorraDevice, gpsAlmanacSetsTheLeapSeconds)
 
     recordingWriter_t w;
     w.binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode())
-        .binaryFrame("ALM1B", at(wednesdayMs), glonass)                              // not GPS: no effect
-        .binaryFrame("ALM1B", at(wednesdayMs), almanac.encode().substr(0, 853))      // too short
+        .binaryFrame("ALM1B", at(wednesdayMs), glonass)                         // not GPS: no effect
+        .binaryFrame("ALM1B", at(wednesdayMs), almanac.encode().substr(0, 853)) // too short
         .binaryFrame("PVT1B", at(wednesdayMs + 1000), samplePvt().encode())
         .binaryFrame("ALM1B", at(wednesdayMs), almanac.encode())
         .binaryFrame("PVT1B", at(wednesdayMs + 2000), samplePvt().encode());
-    const std::vector<emission_t> values = only(decode(w.bytes(), {OutputTypePvt}).emissions, emission_t::Data);
+    const std::vector<emission_t> values =
+        only(decode(w.bytes(), {OutputTypePvt}).emissions, emission_t::Data);
     ASSERT_EQ(values.size(), 3u);
     EXPECT_EQ(values[0].time, wednesdayUnix);
     EXPECT_EQ(values[1].time, wednesdayUnix + 1);
@@ -522,7 +574,7 @@ TEST(yorraDevice, sentencesTakeTheDateOfTheLastBinaryMessage)
         .nmea("PNCTMDE," + tod + ",7,2,3.5,0.25,0.1,0.2,0.3");
     const decoded_t d = decode(w.bytes());
     std::vector<std::pair<emission_t::kind_t, QList<int>>> seen;
-    for (const emission_t& e : d.emissions) {
+    for (const emission_t &e : d.emissions) {
         if (e.time == wednesdayUnix)
             continue; // the PVT1B itself
         EXPECT_EQ(e.time, wednesdayUnix + 1);
@@ -549,7 +601,7 @@ TEST(yorraDevice, oneEpochHasOneTimeWhateverReportsIt)
         double offset; // seconds added to the epoch in the sentences
     } timeTexts[] = {{2, 0.0}, {3, 0.0}, {4, 0.0004}, {4, -0.0004}};
     char body[200];
-    for (const auto& text : timeTexts) {
+    for (const auto &text : timeTexts) {
         for (std::uint32_t ms : {0u, 10u, 100u, 200u, 300u, 330u, 700u, 900u, 990u}) {
             for (std::uint32_t day = 0; day < 7; ++day) {
                 const std::uint32_t towMs = day * 86400000u + 45296000u + ms; // 12:34:56 plus the fraction
@@ -574,8 +626,10 @@ TEST(yorraDevice, oneEpochHasOneTimeWhateverReportsIt)
 
 TEST(yorraDevice, consumesWholeItemsOnlyAndSkipsDamagedOnes)
 {
-    const std::string good = recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode()).bytes();
-    std::string badCrc = recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs + 500), samplePvt().encode()).bytes();
+    const std::string good =
+        recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode()).bytes();
+    std::string badCrc =
+        recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs + 500), samplePvt().encode()).bytes();
     badCrc[20] ^= 0x01;
     recordingWriter_t w;
     w.raw(good).raw(badCrc).nmea("GPGGA,1*00").raw("noise without frames\r\n").raw(good);

@@ -2,9 +2,10 @@
 
 #include <QFile>
 
-namespace corvel_test {
+namespace corvel_test
+{
 
-csvTable_t readCsvTable(const QString& path)
+csvTable_t readCsvTable(const QString &path)
 {
     csvTable_t table;
     QFile file(path);
@@ -31,7 +32,9 @@ csvTable_t readCsvTable(const QString& path)
         } else {
             if (cells.size() != table.header.size())
                 table.faults << QStringLiteral("line %1 has %2 cells, the header %3")
-                                    .arg(lineNumber).arg(cells.size()).arg(table.header.size());
+                                    .arg(lineNumber)
+                                    .arg(cells.size())
+                                    .arg(table.header.size());
             table.rows.push_back(cells);
         }
         start = end + lineEnd.size();

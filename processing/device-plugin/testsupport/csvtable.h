@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace corvel_test {
+namespace corvel_test
+{
 
 // An output CSV file read back byte for byte, to check its form: the
 // header's column names, the cells of every line after it, and the faults
@@ -19,6 +20,6 @@ struct csvTable_t {
     QStringList faults;
 };
 
-csvTable_t readCsvTable(const QString& path);
+csvTable_t readCsvTable(const QString &path);
 
 } // namespace corvel_test

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace corvel_test {
-namespace {
+namespace corvel_test
+{
+namespace
+{
 
 class ControlImageTest : public ::testing::TestWithParam<controlImage_t>
 {

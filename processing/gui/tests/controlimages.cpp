@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
-namespace corvel_test {
+namespace corvel_test
+{
 
-namespace {
+namespace
+{
 
 // One hour of two curves with everything a time-data graph draws: grid and
 // labels of both axes, the legend, the title, the rotated axis label, a gap
@@ -51,8 +53,8 @@ QImage renderManyCurves()
     corvel::graphContext_t context;
     context.startTime = 1700000000;
     context.endTime = 1700000600;
-    const char* const colours[] = {"#0000ff", "#ff0000", "#008000", "#ff8000", "#800080", "#008080", "#000000",
-                                   "#808000"};
+    const char *const colours[] = {"#0000ff", "#ff0000", "#008000", "#ff8000",
+                                   "#800080", "#008080", "#000000", "#808000"};
     std::vector<std::string> names;
     corvel::timeDataGraphConfig_t config = timeDataConfig(30, 55, 5);
     for (int satellite = 1; satellite <= 32; ++satellite) {
@@ -108,7 +110,7 @@ QImage renderScatter()
 
 } // namespace
 
-const std::vector<controlImage_t>& controlImages()
+const std::vector<controlImage_t> &controlImages()
 {
     static const std::vector<controlImage_t> images = {
         {"time-data", renderTimeData},

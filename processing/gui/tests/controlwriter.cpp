@@ -7,12 +7,13 @@
 
 #include <clocale>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const int failures = quelt_test::writeControlImages(corvel_test::controlImages(), corvel_test::controlImageDir());
+    const int failures =
+        quelt_test::writeControlImages(corvel_test::controlImages(), corvel_test::controlImageDir());
     return failures == 0 ? 0 : 1;
 }

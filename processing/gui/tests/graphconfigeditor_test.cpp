@@ -21,7 +21,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 using corvel::graphContext_t;
 using corvel::scatterPlotConfig_t;
@@ -37,7 +38,7 @@ const QString EndTime = QStringLiteral("xAxisEndTimeEdit");
 const QString AutoInterval = QStringLiteral("xAxisAutoIntervalCombo");
 const QString TimeInterval = QStringLiteral("xAxisLineIntervalEdit");
 
-QDateTime utc(const char* text)
+QDateTime utc(const char *text)
 {
     QDateTime time = QDateTime::fromString(QLatin1String(text), Qt::ISODate);
     time.setTimeSpec(Qt::UTC);
@@ -48,16 +49,15 @@ QDateTime utc(const char* text)
 class timeDataEditorTest : public ::testing::Test
 {
 protected:
-    template <class T>
-    T* entry(const QString& name)
+    template <class T> T *entry(const QString &name)
     {
-        T* widget = editor.findChild<T*>(name);
+        T *widget = editor.findChild<T *>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;
     }
-    QLineEdit* line(const QString& name) { return entry<QLineEdit>(name); }
-    QDateTimeEdit* time(const QString& name) { return entry<QDateTimeEdit>(name); }
-    QComboBox* autoCombo() { return entry<QComboBox>(AutoInterval); }
+    QLineEdit *line(const QString &name) { return entry<QLineEdit>(name); }
+    QDateTimeEdit *time(const QString &name) { return entry<QDateTimeEdit>(name); }
+    QComboBox *autoCombo() { return entry<QComboBox>(AutoInterval); }
 
     // A valid set of entries: 0..10 step 2, one hour, interval 00:30.
     void fillValid()
@@ -88,15 +88,15 @@ TEST_F(timeDataEditorTest, FormStartsWithTheIntervalEntryEnabledAndItsDefaultTex
 }
 
 struct invalidEntries_t {
-    const char* name;
-    const char* top;
-    const char* bottom;
-    const char* interval;
-    const char* start;
-    const char* end;
+    const char *name;
+    const char *top;
+    const char *bottom;
+    const char *interval;
+    const char *start;
+    const char *end;
     int autoIndex;
-    const char* timeInterval;
-    const char* errors;
+    const char *timeInterval;
+    const char *errors;
 };
 
 class timeDataEditorErrorsTest : public timeDataEditorTest,
@@ -106,7 +106,7 @@ class timeDataEditorErrorsTest : public timeDataEditorTest,
 
 TEST_P(timeDataEditorErrorsTest, ReportsEveryInvalidEntryInOrder)
 {
-    const invalidEntries_t& c = GetParam();
+    const invalidEntries_t &c = GetParam();
     fillValid();
     line(TopValue)->setText(c.top);
     line(BottomValue)->setText(c.bottom);
@@ -135,8 +135,8 @@ const invalidEntries_t InvalidEntries[] = {
      "Start time must be less than end time\nEnd Time must be after Start Time\n"},
     {"IntervalWithoutColon", "10", "0", "2", "2023-11-14T22:00:00", "2023-11-14T23:00:00", 0, "90",
      "Invalid time interval\n"},
-    {"IntervalWithoutMinutes", "10", "0", "2", "2023-11-14T22:00:00", "2023-11-14T23:00:00", 0, "1:",
-     "Invalid time interval\n"},
+    {"IntervalWithoutMinutes", "10", "0", "2", "2023-11-14T22:00:00", "2023-11-14T23:00:00", 0,
+     "1:", "Invalid time interval\n"},
     {"NegativeHours", "10", "0", "2", "2023-11-14T22:00:00", "2023-11-14T23:00:00", 0, "-1:00",
      "Invalid time interval\n"},
     {"EverythingWrong", "a", "b", "c", "2023-11-14T22:00:00", "2023-11-14T21:00:00", 0, "x:y",
@@ -146,7 +146,7 @@ const invalidEntries_t InvalidEntries[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, timeDataEditorErrorsTest, ::testing::ValuesIn(InvalidEntries),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(timeDataEditorTest, ValidEntriesReachTheConfiguration)
 {
@@ -156,7 +156,7 @@ TEST_F(timeDataEditorTest, ValidEntriesReachTheConfiguration)
     line(ValueInterval)->setText("0.5");
 
     ASSERT_TRUE(editor.validateGraphConfig());
-    const timeDataGraphConfig_t& config = editor.timeDataGraphConfig();
+    const timeDataGraphConfig_t &config = editor.timeDataGraphConfig();
     EXPECT_EQ(config.yAxisTopValue, 2.5);
     EXPECT_EQ(config.yAxisBottomValue, -2.5);
     EXPECT_EQ(config.yAxisLineInterval, 0.5);
@@ -170,10 +170,10 @@ TEST_F(timeDataEditorTest, ValidEntriesReachTheConfiguration)
 TEST_F(timeDataEditorTest, IntervalTextsAreHoursAndMinutes)
 {
     const struct {
-        const char* text;
+        const char *text;
         double seconds;
     } cases[] = {{"1:90", 9000}, {"0:00", 0}, {"01:30", 5400}, {"24:00", 86400}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         fillValid();
         line(TimeInterval)->setText(c.text);
         EXPECT_TRUE(editor.validateGraphConfig()) << c.text;
@@ -262,7 +262,7 @@ TEST_F(timeDataEditorTest, UnsetTimesComeFromTheContextOrTheEpoch)
 TEST_F(timeDataEditorTest, UseDefaultsTakesTheContextsTimesAndAutomaticSpacing)
 {
     fillValid();
-    QPushButton* button = entry<QPushButton>(QStringLiteral("xAxisUseDefaultsButton"));
+    QPushButton *button = entry<QPushButton>(QStringLiteral("xAxisUseDefaultsButton"));
 
     // Without a context only the spacing changes.
     QTest::mouseClick(button, Qt::LeftButton);
@@ -305,13 +305,13 @@ TEST(graphConfigEditors, ConfigurationsOfTheOtherTypeAreIgnored)
 class scatterEditorTest : public ::testing::Test
 {
 protected:
-    quelt_common_qt_gui::distanceEdit_t* radius()
+    quelt_common_qt_gui::distanceEdit_t *radius()
     {
-        return editor.findChild<quelt_common_qt_gui::distanceEdit_t*>(QStringLiteral("radiusEdit"));
+        return editor.findChild<quelt_common_qt_gui::distanceEdit_t *>(QStringLiteral("radiusEdit"));
     }
-    quelt_common_qt_gui::distanceEdit_t* ringInterval()
+    quelt_common_qt_gui::distanceEdit_t *ringInterval()
     {
-        return editor.findChild<quelt_common_qt_gui::distanceEdit_t*>(QStringLiteral("ringIntervalEdit"));
+        return editor.findChild<quelt_common_qt_gui::distanceEdit_t *>(QStringLiteral("ringIntervalEdit"));
     }
 
     scatterPlotConfigWidget_t editor;
@@ -324,7 +324,7 @@ TEST_F(scatterEditorTest, RingsMayNotBeWiderThanTheRadius)
         double ringInterval;
         bool valid;
     } cases[] = {{5, 5, true}, {5, 1, true}, {4, 5, false}, {0, 0, true}, {10, 0.01, true}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         radius()->setDistance(c.radius, quelt_common_qt::distanceUnitMeter);
         ringInterval()->setDistance(c.ringInterval, quelt_common_qt::distanceUnitMeter);
         EXPECT_EQ(editor.validateGraphConfig(), c.valid) << c.radius << " " << c.ringInterval;
@@ -355,7 +355,7 @@ TEST_F(scatterEditorTest, NegativeDistancesCannotBeTyped)
 {
     EXPECT_FALSE(radius()->allowNegative());
     EXPECT_FALSE(ringInterval()->allowNegative());
-    auto* text = radius()->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    auto *text = radius()->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     ASSERT_NE(text, nullptr);
     text->selectAll();
     QTest::keyClicks(text, "-00003.00");
@@ -364,7 +364,7 @@ TEST_F(scatterEditorTest, NegativeDistancesCannotBeTyped)
 
 TEST(graphConfigWidgetFactory, MakesTheEditorOfEachGraphType)
 {
-    corvel::graphConfigWidgetFactory_t* factory = corvel::graphConfigWidgetFactory_t::instance();
+    corvel::graphConfigWidgetFactory_t *factory = corvel::graphConfigWidgetFactory_t::instance();
     EXPECT_EQ(factory, corvel::graphConfigWidgetFactory_t::instance());
     for (corvel::graphType_t type : {corvel::graphTimeData, corvel::graphScatterPlot}) {
         std::unique_ptr<corvel::graphConfigWidget_t> editor(factory->create(type));
@@ -384,7 +384,7 @@ TEST(graphConfigDialog, HoldsOneEditorAboveTheButtons)
     QPointer<corvel::graphConfigWidget_t> first = new timeDataGraphConfigWidget_t;
     dialog.setGraphConfigWidget(first);
     EXPECT_EQ(dialog.graphConfigWidget(), first.data());
-    auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
+    auto *layout = qobject_cast<QVBoxLayout *>(dialog.layout());
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->itemAt(0)->widget(), first.data());
     EXPECT_EQ(layout->stretch(0), 1);

@@ -19,8 +19,10 @@
 #include <memory>
 #include <vector>
 
-namespace corvel_test {
-namespace {
+namespace corvel_test
+{
+namespace
+{
 
 TEST(GraphContext, StartsEmptyAndCopiesEveryField)
 {
@@ -38,7 +40,7 @@ TEST(GraphContext, StartsEmptyAndCopiesEveryField)
     corvel::graphContext_t copy(run);
     corvel::graphContext_t assigned;
     assigned = run;
-    for (const corvel::graphContext_t* c : {&copy, &assigned}) {
+    for (const corvel::graphContext_t *c : {&copy, &assigned}) {
         EXPECT_EQ(c->inputFile, run.inputFile);
         EXPECT_EQ(c->outputFiles, run.outputFiles);
         EXPECT_EQ(c->startTime, run.startTime);
@@ -126,12 +128,12 @@ TEST(PointStore, ReadsManyPointsACall)
 
 TEST(GraphPainterFactory, MakesThePainterOfEachGraphType)
 {
-    corvel::graphPainterFactory_t* factory = corvel::graphPainterFactory_t::instance();
+    corvel::graphPainterFactory_t *factory = corvel::graphPainterFactory_t::instance();
     EXPECT_EQ(factory, corvel::graphPainterFactory_t::INSTANCE);
     std::unique_ptr<corvel::graphPainter_t> timeData(factory->create(corvel::graphTimeData));
     std::unique_ptr<corvel::graphPainter_t> scatter(factory->create(corvel::graphScatterPlot));
-    EXPECT_NE(dynamic_cast<corvel::timeDataGraphPainter_t*>(timeData.get()), nullptr);
-    EXPECT_NE(dynamic_cast<corvel::scatterPlotPainter_t*>(scatter.get()), nullptr);
+    EXPECT_NE(dynamic_cast<corvel::timeDataGraphPainter_t *>(timeData.get()), nullptr);
+    EXPECT_NE(dynamic_cast<corvel::scatterPlotPainter_t *>(scatter.get()), nullptr);
     EXPECT_EQ(timeData->parent(), nullptr);
     EXPECT_EQ(factory->create(corvel::graphTypeNone), nullptr);
     EXPECT_EQ(timeData->image().size(), QSize(1200, 800));

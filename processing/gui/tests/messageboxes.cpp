@@ -5,13 +5,15 @@
 #include <QTest>
 #include <QTimer>
 
-namespace corvel_test {
-
-namespace {
-
-void answerWhenShown(answer_t answer, QString* text, int triesLeft)
+namespace corvel_test
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+
+namespace
+{
+
+void answerWhenShown(answer_t answer, QString *text, int triesLeft)
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box) {
         // The box may not be up yet; look again shortly.
         if (triesLeft > 0)
@@ -35,24 +37,24 @@ void answerWhenShown(answer_t answer, QString* text, int triesLeft)
 
 } // namespace
 
-void answerNextMessageBox(answer_t answer, QString* text)
+void answerNextMessageBox(answer_t answer, QString *text)
 {
     QTimer::singleShot(0, [=] { answerWhenShown(answer, text, 500); });
 }
 
-QList<QMessageBox*> messageBoxes(QWidget* window, const QString& title)
+QList<QMessageBox *> messageBoxes(QWidget *window, const QString &title)
 {
     QApplication::processEvents();
-    QList<QMessageBox*> boxes;
-    for (QMessageBox* box : window->findChildren<QMessageBox*>())
+    QList<QMessageBox *> boxes;
+    for (QMessageBox *box : window->findChildren<QMessageBox *>())
         if (box->isVisible() && box->windowTitle() == title)
             boxes.append(box);
     return boxes;
 }
 
-void closeMessageBoxes(QWidget* window)
+void closeMessageBoxes(QWidget *window)
 {
-    for (QMessageBox* box : window->findChildren<QMessageBox*>())
+    for (QMessageBox *box : window->findChildren<QMessageBox *>())
         box->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

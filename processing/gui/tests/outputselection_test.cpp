@@ -14,7 +14,8 @@
 
 using namespace corvel;
 
-namespace {
+namespace
+{
 
 const QString Pvt = QStringLiteral("PVT");
 const QString LBand = QStringLiteral("L-Band");
@@ -23,12 +24,12 @@ const QString Qc = QStringLiteral("QA/QC");
 // ---- output selection
 
 // The rows as shown, top to bottom: type name and the chosen text.
-QList<QPair<QString, QString>> shownRows(const outputSelectWidget_t& widget)
+QList<QPair<QString, QString>> shownRows(const outputSelectWidget_t &widget)
 {
     QList<QPair<QString, QString>> rows;
     for (int i = 0; i < widget.layout()->count(); ++i) {
-        const QWidget* row = widget.layout()->itemAt(i)->widget();
-        rows.append({ row->findChild<QLabel*>()->text(), row->findChild<QComboBox*>()->currentText() });
+        const QWidget *row = widget.layout()->itemAt(i)->widget();
+        rows.append({row->findChild<QLabel *>()->text(), row->findChild<QComboBox *>()->currentText()});
     }
     return rows;
 }
@@ -36,11 +37,11 @@ QList<QPair<QString, QString>> shownRows(const outputSelectWidget_t& widget)
 TEST(outputSelectTest, RowsAreShownInGivenOrderAndListedInNameOrder)
 {
     outputSelectWidget_t widget;
-    widget.setAllTypes({ Pvt, LBand, Qc });
-    const QList<QPair<QString, QString>> expected { { Pvt, "Yes" }, { LBand, "Yes" }, { Qc, "Yes" } };
+    widget.setAllTypes({Pvt, LBand, Qc});
+    const QList<QPair<QString, QString>> expected{{Pvt, "Yes"}, {LBand, "Yes"}, {Qc, "Yes"}};
     EXPECT_EQ(shownRows(widget), expected);
-    EXPECT_EQ(widget.allTypes(), QStringList({ LBand, Pvt, Qc }));
-    EXPECT_EQ(widget.enabledTypes(), QStringList({ LBand, Pvt, Qc }));
+    EXPECT_EQ(widget.allTypes(), QStringList({LBand, Pvt, Qc}));
+    EXPECT_EQ(widget.enabledTypes(), QStringList({LBand, Pvt, Qc}));
 }
 
 TEST(outputSelectTest, EnabledTypesFollowTheExactNames)
@@ -49,43 +50,43 @@ TEST(outputSelectTest, EnabledTypesFollowTheExactNames)
         QStringList given;
         QStringList enabled;
     } const cases[] = {
-        { {}, {} },
-        { { Qc, LBand }, { LBand, Qc } },
-        { { QStringLiteral("pvt") }, {} }, // letter case matters
-        { { Pvt, QStringLiteral("Diagnostic") }, { Pvt } },
-        { { Pvt, LBand, Qc }, { LBand, Pvt, Qc } },
+        {{}, {}},
+        {{Qc, LBand}, {LBand, Qc}},
+        {{QStringLiteral("pvt")}, {}}, // letter case matters
+        {{Pvt, QStringLiteral("Diagnostic")}, {Pvt}},
+        {{Pvt, LBand, Qc}, {LBand, Pvt, Qc}},
     };
     outputSelectWidget_t widget;
-    widget.setAllTypes({ Pvt, LBand, Qc });
-    for (const enableCase_t& c : cases) {
+    widget.setAllTypes({Pvt, LBand, Qc});
+    for (const enableCase_t &c : cases) {
         widget.setEnabledTypes(c.given);
         EXPECT_EQ(widget.enabledTypes(), c.enabled) << c.given.join(',').toStdString();
-        EXPECT_EQ(widget.allTypes(), QStringList({ LBand, Pvt, Qc }));
+        EXPECT_EQ(widget.allTypes(), QStringList({LBand, Pvt, Qc}));
     }
 }
 
 TEST(outputSelectTest, TheUsersNoTakesAnOutputOut)
 {
     outputSelectWidget_t widget;
-    widget.setAllTypes({ Pvt, LBand });
+    widget.setAllTypes({Pvt, LBand});
     widget.show();
-    auto* choice = widget.layout()->itemAt(0)->widget()->findChild<QComboBox*>();
+    auto *choice = widget.layout()->itemAt(0)->widget()->findChild<QComboBox *>();
     choice->setFocus();
     QTest::keyClick(choice, Qt::Key_Up);
     EXPECT_EQ(choice->currentText(), QStringLiteral("No"));
-    EXPECT_EQ(widget.enabledTypes(), QStringList({ LBand }));
+    EXPECT_EQ(widget.enabledTypes(), QStringList({LBand}));
 }
 
 TEST(outputSelectTest, ASecondSetReplacesEveryRow)
 {
     outputSelectWidget_t widget;
-    widget.setAllTypes({ Pvt, LBand, Qc });
+    widget.setAllTypes({Pvt, LBand, Qc});
     widget.setEnabledTypes({});
-    widget.setAllTypes({ QStringLiteral("Statistics"), Pvt });
-    const QList<QPair<QString, QString>> expected { { QStringLiteral("Statistics"), "Yes" }, { Pvt, "Yes" } };
+    widget.setAllTypes({QStringLiteral("Statistics"), Pvt});
+    const QList<QPair<QString, QString>> expected{{QStringLiteral("Statistics"), "Yes"}, {Pvt, "Yes"}};
     EXPECT_EQ(shownRows(widget), expected);
-    EXPECT_EQ(widget.findChildren<QComboBox*>().size(), 2);
-    EXPECT_EQ(widget.allTypes(), QStringList({ Pvt, QStringLiteral("Statistics") }));
+    EXPECT_EQ(widget.findChildren<QComboBox *>().size(), 2);
+    EXPECT_EQ(widget.allTypes(), QStringList({Pvt, QStringLiteral("Statistics")}));
 }
 
 // ---- overwrite confirmation
@@ -95,7 +96,7 @@ class overwriteConfirmTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tree = dialog.findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+        tree = dialog.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
         ASSERT_NE(tree, nullptr);
         dialog.addFile(QStringLiteral("/data/run1/rec.csv"), Pvt, true);
         dialog.addFile(QStringLiteral("/data/run1/rec_lband.csv"), LBand, true);
@@ -103,9 +104,10 @@ protected:
         dialog.show();
     }
 
-    QPushButton* button(const QString& text) const
+    QPushButton *button(const QString &text) const
     {
-        for (QPushButton* b : dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->findChildren<QPushButton*>())
+        for (QPushButton *b :
+             dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->findChildren<QPushButton *>())
             if (b->text() == text)
                 return b;
         return nullptr;
@@ -120,9 +122,9 @@ protected:
     }
 
     overwriteConfirmDialog_t dialog;
-    QTreeWidget* tree = nullptr;
-    const QStringList all { QStringLiteral("/data/run1/rec.csv"), QStringLiteral("/data/run1/rec_lband.csv"),
-                            QStringLiteral("/data/run2/rec.csv") };
+    QTreeWidget *tree = nullptr;
+    const QStringList all{QStringLiteral("/data/run1/rec.csv"), QStringLiteral("/data/run1/rec_lband.csv"),
+                          QStringLiteral("/data/run2/rec.csv")};
 };
 
 TEST_F(overwriteConfirmTest, FilesAreListedByNameWithTypeAndMark)
@@ -133,7 +135,7 @@ TEST_F(overwriteConfirmTest, FilesAreListedByNameWithTypeAndMark)
     EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("rec.csv"));
     EXPECT_EQ(tree->topLevelItem(2)->text(0), QStringLiteral("rec.csv"));
     EXPECT_EQ(tree->topLevelItem(1)->text(1), LBand);
-    EXPECT_EQ(marks(), QStringList({ "Yes", "Yes", "Yes" }));
+    EXPECT_EQ(marks(), QStringList({"Yes", "Yes", "Yes"}));
     EXPECT_EQ(dialog.files(true), all);
     EXPECT_TRUE(dialog.files(false).isEmpty());
 }
@@ -141,29 +143,29 @@ TEST_F(overwriteConfirmTest, FilesAreListedByNameWithTypeAndMark)
 TEST_F(overwriteConfirmTest, AllButtonsMarkEveryFile)
 {
     button(QStringLiteral("Preserve All"))->click();
-    EXPECT_EQ(marks(), QStringList({ "No", "No", "No" }));
+    EXPECT_EQ(marks(), QStringList({"No", "No", "No"}));
     EXPECT_EQ(dialog.files(false), all);
     EXPECT_TRUE(dialog.files(true).isEmpty());
 
     button(QStringLiteral("Overwrite All"))->click();
-    EXPECT_EQ(marks(), QStringList({ "Yes", "Yes", "Yes" }));
+    EXPECT_EQ(marks(), QStringList({"Yes", "Yes", "Yes"}));
     EXPECT_EQ(dialog.files(true), all);
     EXPECT_TRUE(dialog.files(false).isEmpty());
 }
 
 TEST_F(overwriteConfirmTest, ToggleActsOnTheSelectedFileOnly)
 {
-    QPushButton* toggle = button(QStringLiteral("Toggle Selected"));
+    QPushButton *toggle = button(QStringLiteral("Toggle Selected"));
     ASSERT_NE(toggle, nullptr);
     EXPECT_FALSE(toggle->isEnabled());
 
     tree->setCurrentItem(tree->topLevelItem(1));
     EXPECT_TRUE(toggle->isEnabled());
     toggle->click();
-    EXPECT_EQ(marks(), QStringList({ "Yes", "No", "Yes" }));
-    EXPECT_EQ(dialog.files(false), QStringList({ all[1] }));
+    EXPECT_EQ(marks(), QStringList({"Yes", "No", "Yes"}));
+    EXPECT_EQ(dialog.files(false), QStringList({all[1]}));
     toggle->click();
-    EXPECT_EQ(marks(), QStringList({ "Yes", "Yes", "Yes" }));
+    EXPECT_EQ(marks(), QStringList({"Yes", "Yes", "Yes"}));
 
     tree->clearSelection();
     EXPECT_FALSE(toggle->isEnabled());
@@ -175,23 +177,23 @@ TEST_F(overwriteConfirmTest, DoubleClickTogglesTheFile)
     // A double click begins with the press of its first click.
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-    EXPECT_EQ(marks(), QStringList({ "Yes", "Yes", "No" }));
-    EXPECT_EQ(dialog.files(false), QStringList({ all[2] }));
+    EXPECT_EQ(marks(), QStringList({"Yes", "Yes", "No"}));
+    EXPECT_EQ(dialog.files(false), QStringList({all[2]}));
 }
 
 TEST_F(overwriteConfirmTest, OkAcceptsAndCancelOrEscapeRejects)
 {
-    auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    auto *box = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     struct closeCase_t {
-        const char* what;
+        const char *what;
         std::function<void()> close;
         bool accepted;
     } const cases[] = {
-        { "OK", [&] { box->button(QDialogButtonBox::Ok)->click(); }, true },
-        { "Cancel", [&] { box->button(QDialogButtonBox::Cancel)->click(); }, false },
-        { "Escape", [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }, false },
+        {"OK", [&] { box->button(QDialogButtonBox::Ok)->click(); }, true},
+        {"Cancel", [&] { box->button(QDialogButtonBox::Cancel)->click(); }, false},
+        {"Escape", [&] { QTest::keyClick(&dialog, Qt::Key_Escape); }, false},
     };
-    for (const closeCase_t& c : cases) {
+    for (const closeCase_t &c : cases) {
         SCOPED_TRACE(c.what);
         dialog.show();
         QSignalSpy accepted(&dialog, &QDialog::accepted);
@@ -215,8 +217,8 @@ TEST_F(overwriteConfirmTest, TheTypeColumnCanBeHiddenAndTheListCleared)
     dialog.clear();
     EXPECT_EQ(tree->topLevelItemCount(), 0);
     dialog.addFile(QStringLiteral("/images/a.plot.png"), QString(), false);
-    EXPECT_EQ(dialog.files(false), QStringList({ QStringLiteral("/images/a.plot.png") }));
-    EXPECT_EQ(marks(), QStringList({ "No" }));
+    EXPECT_EQ(dialog.files(false), QStringList({QStringLiteral("/images/a.plot.png")}));
+    EXPECT_EQ(marks(), QStringList({"No"}));
 }
 
 } // namespace

@@ -4,17 +4,18 @@
 
 #include <cmath>
 
-namespace corvel_test {
+namespace corvel_test
+{
 
 corvel::timeDataGraphConfig_t
 timeDataConfig(double bottom, double top, double interval,
-               std::initializer_list<std::pair<const char*, const char*>> curves)
+               std::initializer_list<std::pair<const char *, const char *>> curves)
 {
     corvel::timeDataGraphConfig_t config;
     config.yAxisBottomValue = bottom;
     config.yAxisTopValue = top;
     config.yAxisLineInterval = interval;
-    for (const auto& curve : curves) {
+    for (const auto &curve : curves) {
         corvel::dataSetConfig_t dataSet;
         dataSet.source = corvel::OutputTypePvt;
         dataSet.column = QString::fromLatin1(curve.first);
@@ -24,7 +25,7 @@ timeDataConfig(double bottom, double top, double interval,
     return config;
 }
 
-bool colorNear(const QImage& image, QPointF at, const QColor& color, int reach)
+bool colorNear(const QImage &image, QPointF at, const QColor &color, int reach)
 {
     const int x0 = int(std::floor(at.x()));
     const int y0 = int(std::floor(at.y()));
@@ -37,7 +38,7 @@ bool colorNear(const QImage& image, QPointF at, const QColor& color, int reach)
     return false;
 }
 
-int pixelsOf(const QImage& image, const QColor& color)
+int pixelsOf(const QImage &image, const QColor &color)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)

@@ -10,8 +10,10 @@
 #include <cmath>
 #include <vector>
 
-namespace corvel_test {
-namespace {
+namespace corvel_test
+{
+namespace
+{
 
 using corvel::csvColumnMap_t;
 using corvel::csvData_t;
@@ -59,11 +61,11 @@ TEST(ScatterPlotPainter, RingsEveryIntervalInsideTheRadius)
         {-5, 1, {}},
     };
     const corvel::graphContext_t context;
-    for (const ringCase_t& c : cases) {
+    for (const ringCase_t &c : cases) {
         scatterPlotPainter_t painter;
         painter.init(&context, scatterConfig(c.radius, c.interval));
         SCOPED_TRACE(testing::Message() << "radius " << c.radius << " interval " << c.interval);
-        const QList<double>& rings = painter.ringRadii();
+        const QList<double> &rings = painter.ringRadii();
         ASSERT_EQ(size_t(rings.size()), c.rings.size());
         for (size_t i = 0; i < c.rings.size(); ++i)
             EXPECT_NEAR(rings[int(i)], c.rings[i], 1e-12);
@@ -106,7 +108,7 @@ class ScatterPointTest : public ::testing::Test
 protected:
     void SetUp() override { painter.init(&context, scatterConfig(5, 1)); }
 
-    void feed(double dx, double dy, const QString& type = corvel::OutputTypePvt)
+    void feed(double dx, double dy, const QString &type = corvel::OutputTypePvt)
     {
         painter.handleColumnData(type, 1, csvData_t{{8, dx}, {9, dy}});
     }

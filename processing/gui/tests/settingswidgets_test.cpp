@@ -18,7 +18,8 @@
 
 using namespace corvel;
 
-namespace {
+namespace
+{
 
 const double Deg = M_PI / 180.0;
 // Angles travel as text with 8 decimal degrees (or 4 decimal seconds).
@@ -32,7 +33,7 @@ deviceInfo_t describedDevice(int flags)
     return info;
 }
 
-devicePositionSettings_t position(const QString& name, double latitude, double longitude, double height)
+devicePositionSettings_t position(const QString &name, double latitude, double longitude, double height)
 {
     devicePositionSettings_t settings;
     settings.stationName = name;
@@ -40,7 +41,7 @@ devicePositionSettings_t position(const QString& name, double latitude, double l
     return settings;
 }
 
-void expectPosition(const devicePositionSettings_t& actual, const devicePositionSettings_t& expected)
+void expectPosition(const devicePositionSettings_t &actual, const devicePositionSettings_t &expected)
 {
     EXPECT_EQ(actual.stationName, expected.stationName);
     EXPECT_NEAR(actual.position.latitude(), expected.position.latitude(), AngleTolerance);
@@ -70,7 +71,7 @@ protected:
 TEST_F(settingsWidgetsTest, ModeSelectorOffersTheThreeModesAndStartsAtStaticKnown)
 {
     referenceModeSelectWidget_t selector;
-    auto* combo = selector.findChild<QComboBox*>(QStringLiteral("modeCombo"));
+    auto *combo = selector.findChild<QComboBox *>(QStringLiteral("modeCombo"));
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("Static Known"));
@@ -83,7 +84,7 @@ TEST_F(settingsWidgetsTest, ModeSelectorFollowsSetReferenceModeAndAnnouncesEachC
 {
     referenceModeSelectWidget_t selector;
     QSignalSpy changed(&selector, &referenceModeSelectWidget_t::referenceModeChanged);
-    for (const referenceMode_t mode : { referenceDynamic, referenceStaticUnknown, referenceStaticKnown }) {
+    for (const referenceMode_t mode : {referenceDynamic, referenceStaticUnknown, referenceStaticKnown}) {
         selector.setReferenceMode(mode);
         EXPECT_EQ(selector.referenceMode(), mode);
     }
@@ -91,7 +92,7 @@ TEST_F(settingsWidgetsTest, ModeSelectorFollowsSetReferenceModeAndAnnouncesEachC
 
     // A mode without a text selects nothing and reads back as no mode.
     selector.setReferenceMode(referenceModeNone);
-    EXPECT_EQ(selector.findChild<QComboBox*>(QStringLiteral("modeCombo"))->currentIndex(), -1);
+    EXPECT_EQ(selector.findChild<QComboBox *>(QStringLiteral("modeCombo"))->currentIndex(), -1);
     EXPECT_EQ(selector.referenceMode(), referenceModeNone);
     EXPECT_EQ(changed.count(), 4);
 }
@@ -101,7 +102,7 @@ TEST_F(settingsWidgetsTest, ModeSelectorAnnouncesTheUsersChoice)
     referenceModeSelectWidget_t selector;
     selector.show();
     QSignalSpy changed(&selector, &referenceModeSelectWidget_t::referenceModeChanged);
-    auto* combo = selector.findChild<QComboBox*>(QStringLiteral("modeCombo"));
+    auto *combo = selector.findChild<QComboBox *>(QStringLiteral("modeCombo"));
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(selector.referenceMode(), referenceStaticUnknown);
@@ -116,16 +117,14 @@ TEST_F(settingsWidgetsTest, HeadingIsShownInDegreesWithinItsRange)
         double radians;
         double shownDegrees;
     } const cases[] = {
-        { 0.0, 0.0 },
-        { M_PI / 2.0, 90.0 },
-        { 123.456 * Deg, 123.46 }, // two decimals
-        { 6.3, 359.99 },           // above the largest value the entry takes
-        { -1.0, 0.0 },
+        {0.0, 0.0},    {M_PI / 2.0, 90.0}, {123.456 * Deg, 123.46}, // two decimals
+        {6.3, 359.99},                                              // above the largest value the entry takes
+        {-1.0, 0.0},
     };
     deviceHeadingSettingsWidget_t widget;
-    auto* spinBox = widget.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox"));
+    auto *spinBox = widget.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
     ASSERT_NE(spinBox, nullptr);
-    for (const headingCase_t& c : cases) {
+    for (const headingCase_t &c : cases) {
         deviceHeadingSettings_t settings;
         settings.heading = c.radians;
         widget.setSettings(settings);
@@ -138,7 +137,7 @@ TEST_F(settingsWidgetsTest, TypedHeadingOf90DegreesIsAQuarterTurn)
 {
     deviceHeadingSettingsWidget_t widget;
     widget.show();
-    auto* spinBox = widget.findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox"));
+    auto *spinBox = widget.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
     spinBox->setFocus();
     spinBox->selectAll();
     QTest::keyClicks(spinBox, QStringLiteral("90"));
@@ -151,20 +150,22 @@ TEST_F(settingsWidgetsTest, PositionEntryShowsPositionsOnTheEarthOnly)
 {
     const devicePositionSettings_t shown = position(QStringLiteral("Start"), 10.0 * Deg, 20.0 * Deg, 5.25);
     struct positionCase_t {
-        const char* what;
+        const char *what;
         devicePositionSettings_t given;
         bool applied;
     } const cases[] = {
-        { "north pole, date line west", position(QStringLiteral("Pole"), M_PI / 2.0, -M_PI, 0.5), true },
-        { "south pole, date line east", position(QStringLiteral("South"), -M_PI / 2.0, M_PI, -12.75), true },
-        { "beyond the north pole", position(QStringLiteral("Beyond"), std::nextafter(M_PI / 2.0, 4.0), 0.0, 1.0), false },
-        { "beyond the date line", position(QStringLiteral("Beyond"), 0.0, std::nextafter(M_PI, 4.0), 1.0), false },
-        { "height missing", position(QStringLiteral("NoHeight"), 0.1, 0.1, DBL_MAX), false },
-        { "height not a number", position(QStringLiteral("NaN"), 0.1, 0.1, std::nan("")), false },
-        { "latitude not a number", position(QStringLiteral("NaN"), std::nan(""), 0.1, 1.0), false },
-        { "no position at all", devicePositionSettings_t(), false },
+        {"north pole, date line west", position(QStringLiteral("Pole"), M_PI / 2.0, -M_PI, 0.5), true},
+        {"south pole, date line east", position(QStringLiteral("South"), -M_PI / 2.0, M_PI, -12.75), true},
+        {"beyond the north pole",
+         position(QStringLiteral("Beyond"), std::nextafter(M_PI / 2.0, 4.0), 0.0, 1.0), false},
+        {"beyond the date line", position(QStringLiteral("Beyond"), 0.0, std::nextafter(M_PI, 4.0), 1.0),
+         false},
+        {"height missing", position(QStringLiteral("NoHeight"), 0.1, 0.1, DBL_MAX), false},
+        {"height not a number", position(QStringLiteral("NaN"), 0.1, 0.1, std::nan("")), false},
+        {"latitude not a number", position(QStringLiteral("NaN"), std::nan(""), 0.1, 1.0), false},
+        {"no position at all", devicePositionSettings_t(), false},
     };
-    for (const positionCase_t& c : cases) {
+    for (const positionCase_t &c : cases) {
         SCOPED_TRACE(c.what);
         devicePositionSettingsWidget_t widget;
         widget.setSettings(shown);
@@ -194,14 +195,14 @@ class deviceFlagsTest : public settingsWidgetsTest, public ::testing::WithParamI
 
 TEST_P(deviceFlagsTest, FlagsDecideWhichEntriesTakePart)
 {
-    const shownEntries_t& expected = GetParam();
+    const shownEntries_t &expected = GetParam();
     deviceCommonSettingsGui_t widget;
     widget.configureForDevice(describedDevice(expected.flags));
     widget.show();
 
-    EXPECT_EQ(widget.findChild<QWidget*>(QStringLiteral("posWidget"))->isVisible(), expected.position);
-    EXPECT_EQ(widget.findChild<QWidget*>(QStringLiteral("headingWidget"))->isVisible(), expected.heading);
-    EXPECT_TRUE(widget.findChild<QWidget*>(QStringLiteral("modeSelector"))->isVisible());
+    EXPECT_EQ(widget.findChild<QWidget *>(QStringLiteral("posWidget"))->isVisible(), expected.position);
+    EXPECT_EQ(widget.findChild<QWidget *>(QStringLiteral("headingWidget"))->isVisible(), expected.heading);
+    EXPECT_TRUE(widget.findChild<QWidget *>(QStringLiteral("modeSelector"))->isVisible());
 
     const std::unique_ptr<deviceSettings_t> settings(widget.getSettings());
     EXPECT_EQ(settings->positionSettings() != nullptr, expected.position);
@@ -209,10 +210,11 @@ TEST_P(deviceFlagsTest, FlagsDecideWhichEntriesTakePart)
 }
 
 INSTANTIATE_TEST_SUITE_P(settingsWidgets, deviceFlagsTest,
-                         ::testing::Values(shownEntries_t { 0, false, false }, shownEntries_t { 0x2, true, false },
-                                           shownEntries_t { 0x200, false, true }, shownEntries_t { 514, true, true },
+                         ::testing::Values(shownEntries_t{0, false, false}, shownEntries_t{0x2, true, false},
+                                           shownEntries_t{0x200, false, true},
+                                           shownEntries_t{514, true, true},
                                            // Bits without a meaning change nothing.
-                                           shownEntries_t { ~0x202, false, false }));
+                                           shownEntries_t{~0x202, false, false}));
 
 TEST_F(commonSettingsTest, SettingsRoundTripWhileShown)
 {
@@ -258,21 +260,21 @@ TEST_F(commonSettingsTest, NothingButTheModeIsReadWhileTheWidgetIsNotShown)
 TEST_F(commonSettingsTest, OnlyStaticKnownEnablesTheReferenceEntries)
 {
     widget.show();
-    auto* positionEntry = widget.findChild<QWidget*>(QStringLiteral("posWidget"));
-    auto* headingEntry = widget.findChild<QWidget*>(QStringLiteral("headingWidget"));
-    auto* selector = widget.findChild<referenceModeSelectWidget_t*>(QStringLiteral("modeSelector"));
+    auto *positionEntry = widget.findChild<QWidget *>(QStringLiteral("posWidget"));
+    auto *headingEntry = widget.findChild<QWidget *>(QStringLiteral("headingWidget"));
+    auto *selector = widget.findChild<referenceModeSelectWidget_t *>(QStringLiteral("modeSelector"));
 
     struct modeCase_t {
         referenceMode_t mode;
         bool enabled;
     } const cases[] = {
-        { referenceDynamic, false },
-        { referenceStaticKnown, true },
-        { referenceStaticUnknown, false },
-        { referenceModeNone, false },
+        {referenceDynamic, false},
+        {referenceStaticKnown, true},
+        {referenceStaticUnknown, false},
+        {referenceModeNone, false},
     };
     EXPECT_TRUE(positionEntry->isEnabled());
-    for (const modeCase_t& c : cases) {
+    for (const modeCase_t &c : cases) {
         selector->setReferenceMode(c.mode);
         EXPECT_EQ(positionEntry->isEnabled(), c.enabled) << c.mode;
         EXPECT_EQ(headingEntry->isEnabled(), c.enabled) << c.mode;

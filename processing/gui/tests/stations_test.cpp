@@ -15,7 +15,8 @@
 using namespace corvel;
 using corvel_test::answer_t;
 
-namespace {
+namespace
+{
 
 const double Deg = M_PI / 180.0;
 const double AngleTolerance = 1e-9;
@@ -25,19 +26,19 @@ const double AngleTolerance = 1e-9;
 TEST(stationsFileTest, LinesWithFourGoodFieldsAreStations)
 {
     struct lineCase_t {
-        const char* line;
-        const char* name;
+        const char *line;
+        const char *name;
         double latitudeDeg;
         double longitudeDeg;
         double height;
     } const cases[] = {
-        { "1,2,3,Name", "Name", 2.0, 1.0, 3.0 },
-        { "1,2,3,Name\r\n", "Name", 2.0, 1.0, 3.0 },
-        { "-91.25000000,-30.50000000,12.3000,Quay 4", "Quay 4", -30.5, -91.25, 12.3 },
-        { "1,2,3, spaced name ", " spaced name ", 2.0, 1.0, 3.0 }, // the name is not trimmed
-        { "180,-90,0,Edge", "Edge", -90.0, 180.0, 0.0 },
+        {"1,2,3,Name", "Name", 2.0, 1.0, 3.0},
+        {"1,2,3,Name\r\n", "Name", 2.0, 1.0, 3.0},
+        {"-91.25000000,-30.50000000,12.3000,Quay 4", "Quay 4", -30.5, -91.25, 12.3},
+        {"1,2,3, spaced name ", " spaced name ", 2.0, 1.0, 3.0}, // the name is not trimmed
+        {"180,-90,0,Edge", "Edge", -90.0, 180.0, 0.0},
     };
-    for (const lineCase_t& c : cases) {
+    for (const lineCase_t &c : cases) {
         SCOPED_TRACE(c.line);
         QString name;
         stationPosition_t position;
@@ -51,7 +52,7 @@ TEST(stationsFileTest, LinesWithFourGoodFieldsAreStations)
 
 TEST(stationsFileTest, OtherLinesAreSkippedWithoutTouchingTheOutputs)
 {
-    const char* const lines[] = {
+    const char *const lines[] = {
         "1.5,2.5,3",   // three fields
         "x,2,3,Name",  // longitude not a number
         "1,y,3,Name",  // latitude not a number
@@ -64,7 +65,7 @@ TEST(stationsFileTest, OtherLinesAreSkippedWithoutTouchingTheOutputs)
         "181,2,3,Name", // off the earth
         "1,-90.5,3,Name",
     };
-    for (const char* line : lines) {
+    for (const char *line : lines) {
         SCOPED_TRACE(line);
         QString name = QStringLiteral("untouched");
         stationPosition_t position;
@@ -78,18 +79,18 @@ TEST(stationsFileTest, OtherLinesAreSkippedWithoutTouchingTheOutputs)
 TEST(stationsFileTest, LinesAreWrittenWithFixedDecimals)
 {
     struct formatCase_t {
-        const char* name;
+        const char *name;
         double latitudeDeg;
         double longitudeDeg;
         double height;
-        const char* line;
+        const char *line;
     } const cases[] = {
-        { "Quay 4", -30.5, -91.25, 12.3, "-91.25000000,-30.50000000,12.3000,Quay 4\n" },
-        { "Zero", 0.0, 0.0, -0.5, "0.00000000,0.00000000,-0.5000,Zero\n" },
-        { "Pole", 90.0, 180.0, 1234.56789, "180.00000000,90.00000000,1234.5679,Pole\n" },
+        {"Quay 4", -30.5, -91.25, 12.3, "-91.25000000,-30.50000000,12.3000,Quay 4\n"},
+        {"Zero", 0.0, 0.0, -0.5, "0.00000000,0.00000000,-0.5000,Zero\n"},
+        {"Pole", 90.0, 180.0, 1234.56789, "180.00000000,90.00000000,1234.5679,Pole\n"},
     };
-    for (const formatCase_t& c : cases) {
-        const stationPosition_t position { c.latitudeDeg * Deg, c.longitudeDeg * Deg, c.height };
+    for (const formatCase_t &c : cases) {
+        const stationPosition_t position{c.latitudeDeg * Deg, c.longitudeDeg * Deg, c.height};
         EXPECT_EQ(stationsFile::formatLine(QString::fromLatin1(c.name), position), QByteArray(c.line));
     }
 }
@@ -124,7 +125,7 @@ protected:
         devicePositionSettingsWidget_t::setDefaultStationsFile(QString());
     }
 
-    void writeFile(const QByteArray& content)
+    void writeFile(const QByteArray &content)
     {
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -146,42 +147,43 @@ protected:
         return widget;
     }
 
-    static QStringList listed(devicePositionSettingsWidget_t& widget)
+    static QStringList listed(devicePositionSettingsWidget_t &widget)
     {
         QStringList names;
-        const auto* combo = combo_(widget);
+        const auto *combo = combo_(widget);
         for (int i = 0; i < combo->count(); ++i)
             names.append(combo->itemText(i));
         return names;
     }
 
-    static QComboBox* combo_(devicePositionSettingsWidget_t& widget)
+    static QComboBox *combo_(devicePositionSettingsWidget_t &widget)
     {
-        return widget.findChild<QComboBox*>(QStringLiteral("stationCombo"));
+        return widget.findChild<QComboBox *>(QStringLiteral("stationCombo"));
     }
 
     // Types the position and name into the entries, then presses a button.
-    static void enterAndPress(devicePositionSettingsWidget_t& widget, const QString& name, double latitudeDeg,
-                              double longitudeDeg, double height, const char* button)
+    static void enterAndPress(devicePositionSettingsWidget_t &widget, const QString &name, double latitudeDeg,
+                              double longitudeDeg, double height, const char *button)
     {
         devicePositionSettings_t settings;
         settings.stationName = name;
-        settings.position = zorvgeodesy::coordLLE_t::fromLonLatE(longitudeDeg * Deg, latitudeDeg * Deg, height);
+        settings.position =
+            zorvgeodesy::coordLLE_t::fromLonLatE(longitudeDeg * Deg, latitudeDeg * Deg, height);
         widget.setSettings(settings);
         press(widget, button);
     }
 
-    static void press(devicePositionSettingsWidget_t& widget, const char* button)
+    static void press(devicePositionSettingsWidget_t &widget, const char *button)
     {
-        widget.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        widget.findChild<QPushButton *>(QString::fromLatin1(button))->click();
     }
 
-    static void selectName(devicePositionSettingsWidget_t& widget, const QString& name)
+    static void selectName(devicePositionSettingsWidget_t &widget, const QString &name)
     {
         combo_(widget)->setEditText(name);
     }
 
-    static void expectShown(devicePositionSettingsWidget_t& widget, double latitudeDeg, double longitudeDeg,
+    static void expectShown(devicePositionSettingsWidget_t &widget, double latitudeDeg, double longitudeDeg,
                             double height)
     {
         const devicePositionSettings_t shown = widget.getSettings();
@@ -190,10 +192,10 @@ protected:
         EXPECT_NEAR(shown.position.elevation(), height, 1e-9);
     }
 
-    static QStringList errorTexts(devicePositionSettingsWidget_t& widget)
+    static QStringList errorTexts(devicePositionSettingsWidget_t &widget)
     {
         QStringList texts;
-        for (QMessageBox* box : corvel_test::messageBoxes(widget.window(), QStringLiteral("Station Error")))
+        for (QMessageBox *box : corvel_test::messageBoxes(widget.window(), QStringLiteral("Station Error")))
             texts.append(box->text());
         return texts;
     }
@@ -213,7 +215,7 @@ TEST_F(stationsWidgetTest, LoadingSkipsBadLinesAndShowsTheFirstStation)
               "nan,1,1,Broken\n");
     auto widget = makeWidget();
     EXPECT_EQ(widget->stationsFile(), file);
-    EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Name"), QStringLiteral("Quay 4") }));
+    EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Name"), QStringLiteral("Quay 4")}));
     EXPECT_EQ(widget->getSettings().stationName, QStringLiteral("Name"));
     expectShown(*widget, 6.0, 5.0, 7.0);
 
@@ -242,7 +244,7 @@ TEST_F(stationsWidgetTest, SavingANewStationRewritesTheFileInNameOrder)
                                         "-91.25000000,-30.50000000,-0.5000,Bravo\n"
                                         "3.00000000,3.00000000,3.0000,Charlie\n"));
     EXPECT_EQ(listed(*widget),
-              QStringList({ QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Bravo") }));
+              QStringList({QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Bravo")}));
 }
 
 TEST_F(stationsWidgetTest, TheFirstSaveCreatesTheFile)
@@ -250,7 +252,7 @@ TEST_F(stationsWidgetTest, TheFirstSaveCreatesTheFile)
     auto widget = makeWidget();
     enterAndPress(*widget, QStringLiteral("First"), 1.0, 2.0, 3.0, "saveStationButton");
     EXPECT_EQ(fileContent(), QByteArray("2.00000000,1.00000000,3.0000,First\n"));
-    EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("First") }));
+    EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("First")}));
 }
 
 TEST_F(stationsWidgetTest, SavingAnExistingNameAsksBeforeUpdating)
@@ -258,8 +260,8 @@ TEST_F(stationsWidgetTest, SavingAnExistingNameAsksBeforeUpdating)
     struct answerCase_t {
         answer_t answer;
         bool updated;
-    } const cases[] = { { answer_t::yes, true }, { answer_t::no, false }, { answer_t::escape, false } };
-    for (const answerCase_t& c : cases) {
+    } const cases[] = {{answer_t::yes, true}, {answer_t::no, false}, {answer_t::escape, false}};
+    for (const answerCase_t &c : cases) {
         SCOPED_TRACE(int(c.answer));
         writeFile("1,1,1,Dock\n");
         auto widget = makeWidget();
@@ -267,10 +269,11 @@ TEST_F(stationsWidgetTest, SavingAnExistingNameAsksBeforeUpdating)
         corvel_test::answerNextMessageBox(c.answer, &question);
         enterAndPress(*widget, QStringLiteral("Dock"), 4.0, 5.0, 6.0, "saveStationButton");
 
-        EXPECT_EQ(question, QStringLiteral("A station with the name Dock already exists.\nDo you want to update it?"));
-        EXPECT_EQ(fileContent(), c.updated ? QByteArray("5.00000000,4.00000000,6.0000,Dock\n")
-                                           : QByteArray("1,1,1,Dock\n"));
-        EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Dock") }));
+        EXPECT_EQ(question,
+                  QStringLiteral("A station with the name Dock already exists.\nDo you want to update it?"));
+        EXPECT_EQ(fileContent(),
+                  c.updated ? QByteArray("5.00000000,4.00000000,6.0000,Dock\n") : QByteArray("1,1,1,Dock\n"));
+        EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Dock")}));
         // Picking the station again shows what the table holds.
         widget->setStationsFile(file);
         expectShown(*widget, c.updated ? 4.0 : 1.0, c.updated ? 5.0 : 1.0, c.updated ? 6.0 : 1.0);
@@ -282,7 +285,8 @@ TEST_F(stationsWidgetTest, NamesDifferingInCaseAreTwoStations)
     writeFile("1,1,1,Dock\n");
     auto widget = makeWidget();
     enterAndPress(*widget, QStringLiteral("dock"), 2.0, 2.0, 2.0, "saveStationButton");
-    EXPECT_EQ(fileContent(), QByteArray("1.00000000,1.00000000,1.0000,Dock\n2.00000000,2.00000000,2.0000,dock\n"));
+    EXPECT_EQ(fileContent(),
+              QByteArray("1.00000000,1.00000000,1.0000,Dock\n2.00000000,2.00000000,2.0000,dock\n"));
 }
 
 TEST_F(stationsWidgetTest, DeletingTheCurrentStationShowsTheNextOne)
@@ -292,7 +296,7 @@ TEST_F(stationsWidgetTest, DeletingTheCurrentStationShowsTheNextOne)
     ASSERT_EQ(widget->getSettings().stationName, QStringLiteral("Alpha"));
     press(*widget, "deleteStationButton");
 
-    EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Bravo") }));
+    EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Bravo")}));
     EXPECT_EQ(widget->getSettings().stationName, QStringLiteral("Bravo"));
     expectShown(*widget, 2.0, 2.0, 2.0);
     EXPECT_EQ(fileContent(), QByteArray("2.00000000,2.00000000,2.0000,Bravo\n"));
@@ -306,25 +310,25 @@ TEST_F(stationsWidgetTest, DeletingTheCurrentStationShowsTheNextOne)
 TEST_F(stationsWidgetTest, MistakesAreShownWithoutChangingTheFile)
 {
     struct mistakeCase_t {
-        const char* name;
-        const char* button;
-        const char* message;
+        const char *name;
+        const char *button;
+        const char *message;
     } const cases[] = {
-        { "   ", "saveStationButton", "Station name is empty" },
-        { "", "deleteStationButton", "Station name is empty" },
-        { "Nowhere", "deleteStationButton", "There is no station named Nowhere to delete" },
-        { "alpha", "deleteStationButton", "There is no station named alpha to delete" },
-        { "North, East", "saveStationButton", "Station name North, East must not contain a comma" },
+        {"   ", "saveStationButton", "Station name is empty"},
+        {"", "deleteStationButton", "Station name is empty"},
+        {"Nowhere", "deleteStationButton", "There is no station named Nowhere to delete"},
+        {"alpha", "deleteStationButton", "There is no station named alpha to delete"},
+        {"North, East", "saveStationButton", "Station name North, East must not contain a comma"},
     };
-    for (const mistakeCase_t& c : cases) {
+    for (const mistakeCase_t &c : cases) {
         SCOPED_TRACE(c.name);
         writeFile("1,1,1,Alpha\n");
         auto widget = makeWidget();
         selectName(*widget, QString::fromLatin1(c.name));
         press(*widget, c.button);
-        EXPECT_EQ(errorTexts(*widget), QStringList({ QString::fromLatin1(c.message) }));
+        EXPECT_EQ(errorTexts(*widget), QStringList({QString::fromLatin1(c.message)}));
         EXPECT_EQ(fileContent(), QByteArray("1,1,1,Alpha\n"));
-        EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Alpha") }));
+        EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Alpha")}));
         corvel_test::closeMessageBoxes(widget.get());
     }
 }
@@ -338,10 +342,12 @@ TEST_F(stationsWidgetTest, AFileThatCannotBeWrittenIsReportedAndTheTableKeepsThe
 
     const QStringList errors = errorTexts(*widget);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Failed to save stations to file\n\"%1\":\n").arg(unwritable)))
+    EXPECT_TRUE(
+        errors[0].startsWith(QStringLiteral("Failed to save stations to file\n\"%1\":\n").arg(unwritable)))
         << errors[0].toStdString();
-    EXPECT_GT(errors[0].size(), QStringLiteral("Failed to save stations to file\n\"%1\":\n").arg(unwritable).size());
-    EXPECT_EQ(listed(*widget), QStringList({ QStringLiteral("Kept") }));
+    EXPECT_GT(errors[0].size(),
+              QStringLiteral("Failed to save stations to file\n\"%1\":\n").arg(unwritable).size());
+    EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Kept")}));
     corvel_test::closeMessageBoxes(widget.get());
 }
 

@@ -14,8 +14,10 @@
 #include <random>
 #include <vector>
 
-namespace corvel_test {
-namespace {
+namespace corvel_test
+{
+namespace
+{
 
 using corvel::csvColumnMap_t;
 using corvel::csvData_t;
@@ -64,7 +66,7 @@ TEST(TimeDataGraphPainter, TimeAxisComesFromTheConfigurationOrTheRun)
         {1000, 1000, 0, 0, 1000, 1060}, // equal ends: a minute
         {0, 0, 0, 0, 0, 60},            // a run without epochs
     };
-    for (const extentCase_t& c : cases) {
+    for (const extentCase_t &c : cases) {
         const graphContext_t context = runContext(c.contextStart, c.contextEnd);
         timeDataGraphConfig_t config = timeDataConfig(0, 10, 2);
         config.startTime = c.configStart;
@@ -98,7 +100,7 @@ TEST(TimeDataGraphPainter, TimeGridSpacing)
         {3600, false, 1.8, 0, 0},                                  // beyond the bound: no grid at all
         {3600, false, 1e-300, 0, 0},                               // would never end without the bound
     };
-    for (const gridCase_t& c : cases) {
+    for (const gridCase_t &c : cases) {
         const double start = 1700000123;
         const graphContext_t context = runContext(start, start + c.span);
         timeDataGraphConfig_t config = timeDataConfig(0, 10, 2);
@@ -106,7 +108,7 @@ TEST(TimeDataGraphPainter, TimeGridSpacing)
         config.lineInterval = c.interval;
         timeDataGraphPainter_t painter;
         painter.init(&context, config);
-        const QList<double>& grid = painter.timeGridPositions();
+        const QList<double> &grid = painter.timeGridPositions();
         SCOPED_TRACE(testing::Message() << "span " << c.span << " interval " << c.interval);
         ASSERT_EQ(grid.size(), c.lines);
         if (c.lines > 0) {
@@ -139,10 +141,10 @@ TEST(TimeDataGraphPainter, ValueGridSpacing)
         {0, inf, 1, {}},
     };
     const graphContext_t context = runContext(1000, 2000);
-    for (const gridCase_t& c : cases) {
+    for (const gridCase_t &c : cases) {
         timeDataGraphPainter_t painter;
         painter.init(&context, timeDataConfig(c.bottom, c.top, c.interval));
-        const QList<double>& grid = painter.valueGridPositions();
+        const QList<double> &grid = painter.valueGridPositions();
         SCOPED_TRACE(testing::Message() << c.bottom << " to " << c.top << " every " << c.interval);
         ASSERT_EQ(size_t(grid.size()), c.lines.size());
         for (size_t i = 0; i < c.lines.size(); ++i)
@@ -185,12 +187,12 @@ TEST(TimeDataGraphPainter, TimeLabelsShowSecondsBelowAMinute)
 {
     const double start = 1700080870; // 2023-11-15 20:41:10 UTC
     const struct {
-        const char* what;
+        const char *what;
         double span;
         bool automatic;
         double lineInterval;
-        const char* startLabel;
-        const char* endLabel;
+        const char *startLabel;
+        const char *endLabel;
     } cases[] = {
         {"a few seconds", 5, true, 0, "20:41:10", "20:41:15"},
         {"just under a minute", 59, true, 0, "20:41:10", "20:42:09"},
@@ -199,7 +201,7 @@ TEST(TimeDataGraphPainter, TimeLabelsShowSecondsBelowAMinute)
         {"an hour with a grid every 30 s", 3600, false, 30, "20:41:10", "21:41:10"},
         {"an hour with a grid every minute", 3600, false, 60, "20:41", "21:41"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         const graphContext_t context = runContext(start, start + c.span);
         timeDataGraphConfig_t config = timeDataConfig(0, 10, 2);
         config.autoLineInterval = c.automatic;
@@ -212,12 +214,12 @@ TEST(TimeDataGraphPainter, TimeLabelsShowSecondsBelowAMinute)
 
     // The seconds are drawn: the labels at the end of the short run are
     // wider than those of a minute's run.
-    const auto endLabelWidth = [start](double span, const char* imageName) {
+    const auto endLabelWidth = [start](double span, const char *imageName) {
         const graphContext_t context = runContext(start, start + span);
         timeDataGraphPainter_t painter;
         painter.init(&context, timeDataConfig(0, 10, 2));
         const QImage image = painter.image();
-        if (const char* dir = std::getenv("QUELT_TEST_IMAGE_DIR"))
+        if (const char *dir = std::getenv("QUELT_TEST_IMAGE_DIR"))
             image.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(imageName));
         int inkLeft = image.width();
         int inkRight = -1;
@@ -245,7 +247,7 @@ protected:
         painter.setColumnMap(corvel::OutputTypePvt, csvColumnMap_t{{"Value", 1}});
     }
 
-    void feed(double tstamp, double value, const QString& type = corvel::OutputTypePvt)
+    void feed(double tstamp, double value, const QString &type = corvel::OutputTypePvt)
     {
         painter.handleColumnData(type, tstamp, csvData_t{{1, value}});
     }
@@ -317,11 +319,11 @@ TEST_F(TimeDataCurveTest, ACurveWhoseColumnIsMissingGetsNoPoints)
 // joined segment on its own (clamped, both ends clamped left out) colours.
 // Each case gives the value of point i (the generator is the case's own).
 struct denseCurveCase_t {
-    const char* name;
-    double (*value)(int i, std::mt19937& random);
+    const char *name;
+    double (*value)(int i, std::mt19937 &random);
 };
 
-double randomValue(int i, std::mt19937& random)
+double randomValue(int i, std::mt19937 &random)
 {
     return i % 7000 < 500 ? 20 : std::uniform_real_distribution<double>(-3, 13)(random);
 }
@@ -329,7 +331,7 @@ double randomValue(int i, std::mt19937& random)
 // Values held for stretches of up to 300 points, a few of them above the
 // axis, now and then a single different value: long horizontal runs that
 // start and end anywhere in a pixel.
-double heldValue(int i, std::mt19937& random)
+double heldValue(int i, std::mt19937 &random)
 {
     static double held = 5;
     if (i == 0 || random() % 300 == 0)
@@ -338,7 +340,7 @@ double heldValue(int i, std::mt19937& random)
 }
 
 // Few distinct values: steps up and down between the same rows.
-double steppedValue(int, std::mt19937& random)
+double steppedValue(int, std::mt19937 &random)
 {
     return 2.0 + int(random() % 40 == 0) + int(random() % 90 == 0) * 0.015625;
 }
@@ -392,7 +394,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DenseCurveTest,
                          ::testing::Values(denseCurveCase_t{"random", randomValue},
                                            denseCurveCase_t{"held", heldValue},
                                            denseCurveCase_t{"stepped", steppedValue}),
-                         [](const ::testing::TestParamInfo<denseCurveCase_t>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<denseCurveCase_t> &info) {
+                             return info.param.name;
+                         });
 
 TEST_F(TimeDataCurveTest, NothingChangesAfterFinish)
 {
@@ -411,7 +415,7 @@ TEST(TimeDataGraphPainter, LegendOnlyForTwoOrMoreCurves)
     // The legend line of the first curve ends at the plot's right edge, about
     // 16 pixels above the plot.
     const QRect legendStrip(900, 50, 181, 25);
-    auto colouredPixels = [&legendStrip](const QImage& image, const QColor& color) {
+    auto colouredPixels = [&legendStrip](const QImage &image, const QColor &color) {
         return pixelsOf(image.copy(legendStrip), color);
     };
 
@@ -434,7 +438,7 @@ TEST(TimeDataGraphPainter, UnusableValueAxisDrawsNoCurves)
 {
     const double nan = std::nan("");
     const double values[][2] = {{5, 5}, {nan, 10}, {0, HUGE_VAL}};
-    for (const auto& axis : values) {
+    for (const auto &axis : values) {
         const graphContext_t context = runContext(1000, 1096);
         timeDataGraphPainter_t painter;
         painter.init(&context, timeDataConfig(axis[0], axis[1], 1, {{"Value", "#0000ff"}}));

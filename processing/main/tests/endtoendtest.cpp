@@ -1,5 +1,6 @@
 #include "processing/main/tests/trevanrun.h"
 
+#include "decoding/framework/tests/nmeatestutil.h"
 #include "monitor-gui/frame/angleedit.h"
 #include "processing/app/dlggraphs.h"
 #include "processing/app/processingprogressdialog.h"
@@ -8,7 +9,6 @@
 #include "processing/gui/overwriteconfirmdialog.h"
 #include "processing/main/trevandisplaygui.h"
 #include "processing/main/trevanmainwindow.h"
-#include "decoding/framework/tests/nmeatestutil.h"
 #include "testsupport/filesizelimit.h"
 #include "testsupport/testdata.h"
 #include "tools/sample-recording/samplerecording.h"
@@ -19,9 +19,9 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QGuiApplication>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,11 +29,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QWindow>
 #include <QSet>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
+#include <QWindow>
 
 #include <cmath>
 #include <dirent.h>
@@ -43,28 +43,26 @@
 
 using namespace trevan_test;
 
-namespace {
+namespace
+{
 
 // Everything a run writes beside "run.cyrrel", by output type.
 const struct {
-    const QString* type;
-    const char* suffix;
+    const QString *type;
+    const char *suffix;
 } Outputs[] = {
-    {&corvel::OutputTypePvt, ".csv"},
-    {&corvel::OutputTypeQc, "_qaqc.csv"},
-    {&corvel::OutputTypeSatellite, "_sat.csv"},
-    {&corvel::OutputTypeSatelliteQc, "_sat_qaqc.csv"},
-    {&corvel::OutputTypeLBand, "_lband.csv"},
-    {&corvel::OutputTypeDiagnostic, "_diag.csv"},
+    {&corvel::OutputTypePvt, ".csv"},           {&corvel::OutputTypeQc, "_qaqc.csv"},
+    {&corvel::OutputTypeSatellite, "_sat.csv"}, {&corvel::OutputTypeSatelliteQc, "_sat_qaqc.csv"},
+    {&corvel::OutputTypeLBand, "_lband.csv"},   {&corvel::OutputTypeDiagnostic, "_diag.csv"},
     {&corvel::OutputTypeStats, ".stat"},
 };
 
 // The value of "Name:" in a statistics report, after the line that names its
 // section (empty for the first such line of the report).
-QString reportValue(const QStringList& lines, const QString& section, const QString& name)
+QString reportValue(const QStringList &lines, const QString &section, const QString &name)
 {
     bool inSection = section.isEmpty();
-    for (const QString& line : lines) {
+    for (const QString &line : lines) {
         if (!inSection) {
             inSection = line.startsWith(section);
             continue;
@@ -77,7 +75,7 @@ QString reportValue(const QStringList& lines, const QString& section, const QStr
 }
 
 // The images of a page are never one flat colour.
-bool hasSeveralColours(const QImage& image)
+bool hasSeveralColours(const QImage &image)
 {
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); y += 2) {
@@ -94,7 +92,7 @@ bool hasSeveralColours(const QImage& image)
 bool dataThreadRuns()
 {
     const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile name(tasks.filePath(task + QStringLiteral("/comm")));
         if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("trevanDataThr"))
             return true;
@@ -106,7 +104,7 @@ class endToEndTest_t : public trevanRun_t
 {
 protected:
     // Writes a sample recording and returns what it holds.
-    cyrrel_sample::sampleSummary_t writeRecording(const QString& file, unsigned epochs)
+    cyrrel_sample::sampleSummary_t writeRecording(const QString &file, unsigned epochs)
     {
         cyrrel_sample::sampleConfig_t config;
         // A minute before midnight: the run crosses into the next day.
@@ -122,19 +120,19 @@ protected:
     // For an input whose suffix does not name the device type.
     void chooseCyrrel()
     {
-        auto* deviceType = m_window->findChild<QComboBox*>(QStringLiteral("deviceTypeCombo"));
+        auto *deviceType = m_window->findChild<QComboBox *>(QStringLiteral("deviceTypeCombo"));
         deviceType->setCurrentIndex(deviceType->findText(QStringLiteral("Cyrrel")));
     }
 
     // The given output types, or all that the device offers.
-    void enableOutputs(const QStringList& types = QStringList())
+    void enableOutputs(const QStringList &types = QStringList())
     {
-        auto* outputs = m_window->findChild<corvel::outputSelectWidget_t*>(QStringLiteral("outputSelector"));
+        auto *outputs = m_window->findChild<corvel::outputSelectWidget_t *>(QStringLiteral("outputSelector"));
         outputs->setEnabledTypes(types.isEmpty() ? outputs->allTypes() : types);
     }
 
     // An earlier result beside the input, which a run asks before replacing.
-    void writeOldResult(const QString& name)
+    void writeOldResult(const QString &name)
     {
         QFile old(path(name));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -142,35 +140,35 @@ protected:
     }
 
     // The progress dialog, once the run has got past its first piece.
-    corvel::processingProgressDialog_t* waitForProgress()
+    corvel::processingProgressDialog_t *waitForProgress()
     {
-        corvel::processingProgressDialog_t* progress = nullptr;
+        corvel::processingProgressDialog_t *progress = nullptr;
         waitFor([&progress]() {
             progress = visibleWindow<corvel::processingProgressDialog_t>();
             if (!progress)
                 return false;
-            const QString percent = progress->findChild<QLabel*>(QStringLiteral("percentLabel"))->text();
+            const QString percent = progress->findChild<QLabel *>(QStringLiteral("percentLabel"))->text();
             return !percent.isEmpty() && percent != QStringLiteral("0.00%");
         });
         return progress;
     }
 
-    corvel::overwriteConfirmDialog_t* waitForOverwriteQuestion()
+    corvel::overwriteConfirmDialog_t *waitForOverwriteQuestion()
     {
-        corvel::overwriteConfirmDialog_t* dialog = nullptr;
+        corvel::overwriteConfirmDialog_t *dialog = nullptr;
         waitFor([&dialog]() { return (dialog = visibleWindow<corvel::overwriteConfirmDialog_t>()); });
         return dialog;
     }
 
     // A run that stopped early left whole lines, and no statistics report
     // that would pass for a whole run's.
-    void expectWholeFilesOfAnUnfinishedRun(const QString& name, unsigned epochs)
+    void expectWholeFilesOfAnUnfinishedRun(const QString &name, unsigned epochs)
     {
         const QStringList pvt = readLines(path(name + QStringLiteral(".csv")));
         ASSERT_GT(pvt.size(), 1);
         EXPECT_LT(pvt.size(), 1 + int(epochs));
         const int columns = pvt.first().count(QLatin1Char(','));
-        for (const QString& line : pvt)
+        for (const QString &line : pvt)
             ASSERT_EQ(line.count(QLatin1Char(',')), columns) << line.toStdString();
         QFile raw(path(name + QStringLiteral(".csv")));
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
@@ -180,7 +178,7 @@ protected:
 
     // A recording of that many epochs run for the PVT output in a reference
     // mode, to its "Processing complete".
-    void runPvtInMode(const QString& input, unsigned epochs, const QString& referenceMode)
+    void runPvtInMode(const QString &input, unsigned epochs, const QString &referenceMode)
     {
         writeRecording(input, epochs);
         openWindow();
@@ -188,7 +186,7 @@ protected:
         enableOutputs(QStringList{corvel::OutputTypePvt});
         // The device's settings widget is shown once the event loop runs.
         QCoreApplication::processEvents();
-        auto* mode = m_window->findChild<QComboBox*>(QStringLiteral("modeCombo"));
+        auto *mode = m_window->findChild<QComboBox *>(QStringLiteral("modeCombo"));
         ASSERT_NE(mode, nullptr);
         mode->setCurrentIndex(mode->findText(referenceMode));
         ASSERT_GE(mode->currentIndex(), 0);
@@ -200,7 +198,7 @@ protected:
     // Presses "Done" in the graphs window; the session ends with it.
     void finishGraphs()
     {
-        if (auto* graphs = visibleWindow<corvel::dlgGraphs_t>())
+        if (auto *graphs = visibleWindow<corvel::dlgGraphs_t>())
             button(graphs, QStringLiteral("Done"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -217,15 +215,17 @@ TEST_F(endToEndTest_t, ARecordingBecomesCsvFilesAReportAndGraphImages)
 
     openWindow();
     chooseInput(input);
-    EXPECT_EQ(m_window->findChild<QComboBox*>(QStringLiteral("deviceTypeCombo"))->currentText(),
+    EXPECT_EQ(m_window->findChild<QComboBox *>(QStringLiteral("deviceTypeCombo"))->currentText(),
               QStringLiteral("Cyrrel"));
     enableOutputs();
     pressProcessData();
-    corvel::overwriteConfirmDialog_t* question = waitForOverwriteQuestion();
+    corvel::overwriteConfirmDialog_t *question = waitForOverwriteQuestion();
     ASSERT_NE(question, nullptr);
-    question->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    question->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+        ->button(QDialogButtonBox::Ok)
+        ->click();
 
-    corvel::dlgGraphs_t* graphs = nullptr;
+    corvel::dlgGraphs_t *graphs = nullptr;
     ASSERT_TRUE(waitFor([&graphs]() { return (graphs = visibleWindow<corvel::dlgGraphs_t>()); }))
         << m_messages.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Graph generation finished")));
@@ -234,7 +234,7 @@ TEST_F(endToEndTest_t, ARecordingBecomesCsvFilesAReportAndGraphImages)
     EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing failed")));
 
     // CSV files: the header, then one line per epoch of the recording.
-    for (const auto& output : Outputs) {
+    for (const auto &output : Outputs) {
         const QString file = path(QStringLiteral("run") + QLatin1String(output.suffix));
         const QStringList lines = readLines(file);
         ASSERT_FALSE(lines.isEmpty()) << output.suffix;
@@ -242,21 +242,23 @@ TEST_F(endToEndTest_t, ARecordingBecomesCsvFilesAReportAndGraphImages)
             continue;
         EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Unix Time,UTC Time,"))) << output.suffix;
         const int columns = lines.first().count(QLatin1Char(','));
-        for (const QString& line : lines)
+        for (const QString &line : lines)
             ASSERT_EQ(line.count(QLatin1Char(',')), columns) << output.suffix << ": " << line.toStdString();
     }
     const QStringList pvt = readLines(path(QStringLiteral("run.csv")));
     EXPECT_EQ(pvt.size(), 1 + int(summary.epochs));
     EXPECT_TRUE(pvt.value(1).startsWith(QString::number(summary.firstEpochTime, 'f', 3)))
         << pvt.value(1).toStdString();
-    EXPECT_TRUE(pvt.last().startsWith(QString::number(summary.lastEpochTime, 'f', 3))) << pvt.last().toStdString();
+    EXPECT_TRUE(pvt.last().startsWith(QString::number(summary.lastEpochTime, 'f', 3)))
+        << pvt.last().toStdString();
     EXPECT_EQ(readLines(path(QStringLiteral("run_qaqc.csv"))).size(), 1 + int(summary.epochsWithFix));
 
     // The statistics report: the run's times, the input and the mean of the
     // scattered positions around the antenna.
     const QStringList report = readLines(path(QStringLiteral("run.stat")));
     const auto utc = [](double t) {
-        return QDateTime::fromSecsSinceEpoch(qint64(t), Qt::UTC).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        return QDateTime::fromSecsSinceEpoch(qint64(t), Qt::UTC)
+            .toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     };
     // The report covers the epochs with a position; the first few have none.
     const double firstFix = summary.firstEpochTime + (summary.epochs - summary.epochsWithFix);
@@ -268,12 +270,13 @@ TEST_F(endToEndTest_t, ARecordingBecomesCsvFilesAReportAndGraphImages)
                 config.latitudeDeg, 1e-6);
     EXPECT_NEAR(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("Longitude")).toDouble(),
                 config.longitudeDeg, 1e-6);
-    EXPECT_EQ(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("UTM Zone")), QStringLiteral("60"));
+    EXPECT_EQ(reportValue(report, QStringLiteral("Mean Position"), QStringLiteral("UTM Zone")),
+              QStringLiteral("60"));
 
     // Every graph page is saved as an image that decodes and shows something.
-    auto* display = graphs->findChild<trevanDisplayGui_t*>();
+    auto *display = graphs->findChild<trevanDisplayGui_t *>();
     ASSERT_NE(display, nullptr);
-    const int pages = display->findChild<QComboBox*>(QStringLiteral("viewCombo"))->count();
+    const int pages = display->findChild<QComboBox *>(QStringLiteral("viewCombo"))->count();
     ASSERT_GT(pages, 0);
     button(display, QStringLiteral("Save All Graphs"))->click();
     const auto images = [this]() {
@@ -282,13 +285,13 @@ TEST_F(endToEndTest_t, ARecordingBecomesCsvFilesAReportAndGraphImages)
     ASSERT_TRUE(waitFor([&]() {
         if (images().size() != pages)
             return false;
-        for (const QString& name : images()) {
+        for (const QString &name : images()) {
             if (QImage(path(name)).isNull())
                 return false;
         }
         return true;
     })) << images().join(QLatin1Char(' ')).toStdString();
-    for (const QString& name : images())
+    for (const QString &name : images())
         EXPECT_TRUE(hasSeveralColours(QImage(path(name)))) << name.toStdString();
 
     finishGraphs();
@@ -308,7 +311,7 @@ TEST_F(endToEndTest_t, ARealReceiverRecordingGivesTheSamePositionsAndTimes)
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         QFile out(input);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        for (const QByteArray& raw : in.readAll().split('\n')) {
+        for (const QByteArray &raw : in.readAll().split('\n')) {
             const QByteArray line = raw.trimmed();
             if (line.startsWith("$GPGGA") || line.startsWith("$GPZDA"))
                 out.write(line + "\r\n");
@@ -331,7 +334,7 @@ TEST_F(endToEndTest_t, ARealReceiverRecordingGivesTheSamePositionsAndTimes)
     const int lon = header.indexOf(QStringLiteral("Lon"));
     ASSERT_GE(lat, 0);
     ASSERT_GE(lon, 0);
-    for (const QString& line : pvt.mid(1)) {
+    for (const QString &line : pvt.mid(1)) {
         const QStringList fields = line.split(QLatin1Char(','));
         if (fields.value(lat).isEmpty() || fields.value(lon).isEmpty())
             continue;
@@ -340,7 +343,7 @@ TEST_F(endToEndTest_t, ARealReceiverRecordingGivesTheSamePositionsAndTimes)
     }
 
     int compared = 0;
-    for (const quelt_test::reportedPosition_t& report : quelt_test::reportedPositions(check)) {
+    for (const quelt_test::reportedPosition_t &report : quelt_test::reportedPositions(check)) {
         const std::string line = report.line.toStdString();
         ASSERT_TRUE(report.time.isValid()) << line;
         const auto found = positions.constFind(report.time.toMSecsSinceEpoch());
@@ -362,7 +365,7 @@ TEST_F(endToEndTest_t, CancellingMidRunLeavesCompleteFilesAndNoThread)
     enableOutputs();
     pressProcessData();
 
-    corvel::processingProgressDialog_t* progress = waitForProgress();
+    corvel::processingProgressDialog_t *progress = waitForProgress();
     ASSERT_NE(progress, nullptr);
     ASSERT_TRUE(dataThreadRuns());
     button(progress, QStringLiteral("Cancel"))->click();
@@ -377,7 +380,7 @@ TEST_F(endToEndTest_t, CancellingMidRunLeavesCompleteFilesAndNoThread)
     expectWholeFilesOfAnUnfinishedRun(QStringLiteral("long"), 20000);
 
     // Another run can start at once.
-    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+    EXPECT_TRUE(m_window->findChild<QAbstractButton *>(QStringLiteral("processDataButton"))->isEnabled());
 }
 
 TEST_F(endToEndTest_t, AnInputThatCannotBeOpenedIsAFailureThatCreatesNothing)
@@ -389,13 +392,14 @@ TEST_F(endToEndTest_t, AnInputThatCannotBeOpenedIsAFailureThatCreatesNothing)
     pressProcessData();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing failed")))
         << m_messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(m_messages.contains(QStringLiteral("Failed to open %1: No such file or directory").arg(input)))
+    EXPECT_TRUE(
+        m_messages.contains(QStringLiteral("Failed to open %1: No such file or directory").arg(input)))
         << m_messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
     EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
-    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+    EXPECT_TRUE(m_window->findChild<QAbstractButton *>(QStringLiteral("processDataButton"))->isEnabled());
 }
 
 // Inputs that hold no dated epoch: the run completes, says so, keeps the
@@ -404,12 +408,12 @@ TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
 {
     QByteArray noise(5000, '\0');
     quint32 state = 12345;
-    for (char& byte : noise) {
+    for (char &byte : noise) {
         state = state * 1103515245u + 12345u;
         byte = char(state >> 24);
     }
     const struct {
-        const char* name;
+        const char *name;
         QByteArray bytes;
     } cases[] = {
         {"empty.cyrrel", QByteArray()},
@@ -417,7 +421,7 @@ TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
         {"undated.cyrrel", "$GPGGA,010203.00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,*74\r\n"},
     };
     openWindow();
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         m_messages.clear();
         const QString input = path(QLatin1String(c.name));
         QFile file(input);
@@ -434,7 +438,7 @@ TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
         EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr) << c.name;
         EXPECT_EQ(readLines(path(QFileInfo(input).completeBaseName() + QStringLiteral(".csv"))).size(), 1)
             << c.name;
-        EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+        EXPECT_TRUE(m_window->findChild<QAbstractButton *>(QStringLiteral("processDataButton"))->isEnabled());
     }
 }
 
@@ -445,7 +449,7 @@ TEST_F(endToEndTest_t, AnEpochRepeatedLaterIsCountedInTheMessages)
 {
     const QString input = path(QStringLiteral("repeated.cyrrel"));
     std::string text = quelt_test::withChecksum("$GPZDA,010203.00,07,09,2018,00,00");
-    for (const char* second : {"03", "04", "05", "04", "06"})
+    for (const char *second : {"03", "04", "05", "04", "06"})
         text += quelt_test::withChecksum(std::string("$GPGGA,0102") + second +
                                          ".00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,");
     QFile file(input);
@@ -490,7 +494,7 @@ TEST_F(endToEndTest_t, AWriteFailureEndsTheRunAsFailed)
     EXPECT_FALSE(m_messages.contains(QStringLiteral("Generating graphs")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
-    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+    EXPECT_TRUE(m_window->findChild<QAbstractButton *>(QStringLiteral("processDataButton"))->isEnabled());
 }
 
 // Escape or the close button of the progress window cancel the run, as its
@@ -502,14 +506,14 @@ TEST_F(endToEndTest_t, EscapeInTheProgressWindowCancelsTheRun)
     openWindow();
     chooseInput(input);
     pressProcessData();
-    corvel::processingProgressDialog_t* progress = waitForProgress();
+    corvel::processingProgressDialog_t *progress = waitForProgress();
     ASSERT_NE(progress, nullptr);
     QTest::keyClick(progress, Qt::Key_Escape);
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
     EXPECT_TRUE(waitFor([]() { return !dataThreadRuns(); }, 10000));
-    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+    EXPECT_TRUE(m_window->findChild<QAbstractButton *>(QStringLiteral("processDataButton"))->isEnabled());
 }
 
 // A reference beyond the pole or the date line is refused with a reason
@@ -522,28 +526,30 @@ TEST_F(endToEndTest_t, AnImpossibleReferencePositionIsRefusedBeforeProcessing)
     chooseInput(input);
     // The device's settings widget is shown once the event loop runs.
     QCoreApplication::processEvents();
-    auto* mode = m_window->findChild<QComboBox*>(QStringLiteral("modeCombo"));
+    auto *mode = m_window->findChild<QComboBox *>(QStringLiteral("modeCombo"));
     ASSERT_NE(mode, nullptr);
     mode->setCurrentIndex(mode->findText(QStringLiteral("Static Known")));
     ASSERT_GE(mode->currentIndex(), 0);
 
-    const auto typeAngle = [this](const char* edit, const QString& keys) {
-        auto* angle = m_window->findChild<quelt_common_qt_gui::angleEdit_t*>(QLatin1String(edit));
+    const auto typeAngle = [this](const char *edit, const QString &keys) {
+        auto *angle = m_window->findChild<quelt_common_qt_gui::angleEdit_t *>(QLatin1String(edit));
         angle->setFormat(quelt_common_qt::latLonFormatDeg);
-        auto* text = angle->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        auto *text = angle->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
         text->setFocus();
         text->home(false);
         QTest::keyClicks(text, keys);
     };
     const struct {
-        const char* latitude;
-        const char* longitude;
-        const char* problem;
+        const char *latitude;
+        const char *longitude;
+        const char *problem;
     } cases[] = {
-        {"95.5", "174.763336", "The reference latitude 95.5\u00b0 is outside the range -90\u00b0 to 90\u00b0"},
-        {"-36.848461", "-194.000000", "The reference longitude -194\u00b0 is outside the range -180\u00b0 to 180\u00b0"},
+        {"95.5", "174.763336",
+         "The reference latitude 95.5\u00b0 is outside the range -90\u00b0 to 90\u00b0"},
+        {"-36.848461", "-194.000000",
+         "The reference longitude -194\u00b0 is outside the range -180\u00b0 to 180\u00b0"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         m_messages.clear();
         typeAngle("latitudeEdit", QString::fromLatin1(c.latitude));
         typeAngle("longitudeEdit", QString::fromLatin1(c.longitude));
@@ -557,7 +563,8 @@ TEST_F(endToEndTest_t, AnImpossibleReferencePositionIsRefusedBeforeProcessing)
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("run.cyrrel")});
     }
     // The second case typed a minus into the latitude: south.
-    EXPECT_EQ(m_window->findChild<QComboBox*>(QStringLiteral("dirCombo"))->currentText(), QStringLiteral("S"));
+    EXPECT_EQ(m_window->findChild<QComboBox *>(QStringLiteral("dirCombo"))->currentText(),
+              QStringLiteral("S"));
 }
 
 TEST_F(endToEndTest_t, CancellingTheOverwriteQuestionKeepsTheOldFiles)
@@ -568,7 +575,7 @@ TEST_F(endToEndTest_t, CancellingTheOverwriteQuestionKeepsTheOldFiles)
     openWindow();
     chooseInput(input);
     pressProcessData();
-    corvel::overwriteConfirmDialog_t* dialog = waitForOverwriteQuestion();
+    corvel::overwriteConfirmDialog_t *dialog = waitForOverwriteQuestion();
     ASSERT_NE(dialog, nullptr);
     dialog->reject();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
@@ -606,7 +613,7 @@ TEST_F(endToEndTest_t, KeepingEveryOldFileLeavesNothingToWrite)
     chooseInput(input);
     enableOutputs(QStringList{corvel::OutputTypePvt});
     pressProcessData();
-    corvel::overwriteConfirmDialog_t* dialog = waitForOverwriteQuestion();
+    corvel::overwriteConfirmDialog_t *dialog = waitForOverwriteQuestion();
     ASSERT_NE(dialog, nullptr);
     button(dialog, QStringLiteral("Preserve All"))->click();
     dialog->accept();
@@ -615,7 +622,7 @@ TEST_F(endToEndTest_t, KeepingEveryOldFileLeavesNothingToWrite)
     EXPECT_FALSE(m_messages.contains(QStringLiteral("No outputs defined")));
     EXPECT_EQ(readLines(path(QStringLiteral("run.csv"))), QStringList{QStringLiteral("old results")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(m_window->findChild<QAbstractButton*>(QStringLiteral("processDataButton"))->isEnabled());
+    EXPECT_TRUE(m_window->findChild<QAbstractButton *>(QStringLiteral("processDataButton"))->isEnabled());
 }
 
 // A recording saved under a name that is one of its own outputs ("data.csv"
@@ -637,8 +644,9 @@ TEST_F(endToEndTest_t, AnOutputThatIsTheInputStopsTheRunAndKeepsTheInput)
     pressProcessData();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing failed")))
         << m_messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(m_messages.contains(
-        QStringLiteral("The %1 output %2 is the input file itself: nothing was processed").arg(corvel::OutputTypePvt, input)))
+    EXPECT_TRUE(
+        m_messages.contains(QStringLiteral("The %1 output %2 is the input file itself: nothing was processed")
+                                .arg(corvel::OutputTypePvt, input)))
         << m_messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(visibleWindow<corvel::overwriteConfirmDialog_t>(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -670,11 +678,13 @@ TEST_F(endToEndTest_t, OutputLinksAreAskedAboutAndReplacedNotFollowed)
     chooseInput(input);
     enableOutputs();
     pressProcessData();
-    corvel::overwriteConfirmDialog_t* question = waitForOverwriteQuestion();
+    corvel::overwriteConfirmDialog_t *question = waitForOverwriteQuestion();
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->files(true),
               (QStringList{path(QStringLiteral("run_diag.csv")), path(QStringLiteral("run_qaqc.csv"))}));
-    question->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    question->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+        ->button(QDialogButtonBox::Ok)
+        ->click();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
         << m_messages.join(QLatin1Char('\n')).toStdString();
 
@@ -682,7 +692,7 @@ TEST_F(endToEndTest_t, OutputLinksAreAskedAboutAndReplacedNotFollowed)
     ASSERT_TRUE(target.open(QIODevice::ReadOnly));
     EXPECT_EQ(target.readAll(), "someone else's data\n");
     EXPECT_FALSE(QFileInfo::exists(absent));
-    for (const char* name : {"run_qaqc.csv", "run_diag.csv"}) {
+    for (const char *name : {"run_qaqc.csv", "run_diag.csv"}) {
         const QString output = path(QLatin1String(name));
         EXPECT_FALSE(QFileInfo(output).isSymLink()) << name;
         EXPECT_TRUE(readLines(output).value(0).startsWith(QStringLiteral("Unix Time,UTC Time,"))) << name;
@@ -716,8 +726,8 @@ TEST_F(endToEndTest_t, ANameThatIsNotUtf8IsRefusedAndCreatesNothing)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Counted on the file system itself: Qt cannot name the recording either.
     std::vector<std::string> names;
-    if (DIR* folder = ::opendir(QFile::encodeName(m_dir.path()).constData())) {
-        while (const dirent* entry = ::readdir(folder)) {
+    if (DIR *folder = ::opendir(QFile::encodeName(m_dir.path()).constData())) {
+        while (const dirent *entry = ::readdir(folder)) {
             if (entry->d_type != DT_DIR)
                 names.push_back(entry->d_name);
         }
@@ -726,7 +736,8 @@ TEST_F(endToEndTest_t, ANameThatIsNotUtf8IsRefusedAndCreatesNothing)
     EXPECT_EQ(names, std::vector<std::string>{"run\xff.cyrrel"});
 }
 
-namespace {
+namespace
+{
 
 // Counts the times a window is blocked by a modal one: a blocked window
 // gets no close from the window manager.
@@ -736,7 +747,7 @@ public:
     int blocks = 0;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::WindowBlocked)
             ++blocks;
@@ -761,7 +772,7 @@ TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
     enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
     pressProcessData();
 
-    corvel::processingProgressDialog_t* progress = waitForProgress();
+    corvel::processingProgressDialog_t *progress = waitForProgress();
     ASSERT_NE(progress, nullptr);
     ASSERT_TRUE(dataThreadRuns());
     EXPECT_EQ(blocks.blocks, 0);
@@ -775,18 +786,18 @@ TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
         EXPECT_NEAR(shown.center().y(), over.center().y(), 30);
     }
 
-    QAction* quit = nullptr;
-    for (QAction* action : m_window->findChildren<QAction*>()) {
+    QAction *quit = nullptr;
+    for (QAction *action : m_window->findChildren<QAction *>()) {
         if (action->text() == QStringLiteral("&Quit"))
             quit = action;
     }
     ASSERT_NE(quit, nullptr);
     QString question;
     bool runningWhenAsked = false;
-    QWidget* askedOver = nullptr;
-    QWidget* const window = m_window.data();
+    QWidget *askedOver = nullptr;
+    QWidget *const window = m_window.data();
     corvel_test::answerNextMessageBox(QMessageBox::Yes, &question, nullptr,
-                                      [&runningWhenAsked, &askedOver](QMessageBox* box) {
+                                      [&runningWhenAsked, &askedOver](QMessageBox *box) {
                                           runningWhenAsked = dataThreadRuns();
                                           askedOver = box->parentWidget();
                                       });
@@ -807,8 +818,8 @@ TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
 // gets no such word.
 TEST_F(endToEndTest_t, AStaticKnownReferenceLeftAtZeroIsNamedBeforeProcessing)
 {
-    const QString warning =
-        QStringLiteral("The Static Known reference is 0\u00b0, 0\u00b0 (not set): the deltas are measured from there");
+    const QString warning = QStringLiteral(
+        "The Static Known reference is 0\u00b0, 0\u00b0 (not set): the deltas are measured from there");
     const QString input = path(QStringLiteral("run.cyrrel"));
     runPvtInMode(input, 20, QStringLiteral("Static Known"));
     const qsizetype named = m_messages.indexOf(warning);
@@ -820,12 +831,12 @@ TEST_F(endToEndTest_t, AStaticKnownReferenceLeftAtZeroIsNamedBeforeProcessing)
 
     // The sample's own station: no word.
     m_messages.clear();
-    m_window->findChild<quelt_common_qt_gui::angleEdit_t*>(QStringLiteral("latitudeEdit"))
+    m_window->findChild<quelt_common_qt_gui::angleEdit_t *>(QStringLiteral("latitudeEdit"))
         ->setRadians(-36.848461 * M_PI / 180.0);
-    m_window->findChild<quelt_common_qt_gui::angleEdit_t*>(QStringLiteral("longitudeEdit"))
+    m_window->findChild<quelt_common_qt_gui::angleEdit_t *>(QStringLiteral("longitudeEdit"))
         ->setRadians(174.763336 * M_PI / 180.0);
     pressProcessData();
-    if (corvel::overwriteConfirmDialog_t* dialog = waitForOverwriteQuestion())
+    if (corvel::overwriteConfirmDialog_t *dialog = waitForOverwriteQuestion())
         dialog->accept();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
         << m_messages.join(QLatin1Char('\n')).toStdString();
@@ -838,9 +849,9 @@ TEST_F(endToEndTest_t, AStaticKnownReferenceLeftAtZeroIsNamedBeforeProcessing)
 TEST_F(endToEndTest_t, AStaticUnknownReferenceThatCannotBeFormedSaysWhy)
 {
     runPvtInMode(path(QStringLiteral("short.cyrrel")), 4, QStringLiteral("Static Unknown"));
-    const QRegularExpression said(QStringLiteral(
-        "^The Static Unknown reference position could not be formed: it is the mean of the first 10 positions "
-        "and the run gave only [1-9]; no deltas were written$"));
+    const QRegularExpression said(QStringLiteral("^The Static Unknown reference position could not be "
+                                                 "formed: it is the mean of the first 10 positions "
+                                                 "and the run gave only [1-9]; no deltas were written$"));
     EXPECT_EQ(m_messages.filter(said).size(), 1) << m_messages.join(QLatin1Char('\n')).toStdString();
     finishGraphs();
 }
@@ -851,7 +862,7 @@ TEST_F(endToEndTest_t, AStaticUnknownReferenceThatCannotBeFormedSaysWhy)
 TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
 {
     std::string crLf = quelt_test::withChecksum("$GPZDA,010203.00,07,09,2018,00,00");
-    for (const char* second : {"03", "04", "05"})
+    for (const char *second : {"03", "04", "05"})
         crLf += quelt_test::withChecksum(std::string("$GPGGA,0102") + second +
                                          ".00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,");
     QByteArray bareLf = QByteArray::fromStdString(crLf);
@@ -869,9 +880,10 @@ TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
     chooseCyrrel();
     enableOutputs(QStringList{corvel::OutputTypePvt});
     pressProcessData();
-    EXPECT_TRUE(waitForMessage(QStringLiteral("No epochs were decoded from %1: its lines end in LF without CR; "
-                                              "NMEA 0183 sentences end in CR LF")
-                                   .arg(input)))
+    EXPECT_TRUE(
+        waitForMessage(QStringLiteral("No epochs were decoded from %1: its lines end in LF without CR; "
+                                      "NMEA 0183 sentences end in CR LF")
+                           .arg(input)))
         << m_messages.join(QLatin1Char('\n')).toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -890,4 +902,3 @@ TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
         << m_messages.join(QLatin1Char('\n')).toStdString();
     finishGraphs();
 }
-

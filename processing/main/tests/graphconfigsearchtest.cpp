@@ -11,17 +11,18 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The four places, in the order in which they are searched.
 enum place_t { UserDevice, AppDevice, UserGeneral, AppGeneral, NoPlace };
-const char* const PlaceTitles[] = {"user device", "app device", "user general", "app general"};
+const char *const PlaceTitles[] = {"user device", "app device", "user general", "app general"};
 
 // What a place holds in one case.
 enum content_t { Absent, OneGraph, NoGraph };
 
 struct searchCase_t {
-    const char* name;
+    const char *name;
     content_t places[4];
     place_t winner;
 };
@@ -53,7 +54,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-void writeFile(const QString& path, const QByteArray& text)
+void writeFile(const QString &path, const QByteArray &text)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -64,20 +65,20 @@ void writeFile(const QString& path, const QByteArray& text)
 
 TEST_P(graphConfigSearchTest_t, FirstFileWithAGraphWins)
 {
-    const searchCase_t& c = GetParam();
+    const searchCase_t &c = GetParam();
     const graphConfigSearch_t search(userDir(), appDir());
     const QStringList files = search.candidates(QStringLiteral("yorra"));
     ASSERT_EQ(files, QStringList({userDir() + "yorragraphs.cfg", appDir() + "yorragraphs.cfg",
                                   userDir() + "graphs.cfg", appDir() + "graphs.cfg"}));
     for (int place = 0; place < 4; ++place) {
         if (c.places[place] == OneGraph)
-            writeFile(files[place], QByteArray("graph_0_type='time_data'\ngraph_0_title='")
-                                        + PlaceTitles[place] + "'\n");
+            writeFile(files[place],
+                      QByteArray("graph_0_type='time_data'\ngraph_0_title='") + PlaceTitles[place] + "'\n");
         else if (c.places[place] == NoGraph)
             writeFile(files[place], "# no graphs here\nother_key='1'\n");
     }
 
-    const QList<corvel::graphConfig_t*> configs = search.read(QStringLiteral("yorra"));
+    const QList<corvel::graphConfig_t *> configs = search.read(QStringLiteral("yorra"));
     std::vector<std::unique_ptr<corvel::graphConfig_t>> owned(configs.begin(), configs.end());
     if (c.winner == NoPlace) {
         EXPECT_TRUE(owned.empty());
@@ -88,4 +89,4 @@ TEST_P(graphConfigSearchTest_t, FirstFileWithAGraphWins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, graphConfigSearchTest_t, testing::ValuesIn(SearchCases),
-                         [](const testing::TestParamInfo<searchCase_t>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<searchCase_t> &info) { return info.param.name; });

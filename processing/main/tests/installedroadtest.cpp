@@ -20,7 +20,8 @@
 
 using namespace trevan_test;
 
-namespace {
+namespace
+{
 
 class installedRoadTest_t : public trevanRun_t
 {
@@ -48,17 +49,18 @@ TEST_F(installedRoadTest_t, ARecordingBecomesCsvFilesAReportAndSavedGraphs)
     cyrrel_sample::sampleConfig_t config;
     config.epochs = 60;
     cyrrel_sample::sampleSummary_t summary;
-    ASSERT_TRUE(cyrrel_sample::sampleRecording_t(config).write(QFile::encodeName(input).toStdString(), summary));
+    ASSERT_TRUE(
+        cyrrel_sample::sampleRecording_t(config).write(QFile::encodeName(input).toStdString(), summary));
 
     openWindow();
     chooseInput(input);
-    auto* outputs = m_window->findChild<corvel::outputSelectWidget_t*>(QStringLiteral("outputSelector"));
+    auto *outputs = m_window->findChild<corvel::outputSelectWidget_t *>(QStringLiteral("outputSelector"));
     ASSERT_NE(outputs, nullptr);
     ASSERT_FALSE(outputs->allTypes().isEmpty()) << "the installed device plug-in did not load";
     outputs->setEnabledTypes(outputs->allTypes());
     pressProcessData();
 
-    corvel::dlgGraphs_t* graphs = nullptr;
+    corvel::dlgGraphs_t *graphs = nullptr;
     ASSERT_TRUE(waitFor([&graphs]() { return (graphs = visibleWindow<corvel::dlgGraphs_t>()); }))
         << m_messages.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(waitForMessage(QStringLiteral("Graph generation finished")));
@@ -66,9 +68,9 @@ TEST_F(installedRoadTest_t, ARecordingBecomesCsvFilesAReportAndSavedGraphs)
     EXPECT_EQ(readLines(path(QStringLiteral("run.csv"))).size(), 1 + int(summary.epochs));
     EXPECT_FALSE(readLines(path(QStringLiteral("run.stat"))).isEmpty());
 
-    auto* display = graphs->findChild<trevanDisplayGui_t*>();
+    auto *display = graphs->findChild<trevanDisplayGui_t *>();
     ASSERT_NE(display, nullptr);
-    const int pages = display->findChild<QComboBox*>(QStringLiteral("viewCombo"))->count();
+    const int pages = display->findChild<QComboBox *>(QStringLiteral("viewCombo"))->count();
     ASSERT_GT(pages, 0) << "the installed graph configuration was not found";
     button(display, QStringLiteral("Save All Graphs"))->click();
     const auto images = [this]() {
@@ -76,7 +78,7 @@ TEST_F(installedRoadTest_t, ARecordingBecomesCsvFilesAReportAndSavedGraphs)
     };
     ASSERT_TRUE(waitFor([&]() { return images().size() == pages; }))
         << images().join(QLatin1Char(' ')).toStdString();
-    for (const QString& name : images())
+    for (const QString &name : images())
         EXPECT_FALSE(QImage(path(name)).isNull()) << name.toStdString();
     button(display, QStringLiteral("Done"))->click();
 }

@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Waits for the condition, letting the started programs run; false when it
 // does not hold within the limit.
@@ -34,7 +35,7 @@ TEST(trevanProgramTest, TwoInstancesStartAndRun)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     std::vector<std::unique_ptr<QProcess>> programs;
-    for (const char* user : {"first", "second"}) {
+    for (const char *user : {"first", "second"}) {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -51,7 +52,7 @@ TEST(trevanProgramTest, TwoInstancesStartAndRun)
     }
     // Both still run: the second instance did not give way to the first.
     QThread::msleep(500);
-    for (auto& program : programs) {
+    for (auto &program : programs) {
         EXPECT_EQ(program->state(), QProcess::Running) << program->readAll().toStdString();
         program->kill();
         program->waitForFinished();

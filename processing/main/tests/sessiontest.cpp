@@ -23,7 +23,7 @@ TEST(trevanSessionTest, ADeviceTypeWithoutOutputSetIsReportedAndEndsTheSession)
                             dir.filePath(QStringLiteral("run.cyrrel")));
     QStringList events;
     QObject::connect(&session, &corvel::session_t::message,
-                     [&events](const QString& text) { events << text; });
+                     [&events](const QString &text) { events << text; });
     QObject::connect(&session, &corvel::session_t::showMessages,
                      [&events]() { events << QStringLiteral("<show>"); });
     QSignalSpy finished(&session, &corvel::session_t::finished);

@@ -26,7 +26,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Two graphs of the PVT output, one that also reads QA/QC, and one of the
 // Satellite output only.
@@ -60,7 +61,8 @@ protected:
         m_env.set("QUELT_USERDATA_PATH", path("userdata"));
         // The shipped folder exists before the program starts; it only reads it.
         ASSERT_TRUE(QDir().mkpath(path("appdata")));
-        m_context = std::make_unique<corvel::context_t>(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
+        m_context =
+            std::make_unique<corvel::context_t>(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1");
         ASSERT_TRUE(QDir().mkpath(path("run")));
 
         m_graphContext.inputFile = path("run/day1.2024.cyrrel");
@@ -70,42 +72,45 @@ protected:
         write(path("run/day1.csv"), PvtFile);
     }
 
-    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
 
-    static void write(const QString& file, const QByteArray& text)
+    static void write(const QString &file, const QByteArray &text)
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
     }
 
-    static QPushButton* button(const trevanDisplayGui_t& gui, const QString& text)
+    static QPushButton *button(const trevanDisplayGui_t &gui, const QString &text)
     {
         // Pages have button boxes of their own: look in the control group.
-        const auto* group = gui.findChild<QGroupBox*>(QStringLiteral("controlGroup"));
-        for (QAbstractButton* b : group->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons())
+        const auto *group = gui.findChild<QGroupBox *>(QStringLiteral("controlGroup"));
+        for (QAbstractButton *b :
+             group->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons())
             if (b->text() == text)
-                return qobject_cast<QPushButton*>(b);
+                return qobject_cast<QPushButton *>(b);
         ADD_FAILURE() << "no button " << text.toStdString();
         static QPushButton missing;
         return &missing;
     }
 
     // Runs the event loop until the widget reports the end of generation.
-    static bool waitForGeneration(QSignalSpy& messages)
+    static bool waitForGeneration(QSignalSpy &messages)
     {
-        return QTest::qWaitFor([&messages]() {
-            for (const QList<QVariant>& m : messages)
-                if (m.first().toString() == QStringLiteral("Graph generation finished"))
-                    return true;
-            return false;
-        }, 20000);
+        return QTest::qWaitFor(
+            [&messages]() {
+                for (const QList<QVariant> &m : messages)
+                    if (m.first().toString() == QStringLiteral("Graph generation finished"))
+                        return true;
+                return false;
+            },
+            20000);
     }
 
-    static QStringList texts(const QSignalSpy& messages)
+    static QStringList texts(const QSignalSpy &messages)
     {
         QStringList list;
-        for (const QList<QVariant>& m : messages)
+        for (const QList<QVariant> &m : messages)
             list << m.first().toString();
         return list;
     }
@@ -137,7 +142,7 @@ TEST_F(displayGuiTest_t, GraphsWithoutProducedInputGiveNoPage)
     QSignalSpy messages(&gui, &trevanDisplayGui_t::message);
     EXPECT_FALSE(gui.setGraphContext(&m_graphContext));
     EXPECT_EQ(texts(messages), QStringList{QStringLiteral("No graphs to generate")});
-    EXPECT_EQ(gui.findChild<QComboBox*>(QStringLiteral("viewCombo"))->count(), 0);
+    EXPECT_EQ(gui.findChild<QComboBox *>(QStringLiteral("viewCombo"))->count(), 0);
     EXPECT_FALSE(button(gui, QStringLiteral("Save All Graphs"))->isEnabled());
 }
 
@@ -151,7 +156,7 @@ TEST_F(displayGuiTest_t, PagesForGraphsWithSomeProducedInputAndAllSavedBesideThe
     ASSERT_TRUE(gui.setGraphContext(&m_graphContext));
     // "Horizontal Error" reads PVT and QA/QC, of which only PVT was written;
     // the satellite graph has no input.
-    auto* combo = gui.findChild<QComboBox*>(QStringLiteral("viewCombo"));
+    auto *combo = gui.findChild<QComboBox *>(QStringLiteral("viewCombo"));
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("Horizontal Error"));
     EXPECT_EQ(combo->itemText(1), QStringLiteral("Position: Scatter"));
@@ -167,7 +172,7 @@ TEST_F(displayGuiTest_t, PagesForGraphsWithSomeProducedInputAndAllSavedBesideThe
     const QString first = path("run/day1_Horizontal_Error.plot.png");
     const QString second = path("run/day1_Position__Scatter.plot.png");
     ASSERT_TRUE(QTest::qWaitFor([&]() { return QFile::exists(first) && QFile::exists(second); }, 20000));
-    for (const QString& file : {first, second}) {
+    for (const QString &file : {first, second}) {
         const QImage image(file, "PNG");
         EXPECT_FALSE(image.isNull()) << file.toStdString();
     }
@@ -179,8 +184,8 @@ TEST_F(displayGuiTest_t, SelectingATitleShowsItsPage)
     trevanDisplayGui_t gui(m_context.get(), QStringLiteral("yorra"));
     QSignalSpy messages(&gui, &trevanDisplayGui_t::message);
     ASSERT_TRUE(gui.setGraphContext(&m_graphContext));
-    auto* stack = gui.findChild<QStackedWidget*>(QStringLiteral("pageStack"));
-    QWidget* firstPage = stack->currentWidget();
+    auto *stack = gui.findChild<QStackedWidget *>(QStringLiteral("pageStack"));
+    QWidget *firstPage = stack->currentWidget();
 
     gui.selectPageByTitle(QStringLiteral("Position: Scatter"));
     EXPECT_NE(stack->currentWidget(), firstPage);
@@ -196,8 +201,8 @@ TEST_F(displayGuiTest_t, RegenerateWhileGeneratingIsDroppedAndLaterRuns)
     trevanDisplayGui_t gui(m_context.get(), QStringLiteral("yorra"));
     QSignalSpy messages(&gui, &trevanDisplayGui_t::message);
     ASSERT_TRUE(gui.setGraphContext(&m_graphContext));
-    auto* page = qobject_cast<corvel::graphDisplayGui_t*>(
-        gui.findChild<QStackedWidget*>(QStringLiteral("pageStack"))->currentWidget());
+    auto *page = qobject_cast<corvel::graphDisplayGui_t *>(
+        gui.findChild<QStackedWidget *>(QStringLiteral("pageStack"))->currentWidget());
     ASSERT_NE(page, nullptr);
 
     // The first run is still going: no event has been handled yet.
@@ -206,7 +211,7 @@ TEST_F(displayGuiTest_t, RegenerateWhileGeneratingIsDroppedAndLaterRuns)
     EXPECT_EQ(texts(messages).count(QStringLiteral("Graph generation finished")), 1);
     // The finished run goes away once control has left its signal.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(gui.findChildren<corvel::graphGenerationSession_t*>().isEmpty());
+    EXPECT_TRUE(gui.findChildren<corvel::graphGenerationSession_t *>().isEmpty());
 
     messages.clear();
     emit page->regenerate();
@@ -227,11 +232,11 @@ TEST_F(displayGuiTest_t, SaveGraphAsWritesTheChosenFileAndMovesTheCurrentFolder)
     const QString before = QDir::currentPath();
     QString title;
     QTimer::singleShot(0, [&]() {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
         dialog->selectFile(chosen);
-        static_cast<QDialog*>(dialog)->accept();
+        static_cast<QDialog *>(dialog)->accept();
     });
     button(gui, QStringLiteral("Save Graph As"))->click();
     const QString after = QDir::currentPath();
@@ -254,7 +259,7 @@ TEST_F(displayGuiTest_t, OneSaveAtATimeAndDoneEndsTheSession)
 
     button(gui, QStringLiteral("Save All Graphs"))->click();
     button(gui, QStringLiteral("Save All Graphs"))->click();
-    EXPECT_EQ(gui.findChildren<corvel::graphSaveDialog_t*>().size(), 1);
+    EXPECT_EQ(gui.findChildren<corvel::graphSaveDialog_t *>().size(), 1);
 
     EXPECT_EQ(finished.count(), 0);
     button(gui, QStringLiteral("Done"))->click();

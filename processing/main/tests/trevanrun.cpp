@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace trevan_test {
+namespace trevan_test
+{
 
 void trevanRun_t::SetUp()
 {
@@ -33,32 +34,32 @@ void trevanRun_t::openWindow()
     m_window = new trevanMainWindow_t(
         new corvel::context_t(quelt_common_qt::procAppTrevan, "resource/Trevan", "3.0.1"));
     QObject::connect(m_window.data(), &corvel::baseMainWindow_t::message, m_window.data(),
-                     [this](const QString& text) { m_messages << text; });
+                     [this](const QString &text) { m_messages << text; });
     m_window->initialize();
 }
 
-void trevanRun_t::chooseInput(const QString& inputPath)
+void trevanRun_t::chooseInput(const QString &inputPath)
 {
-    m_window->findChild<QLineEdit*>(QStringLiteral("dataFileLineEdit"))->setText(inputPath);
+    m_window->findChild<QLineEdit *>(QStringLiteral("dataFileLineEdit"))->setText(inputPath);
 }
 
 void trevanRun_t::pressProcessData()
 {
-    auto* processData = m_window->findChild<QPushButton*>(QStringLiteral("processDataButton"));
+    auto *processData = m_window->findChild<QPushButton *>(QStringLiteral("processDataButton"));
     ASSERT_TRUE(processData->isEnabled());
     processData->click();
 }
 
-QAbstractButton* trevanRun_t::button(QWidget* parent, const QString& text)
+QAbstractButton *trevanRun_t::button(QWidget *parent, const QString &text)
 {
-    for (QAbstractButton* button : parent->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton *button : parent->findChildren<QAbstractButton *>()) {
         if (button->text() == text)
             return button;
     }
     return nullptr;
 }
 
-bool trevanRun_t::waitFor(const std::function<bool()>& condition, int timeoutMs)
+bool trevanRun_t::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     // In short slices: a run keeps posting events, and one long
     // processEvents() call would only return once it is over.
@@ -73,12 +74,12 @@ bool trevanRun_t::waitFor(const std::function<bool()>& condition, int timeoutMs)
     return true;
 }
 
-bool trevanRun_t::waitForMessage(const QString& text, int timeoutMs)
+bool trevanRun_t::waitForMessage(const QString &text, int timeoutMs)
 {
     return waitFor([this, &text]() { return m_messages.contains(text); }, timeoutMs);
 }
 
-QStringList readLines(const QString& file)
+QStringList readLines(const QString &file)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))

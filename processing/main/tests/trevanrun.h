@@ -17,7 +17,8 @@
 class trevanMainWindow_t;
 class QAbstractButton;
 
-namespace trevan_test {
+namespace trevan_test
+{
 
 // Trevan's real main window in a temporary folder: the application data of
 // the build (the default graph configurations), a user data folder of its
@@ -28,26 +29,26 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
 
     // Builds and shows the window, as the program does.
     void openWindow();
     // Types the input path; the device type follows its suffix.
-    void chooseInput(const QString& inputPath);
+    void chooseInput(const QString &inputPath);
     void pressProcessData();
     // The button with that text inside `parent` (null when there is none).
-    static QAbstractButton* button(QWidget* parent, const QString& text);
+    static QAbstractButton *button(QWidget *parent, const QString &text);
 
     // Runs the event loop until the condition holds; false when it does not
     // within the (generous) limit.
-    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 300000);
-    bool waitForMessage(const QString& text, int timeoutMs = 300000);
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 300000);
+    bool waitForMessage(const QString &text, int timeoutMs = 300000);
 
     // The first visible top-level window of that class.
-    template <typename T> static T* visibleWindow()
+    template <typename T> static T *visibleWindow()
     {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* window = qobject_cast<T*>(widget); window && window->isVisible())
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<T *>(widget); window && window->isVisible())
                 return window;
         }
         return nullptr;
@@ -60,6 +61,6 @@ protected:
 };
 
 // Lines of a text file, without their line ends (LF or CR LF).
-QStringList readLines(const QString& file);
+QStringList readLines(const QString &file);
 
 } // namespace trevan_test

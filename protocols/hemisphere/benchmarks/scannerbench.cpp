@@ -67,7 +67,8 @@ void scanInPieces(benchmark::State &state)
                     break;
                 }
                 if (unit->type() == hemisphere::deviceMsgBinary) {
-                    const hemisphere::bin1Msg_t msg(*static_cast<const hemisphere::deviceBinaryMsg_t *>(unit));
+                    const hemisphere::bin1Msg_t msg(
+                        *static_cast<const hemisphere::deviceBinaryMsg_t *>(unit));
                     if (msg.isValid())
                         sum += msg.latitude();
                 }

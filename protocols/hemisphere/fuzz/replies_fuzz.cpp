@@ -168,8 +168,9 @@ void readReply(const commandMsg_t &msg, unsigned fieldCount, reader_t &r)
         r.add(m.decodeArmStatus(r.whole));
         r.add(m.decodeDiffStatus(r.whole));
         const rd1Msg_t::navcon_t navcon = m.decodeNavcon();
-        r.sum += navcon.isValid() + navcon.satTrackCount() + navcon.satEphemerisCount() + navcon.satHealthyCount() +
-                 navcon.satGoodCount() + navcon.satUnmaskedCount() + navcon.satDiffCount() + navcon.satNoDiffCount();
+        r.sum += navcon.isValid() + navcon.satTrackCount() + navcon.satEphemerisCount() +
+                 navcon.satHealthyCount() + navcon.satGoodCount() + navcon.satUnmaskedCount() +
+                 navcon.satDiffCount() + navcon.satNoDiffCount();
         break;
     }
     case jattCogTauMsgType:

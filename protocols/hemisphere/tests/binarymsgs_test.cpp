@@ -2,8 +2,8 @@
 #include "protocols/hemisphere/bin1msg.h"
 #include "protocols/hemisphere/bin209msg.h"
 #include "protocols/hemisphere/bin94msg.h"
-#include "protocols/hemisphere/testsupport/streamwriter.h"
 #include "protocols/hemisphere/tests/testbytes.h"
+#include "protocols/hemisphere/testsupport/streamwriter.h"
 
 #include "decoding/receiver/testsupport/bytewriter.h"
 
@@ -80,7 +80,8 @@ TEST(bin1, navigationWordGivesModeAndManualFlag)
         std::uint16_t word;
         unsigned char mode;
         bool manual;
-    } cases[] = {{0x0085, 5, true}, {0x0005, 5, false}, {0x00FF, 127, true}, {0xFF00, 0, false}, {0, 0, false}};
+    } cases[] = {
+        {0x0085, 5, true}, {0x0005, 5, false}, {0x00FF, 127, true}, {0xFF00, 0, false}, {0, 0, false}};
     for (const auto &c : cases) {
         const framedUnit_t framed(1, body1(c.word));
         const bin1Msg_t msg(framed.unit());
@@ -123,10 +124,12 @@ TEST(views, areValidForTheirIdFromTheirMinimumBodySize)
         unsigned bodySize;
         bool valid;
     } cases[] = {
+        // clang-format off
         {view1, 1, 52, true},       {view1, 1, 51, false},      {view1, 1, 60, true},
         {view1, 2, 52, false},      {view1, 2, 51, false},      {view94, 94, 96, true},
         {view94, 94, 95, false},    {view94, 1, 96, false},     {view209, 209, 332, true},
         {view209, 209, 331, false}, {view209, 209, 512, true},  {view209, 94, 332, false},
+        // clang-format on
     };
     for (const auto &c : cases) {
         const framedUnit_t framed(c.id, std::string(c.bodySize, '\x01'));
@@ -148,7 +151,7 @@ TEST(bin94, readsEveryParameter)
     const framedUnit_t framed(94, body.data());
     const bin94Msg_t msg(framed.unit());
     ASSERT_TRUE(msg.isValid());
-    const double values[] = {msg.a0(), msg.a1(), msg.a2(), msg.a3(), msg.b0(),
+    const double values[] = {msg.a0(), msg.a1(), msg.a2(), msg.a3(),    msg.b0(),
                              msg.b1(), msg.b2(), msg.b3(), msg.utcA0(), msg.utcA1()};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(values[i], 1.5 * (i + 1)) << i;
@@ -160,8 +163,9 @@ TEST(bin94, readsEveryParameter)
     EXPECT_EQ(msg.dtlsf(), 19);
 }
 
-std::uint64_t satelliteWord(unsigned prn, unsigned constellation, bool healthy, bool inUse, unsigned elevation,
-                            unsigned azimuthCount, unsigned snr1, unsigned snr2, unsigned snr3)
+std::uint64_t satelliteWord(unsigned prn, unsigned constellation, bool healthy, bool inUse,
+                            unsigned elevation, unsigned azimuthCount, unsigned snr1, unsigned snr2,
+                            unsigned snr3)
 {
     return std::uint64_t(prn) | std::uint64_t(constellation) << 6 | std::uint64_t(healthy) << 14 |
            std::uint64_t(inUse) << 15 | std::uint64_t(elevation) << 16 | std::uint64_t(azimuthCount) << 24 |
@@ -262,7 +266,8 @@ TEST(satelliteWord, givesEveryField)
     } cases[] = {
         {satelliteWord(63, 7, true, true, 90, 0, 0, 0, 0), 63, 7, true, true, 1.5707963267948966, 0.0},
         {satelliteWord(1, 1, false, true, 0, 180, 0, 0, 0), 1, 1, false, true, 0.0, 360 * pi / 180},
-        {satelliteWord(12, 0, true, false, 255, 255, 0, 0, 0), 12, 0, true, false, 255 * pi / 180, 510 * pi / 180},
+        {satelliteWord(12, 0, true, false, 255, 255, 0, 0, 0), 12, 0, true, false, 255 * pi / 180,
+         510 * pi / 180},
         // Bits 9 to 13 and 62 to 63 belong to no field.
         {std::uint64_t(0x3E00) | std::uint64_t(3) << 62, 0, 0, false, false, 0.0, 0.0},
     };
@@ -283,7 +288,9 @@ TEST(satelliteWord, signalLevelsComeFromTheirOwnCounts)
     const struct {
         unsigned count;
         double snr;
-    } cases[] = {{0, 0.0}, {1, 10 * std::log10(0.8192) + 30}, {1000, 10 * std::log10(819.2) + 30},
+    } cases[] = {{0, 0.0},
+                 {1, 10 * std::log10(0.8192) + 30},
+                 {1000, 10 * std::log10(819.2) + 30},
                  {1023, 10 * std::log10(1023 * 0.8192) + 30}};
     for (const auto &c : cases) {
         const bin209SsvSnrData_t first(satelliteWord(0, 0, false, false, 0, 0, c.count, 0, 0));
@@ -292,7 +299,8 @@ TEST(satelliteWord, signalLevelsComeFromTheirOwnCounts)
         EXPECT_DOUBLE_EQ(first.snr1(), c.snr) << c.count;
         EXPECT_DOUBLE_EQ(second.snr2(), c.snr) << c.count;
         EXPECT_DOUBLE_EQ(third.snr3(), c.snr) << c.count;
-        EXPECT_EQ(first.snr2() + first.snr3() + second.snr1() + second.snr3() + third.snr1() + third.snr2(), 0.0);
+        EXPECT_EQ(first.snr2() + first.snr3() + second.snr1() + second.snr3() + third.snr1() + third.snr2(),
+                  0.0);
         EXPECT_TRUE(std::isfinite(first.snr1()));
     }
     const bin209SsvSnrData_t unset;
@@ -302,7 +310,8 @@ TEST(satelliteWord, signalLevelsComeFromTheirOwnCounts)
 
 TEST(satelliteWord, constellationNames)
 {
-    const char *names[] = {"GPS", "GLONASS", "GALILEO", "BEIDOU", "QZSS", "UNKNOWN", "UNKNOWN", "SBAS", "UNKNOWN"};
+    const char *names[] = {"GPS",     "GLONASS", "GALILEO", "BEIDOU", "QZSS",
+                           "UNKNOWN", "UNKNOWN", "SBAS",    "UNKNOWN"};
     for (unsigned code = 0; code < 9; ++code)
         EXPECT_EQ(bin209SsvSnrData_t::constellationToString(code), names[code]) << code;
     EXPECT_EQ(bin209SsvSnrData_t::constellationToString(UINT_MAX), "UNKNOWN");

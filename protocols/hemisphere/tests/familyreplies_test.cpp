@@ -134,7 +134,7 @@ TEST(rtkReplies, transmitEnabledIsOneOrZero)
         bool read;
         bool value;
     } cases[] = {
-        {"0", true, false}, {"1", true, true}, {"01", true, true}, {"2", false, false},
+        {"0", true, false},    {"1", true, true},    {"01", true, true}, {"2", false, false},
         {"YES", false, false}, {"-1", false, false}, {"", false, false},
     };
     for (const auto &c : cases) {

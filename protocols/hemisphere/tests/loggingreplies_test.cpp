@@ -54,7 +54,8 @@ TEST(loggingReplies, fileNames)
     const auto open = reply("$>JFLASH,mass_storage:\\DATA0002.BIN");
     EXPECT_TRUE(open->as<jflashOpenFilenameMsg_t>()->decodeOpenFilename(name));
     EXPECT_EQ(name, "DATA0002.BIN");
-    EXPECT_FALSE(reply("$>JFLASH,OPEN mass_storage:DATA.BIN")->as<jflashFileOpenedMsg_t>()->decodeOpenFilename(name));
+    EXPECT_FALSE(
+        reply("$>JFLASH,OPEN mass_storage:DATA.BIN")->as<jflashFileOpenedMsg_t>()->decodeOpenFilename(name));
     EXPECT_TRUE(reply("$>JFLASH,DATA0003.BIN")->as<jflashDirFilenameMsg_t>()->decodeDirFilename(name));
     EXPECT_EQ(name, "DATA0003.BIN");
 }

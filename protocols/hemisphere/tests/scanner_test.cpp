@@ -80,9 +80,9 @@ const std::string record = ":000A1F -0052F 0123 -0045\r\n";
 INSTANTIATE_TEST_SUITE_P(
     cases, scanning,
     ::testing::Values(
-        scanCase_t{"empty buffer", "", {}},
-        scanCase_t{"frame", frame, {{deviceMsgBinary, complete, 64}}},
-        scanCase_t{"$B at the end", hdt + "$B", {{deviceMsgNmea, complete, 14}, {deviceMsgBinary, incomplete, 2}}},
+        scanCase_t{"empty buffer", "", {}}, scanCase_t{"frame", frame, {{deviceMsgBinary, complete, 64}}},
+        scanCase_t{
+            "$B at the end", hdt + "$B", {{deviceMsgNmea, complete, 14}, {deviceMsgBinary, incomplete, 2}}},
         scanCase_t{"frame cut before its LF", frame.substr(0, 63), {{deviceMsgBinary, incomplete, 63}}},
         scanCase_t{"sentence", hdt, {{deviceMsgNmea, complete, 14}}},
         scanCase_t{"noise before a sentence",
@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         scanCase_t{"noise before a sentence that is cut",
                    "ab$GPHDT",
                    {{deviceMsgUnframed, complete, 2}, {deviceMsgNmea, incomplete, 6}}},
-        scanCase_t{"refused sentence", "$" + hdt, {{deviceMsgUnframed, complete, 1}, {deviceMsgNmea, complete, 14}}},
+        scanCase_t{
+            "refused sentence", "$" + hdt, {{deviceMsgUnframed, complete, 1}, {deviceMsgNmea, complete, 14}}},
         scanCase_t{"512 bytes without LF", "$" + std::string(511, 'X'), {{deviceMsgUnframed, complete, 512}}},
         scanCase_t{"refused long sentence, then a sentence",
                    "$" + std::string(511, 'X') + hdt,
@@ -107,9 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{deviceMsgUnframed, complete, 27}, {deviceMsgTss, complete, 27}}},
         // A damaged frame that ends in CR LF at its first LF passes the
         // sentence test, which asks for nothing more of a text without "*".
-        scanCase_t{"length 513, ending in CR LF", withLengthField(frame, 513), {{deviceMsgNmea, complete, 64}}},
+        scanCase_t{
+            "length 513, ending in CR LF", withLengthField(frame, 513), {{deviceMsgNmea, complete, 64}}},
         scanCase_t{"wrong sum, ending in CR LF", withByte(frame, 20, 1), {{deviceMsgNmea, complete, 64}}},
-        scanCase_t{"length 513 without an LF yet", withLengthField(frame, 513).substr(0, 18),
+        scanCase_t{"length 513 without an LF yet",
+                   withLengthField(frame, 513).substr(0, 18),
                    {{deviceMsgNmea, incomplete, 18}}},
         scanCase_t{"length 513, LF without CR",
                    withLengthField(withByte(frame, 62, 'x'), 513) + hdt,
@@ -126,7 +129,7 @@ TEST(scannerBytesUsed, staysWithinTheBuffer)
         char op; // c: consume, b: back up
         unsigned count;
         unsigned used;
-    } steps[] = {{'c', 4, 4}, {'c', 100, 10}, {'b', 3, 7},        {'b', 100, 0},
+    } steps[] = {{'c', 4, 4},         {'c', 100, 10},     {'b', 3, 7}, {'b', 100, 0},
                  {'c', UINT_MAX, 10}, {'b', UINT_MAX, 0}, {'c', 0, 0}, {'b', 0, 0}};
     for (const auto &step : steps) {
         if (step.op == 'c')

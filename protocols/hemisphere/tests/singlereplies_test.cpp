@@ -168,12 +168,8 @@ TEST(singleReplies, rd1BitErrorRates)
         bool has2;
         unsigned ber2;
     } cases[] = {
-        {"12-345", true, 12, true, 345},
-        {"-345", false, 0, true, 345},
-        {"12-", true, 12, false, 0},
-        {"12", false, 0, false, 0},
-        {"a-b", false, 0, false, 0},
-        {"", false, 0, false, 0},
+        {"12-345", true, 12, true, 345}, {"-345", false, 0, true, 345}, {"12-", true, 12, false, 0},
+        {"12", false, 0, false, 0},      {"a-b", false, 0, false, 0},   {"", false, 0, false, 0},
     };
     for (const auto &c : cases) {
         const auto r = reply(std::string("$RD1,1.0,1900,1551.489,0,") + c.field5 + ",12");
@@ -223,7 +219,7 @@ TEST(singleReplies, rd1Fields)
     const rd1Msg_t::navcon_t navcon = rd1->decodeNavcon();
     ASSERT_TRUE(navcon.isValid());
     const unsigned counts[] = {navcon.satTrackCount(), navcon.satEphemerisCount(), navcon.satHealthyCount(),
-                               navcon.satGoodCount(), navcon.satUnmaskedCount(), navcon.satDiffCount(),
+                               navcon.satGoodCount(),  navcon.satUnmaskedCount(),  navcon.satDiffCount(),
                                navcon.satNoDiffCount()};
     const unsigned expected[] = {1, 2, 3, 4, 5, 6, 0};
     for (unsigned i = 0; i < 7; ++i)

@@ -6,8 +6,8 @@
 #include "protocols/hemisphere/bin94msg.h"
 #include "protocols/hemisphere/devicemsgscanner.h"
 #include "protocols/hemisphere/devicenmeamsg.h"
-#include "protocols/hemisphere/testsupport/streamwriter.h"
 #include "protocols/hemisphere/tests/testbytes.h"
+#include "protocols/hemisphere/testsupport/streamwriter.h"
 
 #include "testsupport/testdata.h"
 
@@ -55,8 +55,8 @@ std::vector<kept_t> readInPieces(const std::string &stream, const std::vector<si
                 scanner.backUp(unit->size());
                 break;
             }
-            kept_t k{unit->type(), unit->state(), pendingOffset + (unit->data() - bytesOf(pending)), unit->size(),
-                     ""};
+            kept_t k{unit->type(), unit->state(), pendingOffset + (unit->data() - bytesOf(pending)),
+                     unit->size(), ""};
             if (unit->type() == deviceMsgNmea) {
                 const auto *nmea = static_cast<const deviceNmeaMsg_t *>(unit);
                 if (nmea->format().field(0))
@@ -125,8 +125,8 @@ TEST(mixedStream, unitsDoNotDependOnWhereTheStreamIsCut)
 
     for (size_t cut = 0; cut <= bytes.size(); ++cut) {
         const std::string context = "cut at " + std::to_string(cut);
-        const std::vector<size_t> cuts = cut == bytes.size() ? std::vector<size_t>{cut}
-                                                             : std::vector<size_t>{cut, bytes.size()};
+        const std::vector<size_t> cuts =
+            cut == bytes.size() ? std::vector<size_t>{cut} : std::vector<size_t>{cut, bytes.size()};
         const std::vector<kept_t> kept = readInPieces(bytes, cuts);
         expectCoverage(kept, bytes.size(), context);
         expectUnits(kept, stream.expected(), context);
@@ -233,7 +233,8 @@ TEST(realData, hemisphereRecordingScansIntoItsSentences)
         lines.push_back({stream.size(), text.size() + 2, text[0] == '#', checksumIsRight(text)});
         stream += text + "\r\n";
     }
-    const size_t sentences = std::count_if(lines.begin(), lines.end(), [](const line_t &l) { return l.sentence; });
+    const size_t sentences =
+        std::count_if(lines.begin(), lines.end(), [](const line_t &l) { return l.sentence; });
     ASSERT_GT(sentences, 700u);
 
     for (size_t piece : {1u, 7u, 64u, 4096u}) {
@@ -242,7 +243,8 @@ TEST(realData, hemisphereRecordingScansIntoItsSentences)
         expectCoverage(kept, stream.size(), context);
 
         auto unitAt = [&kept](size_t offset) {
-            return std::find_if(kept.begin(), kept.end(), [offset](const kept_t &k) { return k.offset == offset; });
+            return std::find_if(kept.begin(), kept.end(),
+                                [offset](const kept_t &k) { return k.offset == offset; });
         };
         auto unitHolding = [&kept](size_t offset) {
             return std::find_if(kept.begin(), kept.end(), [offset](const kept_t &k) {

@@ -57,20 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         frameCase_t{"whole frame", frame, deviceMsgComplete, 64, deviceBinaryMsg_t::noError},
         frameCase_t{"whole frame and more", frame + "$GP", deviceMsgComplete, 64, deviceBinaryMsg_t::noError},
-        frameCase_t{"empty frame body", std::string("$BIN\x07\x00\x00\x00\x00\x00\r\n", 12), deviceMsgComplete,
-                    12, deviceBinaryMsg_t::noError},
+        frameCase_t{"empty frame body", std::string("$BIN\x07\x00\x00\x00\x00\x00\r\n", 12),
+                    deviceMsgComplete, 12, deviceBinaryMsg_t::noError},
         frameCase_t{"nothing", "", deviceMsgIncomplete, 0, deviceBinaryMsg_t::noError},
         frameCase_t{"$", "$", deviceMsgIncomplete, 1, deviceBinaryMsg_t::noError},
         frameCase_t{"$B", "$B", deviceMsgIncomplete, 2, deviceBinaryMsg_t::noError},
         frameCase_t{"header without length", frame.substr(0, 7), deviceMsgIncomplete, 7,
                     deviceBinaryMsg_t::noError},
-        frameCase_t{"cut before the LF", frame.substr(0, 63), deviceMsgIncomplete, 63, deviceBinaryMsg_t::noError},
+        frameCase_t{"cut before the LF", frame.substr(0, 63), deviceMsgIncomplete, 63,
+                    deviceBinaryMsg_t::noError},
         frameCase_t{"length 512 cut short", withLengthField(frame, 512), deviceMsgIncomplete, 64,
                     deviceBinaryMsg_t::noError},
         frameCase_t{"not a dollar", "X", deviceMsgInvalid, 0, deviceBinaryMsg_t::headerMismatch},
         frameCase_t{"a sentence", "$GPGGA", deviceMsgInvalid, 1, deviceBinaryMsg_t::headerMismatch},
         frameCase_t{"$BIX", "$BIX\x01", deviceMsgInvalid, 3, deviceBinaryMsg_t::headerMismatch},
-        frameCase_t{"length 513", withLengthField(frame, 513), deviceMsgInvalid, 8, deviceBinaryMsg_t::lengthTooLarge},
+        frameCase_t{"length 513", withLengthField(frame, 513), deviceMsgInvalid, 8,
+                    deviceBinaryMsg_t::lengthTooLarge},
         frameCase_t{"length 65535", withLengthField(frame, 65535), deviceMsgInvalid, 8,
                     deviceBinaryMsg_t::lengthTooLarge},
         frameCase_t{"no CR", withByte(frame, 62, 'x'), deviceMsgInvalid, 62, deviceBinaryMsg_t::missingCr},
@@ -163,18 +165,18 @@ const std::string hdt = "$GPHDT,,T*1B\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     cases, sentenceFraming,
-    ::testing::Values(rangeCase_t{"sentence", hdt, deviceMsgComplete, 14},
-                      rangeCase_t{"sentence and more", hdt + "$GPGGA,", deviceMsgComplete, 14},
-                      rangeCase_t{"without checksum", "$>JATT,HTAU,0.5\r\n", deviceMsgComplete, 17},
-                      rangeCase_t{"wrong checksum", "$GPHDT,,T*1C\r\n", deviceMsgInvalid, 14},
-                      rangeCase_t{"LF without CR", "$GPHDT,,T*1B\n$GPGGA", deviceMsgInvalid, 13},
-                      rangeCase_t{"no start character", "GPHDT\r\n", deviceMsgInvalid, 7},
-                      rangeCase_t{"no LF yet", "$GPHDT,,T", deviceMsgIncomplete, 9},
-                      rangeCase_t{"nothing", "", deviceMsgIncomplete, 0},
-                      rangeCase_t{"511 bytes without LF", "$" + std::string(510, 'X'), deviceMsgIncomplete, 511},
-                      rangeCase_t{"512 bytes without LF", "$" + std::string(511, 'X'), deviceMsgInvalid, 512},
-                      rangeCase_t{"LF after 600 bytes", "$" + std::string(600, 'X') + "\r\n", deviceMsgComplete,
-                                     603}));
+    ::testing::Values(
+        rangeCase_t{"sentence", hdt, deviceMsgComplete, 14},
+        rangeCase_t{"sentence and more", hdt + "$GPGGA,", deviceMsgComplete, 14},
+        rangeCase_t{"without checksum", "$>JATT,HTAU,0.5\r\n", deviceMsgComplete, 17},
+        rangeCase_t{"wrong checksum", "$GPHDT,,T*1C\r\n", deviceMsgInvalid, 14},
+        rangeCase_t{"LF without CR", "$GPHDT,,T*1B\n$GPGGA", deviceMsgInvalid, 13},
+        rangeCase_t{"no start character", "GPHDT\r\n", deviceMsgInvalid, 7},
+        rangeCase_t{"no LF yet", "$GPHDT,,T", deviceMsgIncomplete, 9},
+        rangeCase_t{"nothing", "", deviceMsgIncomplete, 0},
+        rangeCase_t{"511 bytes without LF", "$" + std::string(510, 'X'), deviceMsgIncomplete, 511},
+        rangeCase_t{"512 bytes without LF", "$" + std::string(511, 'X'), deviceMsgInvalid, 512},
+        rangeCase_t{"LF after 600 bytes", "$" + std::string(600, 'X') + "\r\n", deviceMsgComplete, 603}));
 
 TEST(sentenceUnit, holdsTheFieldsOfTheLastCompleteSentenceOnly)
 {
@@ -212,14 +214,15 @@ TEST_P(recordFraming, givesStateAndSize)
 
 const std::string record = ":000A1F -0052F 0123 -0045\r\n";
 
-INSTANTIATE_TEST_SUITE_P(cases, recordFraming,
-                         ::testing::Values(rangeCase_t{"record", record, deviceMsgComplete, 27},
-                                           rangeCase_t{"record and more", record + ":", deviceMsgComplete, 27},
-                                           rangeCase_t{"nothing", "", deviceMsgIncomplete, 0},
-                                           rangeCase_t{"cut", record.substr(0, 26), deviceMsgIncomplete, 26},
-                                           rangeCase_t{"no colon", "$" + record.substr(1), deviceMsgInvalid, 1},
-                                           rangeCase_t{"no CR", withByte(record, 25, 'x'), deviceMsgInvalid, 25},
-                                           rangeCase_t{"no LF", withByte(record, 26, 'x'), deviceMsgInvalid, 26}));
+INSTANTIATE_TEST_SUITE_P(
+    cases, recordFraming,
+    ::testing::Values(rangeCase_t{"record", record, deviceMsgComplete, 27},
+                      rangeCase_t{"record and more", record + ":", deviceMsgComplete, 27},
+                      rangeCase_t{"nothing", "", deviceMsgIncomplete, 0},
+                      rangeCase_t{"cut", record.substr(0, 26), deviceMsgIncomplete, 26},
+                      rangeCase_t{"no colon", "$" + record.substr(1), deviceMsgInvalid, 1},
+                      rangeCase_t{"no CR", withByte(record, 25, 'x'), deviceMsgInvalid, 25},
+                      rangeCase_t{"no LF", withByte(record, 26, 'x'), deviceMsgInvalid, 26}));
 
 TEST(unframedUnit, takesTheWholeRange)
 {

@@ -106,6 +106,7 @@ void expectConstants(std::initializer_list<constantCase_t> cases)
 TEST(writerConstants, ascMessageNames)
 {
     const constantCase_t names[] = {
+        // clang-format off
         {jascWriter_t::msgIdGAGSA, "GAGSA"}, {jascWriter_t::msgIdGAGSV, "GAGSV"}, {jascWriter_t::msgIdGBGSA, "GBGSA"},
         {jascWriter_t::msgIdGBGSV, "GBGSV"}, {jascWriter_t::msgIdGLMLA, "GLMLA"}, {jascWriter_t::msgIdGLGGA, "GLGGA"},
         {jascWriter_t::msgIdGLGLL, "GLGLL"}, {jascWriter_t::msgIdGLGNS, "GLGNS"}, {jascWriter_t::msgIdGLGSA, "GLGSA"},
@@ -123,6 +124,7 @@ TEST(writerConstants, ascMessageNames)
         {jascWriter_t::msgIdPASHR, "PASHR"}, {jascWriter_t::msgIdPSAT, "PSAT"},   {jascWriter_t::msgIdPTSS1, "PTSS1"},
         {jascWriter_t::msgIdROX, "ROX"},     {jascWriter_t::msgIdRTCM, "RTCM"},   {jascWriter_t::msgIdRTCM3, "RTCM3"},
         {jascWriter_t::msgIdVIRTUAL, "VIRTUAL"},
+        // clang-format on
     };
     std::set<std::string> distinct;
     for (const constantCase_t &c : names) {
@@ -154,8 +156,8 @@ TEST(writerConstants, altitudeModes)
 // nothing, so either one writes the same command.
 TEST(writerConstants, equalTextsOfDifferentClasses)
 {
-    const std::string *excludes[] = {&jdiffxMsg_t::cmdEXCLUDE, &jprnMsg_t::tokenEXCLUDE, &jrtcm3Msg_t::cmdEXCLUDE,
-                                     &jsignalMsg_t::filterExclude};
+    const std::string *excludes[] = {&jdiffxMsg_t::cmdEXCLUDE, &jprnMsg_t::tokenEXCLUDE,
+                                     &jrtcm3Msg_t::cmdEXCLUDE, &jsignalMsg_t::filterExclude};
     const std::set<const std::string *> objects(std::begin(excludes), std::end(excludes));
     EXPECT_EQ(objects.size(), 4u);
 

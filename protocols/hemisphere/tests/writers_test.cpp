@@ -118,7 +118,8 @@ TEST(fieldWriters, commandTexts)
         {"binary port only", with<jbinWriter_t>([](auto &w) { w.setPortName("PORTB"); }), "$JBIN,,,PORTB"},
         {"differential age", with<jageWriter_t>([](auto &w) { w.setMaxDiffAge(2700); }), "$JAGE,2700"},
         {"elevation mask", with<jmaskWriter_t>([](auto &w) { w.setElevationMask(0); }), "$JMASK,0"},
-        {"tolerance", with<jairWriter_t>([](auto &w) { w.setTolerance(jairMsg_t::toleranceHIGH); }), "$JAIR,HIGH"},
+        {"tolerance", with<jairWriter_t>([](auto &w) { w.setTolerance(jairMsg_t::toleranceHIGH); }),
+         "$JAIR,HIGH"},
         {"empty tolerance", with<jairWriter_t>([](auto &w) { w.setTolerance(""); }), "$JAIR,"},
         {"boot omni", with<jbootWriter_t>([](auto &w) { w.setOmni(true); }), "$JBOOT,OMNI"},
         {"boot omni cleared", with<jbootWriter_t>([](auto &w) {
@@ -142,7 +143,8 @@ TEST(fieldWriters, commandTexts)
              w.setSave(true);
          }),
          "$JDIFF"},
-        {"all geostationary satellites", with<jgeoWriter_t>([](auto &w) { w.setQueryAll(true); }), "$JGEO,ALL"},
+        {"all geostationary satellites", with<jgeoWriter_t>([](auto &w) { w.setQueryAll(true); }),
+         "$JGEO,ALL"},
         {"mode and switch", with<jmodeWriter_t>([](auto &w) {
              w.setModeName(jmodeMsg_t::modeSURETRACK);
              w.setFlag(true);
@@ -151,7 +153,8 @@ TEST(fieldWriters, commandTexts)
         {"mode name only", with<jmodeWriter_t>([](auto &w) { w.setModeName(jmodeMsg_t::modeTUNNEL); }),
          "$JMODE,TUNNEL"},
         {"mode switch only", with<jmodeWriter_t>([](auto &w) { w.setFlag(false); }), "$JMODE,,NO"},
-        {"one port off", with<joffWriter_t>([](auto &w) { w.setPort(commandMsg_t::tokenPORTC); }), "$JOFF,PORTC"},
+        {"one port off", with<joffWriter_t>([](auto &w) { w.setPort(commandMsg_t::tokenPORTC); }),
+         "$JOFF,PORTC"},
         {"all ports off", with<joffWriter_t>([](auto &w) { w.setAllPorts(); }), "$JOFF,ALL"},
         {"guide status", with<jqueryWriter_t>([](auto &w) { w.queryGuideStatus(); }), "$JQUERY,GUIDE"},
         {"last query counts", with<jqueryWriter_t>([](auto &w) {
@@ -167,7 +170,8 @@ TEST(fieldWriters, commandTexts)
         {"reset to boot", with<jresetWriter_t>([](auto &w) { w.setBoot(); }), "$JRESET,BOOT"},
         {"show one part", with<jshowWriter_t>([](auto &w) { w.setCommand("GP"); }), "$JSHOW,GP"},
         {"show with empty part", with<jshowWriter_t>([](auto &w) { w.setCommand(""); }), "$JSHOW"},
-        {"phoenix mode only", with<jphoenixWriter_t>([](auto &w) { w.setModeName(jphoenixMsg_t::modeBaseLink); }),
+        {"phoenix mode only",
+         with<jphoenixWriter_t>([](auto &w) { w.setModeName(jphoenixMsg_t::modeBaseLink); }),
          "$JPHOENIX,MODE,BASELINK,"},
         {"phoenix accuracy only", with<jphoenixWriter_t>([](auto &w) { w.setTargetAccuracy(0.1); }),
          "$JPHOENIX,MODE,,0.100000"},
@@ -182,7 +186,8 @@ TEST(fieldWriters, commandTexts)
              w.setText("$JSHOW");
          }),
          "$JRELAY,PORTB,$JSHOW"},
-        {"relay text only", with<jrelayWriter_t>([](auto &w) { w.setText("hello there"); }), "$JRELAY,,hello there"},
+        {"relay text only", with<jrelayWriter_t>([](auto &w) { w.setText("hello there"); }),
+         "$JRELAY,,hello there"},
         {"seconds after constant", with<jsmoothWriter_t>([](auto &w) {
              w.setConstant(jsmoothMsg_t::constantSHORT);
              w.setSeconds(600);
@@ -199,7 +204,8 @@ TEST(fieldWriters, commandTexts)
              w.setInterval(0.5);
          }),
          "$JTAU,COG,0.500000"},
-        {"speed query", with<jtauWriter_t>([](auto &w) { w.setCommand(jtauMsg_t::cmdSPEED); }), "$JTAU,SPEED"},
+        {"speed query", with<jtauWriter_t>([](auto &w) { w.setCommand(jtauMsg_t::cmdSPEED); }),
+         "$JTAU,SPEED"},
         {"interval without command", with<jtauWriter_t>([](auto &w) { w.setInterval(-1); }),
          "$JTAU,,-1.000000"},
     });
@@ -221,7 +227,8 @@ TEST(subcommandWriters, commandTexts)
     expectTexts({
         {"reference position", with<jrtkWriter_t>([](auto &w) { w.setRefPosition(pi / 4, -pi / 2, 10.5); }),
          "$JRTK,1,45.00000000,-90.00000000,10.500"},
-        {"reference position here", with<jrtkWriter_t>([](auto &w) { w.setRefPositionToCurrent(); }), "$JRTK,1,P"},
+        {"reference position here", with<jrtkWriter_t>([](auto &w) { w.setRefPositionToCurrent(); }),
+         "$JRTK,1,P"},
         {"query after a position", with<jrtkWriter_t>([](auto &w) {
              w.setRefPosition(0.5, 0.5, 1);
              w.queryRefPosition();
@@ -264,7 +271,8 @@ TEST(subcommandWriters, commandTexts)
         {"heading search", with<jattWriter_t>([](auto &w) { w.forceHeadingSearch(); }), "$JATT,SEARCH"},
         {"antenna separation", with<jattWriter_t>([](auto &w) { w.setManualAntennaSep(1.5); }),
          "$JATT,MSEP,1.500000"},
-        {"heading time constant", with<jattWriter_t>([](auto &w) { w.setSmoothingInterval(jattMsg_t::cmdHTAU, 0.5); }),
+        {"heading time constant",
+         with<jattWriter_t>([](auto &w) { w.setSmoothingInterval(jattMsg_t::cmdHTAU, 0.5); }),
          "$JATT,HTAU,0.500000"},
         {"query after a value", with<jattWriter_t>([](auto &w) {
              w.setSmoothingInterval(jattMsg_t::cmdPTAU, 2);
@@ -273,7 +281,8 @@ TEST(subcommandWriters, commandTexts)
          "$JATT,PTAU"},
         {"empty keyword", with<jattWriter_t>([](auto &w) { w.query(""); }), "$JATT"},
         {"nmea precision", with<jnmeaWriter_t>([](auto &w) { w.setPrecision(7); }), "$JNMEA,PRECISION,7"},
-        {"gga for all gnss", with<jnmeaWriter_t>([](auto &w) { w.setGgaAllGnss(false); }), "$JNMEA,GGAALLGNSS,NO"},
+        {"gga for all gnss", with<jnmeaWriter_t>([](auto &w) { w.setGgaAllGnss(false); }),
+         "$JNMEA,GGAALLGNSS,NO"},
         {"beidou offset query", with<jnmeaWriter_t>([](auto &w) { w.queryBdsOffset(); }), "$JNMEA,BDSOFFSET"},
         {"beidou offset", with<jnmeaWriter_t>([](auto &w) { w.setBdsOffset(14); }), "$JNMEA,BDSOFFSET,14"},
         {"precision query after a value", with<jnmeaWriter_t>([](auto &w) {
@@ -303,22 +312,29 @@ TEST(listWriters, commandTexts)
         {"directory", with<jflashWriter_t>([](auto &w) { w.listDirectory(); }), "$JFLASH,DIR"},
         {"free space", with<jflashWriter_t>([](auto &w) { w.queryFreeSpace(); }), "$JFLASH,FREESPACE"},
         {"connected", with<jflashWriter_t>([](auto &w) { w.queryConnected(); }), "$JFLASH,QUERYCONNECT"},
-        {"notify on", with<jflashWriter_t>([](auto &w) { w.setNotifyConnected(true); }), "$JFLASH,NOTIFY,CONNECT,1"},
+        {"notify on", with<jflashWriter_t>([](auto &w) { w.setNotifyConnected(true); }),
+         "$JFLASH,NOTIFY,CONNECT,1"},
         {"notify off", with<jflashWriter_t>([](auto &w) { w.setNotifyConnected(false); }),
          "$JFLASH,NOTIFY,CONNECT,0"},
-        {"constellation off", with<jdiffxWriter_t>([](auto &w) {
-             w.setConstellationEnabled(jdiffxMsg_t::constelGLONASS, false);
-         }),
+        {"constellation off",
+         with<jdiffxWriter_t>([](auto &w) { w.setConstellationEnabled(jdiffxMsg_t::constelGLONASS, false); }),
          "$JDIFFX,GNSSOUT,GLONASS,NO"},
         {"constellations", with<jdiffxWriter_t>([](auto &w) { w.queryConstellations(); }), "$JDIFFX,GNSSOUT"},
-        {"differential source", with<jdiffxWriter_t>([](auto &w) { w.setSource("RTK"); }), "$JDIFFX,SOURCE,RTK"},
+        {"differential source", with<jdiffxWriter_t>([](auto &w) { w.setSource("RTK"); }),
+         "$JDIFFX,SOURCE,RTK"},
         {"source query", with<jdiffxWriter_t>([](auto &w) { w.querySource(); }), "$JDIFFX,SOURCE"},
         {"type query", with<jdiffxWriter_t>([](auto &w) { w.queryType(); }), "$JDIFFX,TYPE"},
-        {"available types", with<jdiffxWriter_t>([](auto &w) { w.queryTypesAvailable(); }), "$JDIFFX,AVAILABLE"},
-        {"included types query", with<jdiffxWriter_t>([](auto &w) { w.queryTypesIncluded(); }), "$JDIFFX,INCLUDE"},
-        {"excluded types query", with<jdiffxWriter_t>([](auto &w) { w.queryTypesExcluded(); }), "$JDIFFX,EXCLUDE"},
-        {"no types included", with<jdiffxWriter_t>([&](auto &w) { w.setTypesIncluded(none); }), "$JDIFFX,INCLUDE"},
-        {"types excluded", with<jdiffxWriter_t>([](auto &w) { w.setTypesExcluded({"CMR", "ROX"}); }),
+        {"available types", with<jdiffxWriter_t>([](auto &w) { w.queryTypesAvailable(); }),
+         "$JDIFFX,AVAILABLE"},
+        {"included types query", with<jdiffxWriter_t>([](auto &w) { w.queryTypesIncluded(); }),
+         "$JDIFFX,INCLUDE"},
+        {"excluded types query", with<jdiffxWriter_t>([](auto &w) { w.queryTypesExcluded(); }),
+         "$JDIFFX,EXCLUDE"},
+        {"no types included", with<jdiffxWriter_t>([&](auto &w) { w.setTypesIncluded(none); }),
+         "$JDIFFX,INCLUDE"},
+        {"types excluded", with<jdiffxWriter_t>([](auto &w) {
+             w.setTypesExcluded({"CMR", "ROX"});
+         }),
          "$JDIFFX,EXCLUDE,CMR,ROX"},
         {"rtcm3 types excluded", with<jrtcm3Writer_t>([](auto &w) {
              w.setTypesExcluded({jrtcm3Msg_t::msg1004, jrtcm3Msg_t::msgMSM4});
@@ -326,8 +342,10 @@ TEST(listWriters, commandTexts)
          "$JRTCM3,EXCLUDE,1004,MSM4"},
         {"no rtcm3 types included", with<jrtcm3Writer_t>([&](auto &w) { w.setTypesIncluded(none); }),
          "$JRTCM3,INCLUDE"},
-        {"rtcm3 include query", with<jrtcm3Writer_t>([](auto &w) { w.queryTypesIncluded(); }), "$JRTCM3,INCLUDE"},
-        {"rtcm3 exclude query", with<jrtcm3Writer_t>([](auto &w) { w.queryTypesExcluded(); }), "$JRTCM3,EXCLUDE"},
+        {"rtcm3 include query", with<jrtcm3Writer_t>([](auto &w) { w.queryTypesIncluded(); }),
+         "$JRTCM3,INCLUDE"},
+        {"rtcm3 exclude query", with<jrtcm3Writer_t>([](auto &w) { w.queryTypesExcluded(); }),
+         "$JRTCM3,EXCLUDE"},
         {"no antenna name", with<jrtcm3Writer_t>([](auto &w) { w.setAntennaName(""); }), "$JRTCM3,NULLANT"},
         {"antenna name", with<jrtcm3Writer_t>([](auto &w) { w.setAntennaName("HEMA45"); }),
          "$JRTCM3,ANTNAME,HEMA45"},
@@ -341,14 +359,19 @@ TEST(listWriters, commandTexts)
              w.setGlonassExcluded({});
          }),
          "$JPRN,EXCLUDE,GPS,3,17,GLO,NONE"},
-        {"glonass alone", with<jprnWriter_t>([](auto &w) { w.setGlonassExcluded({1, 24}); }),
+        {"glonass alone", with<jprnWriter_t>([](auto &w) {
+             w.setGlonassExcluded({1, 24});
+         }),
          "$JPRN,EXCLUDE,GLO,1,24"},
         {"gps list replaced", with<jprnWriter_t>([](auto &w) {
              w.setGpsExcluded({65, 66});
              w.setGpsExcluded({200});
          }),
          "$JPRN,EXCLUDE,GPS,200"},
-        {"sbas satellites", with<jwaasprnWriter_t>([](auto &w) { w.setPrns({135, 138}); }), "$JWAASPRN,135,138"},
+        {"sbas satellites", with<jwaasprnWriter_t>([](auto &w) {
+             w.setPrns({135, 138});
+         }),
+         "$JWAASPRN,135,138"},
         {"sbas automatic", with<jwaasprnWriter_t>([](auto &w) { w.setAutoMode(); }), "$JWAASPRN,AUTO"},
         {"satellites after automatic", with<jwaasprnWriter_t>([](auto &w) {
              w.setAutoMode();
@@ -371,8 +394,8 @@ TEST(listWriters, commandTexts)
              w.addSignal(jsignalMsg_t::signalL2P);
          }),
          "$JSIGNAL,INCLUDE,L1CA,L2P"},
-        {"signal without filter", with<jsignalWriter_t>([](auto &w) { w.addSignal(jsignalMsg_t::signalL1CA); }),
-         "$JSIGNAL,,L1CA"},
+        {"signal without filter",
+         with<jsignalWriter_t>([](auto &w) { w.addSignal(jsignalMsg_t::signalL1CA); }), "$JSIGNAL,,L1CA"},
         {"filter replaced", with<jsignalWriter_t>([](auto &w) {
              w.setFilter(jsignalMsg_t::filterInclude);
              w.setFilter(jsignalMsg_t::filterExclude);

@@ -234,7 +234,8 @@ TEST(insReplies, outputPortSentenceLists)
         const char *sentence;
         std::vector<info_t> expected;
     } cases[] = {
-        {"$PHINS,OUTPUTPORTSENTENCE,1,GGA@1Hz HDT@OFF  ZDA@ON VTG@5", {{"GGA", 1.0}, {"HDT", 0.0}, {"ZDA", -1.0}}},
+        {"$PHINS,OUTPUTPORTSENTENCE,1,GGA@1Hz HDT@OFF  ZDA@ON VTG@5",
+         {{"GGA", 1.0}, {"HDT", 0.0}, {"ZDA", -1.0}}},
         {"$PHINS,OUTPUTPORTSENTENCE,1,GGA,10,Hz", {{"GGA", 10.0}}},
         {"$PHINS,OUTPUTPORTSENTENCE,1,GGA,10", {}},
         {"$PHINS,OUTPUTPORTSENTENCE,1,GGA,10,hz", {}},
@@ -303,12 +304,13 @@ TEST(insReplies, beaconInfoFieldsInOrder)
     std::string status;
     ASSERT_TRUE(reply->decodeId(id) && reply->decodeLatitude(lat) && reply->decodeLongitude(lon) &&
                 reply->decodeDepth(depth) && reply->decodeTotalUncertainty(total) &&
-                reply->decodeUncertaintyX(x) && reply->decodeUncertaintyY(y) && reply->decodeUncertaintyZ(z) &&
-                reply->decodeStatus(status));
+                reply->decodeUncertaintyX(x) && reply->decodeUncertaintyY(y) &&
+                reply->decodeUncertaintyZ(z) && reply->decodeStatus(status));
     EXPECT_EQ(id, 1);
     EXPECT_NEAR(lat, 45.5 * degree, 1e-15);
     EXPECT_NEAR(lon, -120.25 * degree, 1e-15);
-    EXPECT_EQ(std::vector<double>({depth, total, x, y, z}), std::vector<double>({30.5, 1.5, 0.5, 0.75, 0.25}));
+    EXPECT_EQ(std::vector<double>({depth, total, x, y, z}),
+              std::vector<double>({30.5, 1.5, 0.5, 0.75, 0.25}));
     EXPECT_EQ(status, insBeaconInfoMsg_t::statusComplete);
 }
 

@@ -51,7 +51,8 @@ TEST(insWriters, exactTexts)
 {
     const writerCase_t cases[] = {
         {"fresh velocity", fresh<insVelocityWriter_t>(), "$TEINS,VELOCITY,READ"},
-        {"velocity", with<insVelocityWriter_t>([](auto &w) { w.setVelocity(1.5); }), "$TEINS,VELOCITY,1.500000"},
+        {"velocity", with<insVelocityWriter_t>([](auto &w) { w.setVelocity(1.5); }),
+         "$TEINS,VELOCITY,1.500000"},
         {"velocity back to query", with<insVelocityWriter_t>([](auto &w) {
              w.setVelocity(1.5);
              w.setQuery();
@@ -114,17 +115,21 @@ TEST(insWriters, exactTexts)
              w.setQuery(false);
          }),
          "$TEINS,OUTPUTSENID,GGA"},
-        {"beacon list", with<insBeaconListWriter_t>([](auto &w) { w.setIds({1, 2, 30}); }),
+        {"beacon list", with<insBeaconListWriter_t>([](auto &w) {
+             w.setIds({1, 2, 30});
+         }),
          "$TEINS,BEACONLIST,1,2,30"},
         {"beacon list back to query", with<insBeaconListWriter_t>([](auto &w) {
              w.setIds({1, 2, 30});
              w.setQuery();
          }),
          "$TEINS,BEACONLIST,READ"},
-        {"empty beacon list", with<insBeaconListWriter_t>([](auto &w) { w.setIds({}); }), "$TEINS,BEACONLIST,"},
+        {"empty beacon list", with<insBeaconListWriter_t>([](auto &w) { w.setIds({}); }),
+         "$TEINS,BEACONLIST,"},
         {"beacons reset", with<insBeaconCalibratedWriter_t>([](auto &w) { w.setReset(); }),
          "$TEINS,BEACONCALIBRATED,RESET"},
-        {"beacon info", with<insBeaconInfoWriter_t>([](auto &w) { w.setId(200); }), "$TEINS,BEACONINFO,READ,200"},
+        {"beacon info", with<insBeaconInfoWriter_t>([](auto &w) { w.setId(200); }),
+         "$TEINS,BEACONINFO,READ,200"},
         {"sentence rate", with<insOutputPortSentenceWriter_t>([](auto &w) {
              w.setChannelNumber(2);
              w.setSentence("GGA");
@@ -331,8 +336,8 @@ TEST(insWriters, settingCommandsReadBackThroughTheReplies)
         const auto echo = echoed(input);
         const auto &reply = replyOf<insInputPortMsg_t>(*echo);
         unsigned channel = 0, address = 0;
-        ASSERT_TRUE(reply.decodeChannelNumber(channel) && reply.decodePort(port) && reply.decodeProtocol(text) &&
-                    reply.decodeAddress(address));
+        ASSERT_TRUE(reply.decodeChannelNumber(channel) && reply.decodePort(port) &&
+                    reply.decodeProtocol(text) && reply.decodeAddress(address));
         EXPECT_EQ(channel, 4u);
         EXPECT_EQ(address, 0x0A000102u);
         EXPECT_EQ(port, 8001);
@@ -350,8 +355,8 @@ TEST(insWriters, settingCommandsReadBackThroughTheReplies)
         const auto &reply = replyOf<insOutputPortMsg_t>(*echo);
         unsigned channel = 0, address = 0;
         flag = true;
-        ASSERT_TRUE(reply.decodeChannelNumber(channel) && reply.decodePort(port) && reply.decodeEnabled(flag) &&
-                    reply.decodeProtocol(text) && reply.decodeAddress(address));
+        ASSERT_TRUE(reply.decodeChannelNumber(channel) && reply.decodePort(port) &&
+                    reply.decodeEnabled(flag) && reply.decodeProtocol(text) && reply.decodeAddress(address));
         EXPECT_EQ(channel, 5u);
         EXPECT_EQ(port, 65535);
         EXPECT_FALSE(flag);

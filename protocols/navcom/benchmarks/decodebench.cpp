@@ -11,7 +11,7 @@
 namespace
 {
 
-void append_frame(std::vector<unsigned char>& out, unsigned char id, unsigned payloadSize, unsigned seed)
+void append_frame(std::vector<unsigned char> &out, unsigned char id, unsigned payloadSize, unsigned seed)
 {
     const unsigned length = payloadSize + 4;
     const std::size_t start = out.size();
@@ -26,7 +26,7 @@ void append_frame(std::vector<unsigned char>& out, unsigned char id, unsigned pa
     out.push_back(0x03);
 }
 
-const std::vector<unsigned char>& stream()
+const std::vector<unsigned char> &stream()
 {
     static const std::vector<unsigned char> bytes = [] {
         std::vector<unsigned char> out;
@@ -44,9 +44,9 @@ const std::vector<unsigned char>& stream()
     return bytes;
 }
 
-void decodeStream(benchmark::State& state)
+void decodeStream(benchmark::State &state)
 {
-    const std::vector<unsigned char>& bytes = stream();
+    const std::vector<unsigned char> &bytes = stream();
     for (auto _ : state) {
         nct2000d::msg_t m;
         std::size_t pos = 0;

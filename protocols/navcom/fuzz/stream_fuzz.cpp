@@ -22,13 +22,13 @@ volatile double sink;
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     counting_handler_t handler;
     nct2000d::msg_t m;
     m.register_df_handler(&handler);
     // L is 16-bit, so a frame never needs more than 65539 bytes of input.
-    const unsigned char* p = data;
+    const unsigned char *p = data;
     std::size_t left = size > 0x1000000 ? 0x1000000 : size;
     while (left > 0) {
         const unsigned used = m.decode(p, static_cast<unsigned>(left));

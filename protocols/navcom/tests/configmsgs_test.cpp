@@ -45,8 +45,11 @@ TEST(NavigationConfiguration, ShortFrameHasNoGgaReferenceStation)
 
 TEST(Antenna, RoundedMillimetres)
 {
-    struct row_t { double phaseCenter; unsigned char expected; };
-    for (const row_t& r : std::vector<row_t>{{0.0126, 13}, {-0.0004, 0}, {-0.0126, 0xF4}, {0.127, 127}}) {
+    struct row_t {
+        double phaseCenter;
+        unsigned char expected;
+    };
+    for (const row_t &r : std::vector<row_t>{{0.0126, 13}, {-0.0004, 0}, {-0.0126, 0xF4}, {0.127, 127}}) {
         msg_0x4B_builder_t builder;
         builder.phase_center(r.phaseCenter);
         EXPECT_EQ(built(builder).at(7), r.expected) << r.phaseCenter;
@@ -58,8 +61,8 @@ TEST(Conversions, OutOfRangeValuesStayDefined)
     // Values no field can hold go through a clamped integer; the frame is
     // still built with the field's low bits (the sanitizer build checks that
     // no conversion is undefined).
-    for (double bad : {1e300, -1e300, std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::quiet_NaN()}) {
+    for (double bad :
+         {1e300, -1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         msg_0x4B_builder_t antenna;
         antenna.phase_center(bad);
         antenna.slant_range(bad);
@@ -82,8 +85,14 @@ TEST(Conversions, OutOfRangeValuesStayDefined)
 TEST(ReferencePosition, LowNibblesShareByte24)
 {
     const double unit = msg_0x51_t::LAT_LON_SCALE * msg_t::D2R;
-    struct row_t { double latitude; double longitude; unsigned char byte24; std::int32_t latHigh; std::int32_t lonHigh; };
-    for (const row_t& r : std::vector<row_t>{{0.0, -unit, 0x0F, 0, -1},
+    struct row_t {
+        double latitude;
+        double longitude;
+        unsigned char byte24;
+        std::int32_t latHigh;
+        std::int32_t lonHigh;
+    };
+    for (const row_t &r : std::vector<row_t>{{0.0, -unit, 0x0F, 0, -1},
                                              {unit, 0.0, 0x10, 0, 0},
                                              {17 * unit, -16 * unit, 0x10, 1, -1},
                                              {0.0, 0.0, 0x00, 0, 0}}) {
@@ -92,7 +101,7 @@ TEST(ReferencePosition, LowNibblesShareByte24)
         builder.longitude(r.longitude);
         const held_frame h(built(builder));
         ASSERT_TRUE(h.msg.valid());
-        const bytes_t& f = h.bytes;
+        const bytes_t &f = h.bytes;
         EXPECT_EQ(f[24], r.byte24);
         EXPECT_EQ(std::int32_t(f[12] | f[13] << 8 | f[14] << 16 | std::uint32_t(f[15]) << 24), r.latHigh);
         EXPECT_EQ(std::int32_t(f[16] | f[17] << 8 | f[18] << 16 | std::uint32_t(f[19]) << 24), r.lonHigh);
@@ -105,7 +114,7 @@ TEST(ReferencePosition, LowNibblesShareByte24)
 TEST(RtkModes, UltraModeByte)
 {
     msg_0x53_builder_t builder;
-    auto& ultra = builder.ultra_mode();
+    auto &ultra = builder.ultra_mode();
     ultra.pos_model = msg_0x53_t::POS_MODEL_DYNAMIC;
     ultra.multipath = msg_0x53_t::MULTIPATH_HIGH;
     ultra.time_sync = true;

@@ -31,8 +31,15 @@ TEST(NmeaRates, KnownFrame)
 
 TEST(NmeaRates, RateWordClasses)
 {
-    struct row_t { std::uint16_t rate; bool user; bool once; bool allSvs; bool perSv; unsigned sv; };
-    for (const row_t& r : std::vector<row_t>{{6000, true, false, false, false, 0},
+    struct row_t {
+        std::uint16_t rate;
+        bool user;
+        bool once;
+        bool allSvs;
+        bool perSv;
+        unsigned sv;
+    };
+    for (const row_t &r : std::vector<row_t>{{6000, true, false, false, false, 0},
                                              {6001, false, false, false, false, 0},
                                              {0, false, true, false, false, 0},
                                              {0x8000, false, false, true, false, 0},
@@ -52,10 +59,18 @@ TEST(NmeaRates, RateWordClasses)
 
 TEST(NmeaRates, MessageNames)
 {
-    struct row_t { unsigned id; const char* name; };
-    for (const row_t& r : std::vector<row_t>{{0, nullptr}, {1, "ALM"}, {2, "GGA"}, {12, "PNCTMDE"},
-                                             {14, "GRS"}, {15, nullptr}, {255, nullptr}}) {
-        const char* name = msg_0x21_t::nmea_msg_str(r.id);
+    struct row_t {
+        unsigned id;
+        const char *name;
+    };
+    for (const row_t &r : std::vector<row_t>{{0, nullptr},
+                                             {1, "ALM"},
+                                             {2, "GGA"},
+                                             {12, "PNCTMDE"},
+                                             {14, "GRS"},
+                                             {15, nullptr},
+                                             {255, nullptr}}) {
+        const char *name = msg_0x21_t::nmea_msg_str(r.id);
         if (r.name == nullptr)
             EXPECT_EQ(name, nullptr) << r.id;
         else
@@ -74,8 +89,12 @@ TEST(NmeaRates, LocalTimeByte)
     EXPECT_EQ(v.num_blocks(), 0u);
 
     // The builder only sends whether an adjustment is set.
-    struct row_t { signed char hours; unsigned char minutes; unsigned char expected; };
-    for (const row_t& r : std::vector<row_t>{{0, 0, 0}, {-5, 0, 1}, {0, 4, 1}, {0, 16, 0}}) {
+    struct row_t {
+        signed char hours;
+        unsigned char minutes;
+        unsigned char expected;
+    };
+    for (const row_t &r : std::vector<row_t>{{0, 0, 0}, {-5, 0, 1}, {0, 4, 1}, {0, 16, 0}}) {
         msg_0x21_builder_t builder;
         builder.local_time_adj_hrs(r.hours);
         builder.local_time_adj_min(r.minutes);
@@ -85,8 +104,14 @@ TEST(NmeaRates, LocalTimeByte)
 
 TEST(DataOutput, ExtendedAndBasicRates)
 {
-    struct row_t { double hz; std::uint16_t word; bool basic; bool extended; double readBack; };
-    for (const row_t& r : std::vector<row_t>{{0.5, 20, false, true, 0.5},
+    struct row_t {
+        double hz;
+        std::uint16_t word;
+        bool basic;
+        bool extended;
+        double readBack;
+    };
+    for (const row_t &r : std::vector<row_t>{{0.5, 20, false, true, 0.5},
                                              {3.0, 3, true, false, 0.0},
                                              {0.01, 1000, false, true, 0.01},
                                              {1.0, 10, true, false, 0.0}}) {
@@ -119,8 +144,13 @@ TEST(DataOutput, BlockCountFromByte7OrSize)
 
 TEST(TimingPulse, DelaySplitsIntoMillisecondsAndChips)
 {
-    struct row_t { double delay; std::int16_t ms; std::int16_t chips; };
-    for (const row_t& r : std::vector<row_t>{{0.0015, 1, 512}, {0.0, 0, 0}, {0.002, 2, 0}, {-0.0015, -1, -511}}) {
+    struct row_t {
+        double delay;
+        std::int16_t ms;
+        std::int16_t chips;
+    };
+    for (const row_t &r :
+         std::vector<row_t>{{0.0015, 1, 512}, {0.0, 0, 0}, {0.002, 2, 0}, {-0.0015, -1, -511}}) {
         msg_0x16_builder_t builder;
         builder.delay(r.delay);
         builder.pulse_width(0.105);
@@ -148,8 +178,14 @@ TEST(ResetAndPower, PowerCommands)
     builder.reset();
     EXPECT_EQ(built(builder).size(), 10u);
 
-    struct row_t { std::uint16_t argument; bool cycle; bool shutdown; unsigned timed; };
-    for (const row_t& r : std::vector<row_t>{{0xFFFF, true, false, 0}, {0, false, true, 0}, {600, false, false, 600}}) {
+    struct row_t {
+        std::uint16_t argument;
+        bool cycle;
+        bool shutdown;
+        unsigned timed;
+    };
+    for (const row_t &r :
+         std::vector<row_t>{{0xFFFF, true, false, 0}, {0, false, true, 0}, {600, false, false, 600}}) {
         const bytes_t bytes = frame(0x19, {0x00, 0x80, static_cast<unsigned char>(r.argument),
                                            static_cast<unsigned char>(r.argument >> 8)});
         msg_0x19_t v;
@@ -159,7 +195,7 @@ TEST(ResetAndPower, PowerCommands)
         EXPECT_EQ(v.timed_shutdown(), r.timed) << r.argument;
     }
     // Without the power bit, or without the argument, there is no power command.
-    for (const bytes_t& bytes : {frame(0x19, {0x00, 0x00, 0x00, 0x00}), frame(0x19, {0x00, 0x80})}) {
+    for (const bytes_t &bytes : {frame(0x19, {0x00, 0x00, 0x00, 0x00}), frame(0x19, {0x00, 0x80})}) {
         msg_0x19_t v;
         v.decode(bytes.data(), unsigned(bytes.size()));
         EXPECT_FALSE(v.shutdown());
@@ -187,7 +223,8 @@ TEST(CmrOutput, CmrPlusBlockAfterTheCallersBlocks)
     builder.add_cmr_msg(0, msg_0x22_t::RATE_USER, 0x1234);
     f = built(builder);
     ASSERT_EQ(f.size(), 18u);
-    EXPECT_EQ(bytes_t(f.begin() + 8, f.begin() + 16), (bytes_t{0x00, 0x00, 0x34, 0x12, 0x05, 0x00, 0x01, 0x00}));
+    EXPECT_EQ(bytes_t(f.begin() + 8, f.begin() + 16),
+              (bytes_t{0x00, 0x00, 0x34, 0x12, 0x05, 0x00, 0x01, 0x00}));
 }
 
 TEST(GenericCommand, DataIsCutOrZeroFilledTo19Bytes)
@@ -195,8 +232,11 @@ TEST(GenericCommand, DataIsCutOrZeroFilledTo19Bytes)
     bytes_t data(25);
     for (unsigned i = 0; i < data.size(); ++i)
         data[i] = static_cast<unsigned char>(i + 1);
-    struct row_t { unsigned n; unsigned nonZero; };
-    for (const row_t& r : std::vector<row_t>{{25, 19}, {19, 19}, {3, 3}, {0, 0}}) {
+    struct row_t {
+        unsigned n;
+        unsigned nonZero;
+    };
+    for (const row_t &r : std::vector<row_t>{{25, 19}, {19, 19}, {3, 3}, {0, 0}}) {
         msg_0x71_builder_t builder;
         builder.cmd_data(data.data(), r.n);
         const bytes_t f = built(builder);
@@ -210,8 +250,11 @@ TEST(GenericCommand, DataIsCutOrZeroFilledTo19Bytes)
 TEST(RtcmPassThrough, NeverReadsPastTheCopy)
 {
     const unsigned char message[4] = {0xD3, 0x00, 0x13, 0x3E};
-    struct row_t { unsigned length; bytes_t payload; };
-    for (const row_t& r : std::vector<row_t>{{4, {0xD3, 0x00, 0x13, 0x3E}},
+    struct row_t {
+        unsigned length;
+        bytes_t payload;
+    };
+    for (const row_t &r : std::vector<row_t>{{4, {0xD3, 0x00, 0x13, 0x3E}},
                                              {6, {0xD3, 0x00, 0x13, 0x3E, 0x00, 0x00}},
                                              {2, {0xD3, 0x00}},
                                              {0, {}}}) {

@@ -21,33 +21,48 @@ TEST(FileSystemRequests, FormatFrame)
 {
     msg_0x7E_builder_t builder;
     builder.set_format("ABCD");
-    EXPECT_EQ(built(builder), (bytes_t{0x02, 0x99, 0x66, 0x7E, 0x10, 0x00, 0x05, 0x00, 0xAA, 0x00, 0xCD, 0xAB,
-                                       0x41, 0x42, 0x43, 0x44, 0x00, 0x00, 0xA3, 0x03}));
+    EXPECT_EQ(built(builder), (bytes_t{0x02, 0x99, 0x66, 0x7E, 0x10, 0x00, 0x05, 0x00, 0xAA, 0x00,
+                                       0xCD, 0xAB, 0x41, 0x42, 0x43, 0x44, 0x00, 0x00, 0xA3, 0x03}));
 }
 
 TEST(FileSystemRequests, LayoutAndSizeOfEveryRequest)
 {
     // 2021-03-04 05:06:08 UTC: date (41 << 9) | (3 << 5) | 4, time (5 << 11) | (6 << 5) | 4.
     const long long when = 1614834368;
-    struct row_t { const char* name; void (*set)(msg_0x7E_builder_t&); bytes_t payload; };
-    for (const row_t& r : std::vector<row_t>{
-             {"status", [](msg_0x7E_builder_t& b) { b.set_status(); }, {0, 0}},
-             {"dir name", [](msg_0x7E_builder_t& b) { b.set_dir_name(3, "*.L"); }, {1, 0, 3, 0, '*', '.', 'L', 0}},
-             {"dir time", [](msg_0x7E_builder_t& b) { b.set_dir_time(2, true, when); },
+    struct row_t {
+        const char *name;
+        void (*set)(msg_0x7E_builder_t &);
+        bytes_t payload;
+    };
+    for (const row_t &r : std::vector<row_t>{
+             {"status", [](msg_0x7E_builder_t &b) { b.set_status(); }, {0, 0}},
+             {"dir name",
+              [](msg_0x7E_builder_t &b) { b.set_dir_name(3, "*.L"); },
+              {1, 0, 3, 0, '*', '.', 'L', 0}},
+             {"dir time",
+              [](msg_0x7E_builder_t &b) { b.set_dir_time(2, true, when); },
               {2, 0, 2, 0, 1, 0, 0x64, 0x52, 0xC4, 0x28}},
-             {"delete name", [](msg_0x7E_builder_t& b) { b.set_delete_name("AB"); }, {3, 0, 0xD0, 'A', 'B', 0, 0}},
-             {"delete time", [](msg_0x7E_builder_t& b) { b.set_delete_time(true, when); },
+             {"delete name",
+              [](msg_0x7E_builder_t &b) { b.set_delete_name("AB"); },
+              {3, 0, 0xD0, 'A', 'B', 0, 0}},
+             {"delete time",
+              [](msg_0x7E_builder_t &b) { b.set_delete_time(true, when); },
               {4, 0, 0xD1, 0, 0x64, 0x52, 0xC4, 0x28}},
-             {"delete time before 1980", [](msg_0x7E_builder_t& b) { b.set_delete_time(false, 0); },
+             {"delete time before 1980",
+              [](msg_0x7E_builder_t &b) { b.set_delete_time(false, 0); },
               {4, 0, 0xD0, 0, 0, 0, 0, 0}},
-             {"open log", [](msg_0x7E_builder_t& b) { b.set_open_log("L1", true); }, {7, 0, 1, 0, 'L', '1', 0, 0}},
-             {"open read", [](msg_0x7E_builder_t& b) { b.set_open_read("ABCDE"); },
+             {"open log",
+              [](msg_0x7E_builder_t &b) { b.set_open_log("L1", true); },
+              {7, 0, 1, 0, 'L', '1', 0, 0}},
+             {"open read",
+              [](msg_0x7E_builder_t &b) { b.set_open_read("ABCDE"); },
               {8, 0, 0, 0, 'A', 'B', 'C', 'D', 'E', 0}},
-             {"read", [](msg_0x7E_builder_t& b) { b.set_read(0x0102, 0x03040506); },
+             {"read",
+              [](msg_0x7E_builder_t &b) { b.set_read(0x0102, 0x03040506); },
               {9, 0, 0x02, 0x01, 0x06, 0x05, 0x04, 0x03, 0}},
-             {"close", [](msg_0x7E_builder_t& b) { b.set_close(true, true); }, {10, 0, 0, 0, 0x06}},
-             {"close log", [](msg_0x7E_builder_t& b) { b.set_close(false, true); }, {10, 0, 0, 0, 0x04}},
-             {"reset", [](msg_0x7E_builder_t& b) { b.reset(); }, {0xFF, 0}}}) {
+             {"close", [](msg_0x7E_builder_t &b) { b.set_close(true, true); }, {10, 0, 0, 0, 0x06}},
+             {"close log", [](msg_0x7E_builder_t &b) { b.set_close(false, true); }, {10, 0, 0, 0, 0x04}},
+             {"reset", [](msg_0x7E_builder_t &b) { b.reset(); }, {0xFF, 0}}}) {
         msg_0x7E_builder_t builder;
         builder.set_format("stale");
         r.set(builder);
@@ -76,8 +91,12 @@ TEST(FileSystemTime, DateAndTimeWords)
     EXPECT_EQ(msg_0x7E_t::decode_time(0x0021, 0x0000), msg_0x7E_t::base_time);
     // The seconds field counts two-second steps: 45 s is stored as 22 and
     // read back as 44 s.
-    struct row_t { long long time; unsigned secondsField; long long readBack; };
-    for (const row_t& r : std::vector<row_t>{{1577880045, 22, 1577880044},
+    struct row_t {
+        long long time;
+        unsigned secondsField;
+        long long readBack;
+    };
+    for (const row_t &r : std::vector<row_t>{{1577880045, 22, 1577880044},
                                              {1577880059, 29, 1577880058},
                                              {1577880000, 0, 1577880000},
                                              {1577880001, 0, 1577880000}}) {
@@ -109,20 +128,32 @@ TEST(FileSystemTime, RequestTimeRoundTripsOutsideUtc)
     msg_0x7E_builder_t builder;
     builder.set_dir_time(0, false, 1577880045);
     const held_frame h(built(builder));
-    const bytes_t& f = h.bytes;
+    const bytes_t &f = h.bytes;
     EXPECT_EQ(msg_0x7E_t::decode_time(std::uint16_t(f[12] | f[13] << 8), std::uint16_t(f[14] | f[15] << 8)),
               1577880044);
 }
 
 // A directory reply: 16 bytes of head, then entries of 14 bytes and a name
 // padded to an even length.
-bytes_t directory_reply(const std::vector<std::string>& names)
+bytes_t directory_reply(const std::vector<std::string> &names)
 {
     bytes_t payload{1, 0, 0x21, 0x50, 0x00, 0x60, 0x04, static_cast<unsigned char>(names.size()), 0x01, 0x00};
     std::uint32_t size = 1000;
-    for (const std::string& name : names) {
-        const bytes_t entry{0x21, 0x50, 0x00, 0x60, 0x22, 0x50, 0x2D, 0x60, 0x20, 0x00,
-                            static_cast<unsigned char>(size), static_cast<unsigned char>(size >> 8), 0, 0};
+    for (const std::string &name : names) {
+        const bytes_t entry{0x21,
+                            0x50,
+                            0x00,
+                            0x60,
+                            0x22,
+                            0x50,
+                            0x2D,
+                            0x60,
+                            0x20,
+                            0x00,
+                            static_cast<unsigned char>(size),
+                            static_cast<unsigned char>(size >> 8),
+                            0,
+                            0};
         payload.insert(payload.end(), entry.begin(), entry.end());
         payload.insert(payload.end(), name.begin(), name.end());
         payload.insert(payload.end(), name.size() % 2 == 0 ? 2 : 1, 0);
@@ -186,8 +217,13 @@ TEST(FileSystemReplies, NameWithoutTerminatorEndsTheWalk)
 
 TEST(FileSystemReplies, ResultBits)
 {
-    struct row_t { unsigned char result; bool statusOk; bool dirOk; bool delOk; };
-    for (const row_t& r : std::vector<row_t>{{0x41, true, true, true},
+    struct row_t {
+        unsigned char result;
+        bool statusOk;
+        bool dirOk;
+        bool delOk;
+    };
+    for (const row_t &r : std::vector<row_t>{{0x41, true, true, true},
                                              {0xC1, false, false, false},
                                              {0x40, false, true, true},
                                              {0x02, false, false, false},

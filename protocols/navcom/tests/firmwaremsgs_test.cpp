@@ -19,8 +19,8 @@ TEST(MemoryProgramming, EraseFrame)
 {
     msg_0x1D_builder_t builder;
     builder.set_erase(0x1000, 0x2000);
-    EXPECT_EQ(built(builder), (bytes_t{0x02, 0x99, 0x66, 0x1D, 0x10, 0x00, 0x01, 0x04, 0x00, 0x00, 0x00, 0x10,
-                                       0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x38, 0x03}));
+    EXPECT_EQ(built(builder), (bytes_t{0x02, 0x99, 0x66, 0x1D, 0x10, 0x00, 0x01, 0x04, 0x00, 0x00,
+                                       0x00, 0x10, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x38, 0x03}));
 }
 
 TEST(MemoryProgramming, SetFunctionKeepsOrResets)
@@ -53,8 +53,11 @@ TEST(MemoryProgramming, LengthByteAndDataAgree)
     // The length byte holds the low 8 bits of the count, and the frame
     // carries exactly so many bytes.
     const bytes_t data(300, 0x5A);
-    struct row_t { unsigned n; unsigned carried; };
-    for (const row_t& r : std::vector<row_t>{{255, 255}, {256, 0}, {300, 44}, {0, 0}}) {
+    struct row_t {
+        unsigned n;
+        unsigned carried;
+    };
+    for (const row_t &r : std::vector<row_t>{{255, 255}, {256, 0}, {300, 44}, {0, 0}}) {
         msg_0x1D_builder_t builder;
         builder.set_data(data.data(), r.n);
         const bytes_t f = built(builder);
@@ -65,9 +68,13 @@ TEST(MemoryProgramming, LengthByteAndDataAgree)
 
 TEST(MemoryProgramming, LengthBoundOfReceivedFrames)
 {
-    struct row_t { unsigned char id; unsigned dataBytes; bool accepted; };
-    for (const row_t& r : std::vector<row_t>{{0x1D, 47, true}, {0x1D, 48, false}, {0x1E, 47, true},
-                                             {0x1E, 48, false}}) {
+    struct row_t {
+        unsigned char id;
+        unsigned dataBytes;
+        bool accepted;
+    };
+    for (const row_t &r :
+         std::vector<row_t>{{0x1D, 47, true}, {0x1D, 48, false}, {0x1E, 47, true}, {0x1E, 48, false}}) {
         const bytes_t payload(8 + r.dataBytes, 0);
         const bytes_t f = frame(r.id, payload);
         msg_t m;
@@ -91,8 +98,11 @@ TEST(BootLoader, BaudFrameAndReply)
 TEST(BootLoader, DownloadIsPaddedToEvenLength)
 {
     const unsigned char data[4] = {1, 2, 3, 4};
-    struct row_t { unsigned n; bytes_t payload; };
-    for (const row_t& r : std::vector<row_t>{{3, {'d', 1, 2, 3, 0}}, {4, {'d', 1, 2, 3, 4}}, {0, {'d'}}}) {
+    struct row_t {
+        unsigned n;
+        bytes_t payload;
+    };
+    for (const row_t &r : std::vector<row_t>{{3, {'d', 1, 2, 3, 0}}, {4, {'d', 1, 2, 3, 4}}, {0, {'d'}}}) {
         msg_0x1F_builder_t builder;
         builder.set_data_download(data, r.n);
         EXPECT_EQ(built(builder), frame(0x1F, r.payload)) << r.n;
@@ -103,15 +113,18 @@ TEST(BootLoader, SettersStartFromTheDefaults)
 {
     msg_0x1F_builder_t builder;
     EXPECT_EQ(built(builder), frame(0x1F, {0xFF, 0}));
-    struct row_t { void (*set)(msg_0x1F_builder_t&); bytes_t payload; };
-    for (const row_t& r : std::vector<row_t>{
-             {[](msg_0x1F_builder_t& b) { b.set_boot(); }, {0, 0}},
-             {[](msg_0x1F_builder_t& b) { b.set_ping(); }, {'?', 0}},
-             {[](msg_0x1F_builder_t& b) { b.set_check_flash(); }, {'F', 0}},
-             {[](msg_0x1F_builder_t& b) { b.set_type_query(); }, {'T', 0}},
-             {[](msg_0x1F_builder_t& b) { b.set_reset(7); }, {'R', 7}},
-             {[](msg_0x1F_builder_t& b) { b.set_erase(0x01020304); }, {'E', 4, 3, 2, 1}},
-             {[](msg_0x1F_builder_t& b) { b.reset(); }, {0xFF, 0}}}) {
+    struct row_t {
+        void (*set)(msg_0x1F_builder_t &);
+        bytes_t payload;
+    };
+    for (const row_t &r :
+         std::vector<row_t>{{[](msg_0x1F_builder_t &b) { b.set_boot(); }, {0, 0}},
+                            {[](msg_0x1F_builder_t &b) { b.set_ping(); }, {'?', 0}},
+                            {[](msg_0x1F_builder_t &b) { b.set_check_flash(); }, {'F', 0}},
+                            {[](msg_0x1F_builder_t &b) { b.set_type_query(); }, {'T', 0}},
+                            {[](msg_0x1F_builder_t &b) { b.set_reset(7); }, {'R', 7}},
+                            {[](msg_0x1F_builder_t &b) { b.set_erase(0x01020304); }, {'E', 4, 3, 2, 1}},
+                            {[](msg_0x1F_builder_t &b) { b.reset(); }, {0xFF, 0}}}) {
         builder.set_prog_flash(1, 2, 3, 4);
         r.set(builder);
         EXPECT_EQ(built(builder), frame(0x1F, r.payload)) << int(r.payload[0]);

@@ -36,9 +36,9 @@ public:
 TEST(FrameChecksum, KnownFramesAreAccepted)
 {
     const bytes_t ack{0x02, 0x99, 0x66, 0x06, 0x06, 0x00, 0x00, 0x00, 0x00, 0x03};
-    const bytes_t nmea{0x02, 0x99, 0x66, 0x6E, 0x0D, 0x00, 0x31, 0x32, 0x33, 0x34, 0x35,
-                       0x36, 0x37, 0x38, 0x39, 0x52, 0x03};
-    for (const bytes_t& f : {ack, nmea}) {
+    const bytes_t nmea{0x02, 0x99, 0x66, 0x6E, 0x0D, 0x00, 0x31, 0x32, 0x33,
+                       0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x52, 0x03};
+    for (const bytes_t &f : {ack, nmea}) {
         msg_t m;
         EXPECT_EQ(m.decode(f.data(), unsigned(f.size())), f.size());
         ASSERT_TRUE(m.valid());
@@ -55,9 +55,8 @@ TEST(FrameChecksum, KnownFramesAreAccepted)
     EXPECT_EQ(test::frame(0x6E, {'1', '2', '3', '4', '5', '6', '7', '8', '9'}), nmea);
 }
 
-struct decode_case_t
-{
-    const char* name;
+struct decode_case_t {
+    const char *name;
     bytes_t input;
     unsigned expectedResult;
     bool expectedValid;
@@ -80,7 +79,8 @@ bytes_t with_bad_etx()
 
 bytes_t length_field(unsigned char id, unsigned length, unsigned total)
 {
-    bytes_t f{0x02, 0x99, 0x66, id, static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8)};
+    bytes_t f{
+        0x02, 0x99, 0x66, id, static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8)};
     f.resize(total, 0x00);
     return f;
 }
@@ -90,12 +90,17 @@ TEST(FrameDecode, CasesTable)
     bytes_t db = test::frame_of_size(0xDB, 27, {{6, 3}}); // L = 23, three blocks need 24
     bytes_t dbOk = test::frame_of_size(0xDB, 28, {{6, 3}});
     const bytes_t badChecksum = with_bad_checksum();
-    const unsigned char computed = badChecksum[3] ^ badChecksum[4] ^ badChecksum[5] ^ badChecksum[6] ^ badChecksum[7];
+    const unsigned char computed =
+        badChecksum[3] ^ badChecksum[4] ^ badChecksum[5] ^ badChecksum[6] ^ badChecksum[7];
     const std::vector<decode_case_t> cases{
         {"empty", {}, 0, false, {}},
         {"garbage without start", {0x11, 0x22, 0x33}, 3, false, {}},
         {"garbage then start", {0x11, 0x22, 0x02, 0x99}, 2, false, {}},
-        {"start with too few bytes even if preamble wrong", {0x02, 0x00, 0x00, 0x00, 0x00, 0x00}, 0, false, {}},
+        {"start with too few bytes even if preamble wrong",
+         {0x02, 0x00, 0x00, 0x00, 0x00, 0x00},
+         0,
+         false,
+         {}},
         {"wrong preamble resyncs", {0x02, 0x98, 0x66, 0x06, 0x02, 0x00, 0x00}, 4, false, {}},
         {"wrong preamble, no start", {0x02, 0x99, 0x67, 0x06, 0x06, 0x00, 0x00}, 7, false, {}},
         {"incomplete frame waits", {0x02, 0x99, 0x66, 0x06, 0x06, 0x00, 0x00, 0x00, 0x00}, 0, false, {}},
@@ -103,7 +108,10 @@ TEST(FrameDecode, CasesTable)
         {"0x1D length bound", length_field(0x1D, 60, 8), 8, false, {"length 29 60"}},
         {"0x1F below bound waits", length_field(0x1F, 19, 7), 0, false, {}},
         {"wrong etx skipped silently", with_bad_etx(), 10, false, {}},
-        {"bad checksum resyncs to 0x02 inside payload", badChecksum, 6, false,
+        {"bad checksum resyncs to 0x02 inside payload",
+         badChecksum,
+         6,
+         false,
          {"checksum " + std::to_string(computed) + " " + std::to_string(badChecksum[8])}},
         {"0xDB too short for its blocks", db, 27, false, {"content 219 23"}},
         {"0xDB long enough", dbOk, 28, true, {}},
@@ -111,7 +119,7 @@ TEST(FrameDecode, CasesTable)
         {"0xC3 with L 13 accepted", test::frame_of_size(0xC3, 17), 17, true, {}},
         {"length below header is garbage", length_field(0x06, 3, 10), 10, false, {}},
     };
-    for (const decode_case_t& c : cases) {
+    for (const decode_case_t &c : cases) {
         SCOPED_TRACE(c.name);
         recording_handler_t handler;
         msg_t m;
@@ -148,13 +156,12 @@ TEST(FrameDecode, CopyFromPointerKeepsFrameButNotHandler)
 
 // The caller's loop (append, decode, drop) over a stream fed in two pieces
 // split at every offset gives the same frames and callbacks as in one piece.
-struct stream_result_t
-{
+struct stream_result_t {
     std::vector<bytes_t> frames;
     std::vector<std::string> calls;
 };
 
-stream_result_t run_stream(const bytes_t& stream, std::size_t split)
+stream_result_t run_stream(const bytes_t &stream, std::size_t split)
 {
     stream_result_t result;
     recording_handler_t handler;
@@ -187,7 +194,7 @@ TEST(FrameDecode, StreamSplitAtEveryOffset)
     bad[bad.size() - 2] ^= 0xFF;
     const bytes_t c = test::frame(0xD7, {0x10, 0x00});
     bytes_t stream;
-    for (const bytes_t& part : {a, bytes_t{0x55, 0x02, 0x01}, b, bad, c, length_field(0x1F, 25, 6), a})
+    for (const bytes_t &part : {a, bytes_t{0x55, 0x02, 0x01}, b, bad, c, length_field(0x1F, 25, 6), a})
         stream.insert(stream.end(), part.begin(), part.end());
 
     const stream_result_t whole = run_stream(stream, stream.size());

@@ -14,7 +14,11 @@ namespace nct2000d::test
 inline std::vector<unsigned char> frame(unsigned char id, std::vector<unsigned char> payload)
 {
     const unsigned length = static_cast<unsigned>(payload.size()) + 4;
-    std::vector<unsigned char> bytes{0x02, 0x99, 0x66, id, static_cast<unsigned char>(length & 0xFF),
+    std::vector<unsigned char> bytes{0x02,
+                                     0x99,
+                                     0x66,
+                                     id,
+                                     static_cast<unsigned char>(length & 0xFF),
                                      static_cast<unsigned char>(length >> 8)};
     bytes.insert(bytes.end(), payload.begin(), payload.end());
     unsigned char sum = 0;
@@ -36,7 +40,7 @@ inline std::vector<unsigned char> frame_of_size(unsigned char id, unsigned size,
     return frame(id, payload);
 }
 
-inline msg_t decoded(const std::vector<unsigned char>& bytes)
+inline msg_t decoded(const std::vector<unsigned char> &bytes)
 {
     msg_t m;
     m.decode(bytes.data(), static_cast<unsigned>(bytes.size()));
@@ -44,21 +48,20 @@ inline msg_t decoded(const std::vector<unsigned char>& bytes)
 }
 
 // Owns the bytes a decoded frame points into.
-struct held_frame
-{
+struct held_frame {
     explicit held_frame(std::vector<unsigned char> frameBytes) : bytes(std::move(frameBytes))
     {
         msg.decode(bytes.data(), static_cast<unsigned>(bytes.size()));
     }
-    held_frame(const held_frame&) = delete;
-    held_frame& operator=(const held_frame&) = delete;
+    held_frame(const held_frame &) = delete;
+    held_frame &operator=(const held_frame &) = delete;
 
     std::vector<unsigned char> bytes;
     msg_t msg;
 };
 
 // The frame a builder writes into a buffer large enough for any frame.
-inline std::vector<unsigned char> built(msg_builder_t& builder)
+inline std::vector<unsigned char> built(msg_builder_t &builder)
 {
     std::vector<unsigned char> out(msg_builder_t::MAX_FRAME_SIZE);
     out.resize(builder.build(out.data(), static_cast<unsigned>(out.size())));

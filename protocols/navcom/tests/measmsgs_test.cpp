@@ -20,7 +20,7 @@ using bytes_t = std::vector<unsigned char>;
 
 // Writes a field MSB first at its navigation-message position into packed
 // 24-bit words (word 3 first).
-void put_bits(unsigned char* words, unsigned word, unsigned firstBit, unsigned width, std::int64_t value)
+void put_bits(unsigned char *words, unsigned word, unsigned firstBit, unsigned width, std::int64_t value)
 {
     const unsigned position = subframe_position(word, firstBit);
     for (unsigned i = 0; i < width; ++i) {
@@ -34,9 +34,18 @@ void put_bits(unsigned char* words, unsigned word, unsigned firstBit, unsigned w
 TEST(MeasurementsB0, PhaseWordStatusAndCno)
 {
     // Block 0 at 14: flags, channel/cno 0xF3, R = 16, L1 phase 1F 00 80, D2 = 32.
-    const held_frame h(frame_of_size(0xB0, 38, {{13, 0x8A}, {14, 0xA5}, {15, 0xF3}, {16, 16},
-                                                {20, 0x1F}, {21, 0x00}, {22, 0x80}, {25, 32},
-                                                {27, 0x10}, {28, 0x00}, {29, 0x00}}));
+    const held_frame h(frame_of_size(0xB0, 38,
+                                     {{13, 0x8A},
+                                      {14, 0xA5},
+                                      {15, 0xF3},
+                                      {16, 16},
+                                      {20, 0x1F},
+                                      {21, 0x00},
+                                      {22, 0x80},
+                                      {25, 32},
+                                      {27, 0x10},
+                                      {28, 0x00},
+                                      {29, 0x00}}));
     const msg_0xB0_t v(&h.msg);
     EXPECT_TRUE(v.navigation_valid());
     EXPECT_FALSE(v.clock_stable());
@@ -84,37 +93,37 @@ TEST(Ephemeris81, Word3AndEccentricity)
 TEST(Ephemeris81, PackedFieldsReadBack)
 {
     bytes_t payload(9 + 72, 0);
-    unsigned char* sf1 = payload.data() + 9;
-    unsigned char* sf2 = sf1 + 24;
-    unsigned char* sf3 = sf2 + 24;
-    put_bits(sf1, 3, 13, 4, 3);      // URA index
-    put_bits(sf1, 3, 17, 6, 0x21);   // health
-    put_bits(sf1, 3, 23, 2, 2);      // IODC MSBs
-    put_bits(sf1, 4, 1, 1, 1);       // L2 P data flag
-    put_bits(sf1, 7, 17, 8, -12);    // TGD
-    put_bits(sf1, 8, 1, 8, 0x5A);    // IODC LSBs
-    put_bits(sf1, 8, 9, 16, 22500);  // toc / 16
-    put_bits(sf1, 9, 1, 8, -3);      // af2
-    put_bits(sf1, 9, 9, 16, -1234);  // af1
+    unsigned char *sf1 = payload.data() + 9;
+    unsigned char *sf2 = sf1 + 24;
+    unsigned char *sf3 = sf2 + 24;
+    put_bits(sf1, 3, 13, 4, 3);         // URA index
+    put_bits(sf1, 3, 17, 6, 0x21);      // health
+    put_bits(sf1, 3, 23, 2, 2);         // IODC MSBs
+    put_bits(sf1, 4, 1, 1, 1);          // L2 P data flag
+    put_bits(sf1, 7, 17, 8, -12);       // TGD
+    put_bits(sf1, 8, 1, 8, 0x5A);       // IODC LSBs
+    put_bits(sf1, 8, 9, 16, 22500);     // toc / 16
+    put_bits(sf1, 9, 1, 8, -3);         // af2
+    put_bits(sf1, 9, 9, 16, -1234);     // af1
     put_bits(sf1, 10, 1, 22, -1500000); // af0
     put_bits(sf2, 3, 1, 8, 0x5A);
-    put_bits(sf2, 3, 9, 16, -800);   // Crs
-    put_bits(sf2, 4, 1, 16, 12000);  // delta n
-    put_bits(sf2, 4, 17, 32, -123456789); // M0
-    put_bits(sf2, 6, 1, 16, -100);   // Cuc
-    put_bits(sf2, 8, 1, 16, 200);    // Cus
+    put_bits(sf2, 3, 9, 16, -800);          // Crs
+    put_bits(sf2, 4, 1, 16, 12000);         // delta n
+    put_bits(sf2, 4, 17, 32, -123456789);   // M0
+    put_bits(sf2, 6, 1, 16, -100);          // Cuc
+    put_bits(sf2, 8, 1, 16, 200);           // Cus
     put_bits(sf2, 8, 17, 32, 2702000000LL); // sqrt A
-    put_bits(sf2, 10, 1, 16, 22500); // toe / 16
+    put_bits(sf2, 10, 1, 16, 22500);        // toe / 16
     put_bits(sf2, 10, 17, 1, 1);
-    put_bits(sf3, 3, 1, 16, -7);     // Cic
-    put_bits(sf3, 3, 17, 32, 1000000000); // Omega0
-    put_bits(sf3, 5, 1, 16, 9);      // Cis
-    put_bits(sf3, 5, 17, 32, 650000000);  // i0
-    put_bits(sf3, 7, 1, 16, 7000);   // Crc
+    put_bits(sf3, 3, 1, 16, -7);           // Cic
+    put_bits(sf3, 3, 17, 32, 1000000000);  // Omega0
+    put_bits(sf3, 5, 1, 16, 9);            // Cis
+    put_bits(sf3, 5, 17, 32, 650000000);   // i0
+    put_bits(sf3, 7, 1, 16, 7000);         // Crc
     put_bits(sf3, 7, 17, 32, -2000000000); // omega
-    put_bits(sf3, 9, 1, 24, -20000); // Omega dot
+    put_bits(sf3, 9, 1, 24, -20000);       // Omega dot
     put_bits(sf3, 10, 1, 8, 0x5A);
-    put_bits(sf3, 10, 9, 14, -300);  // IDOT
+    put_bits(sf3, 10, 9, 14, -300); // IDOT
     const held_frame h(frame(0x81, payload));
     const msg_0x81_t v(&h.msg);
     const double pi = 3.14159265358979323846;
@@ -150,9 +159,17 @@ TEST(Ephemeris81, PackedFieldsReadBack)
 
 TEST(Almanac44, PagesWithAlmanac)
 {
-    struct row_t { unsigned char page; bool almanac; };
-    for (const row_t& r : std::vector<row_t>{{0x99, false}, {0x81, true}, {0x06, true}, {0x01, false},
-                                             {0x98, true}, {0x0B, false}, {0x80, false}}) {
+    struct row_t {
+        unsigned char page;
+        bool almanac;
+    };
+    for (const row_t &r : std::vector<row_t>{{0x99, false},
+                                             {0x81, true},
+                                             {0x06, true},
+                                             {0x01, false},
+                                             {0x98, true},
+                                             {0x0B, false},
+                                             {0x80, false}}) {
         const held_frame h(frame_of_size(0x44, 48, {{21, r.page}}));
         EXPECT_EQ(msg_0x44_t(&h.msg).get_alm() != nullptr, r.almanac) << int(r.page);
     }
@@ -165,7 +182,7 @@ TEST(Almanac44, FieldsReadBack)
 {
     bytes_t payload(16 + 24, 0);
     payload[21 - 6] = 0x81;
-    unsigned char* words = payload.data() + 16;
+    unsigned char *words = payload.data() + 16;
     put_bits(words, 3, 1, 2, 1);
     put_bits(words, 3, 3, 6, 17);
     put_bits(words, 3, 9, 16, 20000);
@@ -174,7 +191,7 @@ TEST(Almanac44, FieldsReadBack)
     put_bits(words, 5, 1, 16, -600);
     put_bits(words, 6, 1, 24, 10560000);
     put_bits(words, 9, 1, 24, -4000000);
-    put_bits(words, 10, 1, 8, 0xFF);   // af0 = -3 as 11 bits: 11111111 101
+    put_bits(words, 10, 1, 8, 0xFF); // af0 = -3 as 11 bits: 11111111 101
     put_bits(words, 10, 9, 11, -2);
     put_bits(words, 10, 20, 3, 5);
     const held_frame h(frame(0x44, payload));
@@ -194,9 +211,18 @@ TEST(Almanac44, FieldsReadBack)
 
 TEST(Corrections, CountsComeFromLengthWithoutWrapping)
 {
-    struct row_t { unsigned char id; unsigned size; unsigned count; };
-    for (const row_t& r : std::vector<row_t>{{0x8E, 18, 0}, {0x8E, 36, 1}, {0x8E, 8, 0}, {0x82, 16, 2}, {0x82, 8, 0},
-                                             {0x8D, 8, 0}, {0x8D, 21, 3}}) {
+    struct row_t {
+        unsigned char id;
+        unsigned size;
+        unsigned count;
+    };
+    for (const row_t &r : std::vector<row_t>{{0x8E, 18, 0},
+                                             {0x8E, 36, 1},
+                                             {0x8E, 8, 0},
+                                             {0x82, 16, 2},
+                                             {0x82, 8, 0},
+                                             {0x8D, 8, 0},
+                                             {0x8D, 21, 3}}) {
         const held_frame h(frame_of_size(r.id, r.size));
         unsigned count = 0;
         if (r.id == 0x8E)
@@ -234,8 +260,9 @@ TEST(Corrections, PassThroughAndSbas)
 
 TEST(Corrections, IonoUtcAndStation)
 {
-    const held_frame h(frame_of_size(0x83, 36, {{12, 0xFF}, {16, 0x02}, {24, 0xFF}, {25, 0xFF}, {26, 0xFF}, {27, 0x12},
-                                               {28, 2}, {30, 0xEE}}));
+    const held_frame h(frame_of_size(
+        0x83, 36,
+        {{12, 0xFF}, {16, 0x02}, {24, 0xFF}, {25, 0xFF}, {26, 0xFF}, {27, 0x12}, {28, 2}, {30, 0xEE}}));
     const msg_0x83_t v(&h.msg);
     EXPECT_DOUBLE_EQ(v.alpha0(), -std::ldexp(1.0, -30));
     EXPECT_DOUBLE_EQ(v.beta0(), 4096.0);

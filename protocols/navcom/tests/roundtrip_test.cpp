@@ -12,9 +12,9 @@
 
 #include <cctype>
 #include <cstring>
-#include <ostream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,21 +25,20 @@ namespace
 
 using bytes_t = std::vector<unsigned char>;
 
-struct roundtrip_case_t
-{
-    const char* name;
+struct roundtrip_case_t {
+    const char *name;
     unsigned size;
     std::function<std::unique_ptr<msg_builder_t>()> make;
-    std::function<void(const msg_t&)> check;
+    std::function<void(const msg_t &)> check;
 };
 
-void PrintTo(const roundtrip_case_t& c, std::ostream* os)
+void PrintTo(const roundtrip_case_t &c, std::ostream *os)
 {
     *os << c.name;
 }
 
 template <class Builder>
-std::unique_ptr<msg_builder_t> make_builder(const std::function<void(Builder&)>& configure)
+std::unique_ptr<msg_builder_t> make_builder(const std::function<void(Builder &)> &configure)
 {
     auto builder = std::make_unique<Builder>();
     configure(*builder);
@@ -57,16 +56,16 @@ std::vector<roundtrip_case_t> control_cases()
 {
     return {
         {"0x06", 10, [] { return std::make_unique<msg_0x06_builder_t>(); },
-         [](const msg_t& m) { EXPECT_EQ(msg_0x06_t(&m).echo_cmd(), 0); }},
+         [](const msg_t &m) { EXPECT_EQ(msg_0x06_t(&m).echo_cmd(), 0); }},
         {"0x11", 14,
          [] {
-             return make_builder<msg_0x11_builder_t>([](auto& b) {
+             return make_builder<msg_0x11_builder_t>([](auto &b) {
                  b.store_nvram(true);
                  b.add_port(1, msg_0x11_t::BAUD_57600, msg_0x11_t::PARITY_EVEN);
                  b.add_port(0, msg_0x11_t::BAUD_9600, msg_0x11_t::PARITY_NONE);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x11_t v(&m);
              EXPECT_TRUE(v.store_nvram());
              EXPECT_TRUE(v.use_acknak()); // the default
@@ -81,14 +80,14 @@ std::vector<roundtrip_case_t> control_cases()
          }},
         {"0x16", 16,
          [] {
-             return make_builder<msg_0x16_builder_t>([](auto& b) {
+             return make_builder<msg_0x16_builder_t>([](auto &b) {
                  b.use_acknack(true);
                  b.use_falling(true);
                  b.pulse_width(0.25);
                  b.delay(0.0123456);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x16_t v(&m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_FALSE(v.store_nvram());
@@ -99,14 +98,14 @@ std::vector<roundtrip_case_t> control_cases()
          }},
         {"0x19 flags", 10,
          [] {
-             return make_builder<msg_0x19_builder_t>([](auto& b) {
+             return make_builder<msg_0x19_builder_t>([](auto &b) {
                  b.use_acknack(true);
                  b.reset_hardware(true);
                  b.use_last_time(true);
                  b.use_current_pos(true);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const auto v = fuzz::filled<msg_0x19_t>(m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_FALSE(v.clear_user_nvram());
@@ -118,15 +117,15 @@ std::vector<roundtrip_case_t> control_cases()
              EXPECT_FALSE(v.cycle());
          }},
         {"0x19 factory", 10,
-         [] { return make_builder<msg_0x19_builder_t>([](auto& b) { b.clear_factory_nvram(true); }); },
-         [](const msg_t& m) {
+         [] { return make_builder<msg_0x19_builder_t>([](auto &b) { b.clear_factory_nvram(true); }); },
+         [](const msg_t &m) {
              const auto v = fuzz::filled<msg_0x19_t>(m);
              EXPECT_TRUE(v.clear_factory_nvram());
              EXPECT_TRUE(v.clear_user_nvram());
          }},
         {"0x1A", 18,
          [] {
-             return make_builder<msg_0x1A_builder_t>([](auto& b) {
+             return make_builder<msg_0x1A_builder_t>([](auto &b) {
                  b.use_defaults(true);
                  b.use_factory_nvram(true);
                  b.log_port_enable(msg_0x1A_t::HW_PORT_0, 0x0003, true);
@@ -135,7 +134,7 @@ std::vector<roundtrip_case_t> control_cases()
                  b.log_port_enable(msg_0x1A_t::HW_PORT_3, 0x8000, true);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x1A_t v(&m);
              EXPECT_FALSE(v.store_nvram());
              EXPECT_TRUE(v.use_defaults());
@@ -147,7 +146,7 @@ std::vector<roundtrip_case_t> control_cases()
          }},
         {"0x20", 22,
          [] {
-             return make_builder<msg_0x20_builder_t>([](auto& b) {
+             return make_builder<msg_0x20_builder_t>([](auto &b) {
                  b.store_nvram(true);
                  b.clear_output(true);
                  b.add_block_basic_rate(3, 0x05, msg_0x20_t::RATE_CODE_2);
@@ -155,7 +154,7 @@ std::vector<roundtrip_case_t> control_cases()
                  b.add_block_sat_id(5, 0x02, 17);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x20_t v(&m);
              EXPECT_TRUE(v.store_nvram());
              EXPECT_TRUE(v.clear_output());
@@ -172,14 +171,14 @@ std::vector<roundtrip_case_t> control_cases()
          }},
         {"0xC8", 18,
          [] {
-             return make_builder<msg_0xC8_builder_t>([](auto& b) {
+             return make_builder<msg_0xC8_builder_t>([](auto &b) {
                  b.use_acknak(true);
                  b.use_factory_nvram(true);
                  b.add_block_basic_rate(0xB1, msg_0xC8_t::RATE_NAV_RATE);
                  b.add_block_extended_rate(0x86, 2.0);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0xC8_t v(&m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_TRUE(v.use_factory_nvram());
@@ -192,7 +191,7 @@ std::vector<roundtrip_case_t> control_cases()
          }},
         {"0x21", 34,
          [] {
-             return make_builder<msg_0x21_builder_t>([](auto& b) {
+             return make_builder<msg_0x21_builder_t>([](auto &b) {
                  b.use_defaults(true);
                  b.use_factory_nvram(true);
                  b.add_block_rate(2, msg_0x21_t::RATE_USER, 10, 0);
@@ -203,7 +202,7 @@ std::vector<roundtrip_case_t> control_cases()
                  b.add_block_rate(7, static_cast<msg_0x21_t::rate_type_t>(9), 0, 0);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x21_t v(&m);
              EXPECT_TRUE(v.use_defaults());
              EXPECT_TRUE(v.use_factory_nvram());
@@ -220,7 +219,7 @@ std::vector<roundtrip_case_t> control_cases()
          }},
         {"0x22", 26,
          [] {
-             return make_builder<msg_0x22_builder_t>([](auto& b) {
+             return make_builder<msg_0x22_builder_t>([](auto &b) {
                  b.use_ack_nak(true);
                  b.clear_output(true);
                  b.add_cmr_msg(0, msg_0x22_t::RATE_USER, 10);
@@ -229,7 +228,7 @@ std::vector<roundtrip_case_t> control_cases()
                  b.enable_cmrplus(true);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x22_t v(&m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_TRUE(v.clear_output());
@@ -243,14 +242,14 @@ std::vector<roundtrip_case_t> control_cases()
          }},
         {"0x5F", 11,
          [] {
-             return make_builder<msg_0x5F_builder_t>([](auto& b) {
+             return make_builder<msg_0x5F_builder_t>([](auto &b) {
                  b.use_acknack(true);
                  b.type(3);
                  b.data_port(true);
                  b.control_port(true);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x5F_t v(&m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_EQ(v.type(), 3);
@@ -260,37 +259,37 @@ std::vector<roundtrip_case_t> control_cases()
          }},
         {"0x32", 10,
          [] {
-             return make_builder<msg_0x32_builder_t>([](auto& b) {
+             return make_builder<msg_0x32_builder_t>([](auto &b) {
                  b.store_nvram(true);
                  b.power_mode(2);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              EXPECT_TRUE(msg_0x32_t(&m).store_nvram());
              EXPECT_EQ(msg_0x32_t(&m).power_mode(), 2);
          }},
-        {"0x7B", 10, [] { return make_builder<msg_0x7B_builder_t>([](auto& b) { b.ping_mode(5); }); },
-         [](const msg_t& m) { EXPECT_EQ(msg_0x7B_t(&m).ping_mode(), 5); }},
+        {"0x7B", 10, [] { return make_builder<msg_0x7B_builder_t>([](auto &b) { b.ping_mode(5); }); },
+         [](const msg_t &m) { EXPECT_EQ(msg_0x7B_t(&m).ping_mode(), 5); }},
         {"0x71", 28,
          [] {
-             return make_builder<msg_0x71_builder_t>([](auto& b) {
+             return make_builder<msg_0x71_builder_t>([](auto &b) {
                  b.cmd_action(0x42);
                  b.cmd_data(data47.data(), 19);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x71_t v(&m);
              EXPECT_EQ(v.cmd(), 0x42);
              EXPECT_EQ(bytes_t(v.data(), v.data() + 19), bytes_t(data47.begin(), data47.begin() + 19));
          }},
         {"0x6F", 13,
          [] {
-             return make_builder<msg_0x6F_builder_t>([](auto& b) {
+             return make_builder<msg_0x6F_builder_t>([](auto &b) {
                  b.msg_length(5);
                  b.m_msg(data47.data(), 5);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x6F_t v(&m);
              ASSERT_EQ(v.rtcm_msg_len(), 5u);
              EXPECT_EQ(bytes_t(v.rtcm_msg(), v.rtcm_msg() + 5), bytes_t(data47.begin(), data47.begin() + 5));
@@ -303,7 +302,7 @@ std::vector<roundtrip_case_t> configuration_cases()
     return {
         {"0x49", 26,
          [] {
-             return make_builder<msg_0x49_builder_t>([](auto& b) {
+             return make_builder<msg_0x49_builder_t>([](auto &b) {
                  b.store_nvram(true);
                  b.use_acknak(false);
                  b.min_sats(5);
@@ -325,7 +324,7 @@ std::vector<roundtrip_case_t> configuration_cases()
                  b.reserved(7);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x49_t v(&m);
              EXPECT_TRUE(v.store_nvram());
              EXPECT_FALSE(v.use_acknak());
@@ -355,7 +354,7 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x46", 36,
          [] {
-             return make_builder<msg_0x46_builder_t>([](auto& b) {
+             return make_builder<msg_0x46_builder_t>([](auto &b) {
                  b.use_acknack(true);
                  b.use_time(true);
                  b.use_position(true);
@@ -366,7 +365,7 @@ std::vector<roundtrip_case_t> configuration_cases()
                  b.ellipsoidal_height(73.25);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x46_t v(&m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_TRUE(v.use_time());
@@ -379,14 +378,14 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x4B", 14,
          [] {
-             return make_builder<msg_0x4B_builder_t>([](auto& b) {
+             return make_builder<msg_0x4B_builder_t>([](auto &b) {
                  b.use_defaults(true);
                  b.phase_center(0.012);
                  b.slant_range(1.234);
                  b.ant_radius(0.1904);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x4B_t v(&m);
              EXPECT_TRUE(v.use_defaults());
              EXPECT_NEAR(v.phase_center_adjustment(), 0.012, 0.0005);
@@ -395,14 +394,14 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x50", 14,
          [] {
-             return make_builder<msg_0x50_builder_t>([](auto& b) {
+             return make_builder<msg_0x50_builder_t>([](auto &b) {
                  b.store_nvram(true);
                  b.elev_mask(10);
                  b.min_p1p2_use(20);
                  b.site_id(4242);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x50_t v(&m);
              EXPECT_TRUE(v.store_nvram());
              EXPECT_EQ(v.elevation_mask(), 10);
@@ -411,7 +410,7 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x51", 28,
          [] {
-             return make_builder<msg_0x51_builder_t>([](auto& b) {
+             return make_builder<msg_0x51_builder_t>([](auto &b) {
                  b.use_acknack(true);
                  b.mode(msg_0x51_t::MODE_AVERAGED);
                  b.seconds_averaged(3600);
@@ -420,7 +419,7 @@ std::vector<roundtrip_case_t> configuration_cases()
                  b.ellipsoidal_height(-73.25);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x51_t v(&m);
              const double unit = msg_0x51_t::LAT_LON_SCALE * msg_t::D2R;
              EXPECT_TRUE(v.use_acknak());
@@ -433,7 +432,7 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x52", 20,
          [] {
-             return make_builder<msg_0x52_builder_t>([](auto& b) {
+             return make_builder<msg_0x52_builder_t>([](auto &b) {
                  b.enable_type9(true);
                  b.enable_tgd(true);
                  b.enable_extended_ref(true);
@@ -447,7 +446,7 @@ std::vector<roundtrip_case_t> configuration_cases()
                  b.rtk_rate(1);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x52_t v(&m);
              EXPECT_EQ(v.ctrl_type_1_or_9(), msg_0x52_t::TYPE_9);
              EXPECT_TRUE(v.ctrl_correct_tgd());
@@ -466,13 +465,13 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x52 inverse flags", 20,
          [] {
-             return make_builder<msg_0x52_builder_t>([](auto& b) {
+             return make_builder<msg_0x52_builder_t>([](auto &b) {
                  b.enable_invert_rtk(true);
                  b.enable_dynamic_rtcm(true);
                  b.enable_rtk_20_21(true);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x52_t v(&m);
              EXPECT_EQ(v.ctrl_type_1_or_9(), msg_0x52_t::TYPE_1);
              EXPECT_FALSE(v.ctrl_correct_tgd());
@@ -483,13 +482,13 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x53 rtk", 15,
          [] {
-             return make_builder<msg_0x53_builder_t>([](auto& b) {
+             return make_builder<msg_0x53_builder_t>([](auto &b) {
                  b.store_nvram(true);
                  b.rtk_mode().min_elev_nav = 12;
                  b.rtk_mode().max_rtk_age = 30;
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x53_t v(&m);
              EXPECT_TRUE(v.store_nvram());
              EXPECT_FALSE(v.use_ack());
@@ -504,16 +503,16 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x53 ultra", 16,
          [] {
-             return make_builder<msg_0x53_builder_t>([](auto& b) {
+             return make_builder<msg_0x53_builder_t>([](auto &b) {
                  b.use_acknack(true);
-                 auto& u = b.ultra_mode();
+                 auto &u = b.ultra_mode();
                  u.pos_model = msg_0x53_t::POS_MODEL_DYNAMIC;
                  u.multipath = msg_0x53_t::MULTIPATH_HIGH;
                  u.time_sync = true;
                  u.max_data_age = 1200;
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x53_t v(&m);
              EXPECT_TRUE(v.use_ack());
              msg_0x53_t::ultra_t u;
@@ -529,14 +528,14 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x55", 12,
          [] {
-             return make_builder<msg_0x55_builder_t>([](auto& b) {
+             return make_builder<msg_0x55_builder_t>([](auto &b) {
                  b.use_acknack(true);
                  b.sbas_prn_1(120);
                  b.sbas_prn_2(129);
                  b.reserved(3);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x55_t v(&m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_EQ(v.sbas_prn_1(), 120);
@@ -545,26 +544,27 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0x56", 84,
          [] {
-             return make_builder<msg_0x56_builder_t>([](auto& b) {
+             return make_builder<msg_0x56_builder_t>([](auto &b) {
                  b.store_nvram(true);
                  b.short_station_id("AKL1", 4);
                  b.cogo_code(data47.data(), 16);
                  b.long_station_desc("Auckland reference", 18);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x56_t v(&m);
              EXPECT_TRUE(v.store_nvram());
              EXPECT_EQ(std::string(v.short_station_id(), 8), std::string("AKL1\0\0\0\0", 8));
-             EXPECT_EQ(bytes_t(v.cogo_code(), v.cogo_code() + 16), bytes_t(data47.begin(), data47.begin() + 16));
+             EXPECT_EQ(bytes_t(v.cogo_code(), v.cogo_code() + 16),
+                       bytes_t(data47.begin(), data47.begin() + 16));
              ASSERT_EQ(v.long_station_desc_len(), 18u);
              EXPECT_EQ(std::string(v.long_station_desc(), 18), "Auckland reference");
          }},
-        {"0x5A", 12, [] { return make_builder<msg_0x5A_builder_t>([](auto& b) { b.site_id(77); }); },
-         [](const msg_t& m) { EXPECT_EQ(msg_0x5A_t(&m).site_id(), 77); }},
+        {"0x5A", 12, [] { return make_builder<msg_0x5A_builder_t>([](auto &b) { b.site_id(77); }); },
+         [](const msg_t &m) { EXPECT_EQ(msg_0x5A_t(&m).site_id(), 77); }},
         {"0x5D", 45,
          [] {
-             return make_builder<msg_0x5D_builder_t>([](auto& b) {
+             return make_builder<msg_0x5D_builder_t>([](auto &b) {
                  b.use_acknack(true);
                  b.dgps_source(2);
                  b.delta_x(1.5);
@@ -575,7 +575,7 @@ std::vector<roundtrip_case_t> configuration_cases()
                  b.crc(0xBEEF);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x5D_t v(&m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_EQ(v.dgps_source(), 2);
@@ -588,14 +588,14 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0xC3", 17,
          [] {
-             return make_builder<msg_0xC3_builder_t>([](auto& b) {
+             return make_builder<msg_0xC3_builder_t>([](auto &b) {
                  b.factory_nvram(true);
                  b.enter_flag(true);
                  b.sat_id(643);
                  b.frequency(1545865000u);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0xC3_t v(&m);
              EXPECT_TRUE(v.factory_nvram());
              EXPECT_FALSE(v.store_nvram());
@@ -607,13 +607,13 @@ std::vector<roundtrip_case_t> configuration_cases()
          }},
         {"0xCD", 26,
          [] {
-             return make_builder<msg_0xCD_builder_t>([](auto& b) {
+             return make_builder<msg_0xCD_builder_t>([](auto &b) {
                  b.use_acknak(true);
                  b.use_alternate_chan(true);
                  b.alternate_chan(-1234);
              });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0xCD_t v(&m);
              EXPECT_TRUE(v.use_acknak());
              EXPECT_EQ(v.responded_port(), 0xFF);
@@ -627,33 +627,40 @@ std::vector<roundtrip_case_t> loading_cases()
 {
     return {
         {"0x1D program", 16 + 47,
-         [] { return make_builder<msg_0x1D_builder_t>([](auto& b) { b.set_program(0x2000, 47, data47.data()); }); },
-         [](const msg_t& m) {
+         [] {
+             return make_builder<msg_0x1D_builder_t>(
+                 [](auto &b) { b.set_program(0x2000, 47, data47.data()); });
+         },
+         [](const msg_t &m) {
              const msg_0x1D_t v(&m);
              EXPECT_EQ(v.function_id(), msg_memory_program_t::FUNCTION_PROGRAM);
              ASSERT_EQ(v.data_len(), 47);
              EXPECT_EQ(v.address(), 0x2000u);
              EXPECT_EQ(bytes_t(v.data(), v.data() + 47), data47);
          }},
-        {"0x1E baud", 16, [] { return make_builder<msg_0x1E_builder_t>([](auto& b) { b.set_baud(115200); }); },
-         [](const msg_t& m) {
+        {"0x1E baud", 16,
+         [] { return make_builder<msg_0x1E_builder_t>([](auto &b) { b.set_baud(115200); }); },
+         [](const msg_t &m) {
              const msg_0x1E_t v(&m);
              EXPECT_EQ(v.function_id(), msg_memory_program_t::FUNCTION_BAUD_RATE);
              EXPECT_EQ(v.address(), 115200u);
              EXPECT_EQ(v.data_len(), 0);
          }},
-        {"0x1F baud", 10, [] { return make_builder<msg_0x1F_builder_t>([](auto& b) { b.set_baud(115200); }); },
-         [](const msg_t& m) { EXPECT_EQ(msg_0x1F_t(&m).baud(), 115200); }},
+        {"0x1F baud", 10,
+         [] { return make_builder<msg_0x1F_builder_t>([](auto &b) { b.set_baud(115200); }); },
+         [](const msg_t &m) { EXPECT_EQ(msg_0x1F_t(&m).baud(), 115200); }},
         {"0x1F data header", 13,
-         [] { return make_builder<msg_0x1F_builder_t>([](auto& b) { b.set_data_header(123456); }); },
-         [](const msg_t& m) { EXPECT_EQ(msg_0x1F_t(&m).data_hdr_size(), 123456u); }},
-        {"0x1F erase", 13, [] { return make_builder<msg_0x1F_builder_t>([](auto& b) { b.set_erase(0xF0F0); }); },
-         [](const msg_t& m) { EXPECT_EQ(msg_0x1F_t(&m).erase_flags(), 0xF0F0u); }},
+         [] { return make_builder<msg_0x1F_builder_t>([](auto &b) { b.set_data_header(123456); }); },
+         [](const msg_t &m) { EXPECT_EQ(msg_0x1F_t(&m).data_hdr_size(), 123456u); }},
+        {"0x1F erase", 13,
+         [] { return make_builder<msg_0x1F_builder_t>([](auto &b) { b.set_erase(0xF0F0); }); },
+         [](const msg_t &m) { EXPECT_EQ(msg_0x1F_t(&m).erase_flags(), 0xF0F0u); }},
         {"0x1F program", 23,
          [] {
-             return make_builder<msg_0x1F_builder_t>([](auto& b) { b.set_prog_flash(0x8000, 0x100, 0x4000, 0xBEEF); });
+             return make_builder<msg_0x1F_builder_t>(
+                 [](auto &b) { b.set_prog_flash(0x8000, 0x100, 0x4000, 0xBEEF); });
          },
-         [](const msg_t& m) {
+         [](const msg_t &m) {
              const msg_0x1F_t v(&m);
              EXPECT_EQ(v.prog_dest_addr(), 0x8000u);
              EXPECT_EQ(v.prog_src_offset(), 0x100u);
@@ -661,8 +668,10 @@ std::vector<roundtrip_case_t> loading_cases()
              EXPECT_EQ(v.prog_data_chk(), 0xBEEF);
          }},
         {"0x1F download", 23,
-         [] { return make_builder<msg_0x1F_builder_t>([](auto& b) { b.set_data_download(data47.data(), 14); }); },
-         [](const msg_t& m) {
+         [] {
+             return make_builder<msg_0x1F_builder_t>([](auto &b) { b.set_data_download(data47.data(), 14); });
+         },
+         [](const msg_t &m) {
              const msg_0x1F_t v(&m);
              ASSERT_EQ(v.data_size(), 14);
              EXPECT_EQ(bytes_t(v.data(), v.data() + 14), bytes_t(data47.begin(), data47.begin() + 14));
@@ -676,7 +685,7 @@ class RoundTrip : public ::testing::TestWithParam<roundtrip_case_t>
 
 TEST_P(RoundTrip, ViewReadsBackTheSettings)
 {
-    const roundtrip_case_t& c = GetParam();
+    const roundtrip_case_t &c = GetParam();
     const auto builder = c.make();
     const bytes_t frame = test::built(*builder);
     ASSERT_EQ(frame.size(), c.size);
@@ -688,7 +697,7 @@ TEST_P(RoundTrip, ViewReadsBackTheSettings)
 
 TEST_P(RoundTrip, BufferOneByteShortStaysUntouched)
 {
-    const roundtrip_case_t& c = GetParam();
+    const roundtrip_case_t &c = GetParam();
     const auto builder = c.make();
     bytes_t buffer(c.size - 1 + 8, 0xA5);
     EXPECT_EQ(builder->build(buffer.data(), c.size - 1), 0u);
@@ -696,10 +705,10 @@ TEST_P(RoundTrip, BufferOneByteShortStaysUntouched)
     EXPECT_EQ(builder->build(nullptr, 100000), 0u);
 }
 
-std::string case_name(const ::testing::TestParamInfo<roundtrip_case_t>& info)
+std::string case_name(const ::testing::TestParamInfo<roundtrip_case_t> &info)
 {
     std::string name = info.param.name;
-    for (char& c : name)
+    for (char &c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return name;
@@ -712,8 +721,8 @@ INSTANTIATE_TEST_SUITE_P(Loading, RoundTrip, ::testing::ValuesIn(loading_cases()
 // Builders that own data: copies are independent, and replacing the data
 // twice frees each copy once (the sanitizer build checks the frees).
 template <class Builder>
-void expect_independent_copies(const std::function<void(Builder&)>& configure,
-                               const std::function<void(Builder&)>& replace)
+void expect_independent_copies(const std::function<void(Builder &)> &configure,
+                               const std::function<void(Builder &)> &replace)
 {
     Builder original;
     configure(original);
@@ -736,28 +745,28 @@ TEST(BuilderCopies, OwnedDataIsCopiedAndFreedOnce)
 {
     const unsigned char a[3] = {1, 2, 3};
     const unsigned char b[5] = {9, 8, 7, 6, 5};
-    expect_independent_copies<msg_0x1D_builder_t>([&](auto& x) { x.set_program(0x10, 3, a); },
-                                                  [&](auto& x) { x.set_data(b, 5); });
-    expect_independent_copies<msg_0x1E_builder_t>([&](auto& x) { x.set_program(0x10, 3, a); },
-                                                  [&](auto& x) { x.set_data(b, 5); });
-    expect_independent_copies<msg_0x1F_builder_t>([&](auto& x) { x.set_data_download(a, 3); },
-                                                  [&](auto& x) { x.set_data_download(b, 5); });
-    expect_independent_copies<msg_0x20_builder_t>(
-        [](auto& x) { x.add_block_sat_id(1, 1, 3); }, [](auto& x) { x.add_block_sat_id(2, 2, 4); });
+    expect_independent_copies<msg_0x1D_builder_t>([&](auto &x) { x.set_program(0x10, 3, a); },
+                                                  [&](auto &x) { x.set_data(b, 5); });
+    expect_independent_copies<msg_0x1E_builder_t>([&](auto &x) { x.set_program(0x10, 3, a); },
+                                                  [&](auto &x) { x.set_data(b, 5); });
+    expect_independent_copies<msg_0x1F_builder_t>([&](auto &x) { x.set_data_download(a, 3); },
+                                                  [&](auto &x) { x.set_data_download(b, 5); });
+    expect_independent_copies<msg_0x20_builder_t>([](auto &x) { x.add_block_sat_id(1, 1, 3); },
+                                                  [](auto &x) { x.add_block_sat_id(2, 2, 4); });
     expect_independent_copies<msg_0x21_builder_t>(
-        [](auto& x) { x.add_block_rate(2, msg_0x21_t::RATE_USER, 10, 0); },
-        [](auto& x) { x.add_block_rate(3, msg_0x21_t::RATE_USER, 20, 0); });
+        [](auto &x) { x.add_block_rate(2, msg_0x21_t::RATE_USER, 10, 0); },
+        [](auto &x) { x.add_block_rate(3, msg_0x21_t::RATE_USER, 20, 0); });
     expect_independent_copies<msg_0x22_builder_t>(
-        [](auto& x) { x.add_cmr_msg(0, msg_0x22_t::RATE_USER, 10); },
-        [](auto& x) { x.add_cmr_msg(1, msg_0x22_t::RATE_USER, 20); });
+        [](auto &x) { x.add_cmr_msg(0, msg_0x22_t::RATE_USER, 10); },
+        [](auto &x) { x.add_cmr_msg(1, msg_0x22_t::RATE_USER, 20); });
     expect_independent_copies<msg_0x6F_builder_t>(
-        [&](auto& x) {
+        [&](auto &x) {
             x.msg_length(3);
             x.m_msg(a, 3);
         },
-        [&](auto& x) { x.m_msg(b, 5); });
-    expect_independent_copies<msg_0xC8_builder_t>(
-        [](auto& x) { x.add_block_extended_rate(0xB1, 1.0); }, [](auto& x) { x.add_block_extended_rate(0xB2, 2.0); });
+        [&](auto &x) { x.m_msg(b, 5); });
+    expect_independent_copies<msg_0xC8_builder_t>([](auto &x) { x.add_block_extended_rate(0xB1, 1.0); },
+                                                  [](auto &x) { x.add_block_extended_rate(0xB2, 2.0); });
 }
 
 } // namespace

@@ -17,11 +17,21 @@ using bytes_t = std::vector<unsigned char>;
 
 TEST(Replies, ErrorListsCountFromLength)
 {
-    struct row_t { unsigned char id; unsigned size; unsigned errors; };
-    for (const row_t& r : std::vector<row_t>{{0x15, 8, 0}, {0x15, 10, 0}, {0x15, 12, 1}, {0x15, 14, 2},
-                                             {0xD7, 8, 0}, {0xD7, 10, 0}, {0xD7, 12, 1}}) {
+    struct row_t {
+        unsigned char id;
+        unsigned size;
+        unsigned errors;
+    };
+    for (const row_t &r : std::vector<row_t>{{0x15, 8, 0},
+                                             {0x15, 10, 0},
+                                             {0x15, 12, 1},
+                                             {0x15, 14, 2},
+                                             {0xD7, 8, 0},
+                                             {0xD7, 10, 0},
+                                             {0xD7, 12, 1}}) {
         const held_frame h(frame_of_size(r.id, r.size));
-        const unsigned errors = r.id == 0x15 ? msg_0x15_t(&h.msg).num_errors() : msg_0xD7_t(&h.msg).num_errors();
+        const unsigned errors =
+            r.id == 0x15 ? msg_0x15_t(&h.msg).num_errors() : msg_0xD7_t(&h.msg).num_errors();
         EXPECT_EQ(errors, r.errors) << int(r.id) << " " << r.size;
     }
     // L = 6: no errors, the port right after the echoed command.
@@ -57,12 +67,20 @@ TEST(SelfTest, ChannelGroups)
 
 TEST(Identity, VersionsByLength)
 {
-    struct row_t { unsigned length; unsigned char major; unsigned char starlight; bool iopValid; unsigned timeMarkLen; };
-    for (const row_t& r : std::vector<row_t>{{60, 0, 0, false, 0}, {73, 9, 0, false, 16}, {75, 9, 4, true, 16}}) {
-        const held_frame h(frame_of_size(0xAE, r.length + 4,
-                                         r.length >= 75 ? std::vector<std::pair<unsigned, unsigned char>>{{56, 9}, {75, 4}}
-                                                        : r.length >= 73 ? std::vector<std::pair<unsigned, unsigned char>>{{56, 9}}
-                                                                         : std::vector<std::pair<unsigned, unsigned char>>{{56, 9}}));
+    struct row_t {
+        unsigned length;
+        unsigned char major;
+        unsigned char starlight;
+        bool iopValid;
+        unsigned timeMarkLen;
+    };
+    for (const row_t &r :
+         std::vector<row_t>{{60, 0, 0, false, 0}, {73, 9, 0, false, 16}, {75, 9, 4, true, 16}}) {
+        const held_frame h(
+            frame_of_size(0xAE, r.length + 4,
+                          r.length >= 75   ? std::vector<std::pair<unsigned, unsigned char>>{{56, 9}, {75, 4}}
+                          : r.length >= 73 ? std::vector<std::pair<unsigned, unsigned char>>{{56, 9}}
+                                           : std::vector<std::pair<unsigned, unsigned char>>{{56, 9}}));
         const msg_0xAE_t v(&h.msg);
         EXPECT_EQ(v.iop_version_major(), r.major) << r.length;
         EXPECT_EQ(v.starlight_build_version(), r.starlight) << r.length;
@@ -82,7 +100,8 @@ TEST(Identity, VersionsByLength)
 
 TEST(Options, DataRateCodes)
 {
-    for (auto [code, rate] : std::vector<std::pair<unsigned char, unsigned>>{{2, 5}, {3, 10}, {4, 25}, {5, 50}, {6, 0}, {0, 0}}) {
+    for (auto [code, rate] :
+         std::vector<std::pair<unsigned char, unsigned>>{{2, 5}, {3, 10}, {4, 25}, {5, 50}, {6, 0}, {0, 0}}) {
         const held_frame h(frame_of_size(0x30, 24, {{11, code}, {20, 7}}));
         EXPECT_EQ(msg_0x30_t(&h.msg).data_rate(), rate) << int(code);
         EXPECT_EQ(msg_0x30_t(&h.msg).radio_hopping_pattern(), 1u);
@@ -91,10 +110,12 @@ TEST(Options, DataRateCodes)
 
 TEST(LBand, ChannelFrequency)
 {
-    for (auto [channel, mhz] : std::vector<std::pair<int, double>>{{0, 1525.0}, {1000, 1525.5}, {-2000, 1524.0}}) {
+    for (auto [channel, mhz] :
+         std::vector<std::pair<int, double>>{{0, 1525.0}, {1000, 1525.5}, {-2000, 1524.0}}) {
         const auto raw = static_cast<std::uint32_t>(channel);
-        const held_frame h(frame_of_size(0xD3, 72, {{8, raw & 0xFF}, {9, (raw >> 8) & 0xFF},
-                                                    {10, (raw >> 16) & 0xFF}, {11, raw >> 24}, {54, 120}}));
+        const held_frame h(frame_of_size(
+            0xD3, 72,
+            {{8, raw & 0xFF}, {9, (raw >> 8) & 0xFF}, {10, (raw >> 16) & 0xFF}, {11, raw >> 24}, {54, 120}}));
         const msg_0xD3_t v(&h.msg);
         EXPECT_DOUBLE_EQ(v.sf_frequency(), mhz);
         EXPECT_DOUBLE_EQ(v.ignition_input_voltage(), 12.0);
@@ -140,7 +161,7 @@ TEST(Replies, SatelliteListAndAlert)
     msg_0xDB_t::sat_t sat;
     ASSERT_TRUE(v.get_sat(1, sat));
     EXPECT_EQ(sat.data[0], 12);
-    const unsigned char* before = sat.data;
+    const unsigned char *before = sat.data;
     EXPECT_FALSE(v.get_sat(2, sat));
     EXPECT_EQ(sat.data, before);
 

@@ -18,7 +18,8 @@
 using namespace zorvnmea;
 using zorvnmea_reader_test::addEveryPrinter;
 
-namespace {
+namespace
+{
 
 // A reader over every printer, fed sentences through one decoder as a tool
 // would feed a stream.
@@ -84,8 +85,7 @@ TEST(NmeaPrinters, FieldListsRunOwnThenCommonThenNewline)
 
 TEST(NmeaPrinters, SentenceFields)
 {
-    struct case_t
-    {
+    struct case_t {
         const char *specifier;
         const char *sentence;
         const char *out;
@@ -94,7 +94,8 @@ TEST(NmeaPrinters, SentenceFields)
         // Altitude in feet: altitude and geoidal height missing, HDOP printed.
         {"GGA=altitude,geoidal_height,hdop,quality,satellites_used",
          "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,F,46.9,M,,*47\r\n", "* * 0.90 1 8 "},
-        {"GGA=latitude,longitude,timeofday,timestamp", "$GPGGA,123519.5,4807.038,S,01131.000,W,1,08,0.9,,,,,,",
+        {"GGA=latitude,longitude,timeofday,timestamp",
+         "$GPGGA,123519.5,4807.038,S,01131.000,W,1,08,0.9,,,,,,",
          "-48.117300000000 -11.516666666667 12:35:19.50 * "},
         {"GGA=address,type,decoder_timestamp", "$GPGGA,123519,,,,,,,,,,,,,", "$GPGGA GGA -1.00 "},
         {"GSA=setting_mode,status_mode,sv5_id,sv6_id,pdop", "$GPGSA,A,3,04,05,,09,7,,,,,,,,2.5,1.3,2.1",
@@ -115,7 +116,8 @@ TEST(NmeaPrinters, SentenceFields)
         {"RMC=timestamp,date,time,status,sog,cog,midnight,magnetic_variation,mode",
          "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W,D",
          "764426119.00 03/23/1994 12:35:19.00 1 11.52 84.40 03/23/1994 -0.05 1 "},
-        {"ZDA=timestamp,date,time,timeofday,midnight,local_zone_hours,local_zone_minutes", "$GPZDA,201530.00,04,07,2002,-05,30",
+        {"ZDA=timestamp,date,time,timeofday,midnight,local_zone_hours,local_zone_minutes",
+         "$GPZDA,201530.00,04,07,2002,-05,30",
          "1025813730.00 07/04/2002 20:15:30.00 20:15:30.00 07/04/2002 -5 30 "},
         {"VTG", "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A", "54.70 34.40 2.83 2.83 0 "},
         {"GLL=status,mode,latitude", "$GPGLL,4916.45,N,12311.12,W,225444,A,M", "1 3 49.274166666667 "},
@@ -136,7 +138,8 @@ TEST(NmeaPrinters, SentenceFields)
         const std::string specifier = c.specifier;
         if (specifier.find('=') == std::string::npos) {
             const std::string sentence = c.sentence;
-            expected += "-1.00 12/31/1969 23:59:59.00 " + sentence.substr(0, sentence.find(',')) + " " + specifier + " \n";
+            expected += "-1.00 12/31/1969 23:59:59.00 " + sentence.substr(0, sentence.find(',')) + " " +
+                        specifier + " \n";
         }
         EXPECT_EQ(printing.print(c.sentence), expected) << c.specifier << " " << c.sentence;
     }
@@ -164,13 +167,11 @@ TEST(NmeaPrinters, GsvGroupPrintsOnceWhenComplete)
 // prints nothing until a whole group has come again.
 TEST(NmeaPrinters, GsvGroupRestartsOnNumbersOutsideTheCount)
 {
-    struct step_t
-    {
+    struct step_t {
         const char *sentence;
         const char *out;
     };
-    struct case_t
-    {
+    struct case_t {
         const char *name;
         std::vector<step_t> steps;
     };
@@ -180,10 +181,13 @@ TEST(NmeaPrinters, GsvGroupRestartsOnNumbersOutsideTheCount)
         {"sentence 2 of a one-sentence group",
          {{one, "1 05 "}, {"$GPGSV,1,2,01,05,40,083,46*43", ""}, {one, "1 05 "}}},
         {"sentence 3 of a complete two-sentence group",
-         {{first, ""}, {"$GPGSV,2,2,05,05,11,021,34", "5 01 02 03 04 05 "},
-          {"$GPGSV,2,3,05,06,11,021,34", ""}, {"$GPGSV,2,2,05,05,11,021,34", ""}}},
+         {{first, ""},
+          {"$GPGSV,2,2,05,05,11,021,34", "5 01 02 03 04 05 "},
+          {"$GPGSV,2,3,05,06,11,021,34", ""},
+          {"$GPGSV,2,2,05,05,11,021,34", ""}}},
         {"sentence 0", {{first, ""}, {"$GPGSV,2,0,05,05,11,021,34", ""}, {"$GPGSV,2,2,05,05,11,021,34", ""}}},
-        {"the count changes", {{first, ""}, {"$GPGSV,3,2,05,05,11,021,34", ""}, {"$GPGSV,2,2,05,05,11,021,34", ""}}},
+        {"the count changes",
+         {{first, ""}, {"$GPGSV,3,2,05,05,11,021,34", ""}, {"$GPGSV,2,2,05,05,11,021,34", ""}}},
     };
     for (const case_t &c : cases) {
         printing_t printing;
@@ -207,7 +211,8 @@ TEST(NmeaPrinters, SignedDateIsMissingAndKeepsTheDay)
     ASSERT_TRUE(printing.reader().parse_type_fields("GGA=date,time"));
     EXPECT_EQ(printing.print("$GPRMC,101529.000,A,5130.1234,N,00007.5678,W,0.10,90.00,040702,,,A"),
               "1025777729.00 07/04/2002 07/04/2002 ");
-    EXPECT_EQ(printing.print("$GPRMC,101530.000,A,5130.1234,N,00007.5678,W,0.10,90.00,1503-1,,,A*51"), "* * * ");
+    EXPECT_EQ(printing.print("$GPRMC,101530.000,A,5130.1234,N,00007.5678,W,0.10,90.00,1503-1,,,A*51"),
+              "* * * ");
     EXPECT_EQ(printing.print("$GPGGA,101531.000,5130.1234,N,00007.5678,W,1,08,0.9,45.4,M,46.9,M,,"),
               "07/04/2002 10:15:31.00 ");
 }

@@ -8,7 +8,8 @@
 #include "protocols/nmea/nmeatype.h"
 #include "protocols/reader/typetable.h"
 
-namespace zorvnmea_reader_test {
+namespace zorvnmea_reader_test
+{
 
 inline void addEveryPrinter(zorvreader::typeTable_t &table)
 {

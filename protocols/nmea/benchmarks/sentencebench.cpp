@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::atomic<long> allocations{0};
 
@@ -37,7 +38,8 @@ void operator delete(void *p, std::size_t) noexcept
     std::free(p);
 }
 
-namespace {
+namespace
+{
 
 // One receiver cycle of the usual sentences, repeated to the size asked.
 std::vector<std::string> makeSentences(std::size_t megabytes)

@@ -11,7 +11,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 void armourRoundTrip(std::string &chars, unsigned fill)
 {
@@ -22,8 +23,8 @@ void armourRoundTrip(std::string &chars, unsigned fill)
     payload.encode(again, fillAgain);
     zorvnmea::encapsulated_t decoded;
     decoded.initNMEA(again, fillAgain);
-    if (decoded.numDataBits() != payload.numDataBits()
-        || (payload.size() > 0 && std::memcmp(decoded.data(), payload.data(), payload.size()) != 0))
+    if (decoded.numDataBits() != payload.numDataBits() ||
+        (payload.size() > 0 && std::memcmp(decoded.data(), payload.data(), payload.size()) != 0))
         std::abort();
 }
 

@@ -9,7 +9,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 void readTokens(const zorvnmea::decoder_t &decoder)
 {

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace zorvnmea_test {
+namespace zorvnmea_test
+{
 
 // Reads the fields of an AIS payload by bit position, written here apart
 // from the library so that the tests check its bits independently.

@@ -21,7 +21,8 @@
 using namespace zorvnmea;
 using zorvnmea_test::aisBits_t;
 
-namespace {
+namespace
+{
 
 std::vector<std::string> readLines(const QString &path)
 {
@@ -138,7 +139,8 @@ unsigned compareFile(const QString &path)
             // Own-ship reports are single sentences outside any group.
             const vdm_t vdo(&decoder);
             unsigned count = 0;
-            complete = vdo.num_messages(count) && count == 1 && vdo.encapsulated_ais(chars) && vdo.fill_bits(fill);
+            complete =
+                vdo.num_messages(count) && count == 1 && vdo.encapsulated_ais(chars) && vdo.fill_bits(fill);
         }
         if (!complete)
             continue;
@@ -208,8 +210,8 @@ TEST(NmeaAisRealData, CutAndMixedMessagesYieldNothing)
 
     unsigned cases = 0;
     for (std::size_t i = 0; i + 2 < sentences.size(); ++i) {
-        if (sentences[i].rfind("!AIVDM,2,1,", 0) != 0 || sentences[i + 1].rfind("!AIVDM,2,2,", 0) != 0
-            || sentences[i + 2].rfind("!AIVDM,1,1,", 0) != 0)
+        if (sentences[i].rfind("!AIVDM,2,1,", 0) != 0 || sentences[i + 1].rfind("!AIVDM,2,2,", 0) != 0 ||
+            sentences[i + 2].rfind("!AIVDM,1,1,", 0) != 0)
             continue;
         const std::string &part1 = sentences[i];
         const std::string &part2 = sentences[i + 1];
@@ -219,7 +221,8 @@ TEST(NmeaAisRealData, CutAndMixedMessagesYieldNothing)
         ASSERT_EQ(nextPayload.size(), 1u);
 
         const std::string otherSequence = withField(part2, 3, part1.substr(11, 1) == "9" ? "8" : "9");
-        const std::string otherChannel = withField(part2, 4, part1.find(",A,") != std::string::npos ? "B" : "A");
+        const std::string otherChannel =
+            withField(part2, 4, part1.find(",A,") != std::string::npos ? "B" : "A");
         const std::vector<std::vector<std::string>> variants = {
             {part1, next},
             {part2, part1, next},

@@ -16,7 +16,8 @@
 using namespace zorvnmea;
 using zorvnmea_test::sentence_t;
 
-namespace {
+namespace
+{
 
 constexpr double DEG = 0.017453292519943295;
 // 2024-01-15 00:00:00 and 2024-07-15 00:00:00 UTC.
@@ -80,8 +81,7 @@ TEST(NmeaBuilders, GgaWithOnlyTheTimeOfDay)
 
 TEST(NmeaBuilders, NumberFormats)
 {
-    struct case_t
-    {
+    struct case_t {
         const char *name;
         double latitude;
         double longitude;
@@ -94,7 +94,8 @@ TEST(NmeaBuilders, NumberFormats)
         {"south and west", -0.5, -(7 + 0.5 / 60) * DEG, 0, "2838.873385,S,00700.500000,W,000000.00"},
         {"minutes that round up carry into the degrees", (50 - 1e-9 / 60) * DEG, 0, 59.999,
          "5000.000000,N,00000.000000,E,000100.00"},
-        {"seconds that round up carry into the minutes", 0, 0, 3599.996, "0000.000000,N,00000.000000,E,010000.00"},
+        {"seconds that round up carry into the minutes", 0, 0, 3599.996,
+         "0000.000000,N,00000.000000,E,010000.00"},
     };
     for (const case_t &c : cases) {
         gllBuilder_t gll;
@@ -117,17 +118,16 @@ TEST(NmeaBuilders, UnwritableValuesGiveNoSentence)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct case_t
-    {
+    struct case_t {
         const char *name;
         double depth;
         bool written;
     };
-    for (const case_t &c : {case_t{"largest of 15 characters", 99999999.0, true},
-                            case_t{"100 million", 100000000.0, false},
-                            case_t{"most negative of 15 characters", -9999999.0, true},
-                            case_t{"minus 10 million", -10000000.0, false}, case_t{"not a number", nan, false},
-                            case_t{"infinite", inf, false}}) {
+    for (const case_t &c :
+         {case_t{"largest of 15 characters", 99999999.0, true}, case_t{"100 million", 100000000.0, false},
+          case_t{"most negative of 15 characters", -9999999.0, true},
+          case_t{"minus 10 million", -10000000.0, false}, case_t{"not a number", nan, false},
+          case_t{"infinite", inf, false}}) {
         dptBuilder_t dpt;
         dpt.talker("SD");
         dpt.depth(c.depth);
@@ -370,8 +370,7 @@ TEST(NmeaBuilders, EverySentenceReadsBackThroughItsView)
 TEST(NmeaBuilders, ZdaZoneFollowsDaylightSaving)
 {
     const timeZone_t zone("Pacific/Auckland");
-    struct case_t
-    {
+    struct case_t {
         double t;
         int hours;
     };

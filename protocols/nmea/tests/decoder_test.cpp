@@ -9,7 +9,8 @@
 
 using namespace zorvnmea;
 
-namespace {
+namespace
+{
 
 constexpr double DEG = 0.017453292519943295;
 constexpr double MIDNIGHT_1994_03_23 = 764380800;
@@ -40,8 +41,7 @@ std::vector<std::string> tokenTexts(const decoder_t &decoder)
 
 TEST(NmeaDecoder, SplitsFieldsIntoTokens)
 {
-    struct splitCase_t
-    {
+    struct splitCase_t {
         const char *sentence;
         bool result;
         unsigned type;
@@ -50,7 +50,9 @@ TEST(NmeaDecoder, SplitsFieldsIntoTokens)
     const splitCase_t cases[] = {
         {"$GPGGA", true, 28, {"$GPGGA"}},
         {"$GPGGA,,,*56", true, 28, {"$GPGGA", "", "", ""}},
-        {"$GPGLL,4916.45,N,12311.12,W,225444,A\r\n", true, 30,
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A\r\n",
+         true,
+         30,
          {"$GPGLL", "4916.45", "N", "12311.12", "W", "225444", "A"}},
         {"$GPHDT,123.4,T*1F\r\n", true, 38, {"$GPHDT", "123.4", "T"}},
         {"$GPHDT,123.4,T\n", true, 38, {"$GPHDT", "123.4", "T"}},
@@ -59,7 +61,9 @@ TEST(NmeaDecoder, SplitsFieldsIntoTokens)
         {"$GPHDT,123.4,T\n\n", true, 38, {"$GPHDT", "123.4", "T\n"}},
         {"$GPXYZ,1,2", true, 1, {"$GPXYZ", "1", "2"}},
         {"$PXYZ,1", true, 2, {"$PXYZ", "1"}},
-        {"!AIVDM,1,1,,B,15M67FC000G?ufbE`FepT@3n00Sa,0*5C", true, 93,
+        {"!AIVDM,1,1,,B,15M67FC000G?ufbE`FepT@3n00Sa,0*5C",
+         true,
+         93,
          {"!AIVDM", "1", "1", "", "B", "15M67FC000G?ufbE`FepT@3n00Sa", "0"}},
         // An address too short for a formatter: refused, but readable.
         {"$GP,1", false, 0, {"$GP", "1"}},
@@ -109,8 +113,7 @@ TEST(NmeaDecoder, ReadsOnlyWithinTheGivenLength)
 
 TEST(NmeaDecoder, ReadsNumbers)
 {
-    struct numberCase_t
-    {
+    struct numberCase_t {
         const char *token;
         bool intOk;
         int intValue;
@@ -139,8 +142,8 @@ TEST(NmeaDecoder, ReadsNumbers)
         {" -18446744073709551615", false, 0, false, 0, true, -18446744073709551615.0},
         {"1e999", false, 1, false, 1, false, 0.0},
         // Longer than any number we read.
-        {"1000000000000000000000000000000000000000000000000000000000000000000000", false, 0, false, 0,
-         false, 0.0},
+        {"1000000000000000000000000000000000000000000000000000000000000000000000", false, 0, false, 0, false,
+         0.0},
     };
     for (const numberCase_t &c : cases) {
         decoder_t decoder;
@@ -190,8 +193,7 @@ TEST(NmeaDecoder, ReadsCharactersAndTexts)
 
 TEST(NmeaDecoder, ReadsDates)
 {
-    struct dateCase_t
-    {
+    struct dateCase_t {
         const char *token;
         bool ok;
         unsigned day, month, year;
@@ -224,8 +226,7 @@ TEST(NmeaDecoder, ReadsDates)
 
 TEST(NmeaDecoder, MidnightOfThreeTokens)
 {
-    struct midnightCase_t
-    {
+    struct midnightCase_t {
         const char *fields;
         bool ok;
         double midnight;
@@ -251,19 +252,15 @@ TEST(NmeaDecoder, MidnightOfThreeTokens)
 
 TEST(NmeaDecoder, ReadsTimesOfDay)
 {
-    struct timeCase_t
-    {
+    struct timeCase_t {
         const char *token;
         bool ok;
         double seconds;
     };
     const timeCase_t cases[] = {
-        {"123519", true, 45319},
-        {"123519.25", true, 45319.25},
-        {"000000", true, 0},
-        {"235959.999", true, 86399.999},
-        {"1235", false, 0},
-        {"12351x", false, 0},
+        {"123519", true, 45319}, {"123519.25", true, 45319.25},
+        {"000000", true, 0},     {"235959.999", true, 86399.999},
+        {"1235", false, 0},      {"12351x", false, 0},
         {"", false, 0},
     };
     for (const timeCase_t &c : cases) {
@@ -286,8 +283,7 @@ TEST(NmeaDecoder, ReadsTimesOfDay)
 
 TEST(NmeaDecoder, ReadsLatitudesAndLongitudes)
 {
-    struct angleCase_t
-    {
+    struct angleCase_t {
         const char *fields;
         bool latitudeOk;
         double latitudeDegrees;
@@ -323,22 +319,20 @@ TEST(NmeaDecoder, ReadsLatitudesAndLongitudes)
 TEST(NmeaDecoder, DigitFieldsHoldDigitsOnly)
 {
     enum class field_t { date, timeOfDay, latitude, longitude };
-    struct digitsCase_t
-    {
+    struct digitsCase_t {
         field_t field;
         const char *token;
     };
     const digitsCase_t cases[] = {
-        {field_t::date, "1503-1"},     // a receiver's week-rollover year
-        {field_t::date, "-1-1-1"},     {field_t::date, "+1+1+1"},
-        {field_t::date, " 10399"},     {field_t::date, "1503.9"},
-        {field_t::timeOfDay, "-10203.5"}, {field_t::timeOfDay, "1020-3.5"},
-        {field_t::timeOfDay, "+10203.5"}, {field_t::timeOfDay, "1 0203"},
-        {field_t::timeOfDay, "123519e0"}, {field_t::timeOfDay, "1235nan"},
-        {field_t::timeOfDay, "1235.19.5"},
-        {field_t::latitude, "-829.0005"}, {field_t::latitude, "48-1.0"},
-        {field_t::latitude, "48+1.0"},    {field_t::latitude, " 807.038"},
-        {field_t::latitude, "4807.0.38"},
+        {field_t::date, "1503-1"}, // a receiver's week-rollover year
+        {field_t::date, "-1-1-1"},          {field_t::date, "+1+1+1"},
+        {field_t::date, " 10399"},          {field_t::date, "1503.9"},
+        {field_t::timeOfDay, "-10203.5"},   {field_t::timeOfDay, "1020-3.5"},
+        {field_t::timeOfDay, "+10203.5"},   {field_t::timeOfDay, "1 0203"},
+        {field_t::timeOfDay, "123519e0"},   {field_t::timeOfDay, "1235nan"},
+        {field_t::timeOfDay, "1235.19.5"},  {field_t::latitude, "-829.0005"},
+        {field_t::latitude, "48-1.0"},      {field_t::latitude, "48+1.0"},
+        {field_t::latitude, " 807.038"},    {field_t::latitude, "4807.0.38"},
         {field_t::longitude, "-0007.5678"}, {field_t::longitude, "011-31.000"},
         {field_t::longitude, "0113e1"},
     };
@@ -388,8 +382,7 @@ TEST(NmeaDecoder, RmcWithASignedYearKeepsTheTrackedDay)
 
 TEST(NmeaDecoder, TracksTheDayAcrossMidnight)
 {
-    struct dayCase_t
-    {
+    struct dayCase_t {
         const char *rmcTime;
         const char *rmcDate;
         const char *ggaTime;
@@ -407,10 +400,11 @@ TEST(NmeaDecoder, TracksTheDayAcrossMidnight)
     };
     for (const dayCase_t &c : cases) {
         decoder_t decoder;
-        const std::string rmc = std::string("$GPRMC,") + c.rmcTime + ",A,4807.038,N,01131.000,E,022.4,084.4,"
-            + c.rmcDate + ",003.1,W";
+        const std::string rmc = std::string("$GPRMC,") + c.rmcTime +
+                                ",A,4807.038,N,01131.000,E,022.4,084.4," + c.rmcDate + ",003.1,W";
         ASSERT_TRUE(decode(decoder, rmc));
-        const std::string gga = std::string("$GPGGA,") + c.ggaTime + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+        const std::string gga =
+            std::string("$GPGGA,") + c.ggaTime + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
         ASSERT_TRUE(decode(decoder, gga));
         double t = 7;
         EXPECT_TRUE(decoder.tstamp(t, 1)) << c.rmcTime << " " << c.ggaTime;

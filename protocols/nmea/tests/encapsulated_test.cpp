@@ -11,7 +11,8 @@
 using namespace zorvnmea;
 using zorvnmea_test::aisBits_t;
 
-namespace {
+namespace
+{
 
 std::string bitString(const encapsulated_t &payload)
 {
@@ -26,8 +27,7 @@ std::string bitString(const encapsulated_t &payload)
 
 TEST(NmeaSixBit, ArmourCharactersAndCounts)
 {
-    struct case_t
-    {
+    struct case_t {
         std::string chars;
         unsigned fill;
         std::string bits;
@@ -55,8 +55,7 @@ TEST(NmeaSixBit, ArmourCharactersAndCounts)
         EXPECT_EQ(bitString(payload), c.bits) << c.chars;
     }
 
-    struct encodeCase_t
-    {
+    struct encodeCase_t {
         unsigned bits;
         unsigned characters;
         unsigned fill;
@@ -88,7 +87,8 @@ TEST(NmeaSixBit, BinaryInputKeepsEveryCoveredByte)
     payload.initBinary(bytes, 25);
     ASSERT_EQ(payload.size(), 4u);
     EXPECT_EQ(payload.numDataBits(), 25u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char *>(payload.data()), 4), std::string("\x00\xA5\x00\x5A", 4));
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(payload.data()), 4),
+              std::string("\x00\xA5\x00\x5A", 4));
 
     payload.initBinary(std::string("\x00\x01\x00", 3), 20);
     EXPECT_EQ(payload.size(), 3u);
@@ -139,8 +139,9 @@ TEST(NmeaSixBit, KnownAisMessages)
 
     // A static report over two sentences, joined by the group.
     vdm_group_t group;
-    for (const char *text : {"!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C",
-                             "!AIVDM,2,2,1,A,88888888880,2*25"}) {
+    for (const char *text :
+         {"!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C",
+          "!AIVDM,2,2,1,A,88888888880,2*25"}) {
         const zorvnmea_test::sentence_t s(text);
         group.add_message(s.view());
     }

@@ -11,14 +11,14 @@
 using namespace zorvnmea;
 using zorvnmea_test::sentence_t;
 
-namespace {
+namespace
+{
 
 constexpr double DEG = 0.017453292519943295;
 
 // Offers each sentence in turn; the caller's texts go out of scope at once,
 // so the group must read its own copies.
-template <typename Group>
-void feed(Group &group, const std::vector<std::string> &sentences)
+template <typename Group> void feed(Group &group, const std::vector<std::string> &sentences)
 {
     for (const std::string &text : sentences) {
         const sentence_t s(text);
@@ -64,8 +64,7 @@ TEST(NmeaGroups, GsvGroupCompletesInOrderAndReadsAcrossSentences)
 
 TEST(NmeaGroups, BrokenOrderRestartsTheGroup)
 {
-    struct case_t
-    {
+    struct case_t {
         const char *name;
         std::vector<std::string> sentences;
         bool complete;
@@ -80,11 +79,14 @@ TEST(NmeaGroups, BrokenOrderRestartsTheGroup)
         {"not message 1", {GSV2}, false, 0},
         {"another formatter is ignored", {GSV1, "$GPGGA,3,2,11", GSV2, GSV3}, true, 3},
         {"another talker of the same size cannot complete a cut group",
-         {GSV1, "$GLGSV,3,2,11,65,11,021,34,66,21,041,35,67,31,061,36,68,41,081,37", GSV3}, false, 0},
+         {GSV1, "$GLGSV,3,2,11,65,11,021,34,66,21,041,35,67,31,061,36,68,41,081,37", GSV3},
+         false,
+         0},
         {"a cut GP group and message 2 of a GL group yield nothing",
          {"$GPGSV,2,1,08,01,10,020,30,02,20,040,31,03,30,060,32,04,40,080,33",
           "$GLGSV,2,2,08,65,11,021,34,66,21,041,35,67,31,061,36,68,41,081,37"},
-         false, 0},
+         false,
+         0},
         {"another satellite count restarts", {GSV1, "$GPGSV,3,2,12,05,11,021,34", GSV3}, false, 0},
         {"a count of 10 starts no group", {"$GPGSV,10,1,40,01,10,020,30"}, false, 0},
         {"a count of 4000000000 starts no group", {"$GPGSV,4000000000,1,40,01,10,020,30"}, false, 0},
@@ -106,23 +108,33 @@ TEST(NmeaGroups, BrokenOrderRestartsTheGroup)
 // it "in order" would write past the last slot.
 TEST(NmeaGroups, SentenceNumbersOutsideTheCountRestartTheGroup)
 {
-    struct case_t
-    {
+    struct case_t {
         const char *name;
         bool vdm;
         std::vector<std::string> sentences;
         unsigned countOfTheFirst; // the slots when the first sentence comes again
     };
-    const std::string vdm1 = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C";
+    const std::string vdm1 =
+        "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C";
     const std::string vdm2 = "!AIVDM,2,2,1,A,88888888880,2*25";
     const std::vector<case_t> cases = {
-        {"sentence 2 of a one-sentence VDM", true,
-         {"!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26", "!AIVDM,1,2,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*25"}, 1},
-        {"sentence 2 of a one-sentence GSV", false,
-         {"$GPGSV,1,1,01,05,40,083,46*40", "$GPGSV,1,2,01,05,40,083,46*43"}, 1},
-        {"sentence 3 of a complete two-sentence VDM", true, {vdm1, vdm2, "!AIVDM,2,3,1,A,88888888880,2*24"}, 2},
-        {"sentence 4 of a complete three-sentence GSV", false,
-         {GSV1, GSV2, GSV3, "$GPGSV,3,4,11,12,13,023,41*4B"}, 3},
+        {"sentence 2 of a one-sentence VDM",
+         true,
+         {"!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26",
+          "!AIVDM,1,2,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*25"},
+         1},
+        {"sentence 2 of a one-sentence GSV",
+         false,
+         {"$GPGSV,1,1,01,05,40,083,46*40", "$GPGSV,1,2,01,05,40,083,46*43"},
+         1},
+        {"sentence 3 of a complete two-sentence VDM",
+         true,
+         {vdm1, vdm2, "!AIVDM,2,3,1,A,88888888880,2*24"},
+         2},
+        {"sentence 4 of a complete three-sentence GSV",
+         false,
+         {GSV1, GSV2, GSV3, "$GPGSV,3,4,11,12,13,023,41*4B"},
+         3},
         {"sentence 0 of a VDM", true, {vdm1, "!AIVDM,2,0,1,A,88888888880,2*27"}, 2},
         {"sentence 0 of a GSV", false, {GSV1, "$GPGSV,3,0,11,05,11,021,34*4B"}, 3},
         {"the count changes to 3 in a VDM", true, {vdm1, "!AIVDM,3,2,1,A,88888888880,2*24"}, 2},
@@ -145,7 +157,8 @@ TEST(NmeaGroups, SentenceNumbersOutsideTheCountRestartTheGroup)
 
 TEST(NmeaGroups, VdmGroupJoinsPayloadsOfOneSequenceAndChannel)
 {
-    const std::string part1 = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C";
+    const std::string part1 =
+        "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C";
     const std::string part2 = "!AIVDM,2,2,1,A,88888888880,2*25";
     vdm_group_t group;
     feed(group, {part1, part2});
@@ -164,8 +177,8 @@ TEST(NmeaGroups, VdmGroupJoinsPayloadsOfOneSequenceAndChannel)
 
     // The second part with another sequence or channel restarts the group, which stays
     // empty since it is not message 1.
-    for (const std::string &other : {std::string("!AIVDM,2,2,2,A,88888888880,2*26"),
-                                     std::string("!AIVDM,2,2,1,B,88888888880,2*26")}) {
+    for (const std::string &other :
+         {std::string("!AIVDM,2,2,2,A,88888888880,2*26"), std::string("!AIVDM,2,2,1,B,88888888880,2*26")}) {
         vdm_group_t cut;
         feed(cut, {part1, other});
         EXPECT_FALSE(cut.group_complete()) << other;

@@ -6,39 +6,20 @@
 
 using namespace zorvnmea;
 
-namespace {
-
-struct addressCase_t
+namespace
 {
+
+struct addressCase_t {
     const char *address;
     unsigned type;
 };
 
 const addressCase_t addressCases[] = {
-    {"$GPGGA", 28},
-    {"$GNRMC", 59},
-    {"$IIZDA", 87},
-    {"!AIVDM", 93},
-    {"!AIVDO", 94},
-    {"$GPAAM", 3},
-    {"$GPZTG", 90},
-    {"$SDLR1", 47},
-    {"!BSABM", 91},
-    {"$PXYZ", 2},
-    {"$P", 2},
-    {"!P", 2},
-    {"$PGRME,15.0,M", 2},
-    {"$GPXYZ", 1},
-    {"$GPGGA,123519,4807.038,N", 1},
-    {"$GPGGAX", 1},
-    {"$GPGG", 1},
-    {"$GPgga", 1},
-    {"$GP", 0},
-    {"$G", 0},
-    {"$", 0},
-    {"", 0},
-    {"GPGGA", 0},
-    {"#GPGGA", 0},
+    {"$GPGGA", 28}, {"$GNRMC", 59}, {"$IIZDA", 87},       {"!AIVDM", 93}, {"!AIVDO", 94},
+    {"$GPAAM", 3},  {"$GPZTG", 90}, {"$SDLR1", 47},       {"!BSABM", 91}, {"$PXYZ", 2},
+    {"$P", 2},      {"!P", 2},      {"$PGRME,15.0,M", 2}, {"$GPXYZ", 1},  {"$GPGGA,123519,4807.038,N", 1},
+    {"$GPGGAX", 1}, {"$GPGG", 1},   {"$GPgga", 1},        {"$GP", 0},     {"$G", 0},
+    {"$", 0},       {"", 0},        {"GPGGA", 0},         {"#GPGGA", 0},
 };
 
 } // namespace

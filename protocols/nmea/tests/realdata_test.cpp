@@ -23,7 +23,8 @@
 
 using namespace zorvnmea;
 
-namespace {
+namespace
+{
 
 constexpr double RAD_TO_DEG = 180.0 / M_PI;
 
@@ -69,8 +70,8 @@ int expectedStatus(const std::string &line)
         return 4;
     std::string rest = line.substr(fieldsEnd);
     if (!rest.empty() && rest[0] == '*') {
-        if (rest.size() < 3 || !std::isxdigit(static_cast<unsigned char>(rest[1]))
-            || !std::isxdigit(static_cast<unsigned char>(rest[2])))
+        if (rest.size() < 3 || !std::isxdigit(static_cast<unsigned char>(rest[1])) ||
+            !std::isxdigit(static_cast<unsigned char>(rest[2])))
             return 5;
         unsigned sum = 0;
         for (char c : fields)
@@ -189,13 +190,15 @@ TEST(NmeaRealData, PositionsMatchTheReports)
                 case NMEA_RMC: {
                     const rmc_t rmc(&decoder);
                     rmc_t::status_t status = rmc_t::status_t::WARNING;
-                    found = rmc.status(status) && status == gll_t::ACTIVE && rmc.latitude(lat) && rmc.longitude(lon);
+                    found = rmc.status(status) && status == gll_t::ACTIVE && rmc.latitude(lat) &&
+                            rmc.longitude(lon);
                     break;
                 }
                 case NMEA_GLL: {
                     const gll_t gll(&decoder);
                     gll_t::status_t status = gll_t::WARNING;
-                    found = gll.status(status) && status == gll_t::ACTIVE && gll.latitude(lat) && gll.longitude(lon);
+                    found = gll.status(status) && status == gll_t::ACTIVE && gll.latitude(lat) &&
+                            gll.longitude(lon);
                     break;
                 }
                 default:
@@ -347,15 +350,15 @@ TEST(NmeaRealData, TimestampsFollowTheRmcDate)
     EXPECT_EQ(ggas, 8u);
 }
 
-namespace {
+namespace
+{
 
 // Counts the complete GSV groups of a log by its own reading of the fields:
 // messages 1 to n in a row with the same address, count and satellites in
 // view.
 unsigned countGsvGroups(const std::vector<std::string> &sentences)
 {
-    struct open_t
-    {
+    struct open_t {
         std::string address, count, satellites;
         unsigned next = 0;
     } open;
@@ -373,8 +376,8 @@ unsigned countGsvGroups(const std::vector<std::string> &sentences)
         if (fields.size() < 4 || fields[0].size() < 3 || fields[0].substr(fields[0].size() - 3) != "GSV")
             continue;
         const unsigned n = number(fields[1]), k = number(fields[2]);
-        if (open.next != 0 && k == open.next && fields[0] == open.address && fields[1] == open.count
-            && fields[3] == open.satellites) {
+        if (open.next != 0 && k == open.next && fields[0] == open.address && fields[1] == open.count &&
+            fields[3] == open.satellites) {
             ++open.next;
         } else if (k == 1 && n >= 1 && n <= 9) {
             open = {fields[0], fields[1], fields[3], 2};
@@ -407,7 +410,8 @@ TEST(NmeaRealData, GsvGroupsMatchAnIndependentCount)
         unsigned complete = 0;
         decoder_t decoder;
         for (const std::string &sentence : sentences) {
-            if (!decoder.decode(sentence.data(), static_cast<unsigned>(sentence.size())) || decoder.type() != NMEA_GSV)
+            if (!decoder.decode(sentence.data(), static_cast<unsigned>(sentence.size())) ||
+                decoder.type() != NMEA_GSV)
                 continue;
             group.add_message(nmea_t(&decoder));
             if (group.group_complete()) {

@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace zorvnmea_test {
+namespace zorvnmea_test
+{
 
 // One decoded sentence whose text lives as long as the decoder reads it.
 class sentence_t

@@ -7,10 +7,10 @@
 
 using namespace zorvnmea;
 
-namespace {
-
-struct validatorCase_t
+namespace
 {
+
+struct validatorCase_t {
     std::string text;
     int status;
 };

@@ -11,15 +11,15 @@
 
 #include <string>
 
-namespace zorvnmea_test {
+namespace zorvnmea_test
+{
 
 class viewReader_t
 {
 public:
     double sum = 0;
 
-    template <typename T>
-    void add(bool ok, const T &value)
+    template <typename T> void add(bool ok, const T &value)
     {
         if (ok)
             sum += static_cast<double>(value);

@@ -14,7 +14,8 @@
 using namespace zorvnmea;
 using zorvnmea_test::sentence_t;
 
-namespace {
+namespace
+{
 
 constexpr double DEG = 0.017453292519943295;
 constexpr double MIDNIGHT_1994_03_23 = 764380800;
@@ -120,20 +121,19 @@ TEST(NmeaViews, GgaUnitsAndQuality)
 
 TEST(NmeaViews, GllAndRmcLetters)
 {
-    struct letterCase_t
-    {
+    struct letterCase_t {
         const char *letter;
         bool modeOk;
         int mode;
     };
     const letterCase_t cases[] = {
-        {"A", true, 0}, {"D", true, 1}, {"E", true, 2}, {"M", true, 3},
-        {"S", true, 4}, {"N", true, 5}, {"X", false, -1}, {"AD", false, -1}, {"", false, -1},
+        {"A", true, 0}, {"D", true, 1},   {"E", true, 2},    {"M", true, 3},  {"S", true, 4},
+        {"N", true, 5}, {"X", false, -1}, {"AD", false, -1}, {"", false, -1},
     };
     for (const letterCase_t &c : cases) {
         const sentence_t gllText(std::string("$GPGLL,4916.45,N,12311.12,W,225444,A,") + c.letter);
-        const sentence_t rmcText(std::string("$GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,")
-                                 + c.letter);
+        const sentence_t rmcText(
+            std::string("$GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,") + c.letter);
         const sentence_t vtgText(std::string("$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,") + c.letter);
         gll_t::mode_t gllMode = gll_t::mode_t(-1);
         rmc_t::mode_t rmcMode = rmc_t::mode_t(-1);
@@ -276,8 +276,7 @@ TEST(NmeaViews, GsvSatellites)
 
 TEST(NmeaViews, GsvSignalIdIsNoSatellite)
 {
-    struct gsvCase_t
-    {
+    struct gsvCase_t {
         const char *sentence;
         unsigned satellites; // how many satellites read
         bool lastSnr;        // whether the last satellite has an SNR
@@ -301,7 +300,8 @@ TEST(NmeaViews, GsvSignalIdIsNoSatellite)
             EXPECT_EQ(gsv.sv_id(u, n), present) << c.sentence << " " << n;
             EXPECT_EQ(gsv.elevation(d, n), present) << c.sentence << " " << n;
             EXPECT_EQ(gsv.azimuth(d, n), present) << c.sentence << " " << n;
-            EXPECT_EQ(gsv.snr(u, n), present && (n + 1 < c.satellites || c.lastSnr)) << c.sentence << " " << n;
+            EXPECT_EQ(gsv.snr(u, n), present && (n + 1 < c.satellites || c.lastSnr))
+                << c.sentence << " " << n;
         }
     }
     const sentence_t s("$GAGSV,3,3,09,33,62,034,,2");
@@ -389,8 +389,7 @@ TEST(NmeaViews, Zda)
 
 TEST(NmeaViews, HeadingsAndCorrections)
 {
-    struct hdgCase_t
-    {
+    struct hdgCase_t {
         const char *fields;
         bool magneticOk;
         double magneticDegrees;
@@ -398,12 +397,9 @@ TEST(NmeaViews, HeadingsAndCorrections)
         double trueDegrees;
     };
     const hdgCase_t cases[] = {
-        {"1.0,3.0,W,,", true, 358, false, 0},
-        {"1.0,3.0,W,2.5,E", true, 358, true, 0.5},
-        {"359.0,3.0,E,1.0,E", true, 2, true, 3},
-        {"229.8,,,1.3,E", false, 0, false, 0},
-        {"100.0,3.0,X,1.0,E", false, 0, false, 0},
-        {",3.0,E,1.0,E", false, 0, false, 0},
+        {"1.0,3.0,W,,", true, 358, false, 0},      {"1.0,3.0,W,2.5,E", true, 358, true, 0.5},
+        {"359.0,3.0,E,1.0,E", true, 2, true, 3},   {"229.8,,,1.3,E", false, 0, false, 0},
+        {"100.0,3.0,X,1.0,E", false, 0, false, 0}, {",3.0,E,1.0,E", false, 0, false, 0},
     };
     for (const hdgCase_t &c : cases) {
         const sentence_t s(std::string("$HCHDG,") + c.fields);
@@ -434,24 +430,20 @@ TEST(NmeaViews, HeadingsAndCorrections)
 
 TEST(NmeaViews, HeadingModesAndReferences)
 {
-    struct headingCase_t
-    {
+    struct headingCase_t {
         const char *sentence;
         bool ok;
         double degrees;
     };
     const headingCase_t cases[] = {
-        {"$HEHDT,123.4,T", true, 123.4},
-        {"$HEHDT,123.4,M", false, 0},
-        {"$HEHDT,123.4,", false, 0},
-        {"$HETHS,123.4,A", true, 123.4},
-        {"$HETHS,123.4,E", false, 0},
-        {"$HETHS,123.4,V", false, 0},
+        {"$HEHDT,123.4,T", true, 123.4}, {"$HEHDT,123.4,M", false, 0}, {"$HEHDT,123.4,", false, 0},
+        {"$HETHS,123.4,A", true, 123.4}, {"$HETHS,123.4,E", false, 0}, {"$HETHS,123.4,V", false, 0},
     };
     for (const headingCase_t &c : cases) {
         const sentence_t s(c.sentence);
         double d = 7;
-        const bool ok = nmea_type(std::string(c.sentence, 6)) == NMEA_HDT ? hdt_t(s.get()).heading(d) : ths_t(s.get()).heading(d);
+        const bool ok = nmea_type(std::string(c.sentence, 6)) == NMEA_HDT ? hdt_t(s.get()).heading(d)
+                                                                          : ths_t(s.get()).heading(d);
         EXPECT_EQ(ok, c.ok) << c.sentence;
         EXPECT_DOUBLE_EQ(d, c.degrees * DEG) << c.sentence;
     }
@@ -468,8 +460,7 @@ TEST(NmeaViews, HeadingModesAndReferences)
 
 TEST(NmeaViews, WindSpeedsAndDirections)
 {
-    struct mwvCase_t
-    {
+    struct mwvCase_t {
         const char *unit;
         bool ok;
         double mps;
@@ -590,8 +581,7 @@ TEST(NmeaViews, TrackedTarget)
     EXPECT_TRUE(ttm.acquisitionType(acquisition));
     EXPECT_EQ(acquisition, ttm_t::AUTOMATIC);
 
-    struct unitCase_t
-    {
+    struct unitCase_t {
         const char *unit;
         bool ok;
         double metres;
@@ -605,8 +595,8 @@ TEST(NmeaViews, TrackedTarget)
         {"", false, 0, 0},
     };
     for (const unitCase_t &c : units) {
-        const sentence_t t(std::string("$RATTM,11,1.5,045.0,R,10.0,090.0,T,0.5,12.5,") + c.unit
-                           + ",BUOY 7,Q,,123519,M");
+        const sentence_t t(std::string("$RATTM,11,1.5,045.0,R,10.0,090.0,T,0.5,12.5,") + c.unit +
+                           ",BUOY 7,Q,,123519,M");
         const ttm_t target(t.get());
         double distance = 7, speed = 7;
         EXPECT_EQ(target.distance(distance), c.ok) << c.unit;
@@ -684,8 +674,8 @@ TEST(NmeaViews, IgnoreTheProcessLocale)
     const sentence_t gga("$GPGGA,123519.5,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
     const sentence_t mwv("$WIMWV,57.5,R,36.0,K,A");
     double altitude = 0, latitude = 0, time = 0, speed = 0;
-    const bool ok = gga_t(gga.get()).altitude(altitude) && gga_t(gga.get()).latitude(latitude)
-        && gga_t(gga.get()).timeofday(time) && mwv_t(mwv.get()).windSpeed(speed);
+    const bool ok = gga_t(gga.get()).altitude(altitude) && gga_t(gga.get()).latitude(latitude) &&
+                    gga_t(gga.get()).timeofday(time) && mwv_t(mwv.get()).windSpeed(speed);
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_TRUE(ok);
     EXPECT_EQ(altitude, 545.4);

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 class twoFieldPrinter_t : public zorvreader::fieldPrinter_t
 {
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::size_t start = 0;
     while (start <= input.size()) {
         const std::size_t end = input.find('\n', start);
-        const std::string specifier = input.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string specifier =
+            input.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!asksForAList(specifier))
             reader.parse_type_fields(specifier);
         if (end == std::string::npos)

@@ -14,11 +14,11 @@
 
 using namespace zorvreader;
 
-namespace {
+namespace
+{
 
 // A record of the test printers: a number and how many sub-records it has.
-struct record_t
-{
+struct record_t {
     int value;
     int parts;
 };
@@ -142,8 +142,7 @@ TEST(ReaderFields, TypeTableKeepsNamesInOrder)
 
 TEST_F(ReaderTest, RequestsPrintTheirFields)
 {
-    struct case_t
-    {
+    struct case_t {
         std::vector<std::string> specifiers;
         int id;
         record_t record;
@@ -168,7 +167,11 @@ TEST_F(ReaderTest, RequestsPrintTheirFields)
         // Two requests, two prints.
         {{"middle=base_a", "middle=base_b"}, MIDDLE, {3, 1}, false, true, "a3 \nb3 \n"},
         // With names, one field a line and no "newline".
-        {{"middle"}, MIDDLE, {4, 1}, true, false,
+        {{"middle"},
+         MIDDLE,
+         {4, 1},
+         true,
+         false,
          "base_a                          \ta4 \nbase_b                          \tb4 \n"},
     };
     for (const case_t &c : cases) {
@@ -190,8 +193,7 @@ TEST_F(ReaderTest, RequestsPrintTheirFields)
 
 TEST_F(ReaderTest, BadSpecifiersAreReported)
 {
-    struct case_t
-    {
+    struct case_t {
         std::string specifier;
         std::string message;
     };
@@ -283,8 +285,7 @@ TEST_F(ReaderTest, NameListsWrapAtTheScreenWidth)
 
 TEST_F(ReaderTest, DatesAndTimesInUtc)
 {
-    struct case_t
-    {
+    struct case_t {
         double t;
         bool date;
         std::string out;

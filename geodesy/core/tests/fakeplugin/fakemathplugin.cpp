@@ -14,7 +14,8 @@
 
 using namespace zorvgeodesy;
 
-namespace {
+namespace
+{
 
 constexpr double R = 6378137.0;
 constexpr double FalseEasting = 500000.0;
@@ -29,7 +30,8 @@ public:
             setErrorString("fake: not a position");
             return false;
         }
-        out = coordLLE_t::fromLonLatE(in.longitude() - m_lonShift, in.latitude(), in.elevation() - m_heightShift);
+        out = coordLLE_t::fromLonLatE(in.longitude() - m_lonShift, in.latitude(),
+                                      in.elevation() - m_heightShift);
         return true;
     }
 
@@ -39,7 +41,8 @@ public:
             setErrorString("fake: not a position");
             return false;
         }
-        out = coordLLE_t::fromLonLatE(in.longitude() + m_lonShift, in.latitude(), in.elevation() + m_heightShift);
+        out = coordLLE_t::fromLonLatE(in.longitude() + m_lonShift, in.latitude(),
+                                      in.elevation() + m_heightShift);
         return true;
     }
 
@@ -71,7 +74,8 @@ public:
         return true;
     }
 
-    bool traverse(const coordLLE_t &start, double distance, double azimuth, bool geodetic, coordLLE_t &end) override
+    bool traverse(const coordLLE_t &start, double distance, double azimuth, bool geodetic,
+                  coordLLE_t &end) override
     {
         if (!geodetic) {
             setErrorString("fake: only geodetic lines");
@@ -164,8 +168,7 @@ private:
 };
 
 // Rewrites `text` with the configuration's children added to its root.
-template <class Base>
-void toXml(std::string &text, const Base &config)
+template <class Base> void toXml(std::string &text, const Base &config)
 {
     QDomDocument document;
     document.setContent(QString::fromStdString(text));
@@ -174,8 +177,7 @@ void toXml(std::string &text, const Base &config)
     text = document.toString(1).toStdString();
 }
 
-template <class Base>
-bool fromXml(const std::string &text, Base *config, std::string &error)
+template <class Base> bool fromXml(const std::string &text, Base *config, std::string &error)
 {
     QDomDocument document;
     QString message;

@@ -27,7 +27,8 @@ public:
     zorvgeodesy::datumImpl_t *createDatumImpl(const std::string &type) override;
     void zoneConfigToXML(std::string &xml, const zorvgeodesy::zoneConfig_t &config) override;
     void datumConfigToXML(std::string &xml, const zorvgeodesy::datumConfig_t &config) override;
-    bool zoneConfigFromXML(const std::string &xml, zorvgeodesy::zoneConfig_t *config, std::string &error) override;
+    bool zoneConfigFromXML(const std::string &xml, zorvgeodesy::zoneConfig_t *config,
+                           std::string &error) override;
     bool datumConfigFromXML(const std::string &xml, zorvgeodesy::datumConfig_t *config,
                             std::string &error) override;
 };

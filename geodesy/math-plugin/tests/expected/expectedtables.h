@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <string>
 
-namespace expected {
+namespace expected
+{
 
 constexpr double Degree = 3.141592653589793 / 180.0;
 // One millimetre on the ground as an angle of latitude (in radians); no

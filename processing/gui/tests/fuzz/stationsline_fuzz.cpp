@@ -6,9 +6,9 @@
 
 // Reads one stations line; a line that reads must write back as a line that
 // reads to the same station.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray line(reinterpret_cast<const char*>(data), int(size));
+    const QByteArray line(reinterpret_cast<const char *>(data), int(size));
     QString name;
     corvel::stationPosition_t position;
     if (!corvel::stationsFile::parseLine(line, name, position))
