@@ -57,4 +57,12 @@ inline double joinDegrees(double degrees, double minutes, double seconds = 0.0)
     return degrees + minutes / 60.0 + seconds / 3600.0;
 }
 
+// Whole degrees and decimal minutes as a receiver writes them (ddmm.mmm):
+// true when the minutes are below 60 and the angle is at most `limit`
+// degrees (90 for a latitude, 180 for a longitude).
+inline bool isDegreesMinutesWithin(unsigned degrees, double minutes, double limit)
+{
+    return minutes >= 0.0 && minutes < 60.0 && joinDegrees(degrees, minutes) <= limit;
+}
+
 } // namespace zorvcommon

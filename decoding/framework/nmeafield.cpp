@@ -1,14 +1,29 @@
 #include "decoding/framework/nmeafield.h"
 
+#include "base/common/calendar.h"
+#include "base/common/degreesminutes.h"
 #include "decoding/framework/numberdecode.h"
 #include "decoding/framework/units.h"
 
+#include <algorithm>
 #include <istream>
 #include <locale>
 #include <sstream>
 
 namespace quelt
 {
+
+namespace
+{
+
+// The two minute digits that follow the degrees in ddmm.mmm / dddmm.mmm.
+constexpr unsigned minuteDigits = 2;
+constexpr unsigned latitudeDegreeDigits = 2;
+constexpr unsigned longitudeDegreeDigits = 3;
+constexpr double latitudeLimit = 90.0;
+constexpr double longitudeLimit = 180.0;
+
+} // namespace
 
 nmeaField_t::nmeaField_t(const char *data, unsigned length)
 {
@@ -132,29 +147,35 @@ bool nmeaField_t::decodeAsRadians(double &radians) const
     return true;
 }
 
-bool nmeaField_t::decodeDegreesMinutes(unsigned degreeDigits, double &radians) const
+bool nmeaField_t::decodeDegreesMinutes(unsigned degreeDigits, double limit, double &radians) const
 {
-    if (size_ <= degreeDigits)
+    // Exactly the degree and minute digits before the decimal point: a
+    // receiver without a fix may write a placeholder such as "36000.0000"
+    // as a latitude, and a longitude that lost its leading zero ("1131.000")
+    // would read ten times too large.
+    const std::string_view digits = text();
+    if (std::min(digits.find('.'), digits.size()) != degreeDigits + minuteDigits)
         return false;
     unsigned degrees = 0;
     double minutes = 0.0;
-    if (!isDigitField(text().substr(0, degreeDigits), false) ||
-        !isDigitField(text().substr(degreeDigits), true) ||
-        !quelt::decode(text().substr(0, degreeDigits), degrees, 10) ||
-        !quelt::decode(text().substr(degreeDigits), minutes))
+    if (!isDigitField(digits.substr(0, degreeDigits), false) ||
+        !isDigitField(digits.substr(degreeDigits), true) ||
+        !quelt::decode(digits.substr(0, degreeDigits), degrees, 10) ||
+        !quelt::decode(digits.substr(degreeDigits), minutes) ||
+        !zorvcommon::isDegreesMinutesWithin(degrees, minutes, limit))
         return false;
-    radians = units::degreesToRadians(degrees + minutes / 60);
+    radians = units::degreesToRadians(zorvcommon::joinDegrees(degrees, minutes));
     return true;
 }
 
 bool nmeaField_t::decodeLatitude(double &radians) const
 {
-    return decodeDegreesMinutes(2, radians);
+    return decodeDegreesMinutes(latitudeDegreeDigits, latitudeLimit, radians);
 }
 
 bool nmeaField_t::decodeLongitude(double &radians) const
 {
-    return decodeDegreesMinutes(3, radians);
+    return decodeDegreesMinutes(longitudeDegreeDigits, longitudeLimit, radians);
 }
 
 bool nmeaField_t::decodeNS(double &sign) const
@@ -190,7 +211,7 @@ bool nmeaField_t::decodeHHMMSS(timeOfDay_t &time) const
     const std::string_view digits = text();
     if (!isDigitField(digits.substr(0, 4), false) || !isDigitField(digits.substr(4), true) ||
         !quelt::decode(digits.substr(0, 2), hours, 10) || !quelt::decode(digits.substr(2, 2), minutes, 10) ||
-        !quelt::decode(digits.substr(4), seconds))
+        !quelt::decode(digits.substr(4), seconds) || !zorvcommon::isTimeOfDay(hours, minutes, seconds))
         return false;
     time = {hours, minutes, seconds};
     return true;
@@ -207,7 +228,10 @@ bool nmeaField_t::decodeDDMMYY(date_t &date, unsigned pivot) const
     if (!isDigitField(digits, false) || !quelt::decode(digits.substr(0, 2), day, 10) ||
         !quelt::decode(digits.substr(2, 2), month, 10) || !quelt::decode(digits.substr(4, 2), year, 10))
         return false;
-    date = {twoDigitYearToAD(year, pivot), month, day};
+    const unsigned fullYear = twoDigitYearToAD(year, pivot);
+    if (!zorvcommon::isCalendarDate(day, month, fullYear))
+        return false;
+    date = {fullYear, month, day};
     return true;
 }
 

@@ -53,16 +53,20 @@ public:
     // Degrees as radians.
     bool decodeAsRadians(double &radians) const;
     // "ddmm.mmm" / "dddmm.mmm" as positive radians (the sign is in the next
-    // field). The digit fields below hold digits only (and one decimal point
-    // where the format has one); a sign or a blank makes them invalid.
+    // field): exactly four or five digits before the decimal point, minutes
+    // below 60, at most 90 or 180 degrees. The digit fields below hold digits
+    // only (and one decimal point where the format has one); a sign or a
+    // blank makes them invalid.
     bool decodeLatitude(double &radians) const;
     bool decodeLongitude(double &radians) const;
     // +1 for "N" / "E", -1 for "S" / "W".
     bool decodeNS(double &sign) const;
     bool decodeEW(double &sign) const;
-    // "hhmmss" with optional fraction of seconds.
+    // "hhmmss" with optional fraction of seconds; hours below 24, minutes
+    // below 60, seconds below 61 (a leap second).
     bool decodeHHMMSS(timeOfDay_t &time) const;
-    // "ddmmyy"; the two-digit year is placed around `pivot`.
+    // "ddmmyy"; the two-digit year is placed around `pivot`. Only dates the
+    // calendar has (no month 13, no 29 February outside leap years).
     bool decodeDDMMYY(date_t &date, unsigned pivot = defaultTwoDigitYearCutoff) const;
     // "a.b.c.d" as a x 2^24 + b x 2^16 + c x 2^8 + d.
     bool decodeIpv4Address(unsigned &address) const;
@@ -79,7 +83,7 @@ private:
         size_ = length;
     }
 
-    bool decodeDegreesMinutes(unsigned degreeDigits, double &radians) const;
+    bool decodeDegreesMinutes(unsigned degreeDigits, double limit, double &radians) const;
     bool decodeSign(char positive, char negative, double &sign) const;
 
     bool isOwned() const { return data_ == own_.c_str(); }

@@ -1,5 +1,7 @@
 #include "decoding/framework/zdamsg.h"
 
+#include "base/common/calendar.h"
+
 namespace quelt
 {
 
@@ -10,7 +12,8 @@ bool zdaMsg_t::decodeDate(date_t &date) const
     unsigned day = 0;
     unsigned month = 0;
     unsigned year = 0;
-    if (!decodeField(2, day) || !decodeField(3, month) || !decodeField(4, year))
+    if (!decodeField(2, day) || !decodeField(3, month) || !decodeField(4, year) ||
+        !zorvcommon::isCalendarDate(day, month, year))
         return false;
     date = {year, month, day};
     return true;

@@ -12,7 +12,8 @@ public:
     explicit zdaMsg_t(const nmeaFormat_t &format) : nmeaMsg_t(ZDA, format) {}
     ~zdaMsg_t() override;
     unsigned capabilities() const override { return hasDate | hasTimeOfDay; }
-    // Day, month and four-digit year from fields 2-4.
+    // Day, month and four-digit year from fields 2-4; only a date the
+    // calendar has.
     bool decodeDate(date_t &date) const override;
     bool decodeTimeOfDay(timeOfDay_t &time) const override { return decodeTimeAt(1, time); }
 

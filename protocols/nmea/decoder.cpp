@@ -1,5 +1,7 @@
 #include "protocols/nmea/decoder.h"
 
+#include "base/common/calendar.h"
+#include "base/common/degreesminutes.h"
 #include "protocols/nmea/cnumber.h"
 #include "protocols/nmea/units.h"
 
@@ -16,9 +18,27 @@ namespace
 
 constexpr double SECONDS_PER_DAY = 86400.0;
 // A time of day further than this from the hint belongs to the neighbouring
-// day; a little under a day, so that a few seconds of clock drift between
-// sentences cannot flip a day.
-constexpr double DAY_CORRECTION_LIMIT = 86370.0;
+// day: the one nearer the hint. A receiver may send its dated sentences (RMC,
+// ZDA) only every few minutes, so the first times after midnight can lie far
+// less than a day from the last hint of the old day.
+constexpr double DAY_CORRECTION_LIMIT = SECONDS_PER_DAY / 2;
+
+// Latitudes are ddmm.mmm and longitudes dddmm.mmm: the integer part has
+// exactly the degree digits and two minute digits. A receiver without a fix
+// may fill the field with a placeholder ("36000.0000" as a latitude, or a
+// longitude without its leading zero) that the scan formats alone would read.
+constexpr unsigned MINUTE_DIGITS = 2;
+constexpr unsigned LATITUDE_DEGREE_DIGITS = 2;
+constexpr unsigned LONGITUDE_DEGREE_DIGITS = 3;
+constexpr double LATITUDE_LIMIT = 90.0;
+constexpr double LONGITUDE_LIMIT = 180.0;
+
+// The digits before the decimal point (all of them when there is none).
+unsigned integerDigits(const char *text, unsigned length)
+{
+    const void *point = std::memchr(text, '.', length);
+    return point ? static_cast<unsigned>(static_cast<const char *>(point) - text) : length;
+}
 
 struct token_t {
     const char *begin;
@@ -200,6 +220,8 @@ bool decoder_t::date(unsigned &day, unsigned &month, unsigned &year, unsigned in
     yy += 1900;
     if (yy < 1970)
         yy += 100;
+    if (!zorvcommon::isCalendarDate(dd, mm, yy))
+        return false;
     day = dd;
     month = mm;
     year = yy;
@@ -218,10 +240,23 @@ bool decoder_t::midnight(double &out, unsigned dateIndex) const
 bool decoder_t::midnight(double &out, unsigned dayIndex, unsigned monthIndex, unsigned yearIndex) const
 {
     unsigned day = 0, month = 0, year = 0;
-    if (!value(day, dayIndex) || !value(month, monthIndex) || !value(year, yearIndex))
+    if (!dateOfTokens(day, month, year, dayIndex, monthIndex, yearIndex))
         return false;
     out = midnight(day, month, year);
     return out >= 0;
+}
+
+bool decoder_t::dateOfTokens(unsigned &day, unsigned &month, unsigned &year, unsigned dayIndex,
+                             unsigned monthIndex, unsigned yearIndex) const
+{
+    unsigned dd = 0, mm = 0, yyyy = 0;
+    if (!value(dd, dayIndex) || !value(mm, monthIndex) || !value(yyyy, yearIndex) ||
+        !zorvcommon::isCalendarDate(dd, mm, yyyy))
+        return false;
+    day = dd;
+    month = mm;
+    year = yyyy;
+    return true;
 }
 
 bool decoder_t::timeofday(double &out, unsigned index) const
@@ -235,7 +270,7 @@ bool decoder_t::timeofday(double &out, unsigned index) const
     int used = -1;
     if (!cnumber::digitsOnly(token->begin, token->length, true) ||
         cnumber::scan(token->begin, token->length, "%2u%2u%lf%n", &hours, &minutes, &seconds, &used) != 3 ||
-        used != static_cast<int>(token->length))
+        used != static_cast<int>(token->length) || !zorvcommon::isTimeOfDay(hours, minutes, seconds))
         return false;
     out = hours * 3600.0 + minutes * 60.0 + seconds;
     return true;
@@ -245,14 +280,15 @@ bool decoder_t::timeofday(double &out, unsigned hourIndex, unsigned minuteIndex,
 {
     unsigned hours = 0, minutes = 0;
     double seconds = 0;
-    if (!value(hours, hourIndex) || !value(minutes, minuteIndex) || !value(seconds, secondIndex))
+    if (!value(hours, hourIndex) || !value(minutes, minuteIndex) || !value(seconds, secondIndex) ||
+        !zorvcommon::isTimeOfDay(hours, minutes, seconds))
         return false;
     out = hours * 3600.0 + minutes * 60.0 + seconds;
     return true;
 }
 
 bool decoder_t::angle(double &out, unsigned valueIndex, unsigned hemisphereIndex, const char *format,
-                      char positive, char negative) const
+                      unsigned degreeDigits, double limit, char positive, char negative) const
 {
     out = 0;
     const token_t *token = d->token(valueIndex);
@@ -262,13 +298,15 @@ bool decoder_t::angle(double &out, unsigned valueIndex, unsigned hemisphereIndex
     double minutes = 0;
     int used = -1;
     if (!cnumber::digitsOnly(token->begin, token->length, true) ||
+        integerDigits(token->begin, token->length) != degreeDigits + MINUTE_DIGITS ||
         cnumber::scan(token->begin, token->length, format, &degrees, &minutes, &used) < 2 ||
-        used != static_cast<int>(token->length))
+        used != static_cast<int>(token->length) ||
+        !zorvcommon::isDegreesMinutesWithin(degrees, minutes, limit))
         return false;
     char hemisphere = 0;
     if (!value(hemisphere, hemisphereIndex) || (hemisphere != positive && hemisphere != negative))
         return false;
-    out = (degrees + minutes / 60.0) * DEGREES_TO_RADIANS;
+    out = zorvcommon::joinDegrees(degrees, minutes) * DEGREES_TO_RADIANS;
     if (hemisphere == negative)
         out = -out;
     return true;
@@ -276,12 +314,14 @@ bool decoder_t::angle(double &out, unsigned valueIndex, unsigned hemisphereIndex
 
 bool decoder_t::latitude(double &out, unsigned valueIndex, unsigned hemisphereIndex) const
 {
-    return angle(out, valueIndex, hemisphereIndex, "%2u%lf%n", 'N', 'S');
+    return angle(out, valueIndex, hemisphereIndex, "%2u%lf%n", LATITUDE_DEGREE_DIGITS, LATITUDE_LIMIT, 'N',
+                 'S');
 }
 
 bool decoder_t::longitude(double &out, unsigned valueIndex, unsigned hemisphereIndex) const
 {
-    return angle(out, valueIndex, hemisphereIndex, "%3u%lf%n", 'E', 'W');
+    return angle(out, valueIndex, hemisphereIndex, "%3u%lf%n", LONGITUDE_DEGREE_DIGITS, LONGITUDE_LIMIT, 'E',
+                 'W');
 }
 
 bool decoder_t::tstamp(double &out, unsigned timeIndex) const
@@ -361,7 +401,7 @@ void decoder_t::update_time()
         if (!timeofday(timeOfDay, 1) || !date(day, month, year, 9))
             return;
     } else if (d->type == NMEA_ZDA) {
-        if (!timeofday(timeOfDay, 1) || !value(day, 2) || !value(month, 3) || !value(year, 4))
+        if (!timeofday(timeOfDay, 1) || !dateOfTokens(day, month, year, 2, 3, 4))
             return;
     } else {
         return;

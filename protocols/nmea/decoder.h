@@ -49,6 +49,8 @@ public:
     bool value(double &out, unsigned index) const;
 
     // A ddmmyy token; two-digit years 70-99 are 1970-1999, 00-69 2000-2069.
+    // Dates the calendar does not have (month 13, 30 February, day 0) are
+    // refused like any malformed token, in every date reading below.
     bool date(unsigned &day, unsigned &month, unsigned &year, unsigned index) const;
     // Midnight (Unix seconds UTC) of a ddmmyy token, or of a date spread over
     // day, month and four-digit year tokens; false (out -1) for a date before
@@ -56,17 +58,19 @@ public:
     bool midnight(double &out, unsigned dateIndex) const;
     bool midnight(double &out, unsigned dayIndex, unsigned monthIndex, unsigned yearIndex) const;
 
-    // Seconds since midnight of an hhmmss[.s] token, or of three tokens.
+    // Seconds since midnight of an hhmmss[.s] token, or of three tokens;
+    // hours below 24, minutes below 60, seconds below 61 (a leap second).
     bool timeofday(double &out, unsigned index) const;
     bool timeofday(double &out, unsigned hourIndex, unsigned minuteIndex, unsigned secondIndex) const;
 
     // ddmm.mmm with N/S and dddmm.mmm with E/W, in radians (north and east
-    // positive).
+    // positive): exactly four or five digits before the decimal point, minutes
+    // below 60, at most 90 or 180 degrees.
     bool latitude(double &out, unsigned valueIndex, unsigned hemisphereIndex) const;
     bool longitude(double &out, unsigned valueIndex, unsigned hemisphereIndex) const;
 
     // The time of day of a token on the tracked day, moved by one day towards
-    // the hint when it lies more than 86370 s away from it.
+    // the hint when it lies more than half a day (43200 s) away from it.
     bool tstamp(double &out, unsigned timeIndex) const;
 
     // The hint: Unix seconds UTC of the latest known epoch, -1 when none.
@@ -77,8 +81,11 @@ private:
     double midnight(unsigned day, unsigned month, unsigned year) const;
     void update_midnight(unsigned day, unsigned month, unsigned year);
     void update_time();
-    bool angle(double &out, unsigned valueIndex, unsigned hemisphereIndex, const char *format, char positive,
-               char negative) const;
+    // A date of day, month and four-digit year tokens that the calendar has.
+    bool dateOfTokens(unsigned &day, unsigned &month, unsigned &year, unsigned dayIndex, unsigned monthIndex,
+                      unsigned yearIndex) const;
+    bool angle(double &out, unsigned valueIndex, unsigned hemisphereIndex, const char *format,
+               unsigned degreeDigits, double limit, char positive, char negative) const;
 
     struct private_t;
     std::unique_ptr<private_t> d;

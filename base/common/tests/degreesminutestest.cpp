@@ -88,3 +88,19 @@ TEST(GpsEpoch, IsTheSixthOfJanuary1980)
     EXPECT_EQ(static_cast<double>(GpsEpochUnix), static_cast<double>(timegm(&start)));
     EXPECT_EQ(SecondsPerGpsWeek, 7u * 86400u);
 }
+
+TEST(DegreesMinutes, AnglesAsReceiversWriteThem)
+{
+    const struct {
+        unsigned degrees;
+        double minutes, limit;
+        bool within;
+    } cases[] = {
+        {89, 59.9999, 90, true},   {90, 0.0, 90, true},   {90, 0.0001, 90, false}, {89, 60.0, 90, false},
+        {179, 59.9999, 180, true}, {180, 0.0, 180, true}, {181, 30.0, 180, false}, {360, 0.0, 90, false},
+        {36, 99.0, 90, false},     {0, -0.5, 90, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isDegreesMinutesWithin(c.degrees, c.minutes, c.limit), c.within)
+            << c.degrees << " " << c.minutes << " " << c.limit;
+}

@@ -369,7 +369,29 @@ TEST(NmeaField, AnglesInRadians)
         {"48-1.0", false, false, 0}, // negative minutes
         {"4x07.0", false, false, 0}, // degrees not a number
         {"", false, false, 0},
-        {"4807.038", true, true, (480 + 7.038 / 60) * deg}, // read with 3 degree digits
+        // The edges: minutes just below 60, the poles and the antimeridian.
+        {"8959.9999", false, true, (89 + 59.9999 / 60) * deg},
+        {"17959.9999", true, true, (179 + 59.9999 / 60) * deg},
+        {"9000.0000", false, true, pi / 2},
+        {"18000.0000", true, true, pi},
+        {"4807", false, true, (48 + 7.0 / 60) * deg},
+        {"9000.0001", false, false, 0},
+        {"18000.0001", true, false, 0},
+        // Exactly four (latitude) or five (longitude) digits before the
+        // point: a longitude without its leading zero, or a latitude's
+        // digits read as a longitude, would be ten times too large.
+        {"1131.000", true, false, 0},
+        {"4807.038", true, false, 0},
+        {"01131.000", false, false, 0},
+        {"807.038", false, false, 0},
+        // Placeholders of receivers without a fix: minutes of 60 or more,
+        // angles past the pole or the antimeridian.
+        {"36000.0000", false, false, 0},
+        {"72000.0000", true, false, 0},
+        {"8960.000000", false, false, 0},
+        {"3699.0000", false, false, 0},
+        {"18130.0000", true, false, 0},
+        {"9100.0000", false, false, 0},
     };
     for (const auto &c : cases) {
         double r = -1;
@@ -407,9 +429,24 @@ TEST(NmeaField, TimeOfDay)
         unsigned h, m;
         double s;
     } cases[] = {
-        {"123519", true, 12, 35, 19.0}, {"123519.25", true, 12, 35, 19.25}, {"12351", true, 12, 35, 1.0},
-        {"1235", false, 0, 0, 0},       {"12a519", false, 0, 0, 0},         {"123519.2x", false, 0, 0, 0},
+        {"123519", true, 12, 35, 19.0},
+        {"123519.25", true, 12, 35, 19.25},
+        {"12351", true, 12, 35, 1.0},
+        {"235960.5", true, 23, 59, 60.5}, // a leap second
+        {"000000", true, 0, 0, 0.0},
+        {"1235", false, 0, 0, 0},
+        {"12a519", false, 0, 0, 0},
+        {"123519.2x", false, 0, 0, 0},
         {"", false, 0, 0, 0},
+        // No clock shows these: hours from 24, minutes or seconds past 59
+        // (60.x only in a leap second).
+        {"250003.50", false, 0, 0, 0},
+        {"240000", false, 0, 0, 0},
+        {"126199", false, 0, 0, 0},
+        {"120075", false, 0, 0, 0},
+        {"236000", false, 0, 0, 0},
+        {"235961", false, 0, 0, 0},
+        {"2359600", false, 0, 0, 0},
     };
     for (const auto &c : cases) {
         timeOfDay_t t{};
@@ -434,6 +471,33 @@ TEST(NmeaField, Date)
     EXPECT_FALSE(nmeaField_t("2303945").decodeDDMMYY(d));
     EXPECT_FALSE(nmeaField_t("23039").decodeDDMMYY(d));
     EXPECT_FALSE(nmeaField_t("23x394").decodeDDMMYY(d));
+}
+
+// Only dates the calendar has: a receiver without a fix may write "000000",
+// which the calendar arithmetic would turn into the last day of a year.
+TEST(NmeaField, DatesTheCalendarHas)
+{
+    const struct {
+        const char *text;
+        bool ok;
+        date_t date;
+    } cases[] = {
+        {"290224", true, {2024, 2, 29}}, {"311224", true, {2024, 12, 31}},
+        {"010170", true, {1970, 1, 1}},  {"300424", true, {2024, 4, 30}},
+        {"290223", false, {}},           {"310224", false, {}},
+        {"310424", false, {}},           {"000000", false, {}},
+        {"001224", false, {}},           {"311399", false, {}},
+        {"010024", false, {}},
+    };
+    for (const auto &c : cases) {
+        date_t d{};
+        EXPECT_EQ(nmeaField_t(c.text).decodeDDMMYY(d, 70), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(d.year % 100, c.date.year % 100) << c.text; // the century follows the clock
+            EXPECT_EQ(d.month, c.date.month) << c.text;
+            EXPECT_EQ(d.day, c.date.day) << c.text;
+        }
+    }
 }
 
 // A field whose format is digits holds digits only (and one decimal point

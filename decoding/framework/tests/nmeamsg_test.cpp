@@ -119,6 +119,13 @@ TEST(NmeaMsg, DatesAndTimesOfDay)
     } cases[] = {
         {"$GPZDA,193913.00,07,09,2018,00,00", true, {2018, 9, 7}, true, {19, 39, 13.0}},
         {"$GPZDA,193913.00,07,09,,00,00", false, {}, true, {19, 39, 13.0}},
+        {"$GPZDA,193913.00,29,02,2024,00,00", true, {2024, 2, 29}, true, {19, 39, 13.0}},
+        // Dates and times that no calendar or clock has read as missing.
+        {"$GPZDA,193913.00,29,02,2023,00,00", false, {}, true, {19, 39, 13.0}},
+        {"$GPZDA,193913.00,00,09,2018,00,00", false, {}, true, {19, 39, 13.0}},
+        {"$GPZDA,250003.50,07,13,2018,00,00", false, {}, false, {}},
+        {"$GPRMC,126199,V,,,,,,,000000,,,N", false, {}, false, {}},
+        {"$GPGGA,120075,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", false, {}, false, {}},
         {"$GPRMC,123519.5,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W",
          true,
          {currentCentury() - 100 + 94, 3, 23},

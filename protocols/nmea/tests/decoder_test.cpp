@@ -204,8 +204,18 @@ TEST(NmeaDecoder, ReadsDates)
         {"010170", true, 1, 1, 1970, 0},
         {"010169", true, 1, 1, 2069, 3124224000},
         {"230394", true, 23, 3, 1994, MIDNIGHT_1994_03_23},
-        // Day 0 is the last day of the previous month.
-        {"000300", true, 0, 3, 2000, 951782400},
+        // 29 February only in leap years: 2024 and 2000, not 2023 or 2100's
+        // kind of century (none of those reads with two digits).
+        {"290224", true, 29, 2, 2024, 1709164800},
+        {"290200", true, 29, 2, 2000, 951782400},
+        {"290223", false, 7, 7, 7, 7},
+        // Dates the calendar does not have, as receivers write them without
+        // a fix, are refused rather than carried into the next month or year.
+        {"000000", false, 7, 7, 7, 7},
+        {"000300", false, 7, 7, 7, 7},
+        {"311399", false, 7, 7, 7, 7},
+        {"310224", false, 7, 7, 7, 7},
+        {"310494", false, 7, 7, 7, 7},
         {"3112999", false, 7, 7, 7, 7},
         {"31a299", false, 7, 7, 7, 7},
         {"", false, 7, 7, 7, 7},
@@ -237,7 +247,14 @@ TEST(NmeaDecoder, MidnightOfThreeTokens)
         {"01,01,3001", false, -1.0},
         {"31,12,1969", false, -1.0},
         {"01,01,0", false, -1.0},
-        {"4294967295,4294967295,4294967295", false, -1.0},
+        {"29,02,2024", true, 1709164800},
+        // Dates the calendar does not have: refused like a malformed token.
+        {"29,02,2100", false, 7.0},
+        {"31,04,2002", false, 7.0},
+        {"00,07,2002", false, 7.0},
+        {"04,13,2002", false, 7.0},
+        {"04,00,2002", false, 7.0},
+        {"4294967295,4294967295,4294967295", false, 7.0},
         {"04,,2002", false, 7.0},
         {"04,07,20x2", false, 7.0},
     };
@@ -258,10 +275,22 @@ TEST(NmeaDecoder, ReadsTimesOfDay)
         double seconds;
     };
     const timeCase_t cases[] = {
-        {"123519", true, 45319}, {"123519.25", true, 45319.25},
-        {"000000", true, 0},     {"235959.999", true, 86399.999},
-        {"1235", false, 0},      {"12351x", false, 0},
+        {"123519", true, 45319},
+        {"123519.25", true, 45319.25},
+        {"000000", true, 0},
+        {"235959.999", true, 86399.999},
+        {"235960.5", true, 86400.5}, // a leap second
+        {"1235", false, 0},
+        {"12351x", false, 0},
         {"", false, 0},
+        // No clock shows these: hours from 24, minutes or seconds past 59
+        // (60.x only in a leap second).
+        {"250003.50", false, 0},
+        {"240000", false, 0},
+        {"126199", false, 0},
+        {"120075", false, 0},
+        {"236000", false, 0},
+        {"235961", false, 0},
     };
     for (const timeCase_t &c : cases) {
         decoder_t decoder;
@@ -279,6 +308,24 @@ TEST(NmeaDecoder, ReadsTimesOfDay)
     seconds = 7;
     EXPECT_FALSE(decoder.timeofday(seconds, 1, 2, 4));
     EXPECT_EQ(seconds, 7);
+
+    // The three-token form keeps to the same clock.
+    struct threeTokenCase_t {
+        const char *fields;
+        bool ok;
+        double seconds;
+    };
+    const threeTokenCase_t threeTokenCases[] = {
+        {"23,59,60.5", true, 86400.5}, {"00,00,00", true, 0},    {"24,00,00", false, 7},
+        {"12,60,00", false, 7},        {"12,00,61", false, 7},   {"12,00,-1", false, 7},
+        {"12,00,nan", false, 7},       {"25,00,03.5", false, 7},
+    };
+    for (const threeTokenCase_t &c : threeTokenCases) {
+        ASSERT_TRUE(decode(decoder, std::string("$GPXDR,") + c.fields));
+        seconds = 7;
+        EXPECT_EQ(decoder.timeofday(seconds, 1, 2, 3), c.ok) << c.fields;
+        EXPECT_DOUBLE_EQ(seconds, c.seconds) << c.fields;
+    }
 }
 
 TEST(NmeaDecoder, ReadsLatitudesAndLongitudes)
@@ -300,6 +347,20 @@ TEST(NmeaDecoder, ReadsLatitudesAndLongitudes)
         {",N,,E", false, 0, false, 0},
         {"49x6.45,N,1231x.12,E", false, 0, false, 0},
         {"4807.038,N,01131.000,E", true, 48 + 7.038 / 60, true, 11 + 31.0 / 60},
+        // The edges: minutes just below 60, and the poles and the antimeridian.
+        {"8959.9999,N,17959.9999,E", true, 89 + 59.9999 / 60, true, 179 + 59.9999 / 60},
+        {"9000.0000,S,18000.0000,W", true, -90, true, -180},
+        {"4807,N,01131,E", true, 48 + 7.0 / 60, true, 11 + 31.0 / 60},
+        {"9000.0001,N,18000.0001,E", false, 0, false, 0},
+        // Placeholders of receivers without a fix, and a longitude that lost
+        // its leading zero: exactly four or five digits before the point,
+        // minutes below 60, no angle past the pole or the antimeridian.
+        {"36000.0000,N,72000.0000,E", false, 0, false, 0},
+        {"8960.000000,N,17959.9999,E", false, 0, true, 179 + 59.9999 / 60},
+        {"3699.0000,S,18130.0000,E", false, 0, false, 0},
+        {"4807.038,N,1131.000,E", true, 48 + 7.038 / 60, false, 0},
+        {"807.038,N,011310.000,E", false, 0, false, 0},
+        {"9100.0000,N,19000.0000,E", false, 0, false, 0},
     };
     for (const angleCase_t &c : cases) {
         decoder_t decoder;
@@ -394,9 +455,20 @@ TEST(NmeaDecoder, TracksTheDayAcrossMidnight)
         // A late GGA read after the new day's RMC belongs to the old day.
         {"000001", "240394", "235959", MIDNIGHT_1994_03_24 - 1},
         {"120000", "230394", "120001", MIDNIGHT_1994_03_23 + 43201},
-        // Exactly 86370 s from the hint stays; 86370.5 s moves by a day.
-        {"000000", "230394", "235930", MIDNIGHT_1994_03_23 + 86370},
-        {"000000", "230394", "235930.5", MIDNIGHT_1994_03_23 - 29.5},
+        // Receivers that send their RMC seldom: the first GGA after midnight
+        // comes 30 s, 31 s or 10 minutes after the last RMC of the old day.
+        {"235930", "230394", "000001", MIDNIGHT_1994_03_24 + 1},
+        {"235929", "230394", "000001", MIDNIGHT_1994_03_24 + 1},
+        {"235000", "230394", "000001", MIDNIGHT_1994_03_24 + 1},
+        // ... and a late GGA 10 minutes after the new day's RMC.
+        {"001000", "240394", "235959", MIDNIGHT_1994_03_24 - 1},
+        // The nearest day: exactly half a day from the hint stays, a little
+        // more moves by a day.
+        {"120000", "230394", "000000", MIDNIGHT_1994_03_23},
+        {"120000", "230394", "000000.5", MIDNIGHT_1994_03_23 + 0.5},
+        {"120000.5", "230394", "000000", MIDNIGHT_1994_03_24},
+        {"115959.5", "230394", "235959.5", MIDNIGHT_1994_03_23 + 86399.5},
+        {"115959", "230394", "235959.5", MIDNIGHT_1994_03_23 - 0.5},
     };
     for (const dayCase_t &c : cases) {
         decoder_t decoder;
@@ -445,10 +517,33 @@ TEST(NmeaDecoder, DatesWithoutMidnightLeaveTheDayAndHint)
         ASSERT_TRUE(decode(decoder, zda));
         EXPECT_EQ(decoder.hint_tstamp(), hint) << zda;
     }
+    // Nor do dates and times of day that no calendar or clock has.
+    for (const char *dated : {"$GPZDA,101530.00,31,02,2003,00,00", "$GPZDA,101530.00,04,13,2002,00,00",
+                              "$GPZDA,250003.50,04,07,2002,00,00", "$GPRMC,101530.00,V,,,,,,,000000,,,N",
+                              "$GPRMC,101530.00,A,4807.038,N,01131.000,E,0.0,0.0,311302,,,A",
+                              "$GPRMC,126199,A,4807.038,N,01131.000,E,0.0,0.0,050702,,,A"}) {
+        ASSERT_TRUE(decode(decoder, dated));
+        EXPECT_EQ(decoder.hint_tstamp(), hint) << dated;
+    }
     ASSERT_TRUE(decode(decoder, "$GPGGA,201531,4807.038,N"));
     double t = 0;
     EXPECT_TRUE(decoder.tstamp(t, 1));
     EXPECT_DOUBLE_EQ(t, MIDNIGHT_2002_07_04 + 72931);
+}
+
+// A GGA whose time of day no clock shows has no timestamp, so it cannot land
+// at 01:00:03.5 between 12:00:03 and 12:00:04.
+TEST(NmeaDecoder, TstampRefusesImpossibleTimesOfDay)
+{
+    decoder_t decoder;
+    ASSERT_TRUE(decode(decoder, "$GPZDA,120003.00,04,07,2002,00,00"));
+    for (const char *time : {"250003.50", "126199", "120075"}) {
+        ASSERT_TRUE(
+            decode(decoder, std::string("$GPGGA,") + time + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,,M,,"));
+        double t = 7;
+        EXPECT_FALSE(decoder.tstamp(t, 1)) << time;
+        EXPECT_EQ(t, 7) << time;
+    }
 }
 
 TEST(NmeaDecoder, HintSetsTheDay)
