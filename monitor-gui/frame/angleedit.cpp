@@ -92,6 +92,9 @@ angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidg
     : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
+    // A form that gives the entry a place in its Tab order means the text:
+    // the entry itself shows no focus and takes no typing.
+    setFocusProxy(d->lineEdit);
     d->degreeDigits = degreeDigits;
     d->dirCombo->clear();
     d->dirCombo->addItems({QString(positive), QString(negative)});

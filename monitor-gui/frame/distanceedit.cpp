@@ -53,6 +53,12 @@ struct distanceEdit_t::private_t {
 distanceEdit_t::distanceEdit_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
+    // A form that gives the entry a place in its Tab order means the number:
+    // the entry itself shows no focus and takes no typing. Tab then goes on
+    // to the sign and the unit, so that each is still reached.
+    setFocusProxy(d->lineEdit);
+    setTabOrder(d->lineEdit, d->signCombo);
+    setTabOrder(d->signCombo, d->unitCombo);
     connect(d->unitCombo, &QComboBox::currentIndexChanged, this, &distanceEdit_t::changeUnit);
 }
 

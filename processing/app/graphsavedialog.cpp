@@ -12,11 +12,14 @@
 #include <QHeaderView>
 #include <QImageWriter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -58,6 +61,9 @@ struct graphSaveDialog_t::private_t {
         // Each column as wide as its texts: a stretched last column would be
         // cut to the width left over instead.
         tree->header()->setStretchLastSection(false);
+        // A file name too long for the screen keeps its start (the input)
+        // and its end (the graph's title).
+        tree->setTextElideMode(Qt::ElideMiddle);
         listLayout->addWidget(tree);
         layout->addWidget(listGroup);
 
@@ -79,20 +85,37 @@ struct graphSaveDialog_t::private_t {
         item->setText(1, status);
     }
 
-    // A status with its reason ("Failed to save: No such file or
-    // directory") would be cut short at the dialog's own width: the dialog
-    // grows to show the whole of every row, as far as its screen allows.
-    void widenToRows(QDialog *form)
+    // Every status reads whole. Long graph names make the file name column
+    // wide and a failure's reason ("Failed to save: No such file or
+    // directory") makes the status long: the dialog grows to show every row
+    // whole, as far as its screen allows, and what still does not fit is
+    // taken from the file names (shortened in the middle), never from the
+    // statuses.
+    void fitRows(QDialog *form)
     {
-        QHeaderView *header = tree->header();
-        for (int column = 0; column < tree->columnCount(); ++column)
-            tree->resizeColumnToContents(column);
-        const int around = form->width() - tree->viewport()->width();
-        const int wanted = header->length() + around;
-        if (wanted <= form->width())
+        if (!form->isVisible())
             return;
-        form->resize(wanted, form->height());
-        quelt_common_qt_gui::screenFit::fitToScreen(*form);
+        QHeaderView *header = tree->header();
+        // The widths the texts need, as a section sized to its contents has.
+        const QAbstractItemView *view = tree;
+        const int nameWidth = std::max(view->sizeHintForColumn(0), header->sectionSizeHint(0));
+        const int statusWidth = std::max(view->sizeHintForColumn(1), header->sectionSizeHint(1));
+        // Room for the vertical scroll bar that a long list brings.
+        const int scrollBar = tree->verticalScrollBar()->isVisible()
+                                  ? 0
+                                  : tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+        const int around = form->width() - tree->viewport()->width() + scrollBar;
+        if (nameWidth + statusWidth + around > form->width()) {
+            form->resize(nameWidth + statusWidth + around, form->height());
+            quelt_common_qt_gui::screenFit::fitToScreen(*form);
+        }
+        const int room = form->width() - around;
+        if (nameWidth + statusWidth <= room) {
+            header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+            return;
+        }
+        header->setSectionResizeMode(0, QHeaderView::Interactive);
+        header->resizeSection(0, std::max(room - statusWidth, header->minimumSectionSize()));
     }
 };
 
@@ -193,6 +216,7 @@ void graphSaveDialog_t::startSave()
 {
     if (isSaving())
         return;
+    d->fitRows(this);
     d->overwriteDialog->clear();
     bool anyExists = false;
     for (int i = 0; i < d->tree->topLevelItemCount(); ++i) {
@@ -243,8 +267,7 @@ void graphSaveDialog_t::performNextSave()
             const bool saved = saveImage(item->pixmap, item->path, reason);
             d->finishRow(item,
                          saved ? QStringLiteral("Saved") : QStringLiteral("Failed to save: %1").arg(reason));
-            if (!saved)
-                d->widenToRows(this);
+            d->fitRows(this);
         }
     }
     if (d->nextRow >= rows)
@@ -262,6 +285,8 @@ void graphSaveDialog_t::performSaves()
 void graphSaveDialog_t::saveDone()
 {
     d->saveTimer.stop();
+    // Skipped and cancelled rows have their final status now too.
+    d->fitRows(this);
     d->cancelButton->setEnabled(false);
     d->doneButton->setEnabled(true);
 }

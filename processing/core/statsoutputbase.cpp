@@ -1,6 +1,7 @@
 #include "processing/core/statsoutputbase.h"
 
 #include <QFile>
+#include <QList>
 #include <QTextStream>
 
 #include <cmath>
@@ -12,6 +13,17 @@ namespace corvel
 {
 
 const QByteArray statsOutputBase_t::noData = QByteArrayLiteral("--");
+
+namespace
+{
+
+const char RawDataFileLabel[] = "Raw Data File: ";
+// The file information is a report's first lines; a path is at most a few
+// thousand bytes.
+const qint64 FileInfoBytes = 8192;
+const int FileInfoLines = 3;
+
+} // namespace
 
 struct statsOutputBase_t::private_t {
     double startTime = 0;
@@ -54,7 +66,28 @@ void statsOutputBase_t::writeFileInfo(QTextStream &stream)
 {
     stream << "Start Time:\t" << (d->startTime != 0 ? timestampString(d->startTime) : noData) << '\n';
     stream << "End Time:\t" << (d->endTime != 0 ? timestampString(d->endTime) : noData) << '\n';
-    stream << "Raw Data File: " << d->inputFile << '\n';
+    stream << RawDataFileLabel << d->inputFile << '\n';
+}
+
+QString statsOutputBase_t::inputFileOfReport(const QByteArray &head)
+{
+    const QList<QByteArray> lines = head.left(FileInfoBytes).split('\n');
+    for (int i = 0; i < lines.size() && i < FileInfoLines; ++i) {
+        QByteArray line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith(RawDataFileLabel))
+            return QString::fromLocal8Bit(line.mid(qsizetype(sizeof RawDataFileLabel) - 1));
+    }
+    return QString();
+}
+
+QString statsOutputBase_t::readInputFileOfReport(const QString &reportPath)
+{
+    QFile report(reportPath);
+    if (!report.open(QIODevice::ReadOnly))
+        return QString();
+    return inputFileOfReport(report.read(FileInfoBytes));
 }
 
 QByteArray statsOutputBase_t::timestampString(double time)

@@ -30,6 +30,14 @@ public:
     // The text of a missing value.
     static const QByteArray noData;
 
+    // The input path that a report names on the "Raw Data File" line of its
+    // file information, read from the first bytes of the report; empty when
+    // no such line names one.
+    static QString inputFileOfReport(const QByteArray &head);
+    // The same, read from the report file; empty also when the file cannot
+    // be read.
+    static QString readInputFileOfReport(const QString &reportPath);
+
 protected:
     // Widens the report's time range to the epoch time.
     void updateTimestamps(double time);

@@ -116,6 +116,12 @@ devicePositionSettingsWidget_t::devicePositionSettingsWidget_t(QWidget *parent)
             &devicePositionSettingsWidget_t::deleteSelectedStation);
     connect(d->stationCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &devicePositionSettingsWidget_t::updateSelectedStation);
+    // Save lists a name without making it current, so the entry still
+    // current may show another station's position; picking that entry
+    // changes no index. The user's pick shows its station whatever the
+    // index did.
+    connect(d->stationCombo, &QComboBox::activated, this,
+            &devicePositionSettingsWidget_t::updateSelectedStation);
     clearStations();
     d->stationsFile = defaultStationsFile();
     loadStations();

@@ -48,8 +48,13 @@ private:
 };
 
 struct overwriteConfirmDialog_t::private_t {
+    QLabel *messageLabel = nullptr;
     QTreeWidget *treeWidget = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
     QPushButton *toggleButton = nullptr;
+    QString plainMessage;
+    QString otherRecording;
 
     template <typename F> void forEachItem(F f) const
     {
@@ -66,8 +71,11 @@ overwriteConfirmDialog_t::overwriteConfirmDialog_t(QWidget *parent)
     setWindowTitle(formSetup::text(this, "Confirm Overwrite"));
 
     auto *verticalLayout = named(new QVBoxLayout(this), "verticalLayout");
-    verticalLayout->addWidget(
-        named(new QLabel(formSetup::text(this, "Confirm overwrite of these files"), this), "messageLabel"));
+    d->plainMessage = formSetup::text(this, "Confirm overwrite of these files");
+    d->messageLabel = named(new QLabel(d->plainMessage, this), "messageLabel");
+    // The warning about another recording names two files: it wraps.
+    d->messageLabel->setWordWrap(true);
+    verticalLayout->addWidget(d->messageLabel);
 
     d->treeWidget = named(new QTreeWidget(this), "treeWidget");
     d->treeWidget->setAlternatingRowColors(true);
@@ -81,6 +89,8 @@ overwriteConfirmDialog_t::overwriteConfirmDialog_t(QWidget *parent)
         named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this),
               "buttonBox");
     verticalLayout->addWidget(buttonBox);
+    d->okButton = buttonBox->button(QDialogButtonBox::Ok);
+    d->cancelButton = buttonBox->button(QDialogButtonBox::Cancel);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -129,6 +139,30 @@ QStringList overwriteConfirmDialog_t::files(bool overwrite) const
             paths.append(item->path());
     });
     return paths;
+}
+
+void overwriteConfirmDialog_t::setOtherRecording(const QString &otherRecording, const QString &recording)
+{
+    d->otherRecording = otherRecording;
+    if (otherRecording.isEmpty()) {
+        d->messageLabel->setText(d->plainMessage);
+        d->cancelButton->setDefault(false);
+        d->okButton->setDefault(true);
+        return;
+    }
+    d->messageLabel->setText(
+        QStringLiteral("These files hold the results of another recording, %1: overwriting them replaces "
+                       "those results with the results of %2.")
+            .arg(otherRecording, recording));
+    // Another recording's results go only by a deliberate choice, never by
+    // a mere Enter.
+    d->okButton->setDefault(false);
+    d->cancelButton->setDefault(true);
+}
+
+const QString &overwriteConfirmDialog_t::otherRecording() const
+{
+    return d->otherRecording;
 }
 
 void overwriteConfirmDialog_t::overwriteAll()

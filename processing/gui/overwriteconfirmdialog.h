@@ -32,6 +32,14 @@ public:
     // The full paths of the files marked so, in list order.
     QStringList files(bool overwrite) const;
 
+    // Says that the listed files hold the results of `otherRecording` (a
+    // file name), another recording than `recording` whose results would
+    // replace them, and makes Cancel the default button, so that Enter
+    // keeps them. An empty `otherRecording` gives the plain question and
+    // OK as the default back.
+    void setOtherRecording(const QString &otherRecording, const QString &recording);
+    const QString &otherRecording() const;
+
 private slots:
     void overwriteAll();
     void preserveAll();

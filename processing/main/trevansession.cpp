@@ -11,6 +11,7 @@
 #include "processing/core/device.h"
 #include "processing/core/deviceoutputset.h"
 #include "processing/core/devicesettings.h"
+#include "processing/core/recordingofoutputs.h"
 #include "processing/core/referencemode.h"
 #include "processing/gui/graphcontext.h"
 #include "processing/gui/overwriteconfirmdialog.h"
@@ -228,6 +229,11 @@ void trevanSession_t::start()
     connect(d->overwriteDialog, &QObject::destroyed, this, &trevanSession_t::handleOverwriteConfirmDestroyed);
     for (auto it = existing.cbegin(); it != existing.cend(); ++it)
         d->overwriteDialog->addFile(it.value(), it.key(), true);
+    // Recordings whose names differ only after their first dot write the
+    // same files: the question says when they hold the other one's results.
+    d->overwriteDialog->setOtherRecording(corvel::recordingOfOutputs::other(existing.values(), d->inputPath),
+                                          corvel::recordingOfOutputs::fileName(d->inputPath));
+    quelt_common_qt_gui::screenFit::centreOver(*d->overwriteDialog, qobject_cast<QWidget *>(parent()));
     d->overwriteDialog->show();
 }
 

@@ -312,6 +312,58 @@ TEST_F(graphSaveDialogTest, AFailureReasonIsReadableAtTheDefaultWidth)
     EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
 }
 
+// Long graph names, every image saved: each status reads whole beside its
+// name, on screen. Names the screen can hold are shown whole too; longer
+// ones give way in the middle, never the status.
+TEST(graphSaveDialogColumns, EveryStatusReadsWholeBesideLongGraphNames)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *what;
+        int titleRepeats;
+        bool namesWhole;
+        const char *image;
+    } cases[] = {
+        {"names the screen holds", 3, true, "graph-save-long-names.png"},
+        {"names wider than the screen", 12, false, "graph-save-longer-names.png"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        graphSaveDialog_t dialog;
+        QStringList names;
+        for (const char *title : {"Horizontal_Error", "Vertical_Error", "Satellites_Used"}) {
+            names.append(QStringLiteral("site7_") + QString::fromLatin1(title).repeated(c.titleRepeats) +
+                         QStringLiteral(".plot.png"));
+            dialog.addGraph(dir.filePath(names.last()), filledPixmap(Qt::darkCyan));
+        }
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.startSave();
+        auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+        const QAbstractItemView *view = tree;
+        for (int i = 0; i < 1000 && !buttonWithText(&dialog, "Done")->isEnabled(); ++i)
+            QTest::qWait(1);
+        QCoreApplication::processEvents();
+        if (const char *folder = std::getenv("QUELT_TEST_IMAGE_DIR"))
+            dialog.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(c.image));
+
+        QHeaderView *header = tree->header();
+        const QFontMetrics metrics(tree->font());
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            ASSERT_EQ(tree->topLevelItem(i)->text(1), QStringLiteral("Saved"));
+            EXPECT_TRUE(QFile::exists(dir.filePath(names[i])));
+            EXPECT_GE(header->sectionSize(1), metrics.horizontalAdvance(QStringLiteral("Saved")));
+        }
+        // The column is as wide as its texts need, and in view.
+        EXPECT_GE(header->sectionSize(1), view->sizeHintForColumn(1));
+        EXPECT_EQ(header->sectionViewportPosition(1), header->sectionSize(0));
+        EXPECT_LE(header->sectionViewportPosition(1) + header->sectionSize(1), tree->viewport()->width())
+            << "the status runs out of view";
+        EXPECT_EQ(header->sectionSize(0) >= view->sizeHintForColumn(0), c.namesWhole);
+        EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    }
+}
+
 // A disk that fills up while an image is written, and a format the writer
 // does not have: a reason, and no cut or empty file left behind.
 TEST_F(graphSaveDialogTest, AnImageNotWrittenWholeLeavesNoFile)

@@ -111,6 +111,38 @@ TEST_F(StatsOutputTest, FlushingTwiceKeepsOneReport)
     EXPECT_EQ(parseReport(second)["NSSDA Statistics"]["RMSE Z"], "2.236");
 }
 
+// The file information names the input exactly as given, and reads back so
+// from the report.
+TEST_F(StatsOutputTest, TheReportNamesItsInputFileForWhoeverReadsItBack)
+{
+    output.receiveData(1, {{ValueLat, 3.0}});
+    flushed();
+    EXPECT_EQ(statsOutputBase_t::readInputFileOfReport(output.outputFile()), dir.filePath("run.cyrrel"));
+    EXPECT_EQ(statsOutputBase_t::readInputFileOfReport(dir.filePath("absent.stat")), QString());
+}
+
+TEST(ReportFileInfo, TheRawDataFileLineNamesTheInput)
+{
+    const struct {
+        const char *what;
+        QByteArray head;
+        const char *input;
+    } cases[] = {
+        {"a report", "Start Time:\t--\nEnd Time:\t--\nRaw Data File: /data/site 7.cyrrel\n\nReference",
+         "/data/site 7.cyrrel"},
+        {"CR LF line ends", "Start Time:\t--\r\nEnd Time:\t--\r\nRaw Data File: C:\\runs\\day1.log\r\n",
+         "C:\\runs\\day1.log"},
+        {"cut after the name", "Start Time:\t--\nEnd Time:\t--\nRaw Data File: /data/a.cyrrel",
+         "/data/a.cyrrel"},
+        {"no name", "Start Time:\t--\nEnd Time:\t--\nRaw Data File: \n", ""},
+        {"a CSV file", "Unix Time,UTC Time,Lat\n1,2,3\n", ""},
+        {"beyond the file information", "a\nb\nc\nRaw Data File: /data/a.cyrrel\n", ""},
+        {"nothing", "", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(statsOutputBase_t::inputFileOfReport(c.head), QString::fromLatin1(c.input)) << c.what;
+}
+
 // A static receiver whose positions scatter around a surveyed mark with
 // known noise: the offsets that the position context derives go into the
 // report, whose figures must match those computed here straight from the

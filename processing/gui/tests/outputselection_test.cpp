@@ -1,6 +1,7 @@
 #include "processing/gui/outputselectwidget.h"
 #include "processing/gui/overwriteconfirmdialog.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace corvel;
 
@@ -203,6 +206,51 @@ TEST_F(overwriteConfirmTest, OkAcceptsAndCancelOrEscapeRejects)
         EXPECT_EQ(rejected.count(), c.accepted ? 0 : 1);
         EXPECT_FALSE(dialog.isVisible());
         // The marks stay for the caller to read.
+        EXPECT_EQ(dialog.files(true), all);
+    }
+}
+
+// Files that hold another recording's results are named so, and Enter
+// keeps them; the plain question lets Enter overwrite, as it always did.
+TEST_F(overwriteConfirmTest, EnterKeepsTheResultsOfAnotherRecording)
+{
+    auto *box = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    auto *message = dialog.findChild<QLabel *>(QStringLiteral("messageLabel"));
+    const struct {
+        const char *other;
+        const char *message;
+        QDialogButtonBox::StandardButton defaultButton;
+        bool accepted;
+    } cases[] = {
+        {"", "Confirm overwrite of these files", QDialogButtonBox::Ok, true},
+        {"site7.2024.03.09.cyrrel",
+         "These files hold the results of another recording, site7.2024.03.09.cyrrel: overwriting them "
+         "replaces those results with the results of site7.2024.03.10.cyrrel.",
+         QDialogButtonBox::Cancel, false},
+        // Back to the plain question for a run of the same recording.
+        {"", "Confirm overwrite of these files", QDialogButtonBox::Ok, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.other);
+        dialog.setOtherRecording(QString::fromLatin1(c.other), QStringLiteral("site7.2024.03.10.cyrrel"));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.otherRecording(), QString::fromLatin1(c.other));
+        EXPECT_EQ(message->text(), QString::fromLatin1(c.message));
+        if (const char *folder = std::getenv("QUELT_TEST_IMAGE_DIR"); folder && *c.other)
+            dialog.grab().save(QString::fromLocal8Bit(folder) +
+                               QStringLiteral("/overwrite-other-recording.png"));
+        for (QAbstractButton *button : box->buttons()) {
+            // Overwrite All only marks the files; OK is what overwrites.
+            EXPECT_EQ(static_cast<QPushButton *>(button)->isDefault(),
+                      box->standardButton(button) == c.defaultButton)
+                << button->text().toStdString();
+        }
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
+        QTest::keyClick(tree, Qt::Key_Return);
+        EXPECT_EQ(accepted.count(), c.accepted ? 1 : 0);
+        EXPECT_EQ(rejected.count(), c.accepted ? 0 : 1);
         EXPECT_EQ(dialog.files(true), all);
     }
 }

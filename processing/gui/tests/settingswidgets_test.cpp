@@ -5,8 +5,11 @@
 #include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/gui/referencemodeselectwidget.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -305,6 +308,79 @@ TEST_F(commonSettingsTest, AbsentPartsKeepWhatTheEntriesShow)
     ASSERT_NE(read->positionSettings(), nullptr);
     expectPosition(*read->positionSettings(), *first.positionSettings());
     EXPECT_NEAR(read->headingSettings()->heading, 1.0, 0.005 * Deg);
+}
+
+// Every Tab stop of the reference entries is a field the user sees focused
+// and can type into or choose from; Tab goes from the latitude to the
+// longitude to the height through their hemisphere, notation, sign and unit
+// choosers, and what is typed after Tab lands in the entry.
+TEST_F(commonSettingsTest, TabGoesFromEntryToEntryAndTypingLandsInIt)
+{
+    widget.show();
+    widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    const auto textOf = [this](const char *entry) {
+        return widget.findChild<QWidget *>(QLatin1String(entry))
+            ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    };
+    const auto childOf = [this](const char *entry, const char *name) {
+        return widget.findChild<QWidget *>(QLatin1String(entry))->findChild<QWidget *>(QLatin1String(name));
+    };
+    auto *deleteButton = widget.findChild<QAbstractButton *>(QStringLiteral("deleteStationButton"));
+    deleteButton->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), deleteButton);
+
+    const QList<QWidget *> expected{
+        textOf("latitudeEdit"),
+        childOf("latitudeEdit", "dirCombo"),
+        childOf("latitudeEdit", "formatCombo"),
+        textOf("longitudeEdit"),
+        childOf("longitudeEdit", "dirCombo"),
+        childOf("longitudeEdit", "formatCombo"),
+        textOf("heightEdit"),
+        childOf("heightEdit", "signCombo"),
+        childOf("heightEdit", "unitCombo"),
+        widget.findChild<QWidget *>(QStringLiteral("doubleSpinBox")),
+    };
+    QList<QWidget *> stops;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops.append(QApplication::focusWidget());
+    }
+    EXPECT_EQ(stops, expected);
+
+    // Backwards the same way, to the Delete button.
+    for (int i = expected.size() - 2; i >= -1; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), i >= 0 ? expected[i] : deleteButton) << i;
+    }
+
+    // What follows each Tab lands in the entry; the old value goes.
+    deviceSettings_t old;
+    old.setReferenceMode(referenceStaticKnown);
+    old.setPositionSettings(position(QStringLiteral("Old"), 36.848461 * Deg, 174.763336 * Deg, 41.0));
+    widget.setSettings(&old);
+    const struct {
+        const char *entry;
+        int tabs;
+        const char *keys;
+    } typed[] = {
+        {"latitudeEdit", 1, "1230"},
+        {"longitudeEdit", 3, "17445"},
+        {"heightEdit", 3, "00073.25"},
+    };
+    for (const auto &t : typed) {
+        for (int i = 0; i < t.tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), textOf(t.entry)) << t.entry;
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t.keys));
+    }
+    const std::unique_ptr<deviceSettings_t> read(widget.getSettings());
+    ASSERT_NE(read->positionSettings(), nullptr);
+    EXPECT_NEAR(read->positionSettings()->position.latitude(), 12.5 * Deg, AngleTolerance);
+    EXPECT_NEAR(read->positionSettings()->position.longitude(), 174.75 * Deg, AngleTolerance);
+    EXPECT_NEAR(read->positionSettings()->position.elevation(), 73.25, 1e-9);
 }
 
 } // namespace

@@ -1,11 +1,17 @@
+#include "processing/core/deviceinfo.h"
+#include "processing/core/devicesettings.h"
+#include "processing/gui/devicecommonsettingsgui.h"
 #include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/gui/stationsfile.h"
 #include "processing/gui/tests/messageboxes.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +184,19 @@ protected:
         widget.findChild<QPushButton *>(QString::fromLatin1(button))->click();
     }
 
+    // Picks the station from the open list with a click, as the user does.
+    static void pick(devicePositionSettingsWidget_t &widget, const QString &name)
+    {
+        QComboBox *combo = combo_(widget);
+        const int index = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0) << name.toStdString();
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(combo->model()->index(index, combo->modelColumn()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    }
+
     static void selectName(devicePositionSettingsWidget_t &widget, const QString &name)
     {
         combo_(widget)->setEditText(name);
@@ -222,6 +241,67 @@ TEST_F(stationsWidgetTest, LoadingSkipsBadLinesAndShowsTheFirstStation)
     combo_(*widget)->setCurrentIndex(1);
     expectShown(*widget, -30.5, -91.25, 12.3);
     EXPECT_TRUE(errorTexts(*widget).isEmpty());
+}
+
+// Save lists a name without making it current: the first station saved
+// stays the current entry while the second's position is shown. Picking
+// that entry changes no index, yet it shows its own station.
+TEST_F(stationsWidgetTest, APickedStationShowsItsOwnPositionAlsoWhenItsEntryIsCurrent)
+{
+    auto widget = makeWidget();
+    enterAndPress(*widget, QStringLiteral("First"), -36.5, 174.75, 10.0, "saveStationButton");
+    enterAndPress(*widget, QStringLiteral("Second"), 51.25, -1.5, 20.0, "saveStationButton");
+    QComboBox *combo = combo_(*widget);
+    ASSERT_EQ(listed(*widget), QStringList({QStringLiteral("First"), QStringLiteral("Second")}));
+    ASSERT_EQ(combo->currentIndex(), 0);
+    expectShown(*widget, 51.25, -1.5, 20.0);
+
+    QSignalSpy picks(combo, &QComboBox::activated);
+    QSignalSpy indexChanges(combo, &QComboBox::currentIndexChanged);
+    pick(*widget, QStringLiteral("First"));
+    ASSERT_EQ(picks.count(), 1);
+    EXPECT_EQ(indexChanges.count(), 0);
+    EXPECT_EQ(widget->getSettings().stationName, QStringLiteral("First"));
+    expectShown(*widget, -36.5, 174.75, 10.0);
+
+    // A pick that changes the index shows its station too; picking it again
+    // after typing over its entries shows the saved position back.
+    pick(*widget, QStringLiteral("Second"));
+    EXPECT_EQ(widget->getSettings().stationName, QStringLiteral("Second"));
+    expectShown(*widget, 51.25, -1.5, 20.0);
+    devicePositionSettings_t typed;
+    typed.stationName = QStringLiteral("Second");
+    typed.position = zorvgeodesy::coordLLE_t::fromLonLatE(2.0 * Deg, 1.0 * Deg, 3.0);
+    widget->setSettings(typed);
+    pick(*widget, QStringLiteral("Second"));
+    expectShown(*widget, 51.25, -1.5, 20.0);
+    EXPECT_EQ(picks.count(), 3);
+    EXPECT_EQ(fileContent(), QByteArray("174.75000000,-36.50000000,10.0000,First\n"
+                                        "-1.50000000,51.25000000,20.0000,Second\n"));
+}
+
+// What a run is given: the picked station's name with its own position.
+TEST_F(stationsWidgetTest, ThePickedStationGoesIntoTheSettingsOfTheRun)
+{
+    devicePositionSettingsWidget_t::setDefaultStationsFile(file);
+    deviceCommonSettingsGui_t settingsWidget;
+    deviceInfo_t device;
+    device.flags = 0x202;
+    settingsWidget.configureForDevice(device);
+    settingsWidget.show();
+    auto *widget = settingsWidget.findChild<devicePositionSettingsWidget_t *>(QStringLiteral("posWidget"));
+    ASSERT_NE(widget, nullptr);
+    enterAndPress(*widget, QStringLiteral("First"), -36.5, 174.75, 10.0, "saveStationButton");
+    enterAndPress(*widget, QStringLiteral("Second"), 51.25, -1.5, 20.0, "saveStationButton");
+    pick(*widget, QStringLiteral("First"));
+
+    const std::unique_ptr<deviceSettings_t> settings(settingsWidget.getSettings());
+    EXPECT_EQ(settings->referenceMode(), referenceStaticKnown);
+    ASSERT_NE(settings->positionSettings(), nullptr);
+    EXPECT_EQ(settings->positionSettings()->stationName, QStringLiteral("First"));
+    EXPECT_NEAR(settings->positionSettings()->position.latitude(), -36.5 * Deg, AngleTolerance);
+    EXPECT_NEAR(settings->positionSettings()->position.longitude(), 174.75 * Deg, AngleTolerance);
+    EXPECT_NEAR(settings->positionSettings()->position.elevation(), 10.0, 1e-9);
 }
 
 TEST_F(stationsWidgetTest, AMissingFileGivesAnEmptyListWithoutAMessage)

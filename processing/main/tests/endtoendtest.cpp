@@ -4,7 +4,9 @@
 #include "monitor-gui/frame/angleedit.h"
 #include "processing/app/dlggraphs.h"
 #include "processing/app/processingprogressdialog.h"
+#include "processing/core/devicesettings.h"
 #include "processing/core/outputtypes.h"
+#include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/gui/outputselectwidget.h"
 #include "processing/gui/overwriteconfirmdialog.h"
 #include "processing/main/trevandisplaygui.h"
@@ -14,6 +16,7 @@
 #include "tools/sample-recording/samplerecording.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
@@ -30,6 +33,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -900,5 +904,135 @@ TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
     ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")));
     EXPECT_TRUE(m_messages.filter(QStringLiteral("No epochs were decoded")).isEmpty())
         << m_messages.join(QLatin1Char('\n')).toStdString();
+    finishGraphs();
+}
+
+// Recordings whose names differ only after their first dot write the same
+// files. When the report among them names the other recording, the question
+// says so and Enter keeps the files; for the same recording it stays the
+// plain question with OK as the default. Either way it stands centred over
+// the main window, wherever that is.
+TEST_F(endToEndTest_t, TheOverwriteQuestionNamesAnotherRecordingsResults)
+{
+    const QString earlier = path(QStringLiteral("site7.2024.03.09.cyrrel"));
+    const QString input = path(QStringLiteral("site7.2024.03.10.cyrrel"));
+    writeRecording(input, 10);
+    const QByteArray otherReport = "Start Time:\t03/09/2024 00:00:00\nEnd Time:\t03/09/2024 01:00:00\n"
+                                   "Raw Data File: " +
+                                   earlier.toLocal8Bit() + "\n\nReference Position\n";
+    writeOldResult(QStringLiteral("site7.csv"));
+    const struct {
+        const char *what;
+        QString reportedInput;
+        QString message;
+        bool enterOverwrites;
+    } cases[] = {
+        {"another recording", earlier,
+         QStringLiteral("These files hold the results of another recording, site7.2024.03.09.cyrrel: "
+                        "overwriting them replaces those results with the results of "
+                        "site7.2024.03.10.cyrrel."),
+         false},
+        {"the same recording", input, QStringLiteral("Confirm overwrite of these files"), true},
+    };
+    openWindow();
+    // Away from the screen's centre, yet where the question fits around the
+    // main window's centre.
+    const QRect screen = m_window->screen()->availableGeometry();
+    m_window->resize(420, 320);
+    QCoreApplication::processEvents();
+    const QSize question(609, 444);
+    const QPoint centre = screen.center() + QPoint((screen.width() - question.width()) / 5,
+                                                   (screen.height() - question.height()) / 5);
+    m_window->move(centre -
+                   QPoint(m_window->frameGeometry().width() / 2, m_window->frameGeometry().height() / 2));
+    QCoreApplication::processEvents();
+    const QPoint mainCentre = m_window->frameGeometry().center();
+    ASSERT_GT((mainCentre - screen.center()).manhattanLength(), 30);
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.clear();
+        QFile report(path(QStringLiteral("site7.stat")));
+        ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+        report.write(QByteArray(otherReport).replace(earlier.toLocal8Bit(), c.reportedInput.toLocal8Bit()));
+        report.close();
+        chooseInput(input);
+        enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
+        pressProcessData();
+        corvel::overwriteConfirmDialog_t *dialog = waitForOverwriteQuestion();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("messageLabel"))->text(), c.message);
+        EXPECT_EQ(dialog->files(true), QStringList({path(QStringLiteral("site7.csv")), report.fileName()}));
+        EXPECT_NEAR(dialog->frameGeometry().center().x(), mainCentre.x(), 30);
+        EXPECT_NEAR(dialog->frameGeometry().center().y(), mainCentre.y(), 30);
+        EXPECT_TRUE(screen.contains(dialog->frameGeometry()));
+
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+        if (!c.enterOverwrites) {
+            ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
+            EXPECT_EQ(readLines(path(QStringLiteral("site7.csv"))),
+                      QStringList{QStringLiteral("old results")});
+            EXPECT_EQ(reportValue(readLines(report.fileName()), QString(), QStringLiteral("Raw Data File")),
+                      earlier);
+            continue;
+        }
+        ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
+            << m_messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(reportValue(readLines(report.fileName()), QString(), QStringLiteral("Raw Data File")),
+                  input);
+        ASSERT_TRUE(waitFor([]() { return visibleWindow<corvel::dlgGraphs_t>() != nullptr; }));
+        finishGraphs();
+    }
+}
+
+// Static Known: two stations saved one after the other, then the first
+// picked from the list (its entry is still the current one). The run's
+// report has the first station with its own position.
+TEST_F(endToEndTest_t, APickedStationsOwnPositionIsTheRunsReference)
+{
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 60);
+    openWindow();
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
+    // The device's settings widget is shown once the event loop runs.
+    QCoreApplication::processEvents();
+    auto *position = m_window->findChild<corvel::devicePositionSettingsWidget_t *>();
+    ASSERT_NE(position, nullptr);
+    auto *station = position->findChild<QComboBox *>(QStringLiteral("stationCombo"));
+    const auto save = [position](const QString &name, double latitude, double longitude, double height) {
+        corvel::devicePositionSettings_t typed;
+        typed.stationName = name;
+        typed.position =
+            zorvgeodesy::coordLLE_t::fromLonLatE(longitude * M_PI / 180.0, latitude * M_PI / 180.0, height);
+        position->setSettings(typed);
+        position->findChild<QPushButton *>(QStringLiteral("saveStationButton"))->click();
+    };
+    save(QStringLiteral("Mark A"), -36.848461, 174.763336, 73.25);
+    save(QStringLiteral("Mark B"), 51.5, -0.125, 20.0);
+    ASSERT_EQ(station->count(), 2);
+    ASSERT_EQ(station->currentIndex(), 0);
+
+    QSignalSpy picks(station, &QComboBox::activated);
+    station->showPopup();
+    QAbstractItemView *list = station->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(station->model()->index(0, 0)).center());
+    ASSERT_EQ(picks.count(), 1);
+
+    pressProcessData();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    const QStringList report = readLines(path(QStringLiteral("run.stat")));
+    EXPECT_EQ(reportValue(report, QStringLiteral("Reference Position"), QStringLiteral("Station")),
+              QStringLiteral("Mark A"));
+    EXPECT_EQ(reportValue(report, QStringLiteral("Reference Position"), QStringLiteral("Latitude")),
+              QStringLiteral("-36.84846100"));
+    EXPECT_EQ(reportValue(report, QStringLiteral("Reference Position"), QStringLiteral("Longitude")),
+              QStringLiteral("174.76333600"));
+    EXPECT_EQ(reportValue(report, QStringLiteral("Reference Position"), QStringLiteral("Height")),
+              QStringLiteral("73.250"));
+    ASSERT_TRUE(waitFor([]() { return visibleWindow<corvel::dlgGraphs_t>() != nullptr; }));
     finishGraphs();
 }

@@ -1,0 +1,31 @@
+#include "processing/core/recordingofoutputs.h"
+
+#include "processing/core/statsoutputbase.h"
+
+#include <algorithm>
+
+namespace corvel
+{
+namespace recordingOfOutputs
+{
+
+QString fileName(const QString &path)
+{
+    const qsizetype separator =
+        std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(separator + 1);
+}
+
+QString other(const QStringList &files, const QString &inputPath)
+{
+    for (const QString &file : files) {
+        const QString reported = fileName(statsOutputBase_t::readInputFileOfReport(file));
+        if (reported.isEmpty())
+            continue;
+        return reported == fileName(inputPath) ? QString() : reported;
+    }
+    return QString();
+}
+
+} // namespace recordingOfOutputs
+} // namespace corvel
