@@ -48,6 +48,10 @@ latLonEditor_t::latLonEditor_t(latLonMode_t mode, QWidget *parent) : QWidget(par
     d->selector->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     d->selector->hide();
 
+    // A form that gives the editor a place in its Tab order means the text:
+    // the editor itself shows no focus and takes no typing.
+    setFocusProxy(d->lineEdit);
+
     d->hemisphere->setMinimumContentsLength(2);
     if (mode == LATITUDE)
         d->hemisphere->addItems({QStringLiteral("N"), QStringLiteral("S")});

@@ -4,7 +4,9 @@
 #include "widgets/latloneditor.h"
 #include "widgets/latlonvalidator.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -154,6 +156,41 @@ TEST(latLonEditor, formatChangeIsRefusedWhileTheTextDoesNotParse)
     EXPECT_EQ(editor.selectedFormat(), latLonEditor_t::DEGREES_MINUTES);
     EXPECT_EQ(lineEdit(editor)->text(), text);
     EXPECT_EQ(lineEdit(editor)->inputMask(), mask);
+}
+
+// Forms give the editor a Tab stop of its own (the zone editors do): Tab
+// lands in its text, what is typed next goes there, and the hemisphere
+// follows before the next field.
+TEST(latLonEditor, TabLandsInTheTextAndTypingGoesThere)
+{
+    QWidget form;
+    auto *layout = new QHBoxLayout(&form);
+    auto *before = new QLineEdit(&form);
+    auto *editor = new latitudeEditor_t(&form);
+    editor->setFocusPolicy(Qt::TabFocus);
+    auto *after = new QLineEdit(&form);
+    layout->addWidget(before);
+    layout->addWidget(editor);
+    layout->addWidget(after);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    before->setFocus(Qt::OtherFocusReason);
+    QSignalSpy values(editor, &latLonEditor_t::valueChanged);
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), lineEdit(*editor));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4530"));
+    ASSERT_GE(values.count(), 1);
+    EXPECT_NEAR(values.last().at(0).toDouble(), radians(45.5), 1e-12);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), hemisphere(*editor));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), lineEdit(*editor));
 }
 
 TEST(latLonEditor, typedTextReportsValueAndValidity)
