@@ -397,7 +397,7 @@ QImage renderForecastGraph()
 
 // A wind rose whose device saw the wind veer from north-east to east over
 // the last minute, now 85 degrees at 17 m/s (shown in knots).
-QImage renderWindRose()
+QImage renderWindRose(QSize size)
 {
     pinnedLook_t pinned;
     const quelt_common_qt::deviceInfo_t info =
@@ -410,7 +410,7 @@ QImage renderWindRose()
     device.updateTrueWindSpeed(17.0, now);
 
     quelt_common_qt_gui::windInfoWidget_t display;
-    display.resize(300, 200);
+    display.resize(size);
     display.setWindDevice(&device);
     display.show(); // draws at once
     display.update(now);
@@ -443,7 +443,8 @@ const std::vector<quelt_test::controlImage_t> &displayControlImages()
         {"qc-raim", renderQcRaim},
         {"qc-reliability", renderQcReliability},
         {"forecast-hdop", renderForecastGraph},
-        {"wind-rose", renderWindRose},
+        {"wind-rose", [] { return renderWindRose(QSize(300, 200)); }},
+        {"wind-rose-600x450", [] { return renderWindRose(QSize(600, 450)); }},
     };
     return images;
 }
