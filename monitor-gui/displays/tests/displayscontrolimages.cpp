@@ -445,6 +445,7 @@ const std::vector<quelt_test::controlImage_t> &displayControlImages()
         {"forecast-hdop", renderForecastGraph},
         {"wind-rose", [] { return renderWindRose(QSize(300, 200)); }},
         {"wind-rose-600x450", [] { return renderWindRose(QSize(600, 450)); }},
+        {"wind-rose-320x380", [] { return renderWindRose(QSize(320, 380)); }},
     };
     return images;
 }
