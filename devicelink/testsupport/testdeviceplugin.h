@@ -15,6 +15,7 @@
 // a controller. Numbers are little-endian as in every controller frame;
 // `t` is the data time (double).
 //
+// clang-format off
 // | type | contents                                    | the device           |
 // |------|---------------------------------------------|----------------------|
 // | 1    | int id, float snr, double t                 | updateCorrSatId, then updateCorrSatSnr |
@@ -22,8 +23,8 @@
 // | 3    | u32 mode, u32 beam, double t                | updateExtNavMode, then updateExtNavModeBeam |
 // | 4    | string serial (length byte and text)        | setSerialNumber      |
 // | 5    | two strings (coordinate system id)          | setPositionTargetCoordSysId |
-// | 6    | u16 count, then count × (u32 port, double x, double y, double z) | inputDeviceOffsets,
-// inputDeviceOffsetsChanged |
+// | 6    | u16 count, then count × (u32 port, double x, double y, double z) | inputDeviceOffsets, inputDeviceOffsetsChanged |
+// clang-format on
 //
 // Any other type, or a frame whose contents do not decode, changes nothing.
 namespace quelt_test

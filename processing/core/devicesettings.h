@@ -67,6 +67,8 @@ public:
 class deviceHeadingSettings_t
 {
 public:
+    deviceHeadingSettings_t() = default;
+    deviceHeadingSettings_t(const deviceHeadingSettings_t &other) = default;
     deviceHeadingSettings_t &operator=(const deviceHeadingSettings_t &other) = default;
 
     // Key "ref_heading".

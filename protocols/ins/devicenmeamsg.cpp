@@ -1,5 +1,7 @@
 #include "protocols/ins/devicenmeamsg.h"
 
+#include <string_view>
+
 namespace tobrin
 {
 
@@ -7,7 +9,7 @@ const std::string deviceNmeaMsg_t::yesString = "YES";
 const std::string deviceNmeaMsg_t::noString = "NO";
 
 deviceNmeaMsg_t::deviceNmeaMsg_t(deviceNmeaMsgType_t type, const quelt::nmeaFormat_t &format)
-    : quelt::nmeaMsg_t(quelt::unknown, format), deviceType_(type)
+    : quelt::nmeaMsg_t(quelt::unknown, format), deviceNmeaMsgType_(type)
 {
 }
 
@@ -57,16 +59,13 @@ bool deviceNmeaMsg_t::decodeText(unsigned index, std::string &text) const
     return decodeField(index, text);
 }
 
-bool deviceNmeaMsg_t::decodeYesNo(unsigned index, bool &value) const
+bool deviceNmeaMsg_t::decodeYesNo(const quelt::nmeaField_t &field, bool &value) const
 {
-    const quelt::nmeaField_t *f = field(index);
-    if (!f)
-        return false;
-    if (*f == yesString) {
+    if (field == yesString) {
         value = true;
         return true;
     }
-    if (*f == noString) {
+    if (field == noString) {
         value = false;
         return true;
     }
@@ -82,20 +81,17 @@ std::vector<uint8_t> deviceNmeaMsg_t::decodeIdList(unsigned first) const
     return ids;
 }
 
-std::set<std::string> deviceNmeaMsg_t::decodeOptions(unsigned index, char separator) const
+std::set<std::string> deviceNmeaMsg_t::decodeOptions(const quelt::nmeaField_t &field, char separator) const
 {
     std::set<std::string> options;
-    const quelt::nmeaField_t *f = field(index);
-    if (!f)
-        return options;
-    const std::string &text = f->toString();
-    std::string::size_type start = 0;
+    const std::string_view text = field.text();
+    std::string_view::size_type start = 0;
     while (start <= text.size()) {
-        std::string::size_type end = text.find(separator, start);
-        if (end == std::string::npos)
+        std::string_view::size_type end = text.find(separator, start);
+        if (end == std::string_view::npos)
             end = text.size();
         if (end > start)
-            options.insert(text.substr(start, end - start));
+            options.emplace(text.substr(start, end - start));
         start = end + 1;
     }
     return options;
@@ -174,7 +170,8 @@ bool stsMsg_t::decodeAcousticStatus(unsigned &status) const
 
 std::set<std::string> stsMsg_t::decodeStatusFlags() const
 {
-    return decodeOptions(fieldCount() >= fieldsWithAcousticStatus ? 8 : 7, '-');
+    const quelt::nmeaField_t *flags = field(fieldCount() >= fieldsWithAcousticStatus ? 8 : 7);
+    return flags ? decodeOptions(*flags, '-') : std::set<std::string>();
 }
 
 } // namespace tobrin

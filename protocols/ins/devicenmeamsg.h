@@ -57,7 +57,7 @@ public:
     deviceNmeaMsg_t(const deviceNmeaMsg_t &other) = default;
     ~deviceNmeaMsg_t() override;
 
-    deviceNmeaMsgType_t deviceType() const { return deviceType_; }
+    deviceNmeaMsgType_t deviceNmeaMsgType() const { return deviceNmeaMsgType_; }
 
 protected:
     deviceNmeaMsg_t(deviceNmeaMsgType_t type, const quelt::nmeaFormat_t &format);
@@ -70,14 +70,15 @@ protected:
     bool decodePortNumber(unsigned index, uint16_t &port) const; // decimal, at most 65535
     bool decodeIpv4(unsigned index, unsigned &address) const;    // dotted quad, first octet high
     bool decodeText(unsigned index, std::string &text) const;    // the field as it stands
-    bool decodeYesNo(unsigned index, bool &value) const;         // exactly "YES" or "NO"
     // Decimal ids from field `first` on, up to the first field that is missing or unreadable.
     std::vector<uint8_t> decodeIdList(unsigned first) const;
-    // The non-empty pieces of a field split at `separator`, ordered and without repeats.
-    std::set<std::string> decodeOptions(unsigned index, char separator) const;
+    // Exactly "YES" (true) or "NO" (false); anything else fails and leaves the flag alone.
+    bool decodeYesNo(const quelt::nmeaField_t &field, bool &value) const;
+    // The non-empty pieces of the field's text split at `separator`, ordered and without repeats.
+    std::set<std::string> decodeOptions(const quelt::nmeaField_t &field, char separator) const;
 
 private:
-    deviceNmeaMsgType_t deviceType_;
+    deviceNmeaMsgType_t deviceNmeaMsgType_;
 };
 
 // Base of the replies to configuration commands: "$PHINS", the keyword, its values.

@@ -376,7 +376,8 @@ bool insOutputPortMsg_t::decodePort(uint16_t &port) const
 }
 bool insOutputPortMsg_t::decodeEnabled(bool &enabled) const
 {
-    return decodeYesNo(4, enabled);
+    const quelt::nmeaField_t *f = field(4);
+    return f && decodeYesNo(*f, enabled);
 }
 bool insOutputPortMsg_t::decodeProtocol(std::string &protocol) const
 {

@@ -27,7 +27,6 @@ using namespace zorvgeodesy;
 namespace
 {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Deg = expected::Degree;
 using expected::MillimetreAngle;
 using expected::utmZoneId;

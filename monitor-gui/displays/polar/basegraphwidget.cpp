@@ -1,6 +1,7 @@
 #include "monitor-gui/displays/polar/basegraphwidget.h"
 
 #include "devicelink/helpers/units.h"
+#include "monitor-gui/displays/fontfit.h"
 #include "monitor-gui/displays/polar/gradients.h"
 #include "monitor-gui/frame/guisettings.h"
 
@@ -33,7 +34,6 @@ const int RingCount = 4;
 const int RedrawIntervalMs = 200;
 // Ring labels shrink down to this size to fit between their rings.
 const double SmallestRingLabelPointSize = 6.0;
-const double RingLabelShrinkFactor = 0.9;
 // Least room between a ring label's text and the next ring.
 const double RingLabelGap = 1.0;
 
@@ -467,20 +467,18 @@ void baseGraphWidget_t::private_t::fitBesideRings() const
     // A font given in pixels has no point size of its own.
     const double largest = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
     for (bool wrapped : {false, true}) {
-        for (double size = largest;; size *= RingLabelShrinkFactor) {
-            const bool atFloor = size <= SmallestRingLabelPointSize;
-            font.setPointSizeF(atFloor ? SmallestRingLabelPointSize : size);
+        const fontFit_t fit = shrinkFontToFit(largest, SmallestRingLabelPointSize, [&](double size) {
+            font.setPointSizeF(size);
             bool allFit = true;
             for (int i = 0; i < labelled; ++i) {
                 QGraphicsTextItem *label = ringLabels[std::size_t(i)];
                 setRingLabelLayout(label, font, wrapped);
                 allFit = allFit && fitsBesideRing(label, i + 1);
             }
-            if (allFit)
-                return;
-            if (atFloor)
-                break;
-        }
+            return allFit;
+        });
+        if (fit.fits)
+            return;
     }
     // Left at the smallest wrapped layout.
     for (int i = 0; i < labelled; ++i) {

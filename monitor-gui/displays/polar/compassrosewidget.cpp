@@ -3,6 +3,7 @@
 #include "base/common/angleunits.h"
 #include "devicelink/helpers/latlontext.h"
 #include "monitor-gui/displays/displaylabels.h"
+#include "monitor-gui/displays/fontfit.h"
 #include "monitor-gui/displays/polar/gradients.h"
 
 #include <QFont>
@@ -43,7 +44,6 @@ const int DegreePointSize = 10;
 // Below this the numbers are hard to read at a glance: fewer numbers read
 // better than smaller ones.
 const double SmallestDegreePointSize = 7.0;
-const double DegreeShrinkFactor = 0.9;
 // Bearings between the numbers shown, tried in this order: every ten
 // degrees, every other number, every third (30, 60, 120, ...).
 const int DegreeLabelSpacings[] = {10, 20, 30};
@@ -405,14 +405,12 @@ void compassRoseWidget_t::fitDegreeLabels()
     for (int spacing : DegreeLabelSpacings) {
         for (int i = 0; i < d->degreeLabels.size(); ++i)
             d->degreeLabels[i]->setVisible(d->labelDegrees[i] % spacing == 0);
-        for (double size = DegreePointSize;; size *= DegreeShrinkFactor) {
-            const bool atFloor = size <= SmallestDegreePointSize;
-            setDegreeLabelSize(atFloor ? SmallestDegreePointSize : size);
-            if (!labelsOverlap())
-                return;
-            if (atFloor)
-                break;
-        }
+        const fontFit_t fit = shrinkFontToFit(DegreePointSize, SmallestDegreePointSize, [this](double size) {
+            setDegreeLabelSize(size);
+            return !labelsOverlap();
+        });
+        if (fit.fits)
+            return;
     }
     for (QGraphicsTextItem *label : d->degreeLabels)
         label->hide();

@@ -1,6 +1,7 @@
 #include "monitor-gui/displays/polar/legenditem.h"
 
 #include "devicelink/satellites/constellation.h"
+#include "monitor-gui/displays/fontfit.h"
 #include "monitor-gui/displays/polar/gradients.h"
 
 #include <QFontMetricsF>
@@ -36,16 +37,14 @@ QPen markerPen(const QColor &color, int width)
 // fits the width and the entry's height.
 double fitTextSize(QFont font, const QString &text, double width)
 {
-    double size = StartTextSize;
-    for (;;) {
-        font.setPointSizeF(size);
-        const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(text) <= width && metrics.height() <= ItemHeight)
-            return size;
-        size *= 0.9;
-        if (size <= SmallestTextSize)
-            return SmallestTextSize;
-    }
+    return shrinkFontToFit(StartTextSize, SmallestTextSize,
+                           [&](double size) {
+                               font.setPointSizeF(size);
+                               const QFontMetricsF metrics(font);
+                               return metrics.horizontalAdvance(text) <= width &&
+                                      metrics.height() <= ItemHeight;
+                           })
+        .pointSize;
 }
 
 } // namespace

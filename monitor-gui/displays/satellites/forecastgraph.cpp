@@ -37,6 +37,11 @@ forecastGraphWidget_t *forecastGraph_t::graphWidget() const
     return m_widget;
 }
 
+void forecastGraph_t::setGapThreshold(double seconds)
+{
+    m_widget->setGapThreshold(seconds);
+}
+
 void forecastGraph_t::setTitle(QString title_)
 {
     m_title = title_;

@@ -29,6 +29,8 @@ public:
 
     int dataWidth() const;
     forecastGraphWidget_t *graphWidget() const;
+    // Steps longer than this are drawn faded, as gaps in the forecast.
+    void setGapThreshold(double seconds);
 
 public slots:
     void setTitle(QString title_);

@@ -118,4 +118,14 @@ void forecastGraphWidget_t::clear()
     m_curve->clear();
 }
 
+void forecastGraphWidget_t::setGapThreshold(double seconds)
+{
+    m_curve->gapThreshold(seconds);
+}
+
+double forecastGraphWidget_t::gapThreshold() const
+{
+    return m_curve->gapThreshold();
+}
+
 } // namespace quelt_common_qt_gui

@@ -35,6 +35,11 @@ public:
     zorvcommon_qt_gui::stripChartCurve_t *curve() const;
     zorvcommon_qt_gui::ruler_t *ruler() const;
 
+    // Lines between points further apart than this are drawn faded, as gaps
+    // in the data.
+    void setGapThreshold(double seconds);
+    double gapThreshold() const;
+
 signals:
     void mousePos(double x_, double y_);
 

@@ -32,6 +32,9 @@ namespace
 {
 
 constexpr int MinimumSteps = 60;
+// A run's points lie one step apart; only a step without a point (too few
+// satellites for a DOP) makes a gap, which is then drawn faded.
+constexpr double GapThresholdSteps = 1.5;
 constexpr qint64 SecondsPerHour = 3600;
 
 QString almanacTime(unsigned t)
@@ -328,6 +331,10 @@ void satForecastDisplay_t::forecast(satForecastConfig_t cfg_)
     d->step = hasSpan ? double(duration) / width : 0.0;
     d->lastStep = hasSpan ? width : 0;
     d->stepIndex = 0;
+    if (hasSpan) {
+        for (forecastGraph_t *graph : std::as_const(d->graphs))
+            graph->setGapThreshold(GapThresholdSteps * d->step);
+    }
 
     d->forecaster.setPosition(d->config.latitude, d->config.longitude, d->config.height);
     d->forecaster.setElevationMask(d->config.elevationMask * M_PI / 180.0);

@@ -1,6 +1,9 @@
 #include "monitor-gui/displays/tests/displayscontrolimages.h"
 
+#include "devicelink/helpers/timeutil.h"
 #include "devicelink/model/qcrecords.h"
+#include "devicelink/satellites/almmgr.h"
+#include "devicelink/satellites/satforecastconfig.h"
 #include "devicelink/testsupport/testdevice.h"
 #include "devicelink/testsupport/testdeviceinfo.h"
 #include "monitor-gui/displays/polar/compassrosewidget.h"
@@ -10,7 +13,9 @@
 #include "monitor-gui/displays/polar/scatterplotwidget.h"
 #include "monitor-gui/displays/satellites/forecastgraph.h"
 #include "monitor-gui/displays/satellites/satelliteplotwidget.h"
+#include "monitor-gui/displays/satellites/satforecastdisplay.h"
 #include "monitor-gui/displays/tests/graphprobe.h"
+#include "monitor-gui/displays/tests/yumatestalmanac.h"
 #include "monitor-gui/displays/wind/windinfowidget.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qcprecisiongraph.h"
@@ -392,7 +397,7 @@ QImage renderForecastGraph()
 
 // A wind rose whose device saw the wind veer from north-east to east over
 // the last minute, now 85 degrees at 17 m/s (shown in knots).
-QImage renderWindRose()
+QImage renderWindRose(QSize size)
 {
     pinnedLook_t pinned;
     const quelt_common_qt::deviceInfo_t info =
@@ -405,7 +410,7 @@ QImage renderWindRose()
     device.updateTrueWindSpeed(17.0, now);
 
     quelt_common_qt_gui::windInfoWidget_t display;
-    display.resize(300, 200);
+    display.resize(size);
     display.setWindDevice(&device);
     display.show(); // draws at once
     display.update(now);
@@ -438,7 +443,9 @@ const std::vector<quelt_test::controlImage_t> &displayControlImages()
         {"qc-raim", renderQcRaim},
         {"qc-reliability", renderQcReliability},
         {"forecast-hdop", renderForecastGraph},
-        {"wind-rose", renderWindRose},
+        {"wind-rose", [] { return renderWindRose(QSize(300, 200)); }},
+        {"wind-rose-600x450", [] { return renderWindRose(QSize(600, 450)); }},
+        {"wind-rose-320x380", [] { return renderWindRose(QSize(320, 380)); }},
     };
     return images;
 }
@@ -446,6 +453,56 @@ const std::vector<quelt_test::controlImage_t> &displayControlImages()
 QString displayControlImageDir()
 {
     return QStringLiteral(QUELT_DISPLAYS_CONTROL_IMAGE_DIR);
+}
+
+bool runAlmanacDay(quelt_common_qt_gui::satForecastDisplay_t &display, quelt_common_qt::almMgrGps_t &gps,
+                   const QString &almanacPath)
+{
+    if (!quelt_displays_test::loadYumaAlmanac(almanacPath, gps) || gps.num() == 0)
+        return false;
+    display.setAlmMgrGps(&gps);
+
+    quelt_common_qt::qualitySettings_t quality;
+    quality.numSatsGood = 9;
+    quality.numSatsBad = 7;
+    quality.hdopGood = 1.0f;
+    quality.hdopBad = 1.5f;
+    quality.vdopGood = 1.6f;
+    quality.vdopBad = 2.2f;
+    quality.pdopGood = 1.8f;
+    quality.pdopBad = 2.6f;
+    display.setQualitySettings(quality);
+
+    const double rad = M_PI / 180.0;
+    quelt_common_qt::satForecastConfig_t cfg;
+    cfg.latitude = -36.85 * rad;
+    cfg.longitude = 174.76 * rad;
+    cfg.height = 40.0;
+    cfg.startTime = quelt_common_qt::gpsTimeToUnix(1401, 319488);
+    cfg.elevationMask = 10.0;
+    cfg.duration = 24;
+
+    // Laid out at the form's own size before the run, so that each graph
+    // takes one forecast per pixel column of the width it is shown at.
+    display.show();
+    QCoreApplication::sendPostedEvents();
+    display.forecast(cfg);
+    // One step per event-loop pass; a day at this width is some hundreds.
+    for (int pass = 0; display.forecastInProgress() && pass < 100000; ++pass)
+        QCoreApplication::processEvents();
+    return !display.forecastInProgress();
+}
+
+quelt_test::controlImage_t forecastDayControlImage(const QString &almanacPath)
+{
+    return {"forecast-display-day", [almanacPath] {
+                pinnedLook_t pinned;
+                quelt_common_qt::almMgrGps_t gps;
+                quelt_common_qt_gui::satForecastDisplay_t display;
+                if (!runAlmanacDay(display, gps, almanacPath))
+                    return QImage();
+                return grabSettled(display);
+            }};
 }
 
 } // namespace quelt_display_test

@@ -196,8 +196,9 @@ TEST(LegendItem, TextBoundsKeepTheTextInsideItsColumn)
         EXPECT_GE(text->rect.left(), 100.0);
         EXPECT_LE(text->rect.right(), 155.0);
         EXPECT_EQ(item.boundingRect(), QRectF(100, 40, 75, 30)) << "the entry keeps its size";
-        if (c.centredUnderTheMarker)
+        if (c.centredUnderTheMarker) {
             EXPECT_NEAR(text->rect.center().x(), 137.5, 1.0);
+        }
     }
     // The size is fitted again for a new column.
     legendItem_t item(QStringLiteral("GPS"), TextColour, OuterColour, InnerColour, false);

@@ -244,11 +244,13 @@ TEST_F(SatellitePlot, LegendEntriesShowTheColoursOfTheirClass)
         ASSERT_EQ(shapes.size(), 2u);
         EXPECT_EQ(shapes[0].kind, row.shape);
         EXPECT_EQ(shapes[0].pen.color().isValid(), row.outline.isValid());
-        if (row.outline.isValid())
+        if (row.outline.isValid()) {
             EXPECT_EQ(shapes[0].pen.color(), row.outline);
+        }
         EXPECT_EQ(shapes[1].pen.color().isValid(), row.fill.isValid());
-        if (row.fill.isValid())
+        if (row.fill.isValid()) {
             EXPECT_EQ(shapes[1].pen.color(), row.fill);
+        }
         ASSERT_NE(textOf(calls), nullptr);
         EXPECT_EQ(textOf(calls)->pen.color(), plot->textColor());
     }

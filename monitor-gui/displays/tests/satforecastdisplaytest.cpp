@@ -9,6 +9,7 @@
 #include "monitor-gui/displays/satellites/forecastgraph.h"
 #include "monitor-gui/displays/satellites/forecastgraphwidget.h"
 #include "monitor-gui/displays/satellites/satforecastdisplay.h"
+#include "monitor-gui/displays/tests/displayscontrolimages.h"
 #include "monitor-gui/displays/tests/yumatestalmanac.h"
 #include "monitor-gui/frame/guisettings.h"
 #include "monitor-gui/quality/qualitycolor.h"
@@ -17,6 +18,7 @@
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -24,6 +26,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace
 {
@@ -35,6 +38,31 @@ constexpr double Rad = M_PI / 180.0;
 // 2011-06-01 12:00:00 UTC.
 constexpr double Start = 1306929600.0;
 const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// The chart's pixel of the point (time, value).
+QPoint chartPixel(const zorvcommon_qt_gui::stripChart_t *chart, double time, double value)
+{
+    const double timeScale = chart->width() / (chart->maxTimeBound() - chart->minTimeBound());
+    const double valueScale = chart->height() / (chart->maxValueBound() - chart->minValueBound());
+    return QPoint(int((time - chart->minTimeBound()) * timeScale),
+                  int((chart->maxValueBound() - value) * valueScale));
+}
+
+// Whether the chart shows `colour` itself, not a blend of it, within two
+// pixels of the point (time, value): where a line through that point is
+// drawn at full strength.
+bool drawnInFullAt(const QImage &image, const zorvcommon_qt_gui::stripChart_t *chart, double time,
+                   double value, const QColor &colour)
+{
+    const QPoint pixel = chartPixel(chart, time, value);
+    const int x = pixel.x();
+    const int y = pixel.y();
+    for (int dy = -2; dy <= 2; ++dy) {
+        if (image.rect().contains(x, y + dy) && QColor(image.pixel(x, y + dy)) == colour)
+            return true;
+    }
+    return false;
+}
 
 satForecastConfig_t config(double start, int hours)
 {
@@ -152,6 +180,46 @@ TEST_F(satForecastDisplayTest_t, StepsCoverThePeriodFromStartToEnd)
             EXPECT_EQ(curveOf(graph).pointCount(), 0) << graph;
         EXPECT_TRUE(display.configValid());
         EXPECT_EQ(display.config(), config(Start, c.hours));
+    }
+}
+
+// One forecast per pixel column puts the points a whole step apart, far
+// beyond the curve's gap threshold of construction: a run sets it above its
+// step, and a step without a point still shows as a gap.
+TEST_F(satForecastDisplayTest_t, ARunSetsTheGapThresholdAboveItsStep)
+{
+    for (forecastGraph_t *graph : display.graphs())
+        EXPECT_EQ(graph->graphWidget()->gapThreshold(), 2.0);
+    setChartWidth(300);
+    display.forecast(config(Start, 24));
+    display.stopForecast();
+    for (forecastGraph_t *graph : display.graphs()) {
+        EXPECT_GT(graph->graphWidget()->gapThreshold(), 288.0);
+        EXPECT_LT(graph->graphWidget()->gapThreshold(), 2 * 288.0);
+    }
+    // A week's steps are seven times as long.
+    display.forecast(config(Start, 168));
+    display.stopForecast();
+    for (forecastGraph_t *graph : display.graphs())
+        EXPECT_GT(graph->graphWidget()->gapThreshold(), 2016.0);
+}
+
+// Without an almanac every step sees no satellite: a red line along 0 at
+// full strength, not a quarter of it.
+TEST_F(satForecastDisplayTest_t, ADayWithoutSatellitesDrawsItsLineAtFullStrength)
+{
+    display.show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(runForecast(config(Start, 24)));
+    zorvcommon_qt_gui::stripChart_t *chart = display.graphs().at(0)->graphWidget()->stripChart();
+    const QImage image = chart->grab().toImage();
+    const auto &points = curveOf(0).points;
+    ASSERT_GT(points.size(), 100u);
+    const QColor red = qualityColor(display.qualitySettings().qualitySatsUsed(0));
+    ASSERT_EQ(red, QColor(255, 0, 0));
+    for (std::size_t i : {std::size_t(1), points.size() / 2, points.size() - 2}) {
+        const double between = (points[i].time + points[i + 1].time) / 2;
+        EXPECT_TRUE(drawnInFullAt(image, chart, between, 0.0, red)) << i;
     }
 }
 
@@ -454,6 +522,50 @@ TEST_F(satForecastDisplayTest_t, RealAlmanacDayMatchesTheForecasterStepByStep)
     // Both kinds of step occurred, or the run proves little.
     EXPECT_GT(dopSteps, 0);
     EXPECT_LT(dopSteps, 301) << "every step saw five satellites; raise the elevation mask";
+}
+
+// The display as a user sees it over a day of the real almanac: every line
+// between two forecast points on one pixel row is drawn in its quality
+// colour at full strength, in all three colours.
+TEST_F(satForecastDisplayTest_t, RealAlmanacDayDrawsItsLinesAtFullStrength)
+{
+    QUELT_REQUIRE_SHARED_FILE(path, QString::fromLatin1(quelt_displays_test::Yuma377File));
+    quelt_common_qt::almMgrGps_t gps;
+    ASSERT_TRUE(quelt_display_test::runAlmanacDay(display, gps, path));
+
+    std::set<QRgb> coloursSeen;
+    for (forecastGraph_t *graph : display.graphs()) {
+        SCOPED_TRACE(graph->title().toStdString());
+        zorvcommon_qt_gui::stripChart_t *chart = graph->graphWidget()->stripChart();
+        const QImage image = chart->grab().toImage();
+        const auto &points = graph->graphWidget()->curve()->data().points;
+        ASSERT_GT(points.size(), 100u);
+        int checked = 0;
+        int faded = 0;
+        std::size_t firstFaded = 0;
+        for (std::size_t i = 1; i + 3 < points.size(); ++i) {
+            // Five points on one pixel row in one colour: no other line
+            // passes between the second and the third, not even the
+            // two-pixel pen of a line that leaves the row a point later.
+            bool run = points[i].color.isValid();
+            const int row = chartPixel(chart, points[i].time, points[i].value).y();
+            for (std::size_t k = i - 1; k <= i + 3 && run; ++k)
+                run = points[k].color == points[i].color &&
+                      chartPixel(chart, points[k].time, points[k].value).y() == row;
+            if (!run)
+                continue;
+            const auto &q = points[i], &r = points[i + 1];
+            ++checked;
+            coloursSeen.insert(r.color.rgb());
+            if (!drawnInFullAt(image, chart, (q.time + r.time) / 2, q.value, r.color) && faded++ == 0)
+                firstFaded = i;
+        }
+        EXPECT_GT(checked, 0);
+        EXPECT_EQ(faded, 0) << "of " << checked << " lines, the first between points " << firstFaded
+                            << " and " << firstFaded + 1;
+    }
+    EXPECT_EQ(coloursSeen,
+              (std::set<QRgb>{QColor(0, 255, 0).rgb(), QColor(255, 255, 0).rgb(), QColor(255, 0, 0).rgb()}));
 }
 
 } // namespace

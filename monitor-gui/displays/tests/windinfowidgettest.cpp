@@ -8,6 +8,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,63 @@ TEST_F(WindRose, SpeedUnitChangeRelabelsWithoutRedrawing)
     EXPECT_EQ(after.speedLabels[0]->toPlainText(), QStringLiteral("19.4"));
     EXPECT_EQ(after.speedLabels[9]->toPlainText(), QStringLiteral("194.4"));
     EXPECT_EQ(after.speedText->toPlainText(), QStringLiteral("19.44 kts"));
+}
+
+// Where the user meets the rose, its texts keep inside the widget: the gauge's
+// labels end before the right edge (a smaller font, down to a floor), the
+// speed text inside its box and the box's whole frame inside the widget, in
+// every speed unit.
+TEST_F(WindRose, TextsAndTheSpeedBoxFitTheWidget)
+{
+    rose.setWindDevice(device);
+    sendSpeed(17.0, T0);
+    sendDirection(85 * Degree, T0);
+    const QSize sizes[] = {{320, 380}, {250, 250}, {600, 450}, {1200, 900}};
+    for (const QSize size : sizes) {
+        rose.resize(size);
+        rose.drawGrid();
+        for (auto unit :
+             {quelt_common_qt::speedUnitKnot, quelt_common_qt::speedUnitKph, quelt_common_qt::speedUnitMps}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2, unit %3")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(int(unit))
+                             .toStdString());
+            guiSettings_t::get()->setSpeedUnit(unit);
+            const roseItems_t items = showAt(T0);
+            ASSERT_EQ(items.speedLabels.size(), 10u);
+            for (const QGraphicsTextItem *label : items.speedLabels) {
+                // From the smallest size the widget is used at on, every
+                // label shows; a narrower gauge hides those that do not fit
+                // even at the floor.
+                if (size.width() >= 320) {
+                    EXPECT_TRUE(label->isVisible()) << label->toPlainText().toStdString();
+                }
+                if (!label->isVisible())
+                    continue;
+                const double margin = label->document()->documentMargin();
+                EXPECT_LE(label->x() + label->boundingRect().width() - margin, size.width())
+                    << label->toPlainText().toStdString();
+                EXPECT_GE(label->font().pointSizeF(), 6.0);
+            }
+            // The frame's one-pixel border lies inside the widget.
+            QGraphicsRectItem *box = nullptr;
+            for (QGraphicsItem *item : rose.scene()->items()) {
+                auto *rect = qgraphicsitem_cast<QGraphicsRectItem *>(item);
+                if (rect && rect->pen().color().alpha() != 0)
+                    box = rect;
+            }
+            ASSERT_NE(box, nullptr);
+            EXPECT_LE(box->rect().right() + 0.5, size.width());
+            EXPECT_LE(box->rect().bottom() + 0.5, size.height());
+            ASSERT_NE(items.speedText, nullptr);
+            const double margin = items.speedText->document()->documentMargin();
+            const double textLeft = items.speedText->x() + margin;
+            const double textRight = items.speedText->x() + items.speedText->boundingRect().width() - margin;
+            EXPECT_GE(textLeft, box->rect().left()) << items.speedText->toPlainText().toStdString();
+            EXPECT_LE(textRight, box->rect().right()) << items.speedText->toPlainText().toStdString();
+        }
+    }
 }
 
 TEST_F(WindRose, ColourChangesReachTheirItems)

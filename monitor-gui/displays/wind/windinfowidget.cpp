@@ -6,16 +6,20 @@
 #include "devicelink/model/dataitem.h"
 #include "devicelink/model/remotedevice.h"
 #include "monitor-gui/displays/displaylabels.h"
+#include "monitor-gui/displays/fontfit.h"
 #include "monitor-gui/displays/polar/gradients.h"
 #include "monitor-gui/frame/guisettings.h"
 
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPen>
+#include <QTextDocument>
 #include <QTransform>
 
 #include <array>
@@ -42,6 +46,13 @@ const int MaxBars = 22;
 const double GaugeMarginPixels = 46.0;
 const double BarGap = 2.0;
 const double RecentSeconds = 3.0;
+// The gauge's labels and the speed text shrink down to this size to fit
+// their room; a text already smaller to fit the box's height keeps its size.
+const double SmallestTextPointSize = 6.0;
+// Least room between a direction label's letters and the rose area's edges.
+const double LabelGap = 2.0;
+// The speed box's border is a line one pixel wide.
+const double BoxPenWidth = 1.0;
 
 const double DirectionLineZ = 0;
 const double DiscZ = 1;
@@ -106,6 +117,31 @@ void fitFontToHeight(QGraphicsTextItem *text, double height)
     text->setFont(font);
 }
 
+// The width of the text itself, without the item's margins.
+double inkWidth(const QGraphicsTextItem *text)
+{
+    return text->boundingRect().width() - 2.0 * text->document()->documentMargin();
+}
+
+// The scene rectangle of the letters of a one-line text, without the item's
+// margins and the font's empty space above and below them.
+QRectF letterRect(const QGraphicsTextItem *text)
+{
+    const QFontMetricsF metrics(text->font());
+    const double margin = text->document()->documentMargin();
+    const QRectF letters =
+        metrics.tightBoundingRect(text->toPlainText()).translated(margin, margin + metrics.ascent());
+    return text->mapRectToScene(letters);
+}
+
+// Keeps the vertical centre of the item where it was while its font changes.
+void setFontKeepingCentre(QGraphicsTextItem *text, const QFont &font)
+{
+    const double centre = text->pos().y() + text->boundingRect().height() / 2.0;
+    text->setFont(font);
+    text->setY(centre - text->boundingRect().height() / 2.0);
+}
+
 template <typename Item> void deleteItems(QGraphicsScene *scene, std::vector<Item *> &items)
 {
     for (Item *item : items) {
@@ -129,6 +165,13 @@ struct windInfoWidget_t::private_t {
     QGraphicsTextItem *directionText = nullptr;
     QGraphicsRectItem *speedBox = nullptr;
     QGraphicsTextItem *speedText = nullptr;
+    // The speed text's font that fills the box's height; narrower room
+    // shrinks a copy of it.
+    QFont speedTextFont;
+    // The room of the gauge's labels: their texts end at the right edge and
+    // stand this far apart.
+    double labelRight = 0.0;
+    double labelSpacing = 0.0;
     quelt_common_qt::speedUnit_t speedUnit = quelt_common_qt::speedUnitKnot;
     std::array<QGraphicsLineItem *, DirectionLineCount> lines{};
     std::array<QGraphicsTextItem *, DirectionLineCount> lineLabels{};
@@ -159,6 +202,7 @@ windInfoWidget_t::windInfoWidget_t(QWidget *parent)
     d->speedText->setZValue(TextZ);
     d->speedText->setDefaultTextColor(textColor());
     s->addItem(d->speedText);
+    d->speedTextFont = d->speedText->font();
 
     const QPen linePen = roundPen(Qt::black, 1.0);
     for (int k = 0; k < DirectionLineCount; ++k) {
@@ -313,12 +357,29 @@ void windInfoWidget_t::drawGrid()
     QPen boxPen(Qt::black);
     boxPen.setCosmetic(true);
     d->speedBox->setPen(boxPen);
-    d->speedBox->setRect(gauge.x() - gauge.width() / 2, gauge.y() + gauge.height() - 2 * barHeight,
-                         1.5 * gauge.width(), 2 * barHeight);
-    fitFontToHeight(d->speedText, d->speedBox->rect().height());
+    const double boxHeight = 2 * barHeight;
+    QRectF box(gauge.x() - gauge.width() / 2, gauge.y() + gauge.height() - boxHeight, 1.5 * gauge.width(),
+               boxHeight);
+    // The box reaches the widget's right and bottom edges, where half of its
+    // border would lie outside: those borders move in by half their width,
+    // so that the whole frame shows. The bars above keep their places.
+    const QRectF inside = sceneRect().adjusted(0, 0, -BoxPenWidth / 2.0, -BoxPenWidth / 2.0);
+    if (box.right() > inside.right())
+        box.setRight(inside.right());
+    if (box.bottom() > inside.bottom())
+        box.setBottom(inside.bottom());
+    d->speedBox->setRect(box);
+    // Fitted to the height from the last height fit, not from a copy
+    // shrunk to fit a text's width.
+    d->speedText->setFont(d->speedTextFont);
+    fitFontToHeight(d->speedText, boxHeight);
+    d->speedTextFont = d->speedText->font();
+    placeSpeedText();
 
     deleteItems(s, d->bars);
     deleteItems(s, d->speedLabels);
+    d->labelRight = sceneRect().right();
+    d->labelSpacing = 2 * (barHeight + BarGap);
     // A widget too low for a bar of any height gets none: with the step
     // h + 2 at or below zero the stack would never reach the top.
     if (barHeight > 0) {
@@ -345,16 +406,40 @@ void windInfoWidget_t::drawGrid()
         line->setTransform(toCentre);
         line->setLine(0, -lineLength, 0, std::trunc(lineLength));
         line->setRotation(45.0 * k);
-        // Just beyond the line's upper end, turned with it.
-        QGraphicsTextItem *label = d->lineLabels[std::size_t(k)];
-        label->adjustSize();
-        const QRectF bounds = label->boundingRect();
-        label->setPos(std::trunc(-bounds.width() / 2), std::trunc(-lineLength - bounds.height()));
     }
+    fitDirectionLabels(roseArea, lineLength);
 
     colorBars();
     colorBubbles();
     updateSpeedLabels();
+}
+
+// Each label stands just beyond its line's upper end, turned with it. The
+// labels share the largest font, down to the floor, at which the letters of
+// every one stay inside the rose's area: a rose narrower than it is high
+// would otherwise put "W" past the widget's edge and "E" against the bars.
+void windInfoWidget_t::fitDirectionLabels(const QRectF &roseArea, double lineLength)
+{
+    const QRectF room = roseArea.adjusted(LabelGap, LabelGap, -LabelGap, -LabelGap);
+    QFont font;
+    // A font given in pixels has no point size of its own.
+    const double largest = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const fontFit_t fit = shrinkFontToFit(largest, SmallestTextPointSize, [&](double size) {
+        font.setPointSizeF(size);
+        bool allInside = true;
+        for (QGraphicsTextItem *label : d->lineLabels) {
+            label->setFont(font);
+            label->adjustSize();
+            const QRectF bounds = label->boundingRect();
+            label->setPos(std::trunc(-bounds.width() / 2), std::trunc(-lineLength - bounds.height()));
+            allInside = allInside && room.contains(letterRect(label));
+        }
+        return allInside;
+    });
+    // A label that does not fit even at the floor is hidden rather than cut
+    // at the widget's edge.
+    for (QGraphicsTextItem *label : d->lineLabels)
+        label->setVisible(fit.fits || room.contains(letterRect(label)));
 }
 
 void windInfoWidget_t::updateDisplayText()
@@ -368,8 +453,31 @@ void windInfoWidget_t::updateDisplayText()
 
     d->speedText->setPlainText(d->speed.valid ? quelt_common_qt::speedString(d->speed.value, d->speedUnit, 2)
                                               : quelt_common_qt::NoDataString);
+    placeSpeedText();
+}
+
+// The speed text fills the box's height; a text too wide for the box at
+// that size takes a smaller font, down to the floor.
+void windInfoWidget_t::placeSpeedText()
+{
     const QRectF box = d->speedBox->rect();
-    d->speedText->setPos(box.left() + (box.width() - d->speedText->boundingRect().width()) / 2, box.top());
+    QFont font = d->speedTextFont;
+    const double fullSize = font.pointSizeF();
+    double size = fullSize;
+    if (fullSize > 0) {
+        // Inside the border on both sides.
+        const double room = box.width() - 2.0 * BoxPenWidth;
+        size = shrinkFontToFit(fullSize, qMin(fullSize, SmallestTextPointSize), [&](double tried) {
+                   font.setPointSizeF(tried);
+                   d->speedText->setFont(font);
+                   return inkWidth(d->speedText) <= room;
+               }).pointSize;
+    }
+    const QRectF text = d->speedText->boundingRect();
+    // A text that fills the box's height starts at its top; a smaller one
+    // stands in the middle.
+    const double top = size < fullSize ? box.top() + (box.height() - text.height()) / 2 : box.top();
+    d->speedText->setPos(box.left() + (box.width() - text.width()) / 2, top);
 }
 
 void windInfoWidget_t::updateSpeedLabels()
@@ -379,6 +487,38 @@ void windInfoWidget_t::updateSpeedLabels()
             quelt_common_qt::convertSpeed(10.0 * double(j + 1), quelt_common_qt::speedUnitMps, d->speedUnit);
         d->speedLabels[j]->setPlainText(QString::number(value, 'f', 1));
     }
+    fitSpeedLabels();
+}
+
+// The labels share the largest font, down to the floor, at which every one
+// ends before the widget's right edge and is no taller than the room
+// between two labels. A label that does not fit even so is hidden rather
+// than cut at the edge.
+bool windInfoWidget_t::speedLabelFits(const QGraphicsTextItem *label) const
+{
+    const QFontMetricsF metrics(label->font());
+    return label->x() + label->document()->documentMargin() + inkWidth(label) <= d->labelRight &&
+           metrics.height() <= d->labelSpacing;
+}
+
+void windInfoWidget_t::fitSpeedLabels()
+{
+    if (d->speedLabels.empty())
+        return;
+    QFont font;
+    // A font given in pixels has no point size of its own.
+    const double largest = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const fontFit_t fit = shrinkFontToFit(largest, SmallestTextPointSize, [&](double size) {
+        font.setPointSizeF(size);
+        bool allFit = true;
+        for (QGraphicsTextItem *label : d->speedLabels) {
+            setFontKeepingCentre(label, font);
+            allFit = allFit && speedLabelFits(label);
+        }
+        return allFit;
+    });
+    for (QGraphicsTextItem *label : d->speedLabels)
+        label->setVisible(fit.fits || speedLabelFits(label));
 }
 
 void windInfoWidget_t::clearBars()

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+class QGraphicsTextItem;
+class QRectF;
+
 namespace quelt_common_qt
 {
 class remoteDevice_t;
@@ -54,8 +57,12 @@ private slots:
     void handleWindDeviceDestroyed();
 
 private:
+    void fitDirectionLabels(const QRectF &roseArea, double lineLength);
     void updateDisplayText();
+    void placeSpeedText();
     void updateSpeedLabels();
+    void fitSpeedLabels();
+    bool speedLabelFits(const QGraphicsTextItem *label) const;
     void colorBars();
     void clearBars();
     void colorBubbles();

@@ -72,8 +72,9 @@ TEST(DeltaSeries, FiguresFromStoredRunsMatchTheInMemoryOnes)
             for (double value : values)
                 series.append(value);
             EXPECT_EQ(series.size(), qsizetype(values.size()));
-            if (chunk < qsizetype(values.size()))
+            if (chunk < qsizetype(values.size())) {
                 EXPECT_GT(series.storedValues(), 0);
+            }
             deltaStats_t stats;
             ASSERT_TRUE(stats.compute(series));
             expectSameFigures(stats, inMemoryFigures(values));

@@ -1,5 +1,6 @@
 // Replies of the inertial/acoustic device: the factory's choice of class and
 // the getters over sentences built with their checksums here.
+#include "decoding/framework/nmeafield.h"
 #include "decoding/framework/nmeaformat.h"
 #include "decoding/framework/tests/nmeatestutil.h"
 #include "protocols/ins/devicenmeamsgfactory.h"
@@ -9,6 +10,8 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
 
 using namespace tobrin;
 
@@ -60,7 +63,7 @@ TEST_P(replyKind, factoryMakesTheReplyOfTheKeyword)
         return;
     }
     ASSERT_NE(parsed->reply, nullptr);
-    EXPECT_EQ(static_cast<int>(parsed->reply->deviceType()), GetParam().type);
+    EXPECT_EQ(static_cast<int>(parsed->reply->deviceNmeaMsgType()), GetParam().type);
     EXPECT_EQ(parsed->reply->type(), quelt::unknown);
 }
 
@@ -103,7 +106,7 @@ TEST(insReplies, velocityAndCopies)
     ASSERT_TRUE(reply->decodeVelocity(velocity));
     EXPECT_DOUBLE_EQ(velocity, 1.25);
     const insVelocityMsg_t copy(*reply);
-    EXPECT_EQ(copy.deviceType(), VELOCITY);
+    EXPECT_EQ(copy.deviceNmeaMsgType(), VELOCITY);
     EXPECT_TRUE(copy.decodeVelocity(velocity));
 }
 
@@ -193,6 +196,59 @@ TEST(insReplies, portsAndYesNo)
     unsigned address = 0;
     ASSERT_TRUE(as<insOutputPortMsg_t>(*parsed)->decodeAddress(address));
     EXPECT_EQ(address, 0xC0A80114u);
+}
+
+// The shared readers of the reply base take the field itself, so that a
+// reply can hand them any field it has found.
+class fieldReader_t : public deviceNmeaMsg_t
+{
+public:
+    explicit fieldReader_t(const quelt::nmeaFormat_t &format) : deviceNmeaMsg_t(STS, format) {}
+    using deviceNmeaMsg_t::decodeOptions;
+    using deviceNmeaMsg_t::decodeYesNo;
+};
+
+TEST(insReplies, yesNoReadsTheGivenField)
+{
+    const quelt::nmeaFormat_t format;
+    const fieldReader_t reader(format);
+    struct {
+        const char *text;
+        bool ok;
+        bool value;
+    } cases[] = {
+        {"YES", true, true},    {"NO", true, false}, {"yes", false, false},
+        {"YESS", false, false}, {"", false, false},  {"N", false, false},
+    };
+    for (const auto &c : cases) {
+        for (bool before : {false, true}) {
+            bool value = before;
+            EXPECT_EQ(reader.decodeYesNo(quelt::nmeaField_t(std::string(c.text)), value), c.ok) << c.text;
+            // A field that fails leaves the flag as it was.
+            EXPECT_EQ(value, c.ok ? c.value : before) << c.text;
+        }
+    }
+}
+
+TEST(insReplies, optionsSplitTheGivenField)
+{
+    const quelt::nmeaFormat_t format;
+    const fieldReader_t reader(format);
+    struct {
+        const char *text;
+        char separator;
+        std::set<std::string> options;
+    } cases[] = {
+        {"OK-SCR1-NOPPS2", '-', {"NOPPS2", "OK", "SCR1"}},
+        {"-ALG--ALG-SEC-", '-', {"ALG", "SEC"}},
+        {"", '-', {}},
+        {"---", '-', {}},
+        {"A B-C", ' ', {"A", "B-C"}},
+        {"NOINIT", '-', {"NOINIT"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reader.decodeOptions(quelt::nmeaField_t(std::string(c.text)), c.separator), c.options)
+            << c.text;
 }
 
 TEST(insReplies, macAddressNeedsTwelveHexDigits)

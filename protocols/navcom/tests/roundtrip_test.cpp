@@ -737,7 +737,10 @@ void expect_independent_copies(const std::function<void(Builder &)> &configure,
     EXPECT_EQ(test::built(copied), expected);
     EXPECT_EQ(test::built(assigned), expected);
     assigned = copied;
-    assigned = assigned;
+    // Assigning a builder to itself keeps its data. Through a reference, so
+    // that the compiler does not take the self-assignment for a slip.
+    const Builder &self = assigned;
+    assigned = self;
     EXPECT_EQ(test::built(assigned), expected);
 }
 
