@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimeZone>
 #include <QWindow>
 
@@ -811,6 +812,38 @@ TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
     EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
     EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
     expectWholeFilesOfAnUnfinishedRun(QStringLiteral("long"), 20000);
+}
+
+// An output that cannot be opened (a folder stands where the CSV file goes)
+// ends the run with the session's error box. Its text names the file by its
+// full path: the box is the wrapping one, so that the path reads whole.
+TEST_F(endToEndTest_t, AnOutputThatCannotBeOpenedIsShownInTheWrappingBox)
+{
+    const QString folder = path(QStringLiteral("harbour-survey-2024-receiver-logs-day-017-static-occupation-"
+                                               "of-the-control-mark"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/run.csv")));
+    const QString input = folder + QStringLiteral("/run.cyrrel");
+    writeRecording(input, 10);
+    openWindow();
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt});
+    pressProcessData();
+    corvel::overwriteConfirmDialog_t *overwrite = waitForOverwriteQuestion();
+    ASSERT_NE(overwrite, nullptr);
+
+    QString text;
+    QString title;
+    bool wrapping = false;
+    corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title, [&wrapping](QMessageBox *box) {
+        const auto *area = box->findChild<QTextEdit *>(QStringLiteral("longText"));
+        wrapping = area && area->isVisible() && area->toPlainText() == box->text();
+    });
+    overwrite->accept();
+    ASSERT_TRUE(waitFor([&text]() { return !text.isEmpty(); })) << m_messages.join('\n').toStdString();
+    EXPECT_EQ(title, QStringLiteral("Error"));
+    EXPECT_TRUE(text.contains(folder + QStringLiteral("/run.csv"))) << text.toStdString();
+    EXPECT_TRUE(wrapping);
+    EXPECT_TRUE(m_messages.contains(text));
 }
 
 // The progress window belongs to the hidden display widget; it is tied to
