@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <climits>
+#include <limits>
 
 namespace quelt_common_qt_gui
 {
@@ -19,11 +19,14 @@ namespace
 // known.
 const QSize DefaultFrame(16, 48);
 
-// Distance of a point from a rectangle, 0 inside it.
-int distance(const QPoint &point, const QRect &rect)
+// Distance of a point from a rectangle, 0 inside it; in 64 bits, so that
+// no position a window can have overflows it.
+qint64 distance(const QPoint &point, const QRect &rect)
 {
-    const int dx = std::max({rect.left() - point.x(), 0, point.x() - rect.right()});
-    const int dy = std::max({rect.top() - point.y(), 0, point.y() - rect.bottom()});
+    const qint64 dx =
+        std::max<qint64>({qint64(rect.left()) - point.x(), 0, qint64(point.x()) - rect.right()});
+    const qint64 dy =
+        std::max<qint64>({qint64(rect.top()) - point.y(), 0, qint64(point.y()) - rect.bottom()});
     return dx + dy;
 }
 
@@ -59,9 +62,9 @@ QScreen *landingScreen(const QWidget &window, const QRect &frameRect)
     if (QScreen *screen = QGuiApplication::screenAt(centre))
         return screen;
     QScreen *nearest = nullptr;
-    int nearestDistance = INT_MAX;
+    qint64 nearestDistance = std::numeric_limits<qint64>::max();
     for (QScreen *screen : QGuiApplication::screens()) {
-        const int d = distance(centre, screen->geometry());
+        const qint64 d = distance(centre, screen->geometry());
         if (d < nearestDistance) {
             nearest = screen;
             nearestDistance = d;

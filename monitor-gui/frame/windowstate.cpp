@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace quelt_common_qt_gui
@@ -23,12 +24,14 @@ const std::string WidthKey = "width";
 const std::string HeightKey = "height";
 const std::string MaximizedKey = "maximized";
 
-// Missing or empty texts count as 0, as a C atoi reads them.
+// Missing or empty texts count as 0, as a C atoi reads them; a number
+// beyond the limit, however long, counts as the limit.
 int readInteger(zorvconfig::config_t &config, const std::string &key)
 {
     std::string text;
     config.get(key, text);
-    return std::atoi(text.c_str());
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return int(std::clamp<long long>(value, -GeometryLimit, GeometryLimit));
 }
 
 } // namespace
@@ -47,32 +50,40 @@ void save(const QWidget &window, zorvconfig::config_t &config, const settingsKey
     config.set(key(MaximizedKey), window.isMaximized());
 }
 
-bool load(QWidget &window, zorvconfig::config_t &config, const settingsKeyFunction_t &key)
+bool read(zorvconfig::config_t &config, const settingsKeyFunction_t &key, savedWindow_t &saved)
 {
     bool open = false;
     if (!config.get(key(OpenKey), open))
         return false;
+    saved.open = open;
+    saved.left = readInteger(config, key(LeftKey));
+    saved.top = readInteger(config, key(TopKey));
+    saved.width = readInteger(config, key(WidthKey));
+    saved.height = readInteger(config, key(HeightKey));
+    saved.maximized = false;
+    config.get(key(MaximizedKey), saved.maximized);
+    return true;
+}
 
-    const int left = readInteger(config, key(LeftKey));
-    const int top = readInteger(config, key(TopKey));
-    const int width = readInteger(config, key(WidthKey));
-    const int height = readInteger(config, key(HeightKey));
-    bool maximized = false;
-    config.get(key(MaximizedKey), maximized);
+bool load(QWidget &window, zorvconfig::config_t &config, const settingsKeyFunction_t &key)
+{
+    savedWindow_t saved;
+    if (!read(config, key, saved))
+        return false;
 
-    if (left < 1 && top < 1)
+    if (saved.left < 1 && saved.top < 1)
         window.move(50, 50);
     else
-        window.move(left, top);
-    if (width > 0 && height > 0)
-        window.resize(width, height);
+        window.move(saved.left, saved.top);
+    if (saved.width > 0 && saved.height > 0)
+        window.resize(saved.width, saved.height);
     // Saved at another screen scale, or on a screen that is gone, the
     // geometry may lie beside or beyond the screen the window lands on.
     screenFit::fitToScreen(window);
 
-    if (!open)
+    if (!saved.open)
         window.hide();
-    else if (maximized)
+    else if (saved.maximized)
         window.showMaximized();
     else
         window.showNormal();

@@ -23,6 +23,28 @@ using settingsKeyFunction_t = std::function<std::string(const std::string &)>;
 namespace windowState
 {
 
+// The largest distance, in pixels, that a saved position or size may have
+// from 0. Far beyond any arrangement of screens, and small enough that sums
+// of positions and sizes (the screen fitting's arithmetic) never overflow.
+constexpr int GeometryLimit = 1000000;
+
+// One window's entries of the settings file, as read.
+struct savedWindow_t {
+    bool open = false;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+};
+
+// Reads the entries save() wrote. The numbers are read as a C atoi reads
+// them (an empty or missing text counts as 0), but a number beyond
+// GeometryLimit either way, as a damaged or hand-edited file may hold,
+// counts as GeometryLimit. Returns false, with `saved` untouched, when the
+// settings hold no "open" entry.
+bool read(zorvconfig::config_t &config, const settingsKeyFunction_t &key, savedWindow_t &saved);
+
 // Writes "open", "left" and "top" (only when positive), "width", "height"
 // and "maximized".
 void save(const QWidget &window, zorvconfig::config_t &config, const settingsKeyFunction_t &key);

@@ -40,6 +40,10 @@ void helpManager_t::setContext(context_t *context)
 {
     d->dropHelpDialog();
     d->helpDialog = new dlgHelp_t(context, nullptr);
+    // Without a parent the browser would count as a window of its own: left
+    // open, it would keep the program running, unseen, after the main
+    // window has closed. The main window's close ends the program.
+    d->helpDialog->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void helpManager_t::showHelp(QString page_)

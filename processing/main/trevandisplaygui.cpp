@@ -1,5 +1,6 @@
 #include "processing/main/trevandisplaygui.h"
 
+#include "monitor-gui/frame/windoworder.h"
 #include "processing/app/context.h"
 #include "processing/app/graphdisplaygui.h"
 #include "processing/app/graphgenerationprogressdialog.h"
@@ -118,8 +119,28 @@ corvel::graphGenerationSession_t *trevanDisplayGui_t::startGeneration()
             &corvel::graphGenerationProgressDialog_t::setPercentDone);
     connect(d->progress, &corvel::graphGenerationProgressDialog_t::cancelled, d->generation,
             &corvel::graphGenerationSession_t::cancel);
-    d->progress->show();
+    showProgress();
     return d->generation;
+}
+
+void trevanDisplayGui_t::showProgress()
+{
+    // The first generation starts before the graphs window holds this
+    // widget: shown then, the progress window would end up behind the
+    // graphs window. It waits until the widget is on screen (showEvent).
+    if (!d->generation || !d->progress || !isVisible())
+        return;
+    quelt_common_qt_gui::windowOrder::keepAbove(*d->progress, window());
+    d->progress->show();
+    d->progress->raise();
+}
+
+void trevanDisplayGui_t::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // After the window that holds this widget is on screen, not within its
+    // own show.
+    QMetaObject::invokeMethod(this, &trevanDisplayGui_t::showProgress, Qt::QueuedConnection);
 }
 
 corvel::graphSaveDialog_t *trevanDisplayGui_t::saveDialog()

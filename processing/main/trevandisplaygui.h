@@ -43,7 +43,13 @@ public slots:
     void handleGraphGenerationFinished();
     void graphSavesFinished();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Shows the progress window of a running generation above the window
+    // that holds this widget, once that window is on screen.
+    void showProgress();
     // The new generation run, or null while one is running.
     corvel::graphGenerationSession_t *startGeneration();
     // The new save dialog, or null while a save is running.

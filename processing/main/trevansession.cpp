@@ -4,6 +4,7 @@
 #include "devicelink/helpers/timeutil.h"
 #include "monitor-gui/frame/longtextbox.h"
 #include "monitor-gui/frame/screenfit.h"
+#include "monitor-gui/frame/windoworder.h"
 #include "processing/app/datathread.h"
 #include "processing/app/devicestore.h"
 #include "processing/app/dlggraphs.h"
@@ -280,7 +281,12 @@ void trevanSession_t::startProcessing()
     d->state = stateProcessing;
     d->runFailed = false;
     d->progressDialog->setPercentDone(0);
-    quelt_common_qt_gui::screenFit::centreOver(*d->progressDialog, qobject_cast<QWidget *>(parent()));
+    // Its parent, the display widget, stays hidden until the graphs are
+    // shown: the window is tied to the main window instead, so that it stays
+    // in front of it for the whole run, whatever the user clicks there.
+    QWidget *mainWindow = qobject_cast<QWidget *>(parent());
+    quelt_common_qt_gui::screenFit::centreOver(*d->progressDialog, mainWindow);
+    quelt_common_qt_gui::windowOrder::keepAbove(*d->progressDialog, mainWindow);
     d->progressDialog->show();
     emit processingChanged(true);
 

@@ -94,6 +94,29 @@ TEST(errorText, collectedLinesGoIntoOneWarningBox)
     }
 }
 
+// Error lines name files by their full paths: the box is the wrapping one,
+// so that a long path reads whole inside it.
+TEST(errorText, longLinesWrapInsideTheBox)
+{
+    recordingManager_t manager;
+    errorText_t errors;
+    const QString line = QStringLiteral("Failed to open /home/surveyor/projects/harbour-survey-2024/"
+                                        "receiver-logs/day-017-static-occupation-of-the-control-mark/"
+                                        "run_sat_qaqc.csv: Permission denied");
+    errors << line;
+    errors.report();
+    ASSERT_EQ(manager.shown.size(), 1);
+    auto *box = qobject_cast<QMessageBox *>(manager.shown.at(0).data());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), line);
+    auto *area = box->findChild<QTextEdit *>(QStringLiteral("longText"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->toPlainText(), box->text());
+    box->accept();
+    deliverDeferredDeletes();
+    deliverDeferredDeletes();
+}
+
 TEST(errorText, showsTheBoxItselfWithoutAManager)
 {
     ASSERT_EQ(dialogPageManager_t::get(), nullptr);

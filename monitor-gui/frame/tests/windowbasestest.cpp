@@ -1,10 +1,12 @@
 #include "monitor-gui/frame/pardixdialog.h"
 #include "monitor-gui/frame/pardixmainwindow.h"
 #include "monitor-gui/frame/screenfit.h"
+#include "monitor-gui/frame/windowstate.h"
 #include "testsupport/qstringprinter.h"
 
 #include "base/config/config.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -263,6 +265,92 @@ TEST(windowSettings, restoredGeometryLargerThanAndBesideTheScreenIsFitted)
     };
 
     pardixMainWindow_t window;
+    window.loadSettings(config);
+    expectOnScreen(window, "main window");
+
+    countingDialog_t dialog;
+    dialog.setTitle("Messages");
+    dialog.loadSettings(config, -1);
+    expectOnScreen(dialog, "dialog");
+}
+
+// A damaged or hand-edited settings file: numbers are read as atoi reads
+// them, but none lies beyond the geometry limit, so that no sum of position
+// and size overflows.
+TEST(windowSettings, savedNumbersAreReadWithinTheGeometryLimit)
+{
+    using quelt_common_qt_gui::windowState::GeometryLimit;
+    const struct {
+        const char *text;
+        int expected;
+    } cases[] = {
+        {"120", 120},
+        {"-35", -35},
+        {"", 0},
+        {"  +42px", 42},
+        {"words", 0},
+        {"1000000", GeometryLimit},
+        {"2147483000", GeometryLimit},
+        {"2147483647", GeometryLimit},
+        {"-2147483648", -GeometryLimit},
+        {"99999999999999999999999", GeometryLimit},
+        {"-99999999999999999999999", -GeometryLimit},
+    };
+    for (const auto &c : cases) {
+        zorvconfig::config_t config;
+        config.set("open", true);
+        for (const char *key : {"left", "top", "width", "height"})
+            config.set(key, std::string(c.text));
+        quelt_common_qt_gui::windowState::savedWindow_t saved;
+        ASSERT_TRUE(quelt_common_qt_gui::windowState::read(
+            config, [](const std::string &key) { return key; }, saved))
+            << c.text;
+        EXPECT_TRUE(saved.open) << c.text;
+        EXPECT_EQ(saved.left, c.expected) << c.text;
+        EXPECT_EQ(saved.top, c.expected) << c.text;
+        EXPECT_EQ(saved.width, c.expected) << c.text;
+        EXPECT_EQ(saved.height, c.expected) << c.text;
+    }
+    zorvconfig::config_t withoutOpen;
+    withoutOpen.set("left", 10);
+    quelt_common_qt_gui::windowState::savedWindow_t untouched;
+    untouched.left = 7;
+    EXPECT_FALSE(quelt_common_qt_gui::windowState::read(
+        withoutOpen, [](const std::string &key) { return key; }, untouched));
+    EXPECT_EQ(untouched.left, 7);
+}
+
+// The file as a damaged one holds it: a position near the largest int. The
+// main window and a dialog come back on the screen (under the sanitizers
+// also without an overflow on the way).
+TEST(windowSettings, aPositionNearTheLargestIntComesBackOnTheScreen)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("setting.ini"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("mw_open='true'\nmw_left='2147483000'\nmw_top='2147483000'\nmw_width='850'\n"
+                  "mw_height='450'\nmw_maximized='false'\n"
+                  "mw_messages_open='true'\nmw_messages_left='2147483647'\nmw_messages_top='2147483647'\n"
+                  "mw_messages_width='2147483647'\nmw_messages_height='2147483647'\n");
+    }
+    zorvconfig::config_t config;
+    ASSERT_TRUE(config.read(file.toStdString()));
+
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto expectOnScreen = [&available](const QWidget &window, const char *what) {
+        EXPECT_TRUE(window.isVisible()) << what;
+        const QRect outer(window.pos(),
+                          window.size() + quelt_common_qt_gui::screenFit::frameAllowance(window));
+        EXPECT_TRUE(available.contains(outer))
+            << what << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    };
+
+    struct mainWindow_t : pardixMainWindow_t {
+        std::string outputKey(const std::string &key) override { return "mw_" + key; }
+    } window;
     window.loadSettings(config);
     expectOnScreen(window, "main window");
 

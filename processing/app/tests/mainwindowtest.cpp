@@ -1,6 +1,7 @@
 #include "base/config/config.h"
 #include "processing/app/basemainwindow.h"
 #include "processing/app/context.h"
+#include "processing/app/dlghelp.h"
 #include "processing/app/dlgmessages.h"
 #include "processing/app/session.h"
 #include "processing/app/tests/testhelpers.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -28,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -385,4 +388,82 @@ TEST_F(mainWindowTest_t, WindowsRestoredLargerThanAndBesideTheScreenComeBackOnIt
     }
     ASSERT_NE(clear, nullptr);
     EXPECT_TRUE(onScreen(clear));
+}
+
+// The start-up reads a damaged settings file, as the user may meet it: a
+// position near the largest int. The window and the Messages window come
+// back on the screen (under the sanitizers without an overflow on the way).
+TEST_F(mainWindowTest_t, ADamagedSettingsFileStillPutsTheWindowOnTheScreen)
+{
+    QDir().mkpath(m_dir.path() + QStringLiteral("/userdata"));
+    {
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mw_open='true'\nmw_left='2147483000'\nmw_top='2147483000'\nmw_width='850'\n"
+                   "mw_height='450'\nmw_maximized='false'\nmw_messages_open='true'\n"
+                   "mw_messages_left='2147483000'\nmw_messages_top='2147483000'\n"
+                   "mw_messages_width='2147483000'\nmw_messages_height='2147483000'\n");
+    }
+    makeWindow();
+    QCoreApplication::processEvents();
+
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto onScreen = [&available](const QWidget *widget) {
+        return available.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    };
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(onScreen(processData()));
+    dlgMessages_t *messages = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<dlgMessages_t *>(widget))
+            messages = dialog;
+    }
+    ASSERT_NE(messages, nullptr);
+    EXPECT_TRUE(messages->isVisible());
+    EXPECT_TRUE(available.contains(messages->geometry())) << messages->x() << "," << messages->y();
+}
+
+// The help window has no parent: a window of its own. Quitting while it is
+// open (Ctrl+Q, Yes) still ends the program; before, every window closed
+// and the process ran on unseen.
+TEST_F(mainWindowTest_t, QuittingWithHelpOpenEndsTheProgram)
+{
+    makeWindow();
+    QAction *help = nullptr;
+    QAction *quit = nullptr;
+    for (QAction *action : m_window->findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Help..."))
+            help = action;
+        else if (action->text() == QStringLiteral("&Quit"))
+            quit = action;
+    }
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(quit, nullptr);
+    help->trigger();
+    QPointer<dlgHelp_t> helpWindow;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<dlgHelp_t *>(widget); dialog && dialog->isVisible())
+            helpWindow = dialog;
+    }
+    ASSERT_FALSE(helpWindow.isNull());
+    EXPECT_EQ(helpWindow->parentWidget(), nullptr);
+
+    // Quit as the user does, from the running program's event loop. A loop
+    // that would never end is stopped by the guard, with another code.
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, quit, [quit]() {
+        corvel_test::answerNextMessageBox(QMessageBox::Yes);
+        quit->trigger();
+    });
+    const int GuardExitCode = 99;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(GuardExitCode); });
+    guard.start(60000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(lastClosed.count(), 1);
+    // The main window went, and the help window with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_window.isNull());
+    EXPECT_TRUE(helpWindow.isNull());
 }

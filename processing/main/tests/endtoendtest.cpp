@@ -36,6 +36,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimeZone>
 #include <QWindow>
 
@@ -815,6 +816,92 @@ TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
     EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
     EXPECT_FALSE(m_messages.contains(QStringLiteral("Processing complete")));
     expectWholeFilesOfAnUnfinishedRun(QStringLiteral("long"), 20000);
+}
+
+// An output that cannot be opened (a folder stands where the CSV file goes)
+// ends the run with the session's error box. Its text names the file by its
+// full path: the box is the wrapping one, so that the path reads whole.
+TEST_F(endToEndTest_t, AnOutputThatCannotBeOpenedIsShownInTheWrappingBox)
+{
+    const QString folder = path(QStringLiteral("harbour-survey-2024-receiver-logs-day-017-static-occupation-"
+                                               "of-the-control-mark"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/run.csv")));
+    const QString input = folder + QStringLiteral("/run.cyrrel");
+    writeRecording(input, 10);
+    openWindow();
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt});
+    pressProcessData();
+    corvel::overwriteConfirmDialog_t *overwrite = waitForOverwriteQuestion();
+    ASSERT_NE(overwrite, nullptr);
+
+    QString text;
+    QString title;
+    bool wrapping = false;
+    corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title, [&wrapping](QMessageBox *box) {
+        const auto *area = box->findChild<QTextEdit *>(QStringLiteral("longText"));
+        wrapping = area && area->isVisible() && area->toPlainText() == box->text();
+    });
+    overwrite->accept();
+    ASSERT_TRUE(waitFor([&text]() { return !text.isEmpty(); })) << m_messages.join('\n').toStdString();
+    EXPECT_EQ(title, QStringLiteral("Error"));
+    EXPECT_TRUE(text.contains(folder + QStringLiteral("/run.csv"))) << text.toStdString();
+    EXPECT_TRUE(wrapping);
+    EXPECT_TRUE(m_messages.contains(text));
+}
+
+// The progress window belongs to the hidden display widget; it is tied to
+// the main window, so that it stays in front of it for the whole run: when
+// the user clicks the main window, and after No to "close Trevan?". It
+// stands centred over a main window away from the screen's centre.
+TEST_F(endToEndTest_t, TheProgressWindowStaysAboveTheMainWindowForTheWholeRun)
+{
+    const QString input = path(QStringLiteral("long.cyrrel"));
+    writeRecording(input, 20000);
+    openWindow();
+    const QRect screen = m_window->screen()->availableGeometry();
+    m_window->resize(screen.width() / 2, screen.height() / 2);
+    m_window->move(screen.topLeft() + QPoint(10, 10));
+    const QRect over = m_window->frameGeometry();
+    ASSERT_TRUE(screen.contains(over));
+    ASSERT_GT((over.center() - screen.center()).manhattanLength(), 100);
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt});
+    pressProcessData();
+
+    corvel::processingProgressDialog_t *progress = waitForProgress();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(dataThreadRuns());
+    const QRect shown = progress->frameGeometry();
+    EXPECT_NEAR(shown.center().x(), over.center().x(), 30);
+    EXPECT_NEAR(shown.center().y(), over.center().y(), 30);
+
+    const auto expectAboveTheMainWindow = [&](const char *when) {
+        EXPECT_TRUE(progress->isVisible()) << when;
+        ASSERT_NE(progress->windowHandle(), nullptr) << when;
+        EXPECT_EQ(progress->windowHandle()->transientParent(), m_window->windowHandle()) << when;
+    };
+    expectAboveTheMainWindow("shown");
+    // Shown last, it is the window the user has in front.
+    if (QApplication::activeWindow()) {
+        EXPECT_TRUE(progress->isActiveWindow());
+    }
+
+    // The user clicks the main window.
+    m_window->activateWindow();
+    QCoreApplication::processEvents();
+    expectAboveTheMainWindow("main window clicked");
+
+    // ... and answers No to closing it.
+    corvel_test::answerNextMessageBox(QMessageBox::No);
+    m_window->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_window.isNull());
+    expectAboveTheMainWindow("No to closing");
+    EXPECT_TRUE(dataThreadRuns());
+
+    button(progress, QStringLiteral("Cancel"))->click();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing cancelled")));
 }
 
 // The reference of Static Known left at 0, 0: the run goes ahead as before,

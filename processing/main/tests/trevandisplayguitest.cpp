@@ -1,7 +1,9 @@
 #include "processing/main/trevandisplaygui.h"
 
 #include "processing/app/context.h"
+#include "processing/app/dlggraphs.h"
 #include "processing/app/graphdisplaygui.h"
+#include "processing/app/graphgenerationprogressdialog.h"
 #include "processing/app/graphgenerationsession.h"
 #include "processing/app/graphsavedialog.h"
 #include "processing/app/tests/testhelpers.h"
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -264,4 +267,52 @@ TEST_F(displayGuiTest_t, OneSaveAtATimeAndDoneEndsTheSession)
     EXPECT_EQ(finished.count(), 0);
     button(gui, QStringLiteral("Done"))->click();
     EXPECT_EQ(finished.count(), 1);
+}
+
+// The first generation starts before the graphs window holds the widget.
+// Its progress window waits for that window and then stands above it, for
+// as long as the generation runs; a later generation's at once.
+TEST_F(displayGuiTest_t, TheProgressWindowStandsAboveTheGraphsWindow)
+{
+    // Long enough that the generation still runs when the window shows: the
+    // reader keeps no more than a few thousand lines ahead of the painters,
+    // which only draw while events are handled.
+    QByteArray longFile = PvtFile.left(PvtFile.indexOf('\n') + 1);
+    for (int i = 0; i < 30000; ++i)
+        longFile += QByteArray::number(1700000000 + i) + ".000,11/14/2023 22:13:20.000,0.10,0.20,0.22,\n";
+    write(path("run/day1.csv"), longFile);
+    write(m_context->appDataDir() + QStringLiteral("graphs.cfg"), GraphsFile);
+
+    auto *gui = new trevanDisplayGui_t(m_context.get(), QStringLiteral("yorra"));
+    QSignalSpy messages(gui, &trevanDisplayGui_t::message);
+    ASSERT_TRUE(gui->setGraphContext(&m_graphContext));
+    auto *progress = gui->findChild<corvel::graphGenerationProgressDialog_t *>();
+    ASSERT_NE(progress, nullptr);
+    // Not yet: shown now it would stand behind the graphs window to come.
+    EXPECT_FALSE(progress->isVisible());
+
+    corvel::dlgGraphs_t window(gui);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([progress]() { return progress->isVisible(); }, 20000));
+    EXPECT_FALSE(texts(messages).contains(QStringLiteral("Graph generation finished")));
+    EXPECT_EQ(progress->window(), progress);
+    ASSERT_NE(progress->windowHandle(), nullptr);
+    EXPECT_EQ(progress->windowHandle()->transientParent(), window.windowHandle());
+    // Shown after the graphs window, it is the one the user has in front.
+    if (QApplication::activeWindow()) {
+        EXPECT_TRUE(progress->isActiveWindow());
+    }
+    ASSERT_TRUE(waitForGeneration(messages)) << texts(messages).join('\n').toStdString();
+    EXPECT_FALSE(progress->isVisible());
+
+    // A page's "Regenerate" while the graphs window is on screen: at once.
+    auto *page = qobject_cast<corvel::graphDisplayGui_t *>(
+        gui->findChild<QStackedWidget *>(QStringLiteral("pageStack"))->currentWidget());
+    ASSERT_NE(page, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    messages.clear();
+    emit page->regenerate();
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->windowHandle()->transientParent(), window.windowHandle());
+    ASSERT_TRUE(waitForGeneration(messages));
 }
