@@ -234,7 +234,11 @@ void trevanSession_t::start()
     // same files: the question says when they hold the other one's results.
     d->overwriteDialog->setOtherRecording(corvel::recordingOfOutputs::other(existing.values(), d->inputPath),
                                           corvel::recordingOfOutputs::fileName(d->inputPath));
-    quelt_common_qt_gui::screenFit::centreOver(*d->overwriteDialog, qobject_cast<QWidget *>(parent()));
+    // Like the progress window: its parent, the display widget, is hidden, so
+    // the question is tied to the main window to stay in front of it.
+    QWidget *mainWindow = qobject_cast<QWidget *>(parent());
+    quelt_common_qt_gui::screenFit::centreOver(*d->overwriteDialog, mainWindow);
+    quelt_common_qt_gui::windowOrder::keepAbove(*d->overwriteDialog, mainWindow);
     d->overwriteDialog->show();
 }
 

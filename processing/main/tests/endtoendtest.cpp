@@ -1053,6 +1053,8 @@ TEST_F(endToEndTest_t, TheOverwriteQuestionNamesAnotherRecordingsResults)
         EXPECT_NEAR(dialog->frameGeometry().center().x(), mainCentre.x(), 30);
         EXPECT_NEAR(dialog->frameGeometry().center().y(), mainCentre.y(), 30);
         EXPECT_TRUE(screen.contains(dialog->frameGeometry()));
+        ASSERT_NE(dialog->windowHandle(), nullptr);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), m_window->windowHandle());
 
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
         if (!c.enterOverwrites) {
