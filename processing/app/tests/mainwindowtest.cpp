@@ -105,6 +105,22 @@ protected:
 
     QString settingsFile() const { return m_dir.path() + QStringLiteral("/userdata/setting.ini"); }
 
+    // Whether the whole widget lies on the screen's available area.
+    static bool onScreen(const QWidget *widget)
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        return available.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    }
+    // The Messages window the main window restores with it, if any.
+    static dlgMessages_t *messagesWindow()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<dlgMessages_t *>(widget))
+                return dialog;
+        }
+        return nullptr;
+    }
+
     template <typename T> T *child(const char *name) const
     {
         return m_window->findChild<T *>(QString::fromLatin1(name));
@@ -369,16 +385,9 @@ TEST_F(mainWindowTest_t, WindowsRestoredLargerThanAndBesideTheScreenComeBackOnIt
     makeWindow();
     QCoreApplication::processEvents();
 
-    const auto onScreen = [&available](const QWidget *widget) {
-        return available.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
-    };
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_TRUE(onScreen(processData()));
-    dlgMessages_t *messages = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<dlgMessages_t *>(widget))
-            messages = dialog;
-    }
+    dlgMessages_t *messages = messagesWindow();
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(messages->isVisible());
     QPushButton *clear = nullptr;
@@ -408,16 +417,9 @@ TEST_F(mainWindowTest_t, ADamagedSettingsFileStillPutsTheWindowOnTheScreen)
     QCoreApplication::processEvents();
 
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const auto onScreen = [&available](const QWidget *widget) {
-        return available.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
-    };
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_TRUE(onScreen(processData()));
-    dlgMessages_t *messages = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<dlgMessages_t *>(widget))
-            messages = dialog;
-    }
+    dlgMessages_t *messages = messagesWindow();
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(messages->isVisible());
     EXPECT_TRUE(available.contains(messages->geometry())) << messages->x() << "," << messages->y();
