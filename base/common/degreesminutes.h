@@ -57,6 +57,19 @@ inline double joinDegrees(double degrees, double minutes, double seconds = 0.0)
     return degrees + minutes / 60.0 + seconds / 3600.0;
 }
 
+// How a receiver writes the size of a latitude ("ddmm.mmm") or a longitude
+// ("dddmm.mmm"): exactly the degree digits and two minute digits before the
+// decimal point, and at most the axis's limit. A receiver without a fix may
+// fill the field with a placeholder ("36000.0000" as a latitude, or a
+// longitude without its leading zero) that a plain scan would read.
+struct receiverAngleFormat_t {
+    unsigned degreeDigits;
+    double limitDegrees;
+    constexpr unsigned integerDigits() const { return degreeDigits + 2; }
+};
+constexpr receiverAngleFormat_t ReceiverLatitude{2, 90.0};
+constexpr receiverAngleFormat_t ReceiverLongitude{3, 180.0};
+
 // Whole degrees and decimal minutes as a receiver writes them (ddmm.mmm):
 // true when the minutes are below 60 and the angle is at most `limit`
 // degrees (90 for a latitude, 180 for a longitude).

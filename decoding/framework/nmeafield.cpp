@@ -13,18 +13,6 @@
 namespace quelt
 {
 
-namespace
-{
-
-// The two minute digits that follow the degrees in ddmm.mmm / dddmm.mmm.
-constexpr unsigned minuteDigits = 2;
-constexpr unsigned latitudeDegreeDigits = 2;
-constexpr unsigned longitudeDegreeDigits = 3;
-constexpr double latitudeLimit = 90.0;
-constexpr double longitudeLimit = 180.0;
-
-} // namespace
-
 nmeaField_t::nmeaField_t(const char *data, unsigned length)
 {
     init(data, length);
@@ -147,22 +135,22 @@ bool nmeaField_t::decodeAsRadians(double &radians) const
     return true;
 }
 
-bool nmeaField_t::decodeDegreesMinutes(unsigned degreeDigits, double limit, double &radians) const
+bool nmeaField_t::decodeDegreesMinutes(const zorvcommon::receiverAngleFormat_t &format, double &radians) const
 {
     // Exactly the degree and minute digits before the decimal point: a
     // receiver without a fix may write a placeholder such as "36000.0000"
     // as a latitude, and a longitude that lost its leading zero ("1131.000")
     // would read ten times too large.
     const std::string_view digits = text();
-    if (std::min(digits.find('.'), digits.size()) != degreeDigits + minuteDigits)
+    if (std::min(digits.find('.'), digits.size()) != format.integerDigits())
         return false;
     unsigned degrees = 0;
     double minutes = 0.0;
-    if (!isDigitField(digits.substr(0, degreeDigits), false) ||
-        !isDigitField(digits.substr(degreeDigits), true) ||
-        !quelt::decode(digits.substr(0, degreeDigits), degrees, 10) ||
-        !quelt::decode(digits.substr(degreeDigits), minutes) ||
-        !zorvcommon::isDegreesMinutesWithin(degrees, minutes, limit))
+    if (!isDigitField(digits.substr(0, format.degreeDigits), false) ||
+        !isDigitField(digits.substr(format.degreeDigits), true) ||
+        !quelt::decode(digits.substr(0, format.degreeDigits), degrees, 10) ||
+        !quelt::decode(digits.substr(format.degreeDigits), minutes) ||
+        !zorvcommon::isDegreesMinutesWithin(degrees, minutes, format.limitDegrees))
         return false;
     radians = units::degreesToRadians(zorvcommon::joinDegrees(degrees, minutes));
     return true;
@@ -170,12 +158,12 @@ bool nmeaField_t::decodeDegreesMinutes(unsigned degreeDigits, double limit, doub
 
 bool nmeaField_t::decodeLatitude(double &radians) const
 {
-    return decodeDegreesMinutes(latitudeDegreeDigits, latitudeLimit, radians);
+    return decodeDegreesMinutes(zorvcommon::ReceiverLatitude, radians);
 }
 
 bool nmeaField_t::decodeLongitude(double &radians) const
 {
-    return decodeDegreesMinutes(longitudeDegreeDigits, longitudeLimit, radians);
+    return decodeDegreesMinutes(zorvcommon::ReceiverLongitude, radians);
 }
 
 bool nmeaField_t::decodeNS(double &sign) const

@@ -5,6 +5,11 @@
 #include <string>
 #include <string_view>
 
+namespace zorvcommon
+{
+struct receiverAngleFormat_t;
+}
+
 namespace quelt
 {
 
@@ -83,7 +88,7 @@ private:
         size_ = length;
     }
 
-    bool decodeDegreesMinutes(unsigned degreeDigits, double limit, double &radians) const;
+    bool decodeDegreesMinutes(const zorvcommon::receiverAngleFormat_t &format, double &radians) const;
     bool decodeSign(char positive, char negative, double &sign) const;
 
     bool isOwned() const { return data_ == own_.c_str(); }

@@ -1,5 +1,8 @@
 #include "monitor-gui/displays/fontfit.h"
 
+#include <QFont>
+#include <QFontInfo>
+
 #include <cmath>
 
 namespace quelt_common_qt_gui
@@ -22,6 +25,11 @@ fontFit_t shrinkFontToFit(double largest, double smallest, const std::function<b
         if (atFloor)
             return {smallest, false};
     }
+}
+
+double pointSizeOf(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
 }
 
 } // namespace quelt_common_qt_gui

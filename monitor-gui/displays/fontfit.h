@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QFont;
+
 namespace quelt_common_qt_gui
 {
 
@@ -20,5 +22,9 @@ struct fontFit_t {
 // the last size asked is the one returned. A start at or below the floor
 // tries the floor only.
 fontFit_t shrinkFontToFit(double largest, double smallest, const std::function<bool(double pointSize)> &fits);
+
+// The point size `font` is shown at: a font given in pixels has no point
+// size of its own.
+double pointSizeOf(const QFont &font);
 
 } // namespace quelt_common_qt_gui

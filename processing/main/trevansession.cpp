@@ -155,6 +155,18 @@ QWidget *trevanSession_t::displayWidget()
     return d->displayWidget;
 }
 
+void trevanSession_t::showOverMainWindow(QWidget &window)
+{
+    // The session's windows have the display widget as their parent, which
+    // stays hidden until the graphs are shown: they are tied to the main
+    // window instead, so that they stay in front of it whatever the user
+    // clicks there.
+    QWidget *mainWindow = qobject_cast<QWidget *>(parent());
+    quelt_common_qt_gui::screenFit::centreOver(window, mainWindow);
+    quelt_common_qt_gui::windowOrder::keepAbove(window, mainWindow);
+    window.show();
+}
+
 void trevanSession_t::start()
 {
     if (d->state != stateCreated || !d->displayWidget || d->ended)
@@ -234,12 +246,7 @@ void trevanSession_t::start()
     // same files: the question says when they hold the other one's results.
     d->overwriteDialog->setOtherRecording(corvel::recordingOfOutputs::other(existing.values(), d->inputPath),
                                           corvel::recordingOfOutputs::fileName(d->inputPath));
-    // Like the progress window: its parent, the display widget, is hidden, so
-    // the question is tied to the main window to stay in front of it.
-    QWidget *mainWindow = qobject_cast<QWidget *>(parent());
-    quelt_common_qt_gui::screenFit::centreOver(*d->overwriteDialog, mainWindow);
-    quelt_common_qt_gui::windowOrder::keepAbove(*d->overwriteDialog, mainWindow);
-    d->overwriteDialog->show();
+    showOverMainWindow(*d->overwriteDialog);
 }
 
 void trevanSession_t::purgeOutputs()
@@ -285,13 +292,7 @@ void trevanSession_t::startProcessing()
     d->state = stateProcessing;
     d->runFailed = false;
     d->progressDialog->setPercentDone(0);
-    // Its parent, the display widget, stays hidden until the graphs are
-    // shown: the window is tied to the main window instead, so that it stays
-    // in front of it for the whole run, whatever the user clicks there.
-    QWidget *mainWindow = qobject_cast<QWidget *>(parent());
-    quelt_common_qt_gui::screenFit::centreOver(*d->progressDialog, mainWindow);
-    quelt_common_qt_gui::windowOrder::keepAbove(*d->progressDialog, mainWindow);
-    d->progressDialog->show();
+    showOverMainWindow(*d->progressDialog);
     emit processingChanged(true);
 
     d->startTime = quelt_common_qt::systemTimestamp();

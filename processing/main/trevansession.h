@@ -45,6 +45,9 @@ private slots:
 
 private:
     void startProcessing();
+    // Shows one of the session's windows centred over the main window and in
+    // front of it.
+    void showOverMainWindow(QWidget &window);
     // Ends the session after a failure that stops the run.
     void fail(const QString &text);
     // Ends the session after a failure that the Messages window explains.

@@ -23,16 +23,6 @@ constexpr double SECONDS_PER_DAY = 86400.0;
 // less than a day from the last hint of the old day.
 constexpr double DAY_CORRECTION_LIMIT = SECONDS_PER_DAY / 2;
 
-// Latitudes are ddmm.mmm and longitudes dddmm.mmm: the integer part has
-// exactly the degree digits and two minute digits. A receiver without a fix
-// may fill the field with a placeholder ("36000.0000" as a latitude, or a
-// longitude without its leading zero) that the scan formats alone would read.
-constexpr unsigned MINUTE_DIGITS = 2;
-constexpr unsigned LATITUDE_DEGREE_DIGITS = 2;
-constexpr unsigned LONGITUDE_DEGREE_DIGITS = 3;
-constexpr double LATITUDE_LIMIT = 90.0;
-constexpr double LONGITUDE_LIMIT = 180.0;
-
 // The digits before the decimal point (all of them when there is none).
 unsigned integerDigits(const char *text, unsigned length)
 {
@@ -288,7 +278,7 @@ bool decoder_t::timeofday(double &out, unsigned hourIndex, unsigned minuteIndex,
 }
 
 bool decoder_t::angle(double &out, unsigned valueIndex, unsigned hemisphereIndex, const char *format,
-                      unsigned degreeDigits, double limit, char positive, char negative) const
+                      const zorvcommon::receiverAngleFormat_t &layout, char positive, char negative) const
 {
     out = 0;
     const token_t *token = d->token(valueIndex);
@@ -298,10 +288,10 @@ bool decoder_t::angle(double &out, unsigned valueIndex, unsigned hemisphereIndex
     double minutes = 0;
     int used = -1;
     if (!cnumber::digitsOnly(token->begin, token->length, true) ||
-        integerDigits(token->begin, token->length) != degreeDigits + MINUTE_DIGITS ||
+        integerDigits(token->begin, token->length) != layout.integerDigits() ||
         cnumber::scan(token->begin, token->length, format, &degrees, &minutes, &used) < 2 ||
         used != static_cast<int>(token->length) ||
-        !zorvcommon::isDegreesMinutesWithin(degrees, minutes, limit))
+        !zorvcommon::isDegreesMinutesWithin(degrees, minutes, layout.limitDegrees))
         return false;
     char hemisphere = 0;
     if (!value(hemisphere, hemisphereIndex) || (hemisphere != positive && hemisphere != negative))
@@ -314,14 +304,12 @@ bool decoder_t::angle(double &out, unsigned valueIndex, unsigned hemisphereIndex
 
 bool decoder_t::latitude(double &out, unsigned valueIndex, unsigned hemisphereIndex) const
 {
-    return angle(out, valueIndex, hemisphereIndex, "%2u%lf%n", LATITUDE_DEGREE_DIGITS, LATITUDE_LIMIT, 'N',
-                 'S');
+    return angle(out, valueIndex, hemisphereIndex, "%2u%lf%n", zorvcommon::ReceiverLatitude, 'N', 'S');
 }
 
 bool decoder_t::longitude(double &out, unsigned valueIndex, unsigned hemisphereIndex) const
 {
-    return angle(out, valueIndex, hemisphereIndex, "%3u%lf%n", LONGITUDE_DEGREE_DIGITS, LONGITUDE_LIMIT, 'E',
-                 'W');
+    return angle(out, valueIndex, hemisphereIndex, "%3u%lf%n", zorvcommon::ReceiverLongitude, 'E', 'W');
 }
 
 bool decoder_t::tstamp(double &out, unsigned timeIndex) const

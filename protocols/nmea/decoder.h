@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+namespace zorvcommon
+{
+struct receiverAngleFormat_t;
+}
+
 namespace zorvnmea
 {
 
@@ -85,7 +90,7 @@ private:
     bool dateOfTokens(unsigned &day, unsigned &month, unsigned &year, unsigned dayIndex, unsigned monthIndex,
                       unsigned yearIndex) const;
     bool angle(double &out, unsigned valueIndex, unsigned hemisphereIndex, const char *format,
-               unsigned degreeDigits, double limit, char positive, char negative) const;
+               const zorvcommon::receiverAngleFormat_t &layout, char positive, char negative) const;
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -5,7 +5,6 @@
 #include "monitor-gui/displays/polar/gradients.h"
 #include "monitor-gui/frame/guisettings.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -464,8 +463,7 @@ void baseGraphWidget_t::private_t::fitBesideRings() const
 {
     const int labelled = RingCount - 1;
     QFont font = ringLabelFont;
-    // A font given in pixels has no point size of its own.
-    const double largest = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const double largest = pointSizeOf(font);
     for (bool wrapped : {false, true}) {
         const fontFit_t fit = shrinkFontToFit(largest, SmallestRingLabelPointSize, [&](double size) {
             font.setPointSizeF(size);

@@ -11,7 +11,6 @@
 #include "monitor-gui/frame/guisettings.h"
 
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -422,8 +421,7 @@ void windInfoWidget_t::fitDirectionLabels(const QRectF &roseArea, double lineLen
 {
     const QRectF room = roseArea.adjusted(LabelGap, LabelGap, -LabelGap, -LabelGap);
     QFont font;
-    // A font given in pixels has no point size of its own.
-    const double largest = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const double largest = pointSizeOf(font);
     const fontFit_t fit = shrinkFontToFit(largest, SmallestTextPointSize, [&](double size) {
         font.setPointSizeF(size);
         bool allInside = true;
@@ -506,8 +504,7 @@ void windInfoWidget_t::fitSpeedLabels()
     if (d->speedLabels.empty())
         return;
     QFont font;
-    // A font given in pixels has no point size of its own.
-    const double largest = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    const double largest = pointSizeOf(font);
     const fontFit_t fit = shrinkFontToFit(largest, SmallestTextPointSize, [&](double size) {
         font.setPointSizeF(size);
         bool allFit = true;
