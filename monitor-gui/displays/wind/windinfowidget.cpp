@@ -141,6 +141,26 @@ void setFontKeepingCentre(QGraphicsTextItem *text, const QFont &font)
     text->setY(centre - text->boundingRect().height() / 2.0);
 }
 
+// Gives the labels the largest font, down to the floor, at which `fits`
+// holds for every one once `place` has laid it out at that font. A label
+// that does not fit even at the floor is hidden rather than cut at an edge.
+template <typename Labels, typename Place, typename Fits>
+void fitLabelsTogether(const Labels &labels, Place place, Fits fits)
+{
+    QFont font;
+    const fontFit_t fit = shrinkFontToFit(pointSizeOf(font), SmallestTextPointSize, [&](double size) {
+        font.setPointSizeF(size);
+        bool allFit = true;
+        for (QGraphicsTextItem *label : labels) {
+            place(label, font);
+            allFit = allFit && fits(label);
+        }
+        return allFit;
+    });
+    for (QGraphicsTextItem *label : labels)
+        label->setVisible(fit.fits || fits(label));
+}
+
 template <typename Item> void deleteItems(QGraphicsScene *scene, std::vector<Item *> &items)
 {
     for (Item *item : items) {
@@ -420,24 +440,15 @@ void windInfoWidget_t::drawGrid()
 void windInfoWidget_t::fitDirectionLabels(const QRectF &roseArea, double lineLength)
 {
     const QRectF room = roseArea.adjusted(LabelGap, LabelGap, -LabelGap, -LabelGap);
-    QFont font;
-    const double largest = pointSizeOf(font);
-    const fontFit_t fit = shrinkFontToFit(largest, SmallestTextPointSize, [&](double size) {
-        font.setPointSizeF(size);
-        bool allInside = true;
-        for (QGraphicsTextItem *label : d->lineLabels) {
+    fitLabelsTogether(
+        d->lineLabels,
+        [lineLength](QGraphicsTextItem *label, const QFont &font) {
             label->setFont(font);
             label->adjustSize();
             const QRectF bounds = label->boundingRect();
             label->setPos(std::trunc(-bounds.width() / 2), std::trunc(-lineLength - bounds.height()));
-            allInside = allInside && room.contains(letterRect(label));
-        }
-        return allInside;
-    });
-    // A label that does not fit even at the floor is hidden rather than cut
-    // at the widget's edge.
-    for (QGraphicsTextItem *label : d->lineLabels)
-        label->setVisible(fit.fits || room.contains(letterRect(label)));
+        },
+        [&room](const QGraphicsTextItem *label) { return room.contains(letterRect(label)); });
 }
 
 void windInfoWidget_t::updateDisplayText()
@@ -490,8 +501,7 @@ void windInfoWidget_t::updateSpeedLabels()
 
 // The labels share the largest font, down to the floor, at which every one
 // ends before the widget's right edge and is no taller than the room
-// between two labels. A label that does not fit even so is hidden rather
-// than cut at the edge.
+// between two labels.
 bool windInfoWidget_t::speedLabelFits(const QGraphicsTextItem *label) const
 {
     const QFontMetricsF metrics(label->font());
@@ -501,21 +511,8 @@ bool windInfoWidget_t::speedLabelFits(const QGraphicsTextItem *label) const
 
 void windInfoWidget_t::fitSpeedLabels()
 {
-    if (d->speedLabels.empty())
-        return;
-    QFont font;
-    const double largest = pointSizeOf(font);
-    const fontFit_t fit = shrinkFontToFit(largest, SmallestTextPointSize, [&](double size) {
-        font.setPointSizeF(size);
-        bool allFit = true;
-        for (QGraphicsTextItem *label : d->speedLabels) {
-            setFontKeepingCentre(label, font);
-            allFit = allFit && speedLabelFits(label);
-        }
-        return allFit;
-    });
-    for (QGraphicsTextItem *label : d->speedLabels)
-        label->setVisible(fit.fits || speedLabelFits(label));
+    fitLabelsTogether(d->speedLabels, setFontKeepingCentre,
+                      [this](const QGraphicsTextItem *label) { return speedLabelFits(label); });
 }
 
 void windInfoWidget_t::clearBars()

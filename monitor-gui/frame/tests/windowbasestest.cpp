@@ -241,6 +241,35 @@ TEST(screenFit, movesAndShrinksIntoTheAvailableArea)
         EXPECT_EQ(quelt_common_qt_gui::screenFit::fitted(c.wanted, frame, c.available), c.expected) << c.what;
 }
 
+namespace
+{
+
+// A window restored from saved settings shows whole on the screen, with
+// room for its frame.
+void expectOnScreen(const QWidget &window, const char *what)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(window.isVisible()) << what;
+    const QRect outer(window.pos(), window.size() + quelt_common_qt_gui::screenFit::frameAllowance(window));
+    EXPECT_TRUE(available.contains(outer))
+        << what << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+}
+
+// The main window and a dialog restored from `config` both come back on the
+// screen.
+void expectRestoredOnScreen(pardixMainWindow_t &window, zorvconfig::config_t &config)
+{
+    window.loadSettings(config);
+    expectOnScreen(window, "main window");
+
+    countingDialog_t dialog;
+    dialog.setTitle("Messages");
+    dialog.loadSettings(config, -1);
+    expectOnScreen(dialog, "dialog");
+}
+
+} // namespace
+
 // A geometry saved at another screen scale: larger than the screen and
 // beside it. The window comes back whole on the screen, main window and
 // dialog alike.
@@ -256,22 +285,9 @@ TEST(windowSettings, restoredGeometryLargerThanAndBesideTheScreenIsFitted)
         config.set(prefix + "height", available.height() * 2);
         config.set(prefix + "maximized", false);
     }
-    const auto expectOnScreen = [&available](const QWidget &window, const char *what) {
-        EXPECT_TRUE(window.isVisible()) << what;
-        const QRect outer(window.pos(),
-                          window.size() + quelt_common_qt_gui::screenFit::frameAllowance(window));
-        EXPECT_TRUE(available.contains(outer))
-            << what << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
-    };
 
     pardixMainWindow_t window;
-    window.loadSettings(config);
-    expectOnScreen(window, "main window");
-
-    countingDialog_t dialog;
-    dialog.setTitle("Messages");
-    dialog.loadSettings(config, -1);
-    expectOnScreen(dialog, "dialog");
+    expectRestoredOnScreen(window, config);
 }
 
 // A damaged or hand-edited settings file: numbers are read as atoi reads
@@ -339,25 +355,10 @@ TEST(windowSettings, aPositionNearTheLargestIntComesBackOnTheScreen)
     zorvconfig::config_t config;
     ASSERT_TRUE(config.read(file.toStdString()));
 
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const auto expectOnScreen = [&available](const QWidget &window, const char *what) {
-        EXPECT_TRUE(window.isVisible()) << what;
-        const QRect outer(window.pos(),
-                          window.size() + quelt_common_qt_gui::screenFit::frameAllowance(window));
-        EXPECT_TRUE(available.contains(outer))
-            << what << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
-    };
-
     struct mainWindow_t : pardixMainWindow_t {
         std::string outputKey(const std::string &key) override { return "mw_" + key; }
     } window;
-    window.loadSettings(config);
-    expectOnScreen(window, "main window");
-
-    countingDialog_t dialog;
-    dialog.setTitle("Messages");
-    dialog.loadSettings(config, -1);
-    expectOnScreen(dialog, "dialog");
+    expectRestoredOnScreen(window, config);
 }
 
 TEST(windowSignals, showAndHideReportVisibility)
