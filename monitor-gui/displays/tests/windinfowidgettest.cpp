@@ -353,6 +353,41 @@ TEST_F(WindRose, SmallRosesKeepTheirLettersAndTheEndsOfTheirScale)
                       });
 }
 
+// A tall, narrow rose gives the speed text a box whose height would make
+// "33.05 kts" far wider than the box: the text takes a smaller font and
+// stays inside the box's border.
+TEST_F(WindRose, TheSpeedTextShrinksToItsBoxInATallNarrowRose)
+{
+    guiSettings_t::get()->setSpeedUnit(quelt_common_qt::speedUnitKnot);
+    rose.setWindDevice(device);
+    sendSpeed(17.0, T0);
+    for (const QSize size : {QSize(250, 700), QSize(320, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rose.resize(size);
+        rose.drawGrid();
+        const roseItems_t items = showAt(T0);
+        ASSERT_NE(items.speedText, nullptr);
+        ASSERT_EQ(items.speedText->toPlainText(), QStringLiteral("33.05 kts"));
+        const QGraphicsRectItem *box = items.speedBox;
+        ASSERT_NE(box, nullptr);
+        // The case needs the shrink: at the font that fills the box's
+        // height the text would not fit its width.
+        QGraphicsTextItem fullHeight(items.speedText->toPlainText());
+        QFont font = fullHeight.font();
+        font.setPointSizeF(font.pointSizeF() * box->rect().height() / fullHeight.boundingRect().height());
+        fullHeight.setFont(font);
+        const double margin = fullHeight.document()->documentMargin();
+        ASSERT_GT(fullHeight.boundingRect().width() - 2 * margin, box->rect().width());
+
+        const QRectF ink = lettersOf(items.speedText);
+        EXPECT_GT(ink.left(), box->rect().left());
+        EXPECT_LT(ink.right(), box->rect().right());
+        EXPECT_GE(ink.top(), box->rect().top());
+        EXPECT_LE(ink.bottom(), box->rect().bottom());
+        EXPECT_GE(items.speedText->font().pointSizeF(), 6.0);
+    }
+}
+
 // Where the user meets the rose, its texts keep inside the widget: the gauge's
 // labels end before the right edge (a smaller font, down to a floor), the
 // speed text inside its box and the box's whole frame inside the widget, in
