@@ -78,6 +78,8 @@ struct ruler_t::private_t {
     double axisMaxLimit = DBL_MAX;
     // The step whose labels are being made, for numDecimals().
     double layoutStep = 1.0;
+    int neededDepth = 0;
+    unsigned minimumDepth = 0;
 };
 
 ruler_t::ruler_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
@@ -286,6 +288,33 @@ void ruler_t::tickTable(const std::vector<tickEntry_t> &table, double base)
     d->power = 1.0;
 }
 
+void ruler_t::minimumDepth(unsigned pixels)
+{
+    if (pixels == d->minimumDepth)
+        return;
+    d->minimumDepth = pixels;
+    applyDepth();
+}
+
+unsigned ruler_t::minimumDepth() const
+{
+    return d->minimumDepth;
+}
+
+int ruler_t::neededDepth() const
+{
+    return d->neededDepth;
+}
+
+void ruler_t::applyDepth()
+{
+    const int across = std::max(d->neededDepth, int(std::min<unsigned>(d->minimumDepth, INT_MAX)));
+    if (isVertical())
+        setMinimumSize(across, 0);
+    else
+        setMinimumSize(0, across);
+}
+
 QSize ruler_t::minimumSizeHint() const
 {
     const int across = int(d->spacing + d->tickLength + 1);
@@ -481,10 +510,9 @@ void ruler_t::paintEvent(QPaintEvent *)
                 depth = std::max(depth, labelExtent(tick.label, false));
     }
     const int across = depth + int(d->spacing + d->tickLength + 1);
-    if (vertical)
-        setMinimumSize(across, 0);
-    else
-        setMinimumSize(0, across);
+    const bool depthChanged = across != d->neededDepth;
+    d->neededDepth = across;
+    applyDepth();
 
     QPainter painter(this);
 
@@ -605,6 +633,8 @@ void ruler_t::paintEvent(QPaintEvent *)
             painter.restore();
         }
     }
+    if (depthChanged)
+        emit neededDepthChanged(across);
 }
 
 int ruler_t::axisCoordinate(const QMouseEvent *event) const

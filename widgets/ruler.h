@@ -60,6 +60,15 @@ public:
 
     QSize minimumSizeHint() const override;
 
+    // The ruler's extent across its axis is at least this, however little its
+    // labels need: rulers beside plots stacked over one another share one
+    // depth, so that the plots start and end at the same place.
+    void minimumDepth(unsigned pixels);
+    unsigned minimumDepth() const;
+    // The extent across the axis that the ticks and labels last laid out
+    // need (0 before the first paint).
+    int neededDepth() const;
+
 public slots:
     void indicator(double value_);
     void clearIndicator();
@@ -69,6 +78,8 @@ public slots:
 
 signals:
     void boundsChanged(double start_, double end_);
+    // The labels laid out at a paint need another depth than before.
+    void neededDepthChanged(int depth_);
 
 protected:
     // The label of a tick value, with the decimals of the step being laid out.
@@ -101,6 +112,7 @@ private:
     // Hands a range given in drawing order to range(), in the caller's order.
     void applyDrawingRange(double storedStart, double storedEnd);
     int axisCoordinate(const QMouseEvent *event) const;
+    void applyDepth();
 
     std::unique_ptr<private_t> d;
 };

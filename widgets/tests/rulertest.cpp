@@ -1,6 +1,7 @@
 #include "testsupport/qstringprinter.h"
 
 #include "widgets/ruler.h"
+#include "widgets/rulerdepthgroup.h"
 
 #include "widgets/tests/widgetscontrolimages.h"
 
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -299,6 +301,44 @@ TEST(ruler, sizeHintAndSettingsFollowTheLocation)
     EXPECT_EQ(ruler.minimumSizeHint(), QSize(13, 0));
     EXPECT_EQ(ruler.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(ruler.font().pointSize(), 8);
+}
+
+// Rulers beside stacked plots take the depth of the deepest one's labels,
+// follow it when those labels narrow again, and stop counting a ruler that
+// is gone.
+TEST(ruler, rulersOfAGroupShareTheDeepestLabels)
+{
+    auto narrow = std::make_unique<ruler_t>();
+    auto wide = std::make_unique<ruler_t>();
+    rulerDepthGroup_t group;
+    for (ruler_t *ruler : {narrow.get(), wide.get()}) {
+        ruler->axisLocation(ruler_t::Left);
+        ruler->resize(40, 200);
+        group.addRuler(ruler);
+    }
+    narrow->range(0, 5);
+    wide->range(1000, 1250.5);
+    QSignalSpy needed(wide.get(), &ruler_t::neededDepthChanged);
+    narrow->grab();
+    wide->grab();
+    ASSERT_EQ(needed.count(), 1);
+    ASSERT_LT(narrow->neededDepth(), wide->neededDepth());
+    EXPECT_EQ(group.depth(), wide->neededDepth());
+    EXPECT_EQ(narrow->minimumWidth(), wide->neededDepth());
+    EXPECT_EQ(wide->minimumWidth(), wide->neededDepth());
+
+    wide->range(0, 5);
+    wide->grab();
+    EXPECT_EQ(wide->neededDepth(), narrow->neededDepth());
+    EXPECT_EQ(narrow->minimumWidth(), narrow->neededDepth());
+
+    wide->range(1000, 1250.5);
+    wide->grab();
+    ASSERT_EQ(narrow->minimumWidth(), wide->neededDepth());
+    wide.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(narrow->minimumWidth(), narrow->neededDepth());
 }
 
 TEST(ruler, indicatorAndHighlightAreDrawnWhereTheirValuesLie)

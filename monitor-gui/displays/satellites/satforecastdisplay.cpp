@@ -9,7 +9,9 @@
 #include "monitor-gui/displays/satellites/displaytime.h"
 #include "monitor-gui/displays/satellites/forecastergraph.h"
 #include "monitor-gui/displays/satellites/forecastgraph.h"
+#include "monitor-gui/displays/satellites/forecastgraphwidget.h"
 #include "monitor-gui/frame/guisettings.h"
+#include "widgets/rulerdepthgroup.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -89,6 +91,10 @@ struct satForecastDisplay_t::private_t {
 
     QList<forecastGraph_t *> graphs;
     QList<forecasterGraph_t *> series;
+    // The four graphs show one run without time axes of their own: a user
+    // compares them by lining them up, so their value rulers share one
+    // width and their plots one time scale.
+    zorvcommon_qt_gui::rulerDepthGroup_t rulerDepths;
 
     QLabel *latitude = nullptr;
     QLabel *longitude = nullptr;
@@ -227,6 +233,7 @@ void satForecastDisplay_t::addGraph(QGroupBox *box, forecasterGraph_t *series)
     auto *graph = new forecastGraph_t(box, this);
     graph->setForecasterType(series->type());
     series->setGraph(graph);
+    d->rulerDepths.addRuler(graph->graphWidget()->ruler());
     d->graphs.append(graph);
     d->series.append(series);
 }

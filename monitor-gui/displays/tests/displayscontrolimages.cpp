@@ -446,6 +446,9 @@ const std::vector<quelt_test::controlImage_t> &displayControlImages()
         {"wind-rose", [] { return renderWindRose(QSize(300, 200)); }},
         {"wind-rose-600x450", [] { return renderWindRose(QSize(600, 450)); }},
         {"wind-rose-320x380", [] { return renderWindRose(QSize(320, 380)); }},
+        {"wind-rose-300x450", [] { return renderWindRose(QSize(300, 450)); }},
+        {"wind-rose-280x300", [] { return renderWindRose(QSize(280, 300)); }},
+        {"wind-rose-250x250", [] { return renderWindRose(QSize(250, 250)); }},
     };
     return images;
 }

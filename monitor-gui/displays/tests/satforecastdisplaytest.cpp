@@ -524,6 +524,47 @@ TEST_F(satForecastDisplayTest_t, RealAlmanacDayMatchesTheForecasterStepByStep)
     EXPECT_LT(dopSteps, 301) << "every step saw five satellites; raise the elevation mask";
 }
 
+// The four graphs show one run without time axes of their own, so a user
+// compares them by lining them up: however wide each one's value labels
+// ("6", "1.2", "1.25", ...), their plots start and end at the same x, at the
+// sizes the display is used at and at its smallest.
+TEST_F(satForecastDisplayTest_t, TheFourPlotsShareOneTimeScale)
+{
+    const double lows[] = {4.0, 0.8, 1.05, 1.5};
+    const double highs[] = {12.0, 1.3, 2.35, 118.5};
+    const double day = 86400.0;
+    for (int g = 0; g < 4; ++g) {
+        forecastGraph_t *graph = display.graphs().at(g);
+        graph->timeBounds(Start, Start + day);
+        graph->setGraphDuration(int(day));
+        for (int i = 0; i <= 48; ++i)
+            graph->addPoint(Start + i * day / 48, lows[g] + (highs[g] - lows[g]) * (i % 7) / 6.0);
+    }
+    display.show();
+    QCoreApplication::sendPostedEvents();
+    const QSize smallest = display.minimumSizeHint().expandedTo(display.minimumSize());
+    for (const QSize size : {QSize(800, 700), QSize(1200, 900), smallest}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        display.resize(size);
+        // Rulers widen to their labels while they paint, and the layout
+        // follows: draw until nothing moves.
+        for (int pass = 0; pass < 4; ++pass) {
+            display.grab();
+            QCoreApplication::sendPostedEvents();
+        }
+        std::set<int> lefts, rights;
+        for (forecastGraph_t *graph : display.graphs()) {
+            const zorvcommon_qt_gui::stripChart_t *chart = graph->graphWidget()->stripChart();
+            const QRect plot(chart->mapTo(&display, QPoint(0, 0)), chart->size());
+            lefts.insert(plot.left());
+            rights.insert(plot.right());
+            EXPECT_GT(plot.width(), 0);
+        }
+        EXPECT_EQ(lefts.size(), 1u) << "plots start at " << *lefts.begin() << " to " << *lefts.rbegin();
+        EXPECT_EQ(rights.size(), 1u) << "plots end at " << *rights.begin() << " to " << *rights.rbegin();
+    }
+}
+
 // The display as a user sees it over a day of the real almanac: every line
 // between two forecast points on one pixel row is drawn in its quality
 // colour at full strength, in all three colours.

@@ -4,6 +4,7 @@
 #include "monitor-gui/displays/wind/windinfowidget.h"
 #include "testsupport/messagelog.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -41,6 +42,7 @@ struct roseItems_t {
     std::vector<QGraphicsTextItem *> speedLabels; // bottom first
     QGraphicsTextItem *directionText = nullptr;
     QGraphicsTextItem *speedText = nullptr;
+    QGraphicsRectItem *speedBox = nullptr;
 
     explicit roseItems_t(const probeWindRose_t &rose)
     {
@@ -57,6 +59,8 @@ struct roseItems_t {
                 // The speed box is the one rectangle with a visible outline.
                 if (rect->pen().color().alpha() == 0)
                     bars.push_back(rect);
+                else
+                    speedBox = rect;
             } else if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item)) {
                 if (text->parentItem())
                     continue; // a direction label of the rose
@@ -107,6 +111,26 @@ protected:
     {
         rose.update(now);
         return roseItems_t(rose);
+    }
+
+    // Draws the rose at each size and shows it at T0 in each unit.
+    template <typename Check>
+    void atEachSizeAndUnit(const std::vector<QSize> &sizes,
+                           const std::vector<quelt_common_qt::speedUnit_t> &units, Check check)
+    {
+        for (const QSize size : sizes) {
+            rose.resize(size);
+            rose.drawGrid();
+            for (auto unit : units) {
+                SCOPED_TRACE(QStringLiteral("%1x%2, unit %3")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(int(unit))
+                                 .toStdString());
+                guiSettings_t::get()->setSpeedUnit(unit);
+                check(size, showAt(T0));
+            }
+        }
     }
 
     probeWindRose_t rose;
@@ -253,6 +277,117 @@ TEST_F(WindRose, SpeedUnitChangeRelabelsWithoutRedrawing)
     EXPECT_EQ(after.speedText->toPlainText(), QStringLiteral("19.44 kts"));
 }
 
+// The scene rectangle of a one-line text's letters, without the item's
+// margins and the font's empty space above and below them.
+QRectF lettersOf(const QGraphicsTextItem *text)
+{
+    const QFontMetricsF metrics(text->font());
+    const double margin = text->document()->documentMargin();
+    return text->mapRectToScene(
+        metrics.tightBoundingRect(text->toPlainText()).translated(margin, margin + metrics.ascent()));
+}
+
+std::vector<QGraphicsTextItem *> directionLabelsOf(const probeWindRose_t &rose)
+{
+    std::vector<QGraphicsTextItem *> labels;
+    for (QGraphicsItem *item : rose.scene()->items()) {
+        auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+        if (text && text->parentItem())
+            labels.push_back(text);
+    }
+    return labels;
+}
+
+// Small roses, in every unit: all eight direction letters show whole inside
+// the widget and left of the gauge (the rose gives them room), and the
+// speed scale keeps its lowest and highest labels with even steps between,
+// each whole, readable and clear of the next.
+TEST_F(WindRose, SmallRosesKeepTheirLettersAndTheEndsOfTheirScale)
+{
+    rose.setWindDevice(device);
+    sendSpeed(17.0, T0);
+    sendDirection(85 * Degree, T0);
+    const std::vector<QSize> sizes = {{250, 250}, {280, 300}, {300, 300}, {300, 450}, {320, 380}, {300, 100}};
+    atEachSizeAndUnit(sizes,
+                      {quelt_common_qt::speedUnitKnot, quelt_common_qt::speedUnitMps,
+                       quelt_common_qt::speedUnitKph, quelt_common_qt::speedUnitMph},
+                      [this](const QSize size, const roseItems_t &items) {
+                          ASSERT_FALSE(items.bars.empty());
+                          const double gaugeLeft = items.bars.front()->rect().left();
+
+                          const std::vector<QGraphicsTextItem *> letters = directionLabelsOf(rose);
+                          ASSERT_EQ(letters.size(), 8u);
+                          for (const QGraphicsTextItem *letter : letters) {
+                              SCOPED_TRACE(letter->toPlainText().toStdString());
+                              EXPECT_TRUE(letter->isVisible());
+                              const QRectF ink = lettersOf(letter);
+                              EXPECT_TRUE(QRectF(0, 0, size.width(), size.height()).contains(ink));
+                              EXPECT_LT(ink.right(), gaugeLeft);
+                              EXPECT_GE(letter->font().pointSizeF(), 6.0);
+                          }
+
+                          const std::vector<QGraphicsTextItem *> &labels = items.speedLabels;
+                          ASSERT_GE(labels.size(), 2u);
+                          EXPECT_TRUE(labels.front()->isVisible());
+                          EXPECT_TRUE(labels.back()->isVisible());
+                          std::vector<std::size_t> shown;
+                          for (std::size_t j = 0; j < labels.size(); ++j)
+                              if (labels[j]->isVisible())
+                                  shown.push_back(j);
+                          for (std::size_t i = 0; i < shown.size(); ++i) {
+                              const QGraphicsTextItem *label = labels[shown[i]];
+                              SCOPED_TRACE(label->toPlainText().toStdString());
+                              const QRectF ink = lettersOf(label);
+                              EXPECT_LE(ink.right(), size.width());
+                              EXPECT_GE(ink.top(), 0.0);
+                              EXPECT_GE(label->font().pointSizeF(), 6.0);
+                              if (i == 0)
+                                  continue;
+                              EXPECT_EQ(shown[i] - shown[i - 1], shown[1] - shown[0]) << "uneven steps";
+                              // Labels run bottom up: this one wholly above the last.
+                              EXPECT_LE(ink.bottom(), lettersOf(labels[shown[i - 1]]).top());
+                          }
+                          if (size.height() >= 250) {
+                              EXPECT_EQ(shown.size(), labels.size());
+                          }
+                      });
+}
+
+// A tall, narrow rose gives the speed text a box whose height would make
+// "33.05 kts" far wider than the box: the text takes a smaller font and
+// stays inside the box's border.
+TEST_F(WindRose, TheSpeedTextShrinksToItsBoxInATallNarrowRose)
+{
+    guiSettings_t::get()->setSpeedUnit(quelt_common_qt::speedUnitKnot);
+    rose.setWindDevice(device);
+    sendSpeed(17.0, T0);
+    for (const QSize size : {QSize(250, 700), QSize(320, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        rose.resize(size);
+        rose.drawGrid();
+        const roseItems_t items = showAt(T0);
+        ASSERT_NE(items.speedText, nullptr);
+        ASSERT_EQ(items.speedText->toPlainText(), QStringLiteral("33.05 kts"));
+        const QGraphicsRectItem *box = items.speedBox;
+        ASSERT_NE(box, nullptr);
+        // The case needs the shrink: at the font that fills the box's
+        // height the text would not fit its width.
+        QGraphicsTextItem fullHeight(items.speedText->toPlainText());
+        QFont font = fullHeight.font();
+        font.setPointSizeF(font.pointSizeF() * box->rect().height() / fullHeight.boundingRect().height());
+        fullHeight.setFont(font);
+        const double margin = fullHeight.document()->documentMargin();
+        ASSERT_GT(fullHeight.boundingRect().width() - 2 * margin, box->rect().width());
+
+        const QRectF ink = lettersOf(items.speedText);
+        EXPECT_GT(ink.left(), box->rect().left());
+        EXPECT_LT(ink.right(), box->rect().right());
+        EXPECT_GE(ink.top(), box->rect().top());
+        EXPECT_LE(ink.bottom(), box->rect().bottom());
+        EXPECT_GE(items.speedText->font().pointSizeF(), 6.0);
+    }
+}
+
 // Where the user meets the rose, its texts keep inside the widget: the gauge's
 // labels end before the right edge (a smaller font, down to a floor), the
 // speed text inside its box and the box's whole frame inside the widget, in
@@ -262,27 +397,15 @@ TEST_F(WindRose, TextsAndTheSpeedBoxFitTheWidget)
     rose.setWindDevice(device);
     sendSpeed(17.0, T0);
     sendDirection(85 * Degree, T0);
-    const QSize sizes[] = {{320, 380}, {250, 250}, {600, 450}, {1200, 900}};
-    for (const QSize size : sizes) {
-        rose.resize(size);
-        rose.drawGrid();
-        for (auto unit :
-             {quelt_common_qt::speedUnitKnot, quelt_common_qt::speedUnitKph, quelt_common_qt::speedUnitMps}) {
-            SCOPED_TRACE(QStringLiteral("%1x%2, unit %3")
-                             .arg(size.width())
-                             .arg(size.height())
-                             .arg(int(unit))
-                             .toStdString());
-            guiSettings_t::get()->setSpeedUnit(unit);
-            const roseItems_t items = showAt(T0);
+    atEachSizeAndUnit(
+        {{320, 380}, {250, 250}, {600, 450}, {1200, 900}},
+        {quelt_common_qt::speedUnitKnot, quelt_common_qt::speedUnitKph, quelt_common_qt::speedUnitMps},
+        [](const QSize size, const roseItems_t &items) {
             ASSERT_EQ(items.speedLabels.size(), 10u);
             for (const QGraphicsTextItem *label : items.speedLabels) {
-                // From the smallest size the widget is used at on, every
-                // label shows; a narrower gauge hides those that do not fit
-                // even at the floor.
-                if (size.width() >= 320) {
-                    EXPECT_TRUE(label->isVisible()) << label->toPlainText().toStdString();
-                }
+                // Down to 250 x 250 every label shows: a narrow gauge takes
+                // the room its widest label needs.
+                EXPECT_TRUE(label->isVisible()) << label->toPlainText().toStdString();
                 if (!label->isVisible())
                     continue;
                 const double margin = label->document()->documentMargin();
@@ -291,12 +414,7 @@ TEST_F(WindRose, TextsAndTheSpeedBoxFitTheWidget)
                 EXPECT_GE(label->font().pointSizeF(), 6.0);
             }
             // The frame's one-pixel border lies inside the widget.
-            QGraphicsRectItem *box = nullptr;
-            for (QGraphicsItem *item : rose.scene()->items()) {
-                auto *rect = qgraphicsitem_cast<QGraphicsRectItem *>(item);
-                if (rect && rect->pen().color().alpha() != 0)
-                    box = rect;
-            }
+            const QGraphicsRectItem *box = items.speedBox;
             ASSERT_NE(box, nullptr);
             EXPECT_LE(box->rect().right() + 0.5, size.width());
             EXPECT_LE(box->rect().bottom() + 0.5, size.height());
@@ -306,8 +424,7 @@ TEST_F(WindRose, TextsAndTheSpeedBoxFitTheWidget)
             const double textRight = items.speedText->x() + items.speedText->boundingRect().width() - margin;
             EXPECT_GE(textLeft, box->rect().left()) << items.speedText->toPlainText().toStdString();
             EXPECT_LE(textRight, box->rect().right()) << items.speedText->toPlainText().toStdString();
-        }
-    }
+        });
 }
 
 TEST_F(WindRose, ColourChangesReachTheirItems)

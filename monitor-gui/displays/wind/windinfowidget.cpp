@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -122,6 +123,14 @@ double inkWidth(const QGraphicsTextItem *text)
     return text->boundingRect().width() - 2.0 * text->document()->documentMargin();
 }
 
+// Label j of the gauge: 10 (j + 1) m/s in the display unit.
+QString speedLabelText(std::size_t j, quelt_common_qt::speedUnit_t unit)
+{
+    const double value =
+        quelt_common_qt::convertSpeed(10.0 * double(j + 1), quelt_common_qt::speedUnitMps, unit);
+    return QString::number(value, 'f', 1);
+}
+
 // The scene rectangle of the letters of a one-line text, without the item's
 // margins and the font's empty space above and below them.
 QRectF letterRect(const QGraphicsTextItem *text)
@@ -145,7 +154,7 @@ void setFontKeepingCentre(QGraphicsTextItem *text, const QFont &font)
 // holds for every one once `place` has laid it out at that font. A label
 // that does not fit even at the floor is hidden rather than cut at an edge.
 template <typename Labels, typename Place, typename Fits>
-void fitLabelsTogether(const Labels &labels, Place place, Fits fits)
+bool fitLabelsTogether(const Labels &labels, Place place, Fits fits)
 {
     QFont font;
     const fontFit_t fit = shrinkFontToFit(pointSizeOf(font), SmallestTextPointSize, [&](double size) {
@@ -159,6 +168,34 @@ void fitLabelsTogether(const Labels &labels, Place place, Fits fits)
     });
     for (QGraphicsTextItem *label : labels)
         label->setVisible(fit.fits || fits(label));
+    return fit.fits;
+}
+
+// The ink width of the widest label the speed gauge can show, in any unit,
+// at the smallest font: the room the gauge keeps for its labels.
+double widestSpeedLabelWidth()
+{
+    QGraphicsTextItem probe;
+    QFont font = probe.font();
+    font.setPointSizeF(SmallestTextPointSize);
+    probe.setFont(font);
+    double widest = 0.0;
+    for (auto unit : {quelt_common_qt::speedUnitKnot, quelt_common_qt::speedUnitMps,
+                      quelt_common_qt::speedUnitKph, quelt_common_qt::speedUnitMph}) {
+        for (std::size_t j = 0; j < std::size_t(MaxBars / 2); ++j) {
+            probe.setPlainText(speedLabelText(j, unit));
+            widest = qMax(widest, inkWidth(&probe));
+        }
+    }
+    return widest;
+}
+
+// In its line's coordinates, centred across the line just beyond its upper
+// end.
+void placeDirectionLabel(QGraphicsTextItem *label, double lineLength)
+{
+    const QRectF bounds = label->boundingRect();
+    label->setPos(std::trunc(-bounds.width() / 2), std::trunc(-lineLength - bounds.height()));
 }
 
 template <typename Item> void deleteItems(QGraphicsScene *scene, std::vector<Item *> &items)
@@ -181,6 +218,7 @@ struct windInfoWidget_t::private_t {
     std::vector<QGraphicsTextItem *> speedLabels;
     QGraphicsEllipseItem *disc = nullptr;
     QRectF textArea;
+    QPointF roseCentre;
     QGraphicsTextItem *directionText = nullptr;
     QGraphicsRectItem *speedBox = nullptr;
     QGraphicsTextItem *speedText = nullptr;
@@ -342,11 +380,23 @@ void windInfoWidget_t::drawGrid()
     QGraphicsScene *s = scene();
 
     // The speed gauge takes the right fifth, the rose the rest.
-    const QRectF gauge(r.x() + 0.8 * r.width(), r.y() + 10, 0.2 * r.width(), r.height() - 10);
-    const QRectF roseArea(r.x(), r.y(), 0.8 * r.width(), r.height());
+    QRectF gauge(r.x() + 0.8 * r.width(), r.y() + 10, 0.2 * r.width(), r.height() - 10);
+    QRectF roseArea(r.x(), r.y(), 0.8 * r.width(), r.height());
+    // The gauge's labels stand right of its bars, which fill the gauge's
+    // left half: a narrow widget's gauge takes from the rose the room its
+    // widest label needs at the smallest font, so that the top of the scale
+    // keeps its label whatever the unit. One pixel more on the right holds
+    // a last glyph that reaches a little beyond its advance.
+    const double labelsNeed = 2.0 * (1.0 + QGraphicsTextItem().document()->documentMargin() +
+                                     widestSpeedLabelWidth() + 1.0 + (r.right() - sceneRect().right()));
+    if (gauge.width() < labelsNeed && labelsNeed < 0.5 * r.width()) {
+        gauge.setLeft(r.right() - labelsNeed);
+        roseArea.setRight(gauge.left());
+    }
     const QPointF c = roseArea.center();
     const double size = qMin(roseArea.width(), roseArea.height());
-    const int outerRadius = int(0.49 * size);
+    d->roseCentre = c;
+    const int outerRadius = fitRoseToLabels(roseArea, int(0.49 * size));
     const int roseRadius = int(0.8 * outerRadius);
 
     d->disc->setRect(QRectF(QRect(QPoint(int(c.x() - roseRadius), int(c.y() - roseRadius)),
@@ -418,37 +468,63 @@ void windInfoWidget_t::drawGrid()
         }
     }
 
-    const double lineLength = 0.9 * outerRadius;
-    const QTransform toCentre = QTransform::fromTranslate(c.x(), c.y());
-    for (int k = 0; k < DirectionLineCount; ++k) {
-        QGraphicsLineItem *line = d->lines[std::size_t(k)];
-        line->setTransform(toCentre);
-        line->setLine(0, -lineLength, 0, std::trunc(lineLength));
-        line->setRotation(45.0 * k);
-    }
-    fitDirectionLabels(roseArea, lineLength);
-
     colorBars();
     colorBubbles();
     updateSpeedLabels();
 }
 
-// Each label stands just beyond its line's upper end, turned with it. The
-// labels share the largest font, down to the floor, at which the letters of
-// every one stay inside the rose's area: a rose narrower than it is high
-// would otherwise put "W" past the widget's edge and "E" against the bars.
-void windInfoWidget_t::fitDirectionLabels(const QRectF &roseArea, double lineLength)
+// The eight lines through the rose's centre, each a full diameter, turned by
+// 45 degrees from the next; each label stands just beyond its line's upper
+// end, turned with it.
+void windInfoWidget_t::placeDirectionLines(double lineLength)
+{
+    const QTransform toCentre = QTransform::fromTranslate(d->roseCentre.x(), d->roseCentre.y());
+    for (int k = 0; k < DirectionLineCount; ++k) {
+        QGraphicsLineItem *line = d->lines[std::size_t(k)];
+        line->setTransform(toCentre);
+        line->setLine(0, -lineLength, 0, std::trunc(lineLength));
+        line->setRotation(45.0 * k);
+        placeDirectionLabel(d->lineLabels[std::size_t(k)], lineLength);
+    }
+}
+
+// The direction letters share the largest font, down to the floor, at which
+// every one stays inside the rose's area; the lines reach 0.9 of the outer
+// radius, which this returns. The letters stand a fixed distance beyond the
+// lines' ends, so in a rose narrower than it is high "W" and "E" cannot come
+// inside by a smaller font alone: there the rose shrinks (by at most half)
+// as little as gives them room at the floor, and they then take the
+// largest font that fits.
+int windInfoWidget_t::fitRoseToLabels(const QRectF &roseArea, int outerRadius)
 {
     const QRectF room = roseArea.adjusted(LabelGap, LabelGap, -LabelGap, -LabelGap);
-    fitLabelsTogether(
-        d->lineLabels,
-        [lineLength](QGraphicsTextItem *label, const QFont &font) {
-            label->setFont(font);
-            label->adjustSize();
-            const QRectF bounds = label->boundingRect();
-            label->setPos(std::trunc(-bounds.width() / 2), std::trunc(-lineLength - bounds.height()));
-        },
-        [&room](const QGraphicsTextItem *label) { return room.contains(letterRect(label)); });
+    auto fits = [&room](const QGraphicsTextItem *label) { return room.contains(letterRect(label)); };
+    auto fitFontAt = [&](int radius) {
+        placeDirectionLines(0.9 * radius);
+        return fitLabelsTogether(
+            d->lineLabels,
+            [&](QGraphicsTextItem *label, const QFont &font) {
+                label->setFont(font);
+                label->adjustSize();
+                placeDirectionLabel(label, 0.9 * radius);
+            },
+            fits);
+    };
+
+    if (fitFontAt(outerRadius))
+        return outerRadius;
+    // The letters are at the floor now.
+    for (int radius = outerRadius - 1; radius >= outerRadius / 2; --radius) {
+        placeDirectionLines(0.9 * radius);
+        if (std::all_of(d->lineLabels.begin(), d->lineLabels.end(), fits)) {
+            fitFontAt(radius);
+            return radius;
+        }
+    }
+    // Not even half the rose gives every letter room: the full rose, with
+    // the letters that do not fit at the floor hidden rather than cut.
+    fitFontAt(outerRadius);
+    return outerRadius;
 }
 
 void windInfoWidget_t::updateDisplayText()
@@ -491,28 +567,49 @@ void windInfoWidget_t::placeSpeedText()
 
 void windInfoWidget_t::updateSpeedLabels()
 {
-    for (std::size_t j = 0; j < d->speedLabels.size(); ++j) {
-        const double value =
-            quelt_common_qt::convertSpeed(10.0 * double(j + 1), quelt_common_qt::speedUnitMps, d->speedUnit);
-        d->speedLabels[j]->setPlainText(QString::number(value, 'f', 1));
-    }
+    for (std::size_t j = 0; j < d->speedLabels.size(); ++j)
+        d->speedLabels[j]->setPlainText(speedLabelText(j, d->speedUnit));
     fitSpeedLabels();
 }
 
-// The labels share the largest font, down to the floor, at which every one
-// ends before the widget's right edge and is no taller than the room
-// between two labels.
-bool windInfoWidget_t::speedLabelFits(const QGraphicsTextItem *label) const
+// A label fits when it ends before the widget's right edge and is no taller
+// than the room `spacing` up to the next label shown.
+bool windInfoWidget_t::speedLabelFits(const QGraphicsTextItem *label, double spacing) const
 {
     const QFontMetricsF metrics(label->font());
     return label->x() + label->document()->documentMargin() + inkWidth(label) <= d->labelRight &&
-           metrics.height() <= d->labelSpacing;
+           metrics.height() <= spacing;
 }
 
+// The labels share the largest font, down to the floor, at which every one
+// fits. A gauge too low for all of them at the floor shows every second,
+// third ... label instead: always the lowest and the highest, with even
+// steps between, the fewest left out.
 void windInfoWidget_t::fitSpeedLabels()
 {
-    fitLabelsTogether(d->speedLabels, setFontKeepingCentre,
-                      [this](const QGraphicsTextItem *label) { return speedLabelFits(label); });
+    const std::size_t count = d->speedLabels.size();
+    if (count == 0)
+        return;
+    const std::size_t last = count - 1;
+    std::vector<std::size_t> strides;
+    for (std::size_t stride = 1; stride <= std::max<std::size_t>(last, 1); ++stride)
+        if (last % stride == 0)
+            strides.push_back(stride);
+    for (std::size_t stride : strides) {
+        std::vector<QGraphicsTextItem *> shown;
+        for (std::size_t j = 0; j < count; j += stride)
+            shown.push_back(d->speedLabels[j]);
+        const double spacing = d->labelSpacing * double(stride);
+        const bool allFit =
+            fitLabelsTogether(shown, setFontKeepingCentre,
+                              [&](const QGraphicsTextItem *label) { return speedLabelFits(label, spacing); });
+        if (allFit || stride == strides.back()) {
+            for (std::size_t j = 0; j < count; ++j)
+                if (j % stride != 0)
+                    d->speedLabels[j]->setVisible(false);
+            return;
+        }
+    }
 }
 
 void windInfoWidget_t::clearBars()

@@ -57,12 +57,13 @@ private slots:
     void handleWindDeviceDestroyed();
 
 private:
-    void fitDirectionLabels(const QRectF &roseArea, double lineLength);
+    int fitRoseToLabels(const QRectF &roseArea, int outerRadius);
+    void placeDirectionLines(double lineLength);
     void updateDisplayText();
     void placeSpeedText();
     void updateSpeedLabels();
     void fitSpeedLabels();
-    bool speedLabelFits(const QGraphicsTextItem *label) const;
+    bool speedLabelFits(const QGraphicsTextItem *label, double spacing) const;
     void colorBars();
     void clearBars();
     void colorBubbles();
