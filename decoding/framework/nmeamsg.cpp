@@ -1,5 +1,7 @@
 #include "decoding/framework/nmeamsg.h"
 
+#include "base/common/receivervalues.h"
+
 namespace quelt
 {
 
@@ -75,6 +77,24 @@ bool nmeaMsg_t::decodeTimeAt(unsigned index, timeOfDay_t &time) const
 {
     const nmeaField_t *f = field(index);
     return f && f->decodeHHMMSS(time);
+}
+
+bool nmeaMsg_t::decodeHeightAt(unsigned index, double &metres) const
+{
+    double value = 0.0;
+    if (!decodeField(index, value) || !zorvcommon::isReceiverHeight(value))
+        return false;
+    metres = value;
+    return true;
+}
+
+bool nmeaMsg_t::decodeDilutionOfPrecisionAt(unsigned index, double &dop) const
+{
+    double value = 0.0;
+    if (!decodeField(index, value) || !zorvcommon::isDilutionOfPrecision(value))
+        return false;
+    dop = value;
+    return true;
 }
 
 bool nmeaMsg_t::decodeWithUnit(unsigned index, const char *unit, double factor, double &value) const

@@ -96,7 +96,9 @@ TEST(unreadableFieldsRun, giveNoImpossiblePositionAndNoEpochOutOfOrder)
         {midnight20020704 + 43205, {"89.99999833", none}},
         {midnight20020704 + 43206, {"-89.99999833", "-179.99999833"}},
         {midnight20020704 + 43208, {"-36.84846100", "174.76333600"}},
-        {1435708800.5, {"-36.84846100", "174.76333600"}}, // 2015-06-30 23:59:60.5
+        // 2015-06-30 23:59:60.5: a leap second stays on its day, in the
+        // day's last hundredth of a second (it used to be the next midnight).
+        {1435708799.995, {"-36.84846100", "174.76333600"}},
     };
     ASSERT_EQ(table.rows.size(), expected.size());
     auto want = expected.begin();
