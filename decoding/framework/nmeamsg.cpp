@@ -79,22 +79,23 @@ bool nmeaMsg_t::decodeTimeAt(unsigned index, timeOfDay_t &time) const
     return f && f->decodeHHMMSS(time);
 }
 
+bool nmeaMsg_t::decodeAccepted(unsigned index, bool (*accept)(double), double &value) const
+{
+    double read = 0.0;
+    if (!decodeField(index, read) || !accept(read))
+        return false;
+    value = read;
+    return true;
+}
+
 bool nmeaMsg_t::decodeHeightAt(unsigned index, double &metres) const
 {
-    double value = 0.0;
-    if (!decodeField(index, value) || !zorvcommon::isReceiverHeight(value))
-        return false;
-    metres = value;
-    return true;
+    return decodeAccepted(index, zorvcommon::isReceiverHeight, metres);
 }
 
 bool nmeaMsg_t::decodeDilutionOfPrecisionAt(unsigned index, double &dop) const
 {
-    double value = 0.0;
-    if (!decodeField(index, value) || !zorvcommon::isDilutionOfPrecision(value))
-        return false;
-    dop = value;
-    return true;
+    return decodeAccepted(index, zorvcommon::isDilutionOfPrecision, dop);
 }
 
 bool nmeaMsg_t::decodeWithUnit(unsigned index, const char *unit, double factor, double &value) const

@@ -80,6 +80,10 @@ protected:
     bool decodeWithUnit(unsigned index, const char *unit, double factor, double &value) const;
 
 private:
+    // A number at `index` that `accept` takes; the value is untouched
+    // otherwise.
+    bool decodeAccepted(unsigned index, bool (*accept)(double), double &value) const;
+
     nmeaMsgType_t type_;
     const nmeaFormat_t *format_;
 };

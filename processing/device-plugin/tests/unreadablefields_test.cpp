@@ -47,6 +47,17 @@ std::string ggaWith(const char *time, const char *hdop, const char *altitude, co
                                     hdop + "," + altitude + ",M," + separation + ",M,,");
 }
 
+// Writes the lines as a recording in the folder; empty when it cannot.
+QString writeRecording(const QTemporaryDir &dir, const char *name, const std::string &text)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+        return QString();
+    return path;
+}
+
 // What one PVT line holds of the position.
 struct position_t {
     QByteArray latitude;
@@ -71,12 +82,8 @@ TEST(unreadableFieldsRun, giveNoImpossiblePositionAndNoEpochOutOfOrder)
         gga("120008.00", good) +
         // A leap second is a time of day.
         zda("235959.00", "30,06,2015") + gga("235960.50", good);
-    const QString input = dir.filePath("placeholders.cyrrel");
-    {
-        QFile file(input);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), qint64(text.size()));
-    }
+    const QString input = writeRecording(dir, "placeholders.cyrrel", text);
+    ASSERT_FALSE(input.isEmpty());
 
     messageLog_t log;
     const corvel_tools::headlessRunResult_t run = corvel_tools::runHeadless(
@@ -145,12 +152,8 @@ TEST(unreadableFieldsRun, giveNoRowOffTheDayAndNoNumberThatIsNotFinite)
         ggaWith("193917.00", "-1e308", "73.2", "0.0") +
         quelt_test::withChecksum("$GNGSA,A,3,05,12,,,,,,,,,,,-1e308,-1e308,-0.5") +
         ggaWith("193918.00", "0.9", "100000001", "0.0") + ggaWith("193919.00", "0.9", "73.2", "0.0");
-    const QString input = dir.filePath("damaged.cyrrel");
-    {
-        QFile file(input);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), qint64(text.size()));
-    }
+    const QString input = writeRecording(dir, "damaged.cyrrel", text);
+    ASSERT_FALSE(input.isEmpty());
 
     const corvel_tools::headlessRunResult_t run =
         corvel_tools::runHeadless(input, {OutputTypePvt, OutputTypeStats}, referenceDynamic,
