@@ -17,10 +17,12 @@ public:
     // The fix quality indicator.
     bool decodeQuality(unsigned &value) const { return decodeField(6, value); }
     bool decodeSatCount(unsigned &value) const { return decodeField(7, value); }
-    bool decodeHdop(double &value) const { return decodeField(8, value); }
-    // Height above the geoid (m).
-    bool decodeGeoidalHeight(double &value) const { return decodeField(9, value); }
-    bool decodeGeoidalSeparation(double &value) const { return decodeField(11, value); }
+    // Dilutions of precision are never negative.
+    bool decodeHdop(double &value) const { return decodeDilutionOfPrecisionAt(8, value); }
+    // Height above the geoid and the geoidal separation (m), each within
+    // 100,000 km.
+    bool decodeGeoidalHeight(double &value) const { return decodeHeightAt(9, value); }
+    bool decodeGeoidalSeparation(double &value) const { return decodeHeightAt(11, value); }
     // Age of the differential corrections (s).
     bool decodeDiffAge(double &value) const { return decodeField(13, value); }
     bool decodeRefStationId(unsigned &value) const { return decodeField(14, value); }

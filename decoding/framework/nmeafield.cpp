@@ -191,12 +191,14 @@ bool nmeaField_t::decodeSign(char positive, char negative, double &sign) const
 
 bool nmeaField_t::decodeHHMMSS(timeOfDay_t &time) const
 {
-    if (size_ < 5)
+    // Exactly two digits each of hours, minutes and seconds before the
+    // decimal point: "12345" would read as 12:34:05.
+    const std::string_view digits = text();
+    if (std::min(digits.find('.'), digits.size()) != zorvcommon::ReceiverTimeOfDayDigits)
         return false;
     unsigned hours = 0;
     unsigned minutes = 0;
     double seconds = 0.0;
-    const std::string_view digits = text();
     if (!isDigitField(digits.substr(0, 4), false) || !isDigitField(digits.substr(4), true) ||
         !quelt::decode(digits.substr(0, 2), hours, 10) || !quelt::decode(digits.substr(2, 2), minutes, 10) ||
         !quelt::decode(digits.substr(4), seconds) || !zorvcommon::isTimeOfDay(hours, minutes, seconds))

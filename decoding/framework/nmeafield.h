@@ -67,8 +67,9 @@ public:
     // +1 for "N" / "E", -1 for "S" / "W".
     bool decodeNS(double &sign) const;
     bool decodeEW(double &sign) const;
-    // "hhmmss" with optional fraction of seconds; hours below 24, minutes
-    // below 60, seconds below 61 (a leap second).
+    // "hhmmss" with optional fraction of seconds: exactly six digits before
+    // the decimal point; hours below 24, minutes below 60, seconds below 60
+    // but for a leap second (23:59:60.x), which the date decides on.
     bool decodeHHMMSS(timeOfDay_t &time) const;
     // "ddmmyy"; the two-digit year is placed around `pivot`. Only dates the
     // calendar has (no month 13, no 29 February outside leap years).

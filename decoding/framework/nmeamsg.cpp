@@ -1,5 +1,7 @@
 #include "decoding/framework/nmeamsg.h"
 
+#include "base/common/receivervalues.h"
+
 namespace quelt
 {
 
@@ -75,6 +77,25 @@ bool nmeaMsg_t::decodeTimeAt(unsigned index, timeOfDay_t &time) const
 {
     const nmeaField_t *f = field(index);
     return f && f->decodeHHMMSS(time);
+}
+
+bool nmeaMsg_t::decodeAccepted(unsigned index, bool (*accept)(double), double &value) const
+{
+    double read = 0.0;
+    if (!decodeField(index, read) || !accept(read))
+        return false;
+    value = read;
+    return true;
+}
+
+bool nmeaMsg_t::decodeHeightAt(unsigned index, double &metres) const
+{
+    return decodeAccepted(index, zorvcommon::isReceiverHeight, metres);
+}
+
+bool nmeaMsg_t::decodeDilutionOfPrecisionAt(unsigned index, double &dop) const
+{
+    return decodeAccepted(index, zorvcommon::isDilutionOfPrecision, dop);
 }
 
 bool nmeaMsg_t::decodeWithUnit(unsigned index, const char *unit, double factor, double &value) const

@@ -70,11 +70,20 @@ protected:
     // Longitude at `index`, its "E"/"W" in the next field; west is negative.
     bool decodeLongitudeAt(unsigned index, double &radians) const;
     bool decodeTimeAt(unsigned index, timeOfDay_t &time) const;
+    // An altitude or geoidal separation (m) within 100,000 km, and a
+    // dilution of precision that is not negative; the value is untouched
+    // when the field holds anything else.
+    bool decodeHeightAt(unsigned index, double &metres) const;
+    bool decodeDilutionOfPrecisionAt(unsigned index, double &dop) const;
     // A value whose unit is given in the next field: the value scaled by
     // `factor` when that field equals `unit`.
     bool decodeWithUnit(unsigned index, const char *unit, double factor, double &value) const;
 
 private:
+    // A number at `index` that `accept` takes; the value is untouched
+    // otherwise.
+    bool decodeAccepted(unsigned index, bool (*accept)(double), double &value) const;
+
     nmeaMsgType_t type_;
     const nmeaFormat_t *format_;
 };

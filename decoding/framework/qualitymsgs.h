@@ -38,9 +38,10 @@ public:
     // first), skipping empty fields. False for a sentence with fewer than 15
     // fields or a number that does not decode; what was appended then stays.
     bool decodeSatIds(std::vector<unsigned> &ids) const;
-    bool decodePdop(double &value) const { return decodeField(15, value); }
-    bool decodeHdop(double &value) const { return decodeField(16, value); }
-    bool decodeVdop(double &value) const { return decodeField(17, value); }
+    // Dilutions of precision are never negative.
+    bool decodePdop(double &value) const { return decodeDilutionOfPrecisionAt(15, value); }
+    bool decodeHdop(double &value) const { return decodeDilutionOfPrecisionAt(16, value); }
+    bool decodeVdop(double &value) const { return decodeDilutionOfPrecisionAt(17, value); }
     bool decodeSignalId(unsigned &value) const { return decodeField(18, value); }
 };
 

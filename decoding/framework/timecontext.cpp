@@ -2,6 +2,8 @@
 
 #include "decoding/framework/datetime.h"
 
+#include "base/common/calendar.h"
+
 namespace quelt
 {
 
@@ -81,7 +83,16 @@ double timeContext_t::timeOfDayToUnix(const timeOfDay_t &timeOfDay) const
 {
     if (!(d->flags & hasDate))
         return 0.0;
-    return dateTime_t(d->date, timeOfDay).toTimestamp();
+    const date_t &date = d->date;
+    if (!zorvcommon::isLeapSecond(timeOfDay.hours, timeOfDay.minutes, timeOfDay.seconds))
+        return dateTime_t(date, timeOfDay).toTimestamp();
+    // A leap second stays on the day it ends (the C library's normalisation
+    // would make it the next midnight), and only where one can be inserted.
+    if (!zorvcommon::mayEndWithLeapSecond(date.day, date.month))
+        return 0.0;
+    const double midnight = dateTime_t(date, timeOfDay_t{0, 0, 0.0}).toTimestamp();
+    return midnight + zorvcommon::unixSecondsOfDay(timeOfDay.hours * 3600.0 + timeOfDay.minutes * 60.0 +
+                                                   timeOfDay.seconds);
 }
 
 double timeContext_t::defaultTimestamp() const

@@ -36,7 +36,11 @@ public:
     // of the stream sets it again). One that rises by more than half a week
     // is late from the week before and is converted in that week.
     double gpsWeekSecondsToUnix(double weekSeconds);
-    // 0.0 while no date is known.
+    // 0.0 while no date is known. A leap second (23:59:60.x) counts only on
+    // 30 June and 31 December (0.0 on any other date) and is stamped within
+    // its own day, in the day's last hundredth of a second (see
+    // zorvcommon::unixSecondsOfDay), so that it never becomes the next
+    // midnight.
     double timeOfDayToUnix(const timeOfDay_t &timeOfDay) const;
 
     // A value kept for the callers (the time of the stream's last timed item); 0.0 until set.

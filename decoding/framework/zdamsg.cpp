@@ -13,7 +13,7 @@ bool zdaMsg_t::decodeDate(date_t &date) const
     unsigned month = 0;
     unsigned year = 0;
     if (!decodeField(2, day) || !decodeField(3, month) || !decodeField(4, year) ||
-        !zorvcommon::isCalendarDate(day, month, year))
+        !zorvcommon::isCalendarDate(day, month, year) || !zorvcommon::isReceiverYear(year))
         return false;
     date = {year, month, day};
     return true;

@@ -13,7 +13,7 @@ public:
     ~zdaMsg_t() override;
     unsigned capabilities() const override { return hasDate | hasTimeOfDay; }
     // Day, month and four-digit year from fields 2-4; only a date the
-    // calendar has.
+    // calendar has, in a year from 1980 (the start of GPS time) to 2099.
     bool decodeDate(date_t &date) const override;
     bool decodeTimeOfDay(timeOfDay_t &time) const override { return decodeTimeAt(1, time); }
 

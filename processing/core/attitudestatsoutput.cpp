@@ -46,22 +46,20 @@ bool attitudeStatsOutput_t::receivesData() const
 void attitudeStatsOutput_t::receiveData(double time, const dataValues_t &values)
 {
     bool contributed = false;
-    auto heading = values.constFind(ValueHeading);
-    if (heading != values.cend()) {
-        const double radians = toRadians(heading.value());
+    double value = 0.0;
+    if (takeValue(values, ValueHeading, value)) {
+        const double radians = toRadians(value);
         d->meanHeading = reduceAnglePositive(addToAverageAngle(radians, d->meanHeading, d->headingCount));
         ++d->headingCount;
         contributed = true;
     }
-    auto refHeading = values.constFind(ValueRefHeading);
-    if (refHeading != values.cend()) {
-        d->refHeading = toRadians(refHeading.value());
+    if (takeValue(values, ValueRefHeading, value)) {
+        d->refHeading = toRadians(value);
         d->refHeadingSet = true;
         contributed = true;
     }
-    auto deltaHeading = values.constFind(ValueDeltaHeading);
-    if (deltaHeading != values.cend()) {
-        d->deltaHeadings.append(std::fabs(deltaHeading.value()));
+    if (takeValue(values, ValueDeltaHeading, value)) {
+        d->deltaHeadings.append(std::fabs(value));
         contributed = true;
     }
     if (contributed)
@@ -75,21 +73,15 @@ QString attitudeStatsOutput_t::makeOutputPath(const QString &basePath)
 
 void attitudeStatsOutput_t::writeRefHeading(QTextStream &stream)
 {
-    stream << "Reference Heading: ";
-    if (d->refHeadingSet)
-        stream << qSetRealNumberPrecision(3) << toDegrees(d->refHeading);
-    else
-        stream << noData;
+    stream << "Reference Heading: " << qSetRealNumberPrecision(3);
+    writeValue(stream, d->refHeadingSet, toDegrees(d->refHeading));
     stream << "\n\n";
 }
 
 void attitudeStatsOutput_t::writeMeanHeading(QTextStream &stream)
 {
-    stream << "Mean Heading: ";
-    if (d->headingCount > 0)
-        stream << qSetRealNumberPrecision(3) << toDegrees(d->meanHeading);
-    else
-        stream << noData;
+    stream << "Mean Heading: " << qSetRealNumberPrecision(3);
+    writeValue(stream, d->headingCount > 0, toDegrees(d->meanHeading));
     stream << "\n\n";
 }
 

@@ -2,6 +2,8 @@
 
 #include <QtAlgorithms>
 
+#include <cmath>
+
 namespace corvel
 {
 
@@ -53,6 +55,9 @@ unsigned int columnGroup_t::appendCells(const dataValues_t *values, QByteArray &
             if (found != end)
                 value = &found.value();
         }
+        // No number that is not finite reaches a file: its cell stays empty.
+        if (value && !std::isfinite(*value))
+            value = nullptr;
         if (value) {
             if (used + CellRoom > int(sizeof buffer)) {
                 line.append(buffer, used);

@@ -125,10 +125,7 @@ void deltaStats_t::write(QTextStream &stream, const QByteArray &label) const
     stream << "Delta " << label << " Statistics\n";
     for (const line_t &line : lines) {
         stream << line.text;
-        if (valid)
-            stream << line.value;
-        else
-            stream << statsOutputBase_t::noData;
+        statsOutputBase_t::writeValue(stream, valid, line.value);
         stream << '\n';
     }
 }

@@ -1,6 +1,7 @@
 #include "processing/core/device.h"
 
 #include "base/common/angleunits.h"
+#include "base/common/receivervalues.h"
 #include "decoding/framework/datetime.h"
 #include "decoding/framework/ggamsg.h"
 #include "decoding/framework/gsvset.h"
@@ -284,9 +285,11 @@ void device_t::decode(const quelt::ggaMsgBase_t &msg)
             values[ValueLat] = latitude * DegreesPerRadian;
         if (hasLongitude)
             values[ValueLon] = longitude * DegreesPerRadian;
+        // Each part and their sum within the heights a receiver reports.
         double geoidalHeight, separation;
-        const bool hasHeight =
-            msg.decodeGeoidalHeight(geoidalHeight) && msg.decodeGeoidalSeparation(separation);
+        const bool hasHeight = msg.decodeGeoidalHeight(geoidalHeight) &&
+                               msg.decodeGeoidalSeparation(separation) &&
+                               zorvcommon::isReceiverHeight(geoidalHeight + separation);
         if (hasHeight)
             values[ValueHeight] = geoidalHeight + separation;
         if (hasLatitude && hasLongitude && hasHeight) {

@@ -88,16 +88,26 @@ void appendFixed(QByteArray &text, double value, int decimals)
     text.append(buffer, length);
 }
 
-void utcTimeText_t::append(QByteArray &text, quint32 seconds, int milliseconds)
+void utcTimeText_t::append(QByteArray &text, qint64 seconds, int milliseconds)
 {
     char line[Length];
     write(line, seconds, milliseconds);
     text.append(line, Length);
 }
 
-void utcTimeText_t::write(char *line, quint32 seconds, int milliseconds)
+void utcTimeText_t::write(char *line, qint64 seconds, int milliseconds)
 {
-    const qint64 day = seconds / 86400;
+    if (seconds < FirstSecond) {
+        seconds = FirstSecond;
+        milliseconds = 0;
+    } else if (seconds > LastSecond) {
+        seconds = LastSecond;
+        milliseconds = 999;
+    }
+    // Days and seconds of the day counted down from midnight also before 1970.
+    qint64 day = seconds / 86400;
+    if (day * 86400 > seconds)
+        --day;
     if (day != m_day) {
         const std::time_t start = std::time_t(day * 86400);
         std::tm parts{};
@@ -106,12 +116,12 @@ void utcTimeText_t::write(char *line, quint32 seconds, int milliseconds)
         m_date[2] = '/';
         appendTwoDigits(m_date + 3, parts.tm_mday);
         m_date[5] = '/';
-        const int year = parts.tm_year + 1900; // 1970 to 2106
+        const int year = parts.tm_year + 1900; // 0 to 9999
         appendTwoDigits(m_date + 6, year / 100);
         appendTwoDigits(m_date + 8, year % 100);
         m_day = day;
     }
-    const int secondOfDay = int(seconds % 86400);
+    const int secondOfDay = int(seconds - day * 86400);
     std::memcpy(line, m_date, sizeof m_date);
     line[10] = ' ';
     appendTwoDigits(line + 11, secondOfDay / 3600);

@@ -101,15 +101,18 @@ int dateTimeColumn_t::writeText(double value, char *out, int room) const
     std::int64_t micros = 0;
     if (std::isfinite(value) && std::fabs(value) < 9.0e12)
         micros = std::llround(value * 1.0e6);
-    const std::int64_t seconds = micros / 1000000;
+    // Whole seconds down from the time, so that a time before 1970 shows
+    // its own calendar second (for later times this is the truncation).
+    std::int64_t seconds = micros / 1000000;
     std::int64_t fraction = micros % 1000000;
     if (fraction < 0) {
-        // Truncation toward zero: a negative time keeps the fraction's
-        // magnitude, as the whole seconds do.
-        fraction = -fraction;
+        fraction += 1000000;
+        --seconds;
     }
-    // The date is that of an unsigned 32-bit count of seconds.
-    m_text.write(out, std::uint32_t(seconds), int(fraction / 1000));
+    // The date is that of the same 64-bit count the "Unix Time" column
+    // writes: a 32-bit count would show another date for times outside
+    // 1970 to 2106.
+    m_text.write(out, seconds, int(fraction / 1000));
     return utcTimeText_t::Length;
 }
 

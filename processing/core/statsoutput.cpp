@@ -20,12 +20,10 @@ namespace
 {
 
 // A value with the given decimals, or "--" without one.
-void writeValue(QTextStream &stream, bool known, double value, int decimals)
+void writeFigure(QTextStream &stream, bool known, double value, int decimals)
 {
-    if (known)
-        stream << qSetRealNumberPrecision(decimals) << value;
-    else
-        stream << statsOutputBase_t::noData;
+    stream << qSetRealNumberPrecision(decimals);
+    statsOutputBase_t::writeValue(stream, known, value);
 }
 
 // Summed in ascending order, as the figures before it. Not a number when the
@@ -54,9 +52,9 @@ void writeUtmLines(QTextStream &stream, bool known, double latitude, double long
     }
     const bool gridKnown = grid.isValid();
     stream << "\tWGS84 UTM Easting: ";
-    writeValue(stream, gridKnown, grid.x(), 4);
+    writeFigure(stream, gridKnown, grid.x(), 4);
     stream << "\n\tWGS84 UTM Northing: ";
-    writeValue(stream, gridKnown, grid.y(), 4);
+    writeFigure(stream, gridKnown, grid.y(), 4);
     stream << "\n\tUTM Zone: ";
     if (zone != 0)
         stream << zone;
@@ -129,10 +127,8 @@ void statsOutput_t::receiveData(double time, const dataValues_t &values)
 {
     bool contributed = false;
     auto take = [&](int id, double &value) {
-        auto it = values.constFind(id);
-        if (it == values.cend())
+        if (!takeValue(values, id, value))
             return false;
-        value = it.value();
         contributed = true;
         return true;
     };
@@ -187,11 +183,11 @@ void statsOutput_t::writeRefPos(QTextStream &stream)
     stream << "Reference Position\n";
     stream << "\tStation: " << d->station << '\n';
     stream << "\tLatitude: ";
-    writeValue(stream, d->refLatitudeSet, toDegrees(d->refLatitude), 8);
+    writeFigure(stream, d->refLatitudeSet, toDegrees(d->refLatitude), 8);
     stream << "\n\tLongitude: ";
-    writeValue(stream, d->refLongitudeSet, toDegrees(d->refLongitude), 8);
+    writeFigure(stream, d->refLongitudeSet, toDegrees(d->refLongitude), 8);
     stream << "\n\tHeight: ";
-    writeValue(stream, d->refHeightSet, d->refHeight, 3);
+    writeFigure(stream, d->refHeightSet, d->refHeight, 3);
     stream << '\n';
     writeUtmLines(stream, d->refLatitudeSet && d->refLongitudeSet, d->refLatitude, d->refLongitude);
     stream << '\n';
@@ -201,11 +197,11 @@ void statsOutput_t::writeMeanPos(QTextStream &stream)
 {
     stream << "Mean Position:\n";
     stream << "\tLatitude: ";
-    writeValue(stream, d->latitudeCount > 0, toDegrees(d->meanLatitude), 8);
+    writeFigure(stream, d->latitudeCount > 0, toDegrees(d->meanLatitude), 8);
     stream << "\n\tLongitude: ";
-    writeValue(stream, d->longitudeCount > 0, toDegrees(d->meanLongitude), 8);
+    writeFigure(stream, d->longitudeCount > 0, toDegrees(d->meanLongitude), 8);
     stream << "\n\tHeight: ";
-    writeValue(stream, d->heightCount > 0, d->meanHeight, 3);
+    writeFigure(stream, d->heightCount > 0, d->meanHeight, 3);
     stream << '\n';
     writeUtmLines(stream, d->latitudeCount > 0 && d->longitudeCount > 0, d->meanLatitude, d->meanLongitude);
     stream << '\n';
@@ -248,17 +244,17 @@ void statsOutput_t::flushData()
 
     stream << "NSSDA Statistics\n";
     stream << "\tHorizontal Accuracy: ";
-    writeValue(stream, hasR, 1.7308 * rmseR, 3);
+    writeFigure(stream, hasR, 1.7308 * rmseR, 3);
     stream << "\n\t\tRMSE R: ";
-    writeValue(stream, hasR, rmseR, 3);
+    writeFigure(stream, hasR, rmseR, 3);
     stream << "\n\t\tRMSE X: ";
-    writeValue(stream, hasX, rmseX, 3);
+    writeFigure(stream, hasX, rmseX, 3);
     stream << "\n\t\tRMSE Y: ";
-    writeValue(stream, hasY, rmseY, 3);
+    writeFigure(stream, hasY, rmseY, 3);
     stream << "\n\tVertical Accuracy: ";
-    writeValue(stream, hasZ, 1.96 * rmseZ, 3);
+    writeFigure(stream, hasZ, 1.96 * rmseZ, 3);
     stream << "\n\t\tRMSE Z: ";
-    writeValue(stream, hasZ, rmseZ, 3);
+    writeFigure(stream, hasZ, rmseZ, 3);
     stream << '\n';
     stream.flush();
     writeReport(text);

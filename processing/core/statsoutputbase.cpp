@@ -1,5 +1,7 @@
 #include "processing/core/statsoutputbase.h"
 
+#include "processing/core/fixedtext.h"
+
 #include <QFile>
 #include <QList>
 #include <QTextStream>
@@ -90,13 +92,32 @@ QString statsOutputBase_t::readInputFileOfReport(const QString &reportPath)
     return inputFileOfReport(report.read(FileInfoBytes));
 }
 
+void statsOutputBase_t::writeValue(QTextStream &stream, bool known, double value)
+{
+    if (known && std::isfinite(value))
+        stream << value;
+    else
+        stream << noData;
+}
+
+bool statsOutputBase_t::takeValue(const dataValues_t &values, int id, double &value)
+{
+    const auto it = values.constFind(id);
+    if (it == values.cend() || !std::isfinite(it.value()))
+        return false;
+    value = it.value();
+    return true;
+}
+
 QByteArray statsOutputBase_t::timestampString(double time)
 {
-    // Whole seconds toward zero, as an unsigned 32-bit count since 1970.
+    // Whole seconds down from the time, as the 64-bit count since 1970 that
+    // the CSV files' "UTC Time" shows; within the four-digit years.
     std::int64_t seconds = 0;
-    if (std::isfinite(time) && std::fabs(time) < 9.0e18)
-        seconds = std::int64_t(time);
-    const std::time_t wholeSeconds = std::time_t(std::uint32_t(seconds));
+    if (std::isfinite(time))
+        seconds = std::int64_t(
+            std::floor(qBound(double(utcTimeText_t::FirstSecond), time, double(utcTimeText_t::LastSecond))));
+    const std::time_t wholeSeconds = std::time_t(seconds);
     std::tm parts{};
     gmtime_r(&wholeSeconds, &parts);
     char text[64];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "processing/core/datavalues.h"
 #include "processing/core/deviceoutput.h"
 
 #include <QByteArray>
@@ -29,6 +30,12 @@ public:
 
     // The text of a missing value.
     static const QByteArray noData;
+    // A value at the stream's precision, or noData when it is unknown or not
+    // finite (a sum that overflowed gives no value).
+    static void writeValue(QTextStream &stream, bool known, double value);
+    // The value of `id` in an epoch map when it holds one that is finite:
+    // no infinity or not-a-number reaches a report's figures.
+    static bool takeValue(const dataValues_t &values, int id, double &value);
 
     // The input path that a report names on the "Raw Data File" line of its
     // file information, read from the first bytes of the report; empty when
@@ -43,7 +50,8 @@ protected:
     void updateTimestamps(double time);
     // Start and end time and the raw data file.
     void writeFileInfo(QTextStream &stream);
-    // "MM/dd/yyyy hh:mm:ss" in UTC, the time truncated to whole seconds.
+    // "MM/dd/yyyy hh:mm:ss" in UTC, the time truncated to whole seconds of
+    // the 64-bit count that the CSV files' "UTC Time" shows.
     static QByteArray timestampString(double time);
 
     // Writes the report text, replacing the one an earlier flush wrote, so

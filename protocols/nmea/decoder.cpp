@@ -3,6 +3,7 @@
 #include "base/common/calendar.h"
 #include "base/common/degreesminutes.h"
 #include "protocols/nmea/cnumber.h"
+#include "protocols/nmea/timeonday.h"
 #include "protocols/nmea/units.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace zorvnmea
 namespace
 {
 
-constexpr double SECONDS_PER_DAY = 86400.0;
+constexpr double SECONDS_PER_DAY = zorvcommon::SecondsPerDay;
 // A time of day further than this from the hint belongs to the neighbouring
 // day: the one nearer the hint. A receiver may send its dated sentences (RMC,
 // ZDA) only every few minutes, so the first times after midnight can lie far
@@ -258,7 +259,10 @@ bool decoder_t::timeofday(double &out, unsigned index) const
     unsigned hours = 0, minutes = 0;
     double seconds = 0;
     int used = -1;
+    // Exactly two digits each of hours, minutes and seconds before the
+    // decimal point: the scan alone would read "12345" as 12:34:05.
     if (!cnumber::digitsOnly(token->begin, token->length, true) ||
+        integerDigits(token->begin, token->length) != zorvcommon::ReceiverTimeOfDayDigits ||
         cnumber::scan(token->begin, token->length, "%2u%2u%lf%n", &hours, &minutes, &seconds, &used) != 3 ||
         used != static_cast<int>(token->length) || !zorvcommon::isTimeOfDay(hours, minutes, seconds))
         return false;
@@ -319,11 +323,11 @@ bool decoder_t::tstamp(double &out, unsigned timeIndex) const
     double timeOfDay = 0;
     if (!timeofday(timeOfDay, timeIndex))
         return false;
-    double t = d->midnight + timeOfDay;
+    double dayStart = d->midnight;
+    const double t = dayStart + timeOfDay;
     if (d->hint >= 0 && std::fabs(t - d->hint) > DAY_CORRECTION_LIMIT)
-        t += t > d->hint ? -SECONDS_PER_DAY : SECONDS_PER_DAY;
-    out = t;
-    return true;
+        dayStart += t > d->hint ? -SECONDS_PER_DAY : SECONDS_PER_DAY;
+    return timeOnDay(dayStart, timeOfDay, out);
 }
 
 void decoder_t::hint_tstamp(double t)
@@ -389,16 +393,24 @@ void decoder_t::update_time()
         if (!timeofday(timeOfDay, 1) || !date(day, month, year, 9))
             return;
     } else if (d->type == NMEA_ZDA) {
-        if (!timeofday(timeOfDay, 1) || !dateOfTokens(day, month, year, 2, 3, 4))
+        // A ZDA's year lies from the start of GPS time to 2099: a repeated
+        // field ("07,07,09,2018") would otherwise name year 9.
+        if (!timeofday(timeOfDay, 1) || !dateOfTokens(day, month, year, 2, 3, 4) ||
+            !zorvcommon::isReceiverYear(year))
             return;
     } else {
         return;
     }
+    // A leap second on a day that has none names no time: the tracked day
+    // stays as it was.
+    if (timeOfDay >= SECONDS_PER_DAY && !zorvcommon::mayEndWithLeapSecond(day, month))
+        return;
     update_midnight(day, month, year);
     // A date without a midnight (before 1970, after 3000) leaves the cached
-    // day alone; the hint must then not be built on that other day.
+    // day alone; the hint must then not be built on that other day. A leap
+    // second stays on the day it ends.
     if (d->midnight >= 0 && day == d->day && month == d->month && year == d->year)
-        d->hint = d->midnight + timeOfDay;
+        timeOnDay(d->midnight, timeOfDay, d->hint);
 }
 
 } // namespace zorvnmea

@@ -59,12 +59,14 @@ public:
     bool date(unsigned &day, unsigned &month, unsigned &year, unsigned index) const;
     // Midnight (Unix seconds UTC) of a ddmmyy token, or of a date spread over
     // day, month and four-digit year tokens; false (out -1) for a date before
-    // 1970 or after 3000.
+    // 1970 or after 3000. (A ZDA's own date is narrower: see zda_t.)
     bool midnight(double &out, unsigned dateIndex) const;
     bool midnight(double &out, unsigned dayIndex, unsigned monthIndex, unsigned yearIndex) const;
 
-    // Seconds since midnight of an hhmmss[.s] token, or of three tokens;
-    // hours below 24, minutes below 60, seconds below 61 (a leap second).
+    // Seconds since midnight of an hhmmss[.s] token (exactly six digits
+    // before the decimal point), or of three tokens; hours below 24, minutes
+    // below 60, seconds below 60 but in a leap second (23:59:60.x, 86400 s
+    // and more).
     bool timeofday(double &out, unsigned index) const;
     bool timeofday(double &out, unsigned hourIndex, unsigned minuteIndex, unsigned secondIndex) const;
 
@@ -75,7 +77,10 @@ public:
     bool longitude(double &out, unsigned valueIndex, unsigned hemisphereIndex) const;
 
     // The time of day of a token on the tracked day, moved by one day towards
-    // the hint when it lies more than half a day (43200 s) away from it.
+    // the hint when it lies more than half a day (43200 s) away from it. A
+    // leap second counts only on 30 June and 31 December and stays on its
+    // day, in the day's last hundredth of a second; the ZDA and RMC that
+    // name one on another day leave the tracked day and the hint alone.
     bool tstamp(double &out, unsigned timeIndex) const;
 
     // The hint: Unix seconds UTC of the latest known epoch, -1 when none.

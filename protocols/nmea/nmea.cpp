@@ -1,5 +1,6 @@
 #include "protocols/nmea/nmea.h"
 
+#include "base/common/receivervalues.h"
 #include "protocols/nmea/decoder.h"
 
 #include <cmath>
@@ -79,6 +80,24 @@ bool nmea_t::withUnit(double &out, unsigned valueIndex, unsigned unitIndex, char
         return false;
     }
     out *= factor;
+    return true;
+}
+
+bool nmea_t::heightWithUnit(double &out, unsigned valueIndex, unsigned unitIndex) const
+{
+    if (!withUnit(out, valueIndex, unitIndex, 'M') || !zorvcommon::isReceiverHeight(out)) {
+        out = 0;
+        return false;
+    }
+    return true;
+}
+
+bool nmea_t::dilutionOfPrecision(double &out, unsigned index) const
+{
+    if (!tokens().value(out, index) || !zorvcommon::isDilutionOfPrecision(out)) {
+        out = 0;
+        return false;
+    }
     return true;
 }
 

@@ -47,6 +47,10 @@ protected:
     // A number token whose unit token is exactly the unit given; the number
     // is multiplied by the factor. 0 and false otherwise.
     bool withUnit(double &out, unsigned valueIndex, unsigned unitIndex, char unit, double factor = 1.0) const;
+    // A height in metres (unit token exactly "M") within 100,000 km, and a
+    // dilution of precision that is not negative; 0 and false otherwise.
+    bool heightWithUnit(double &out, unsigned valueIndex, unsigned unitIndex) const;
+    bool dilutionOfPrecision(double &out, unsigned index) const;
     // Degrees with a direction token "E" (positive) or "W" (negative), as
     // radians; 0 and false otherwise.
     bool eastWest(double &out, unsigned valueIndex, unsigned directionIndex) const;

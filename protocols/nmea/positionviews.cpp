@@ -1,6 +1,9 @@
 #include "protocols/nmea/positionviews.h"
 
+#include "base/common/calendar.h"
+#include "base/common/receivervalues.h"
 #include "protocols/nmea/decoder.h"
+#include "protocols/nmea/timeonday.h"
 #include "protocols/nmea/viewletters.h"
 
 namespace zorvnmea
@@ -46,23 +49,25 @@ bool gga_t::satellites_used(unsigned &out) const
 
 bool gga_t::hdop(double &out) const
 {
-    return tokens().value(out, 8);
+    return dilutionOfPrecision(out, 8);
 }
 
 bool gga_t::altitude(double &out) const
 {
-    return withUnit(out, 9, 10, 'M');
+    return heightWithUnit(out, 9, 10);
 }
 
 bool gga_t::geoidal_separation(double &out) const
 {
-    return withUnit(out, 11, 12, 'M');
+    return heightWithUnit(out, 11, 12);
 }
 
 bool gga_t::geoidal_height(double &out) const
 {
+    // The sum too within the heights a receiver reports.
     double height = 0, separation = 0;
-    if (!altitude(height) || !geoidal_separation(separation)) {
+    if (!altitude(height) || !geoidal_separation(separation) ||
+        !zorvcommon::isReceiverHeight(height + separation)) {
         out = 0;
         return false;
     }
@@ -140,17 +145,17 @@ bool gsa_t::sv_id(unsigned &id, unsigned n) const
 
 bool gsa_t::pdop(double &out) const
 {
-    return tokens().value(out, 15);
+    return dilutionOfPrecision(out, 15);
 }
 
 bool gsa_t::hdop(double &out) const
 {
-    return tokens().value(out, 16);
+    return dilutionOfPrecision(out, 16);
 }
 
 bool gsa_t::vdop(double &out) const
 {
-    return tokens().value(out, 17);
+    return dilutionOfPrecision(out, 17);
 }
 
 // gst_t
@@ -264,11 +269,11 @@ bool rmc_t::timeofday(double &out) const
 bool rmc_t::tstamp(double &out) const
 {
     double dayStart = 0, timeOfDay = 0;
-    if (!tokens().midnight(dayStart, 9) || !tokens().timeofday(timeOfDay, 1)) {
+    if (!tokens().midnight(dayStart, 9) || !tokens().timeofday(timeOfDay, 1) ||
+        !timeOnDay(dayStart, timeOfDay, out)) {
         out = 0;
         return false;
     }
-    out = dayStart + timeOfDay;
     return true;
 }
 
@@ -381,17 +386,20 @@ bool zda_t::local_zone_minutes(int &out) const
 
 bool zda_t::midnight(double &out) const
 {
+    // A receiver's year lies from the start of GPS time to 2099.
+    unsigned fullYear = 0;
+    if (!year(fullYear) || !zorvcommon::isReceiverYear(fullYear))
+        return false;
     return tokens().midnight(out, 2, 3, 4);
 }
 
 bool zda_t::tstamp(double &out) const
 {
     double dayStart = 0, timeOfDay = 0;
-    if (!midnight(dayStart) || !tokens().timeofday(timeOfDay, 1)) {
+    if (!midnight(dayStart) || !tokens().timeofday(timeOfDay, 1) || !timeOnDay(dayStart, timeOfDay, out)) {
         out = 0;
         return false;
     }
-    out = dayStart + timeOfDay;
     return true;
 }
 

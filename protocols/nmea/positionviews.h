@@ -152,7 +152,8 @@ public:
     rmc_t(const nmea_t &other) : nmea_t(other) {}
 
     bool timeofday(double &out) const;
-    // The sentence's own date plus its time of day (no tracked day).
+    // The sentence's own date plus its time of day (no tracked day); a leap
+    // second only on 30 June and 31 December, stamped within its day.
     bool tstamp(double &out) const;
     bool status(status_t &out) const;
     bool latitude(double &out) const;
@@ -196,8 +197,11 @@ public:
     bool year(unsigned &out) const;
     bool local_zone_hours(int &out) const;
     bool local_zone_minutes(int &out) const;
+    // Midnight of the date, of a year from 1980 (the start of GPS time) to
+    // 2099 only.
     bool midnight(double &out) const;
-    // The sentence's own date plus its time of day.
+    // The sentence's own date plus its time of day; a leap second only on
+    // 30 June and 31 December, stamped within its day.
     bool tstamp(double &out) const;
 };
 

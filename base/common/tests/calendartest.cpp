@@ -39,3 +39,54 @@ TEST(Calendar, TimesOfDayOfAUtcClock)
         EXPECT_EQ(isTimeOfDay(c.hours, c.minutes, c.seconds), c.exists)
             << c.hours << ":" << c.minutes << ":" << c.seconds;
 }
+
+TEST(Calendar, YearsOfAReceiverDate)
+{
+    const struct {
+        unsigned year;
+        bool ok;
+    } cases[] = {{0, false},   {9, false},   {1979, false}, {1980, true},
+                 {2018, true}, {2099, true}, {2100, false}, {99999, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(isReceiverYear(c.year), c.ok) << c.year;
+}
+
+// A second of 60 only at 23:59:60, and on a given day only at the end of
+// 30 June or 31 December.
+TEST(Calendar, LeapSecondsOnlyWhereTheyAreInserted)
+{
+    const struct {
+        unsigned day, month, hours, minutes;
+        double seconds;
+        bool exists;
+    } cases[] = {
+        {30, 6, 23, 59, 60.0, true},  {31, 12, 23, 59, 60.5, true}, {7, 9, 23, 59, 60.0, false},
+        {20, 8, 23, 59, 60.0, false}, {31, 6, 23, 59, 60.0, false}, {30, 12, 23, 59, 60.0, false},
+        {30, 6, 12, 0, 60.0, false},  {30, 6, 23, 58, 60.0, false}, {30, 6, 23, 59, 61.0, false},
+        {7, 9, 23, 59, 59.999, true}, {7, 9, 0, 0, 0.0, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isTimeOfDayOn(c.day, c.month, c.hours, c.minutes, c.seconds), c.exists)
+            << c.day << "." << c.month << " " << c.hours << ":" << c.minutes << ":" << c.seconds;
+    EXPECT_FALSE(isTimeOfDay(12, 0, 60.0));
+    EXPECT_FALSE(isTimeOfDay(23, 58, 60.5));
+}
+
+// A leap second is stamped within its own day, after every other time of the
+// day and in order.
+TEST(Calendar, LeapSecondStampedInTheDaysLastHundredth)
+{
+    EXPECT_DOUBLE_EQ(unixSecondsOfDay(43200.5), 43200.5);
+    EXPECT_DOUBLE_EQ(unixSecondsOfDay(86399.9), 86399.9);
+    EXPECT_NEAR(unixSecondsOfDay(86400.0), 86399.990, 1e-9);
+    EXPECT_NEAR(unixSecondsOfDay(86400.5), 86399.995, 1e-9);
+    EXPECT_NEAR(unixSecondsOfDay(86400.9), 86399.999, 1e-9);
+    EXPECT_DOUBLE_EQ(unixSecondsOfDay(86400.99), LastStampedSecondOfDay);
+    double previous = unixSecondsOfDay(86399.9);
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        const double stamp = unixSecondsOfDay(86400.0 + tenth / 10.0);
+        EXPECT_GT(stamp, previous) << tenth;
+        EXPECT_LT(stamp, 86400.0) << tenth;
+        previous = stamp;
+    }
+}

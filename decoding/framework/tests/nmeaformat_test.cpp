@@ -431,7 +431,14 @@ TEST(NmeaField, TimeOfDay)
     } cases[] = {
         {"123519", true, 12, 35, 19.0},
         {"123519.25", true, 12, 35, 19.25},
-        {"12351", true, 12, 35, 1.0},
+        // Exactly two digits each of hours, minutes and seconds: five would
+        // read as 12:35:01 (they used to).
+        {"12351", false, 0, 0, 0},
+        {"12345", false, 0, 0, 0},
+        {"12345.00", false, 0, 0, 0},
+        {"123456", true, 12, 34, 56.0},
+        {"1234567", false, 0, 0, 0},
+        {".123456", false, 0, 0, 0},
         {"235960.5", true, 23, 59, 60.5}, // a leap second
         {"000000", true, 0, 0, 0.0},
         {"1235", false, 0, 0, 0},
@@ -447,6 +454,10 @@ TEST(NmeaField, TimeOfDay)
         {"236000", false, 0, 0, 0},
         {"235961", false, 0, 0, 0},
         {"2359600", false, 0, 0, 0},
+        // A second of 60 only at 23:59:60 (the date decides the rest).
+        {"120060", false, 0, 0, 0},
+        {"235860.5", false, 0, 0, 0},
+        {"235960", true, 23, 59, 60.0},
     };
     for (const auto &c : cases) {
         timeOfDay_t t{};

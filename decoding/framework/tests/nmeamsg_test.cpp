@@ -156,6 +156,96 @@ TEST(NmeaMsg, DatesAndTimesOfDay)
     }
 }
 
+// A ZDA names a year from the start of GPS time (1980) to 2099; a repeated
+// field ("07,07,09,2018") would name year 9.
+TEST(NmeaMsg, ZdaYearsOfReceivers)
+{
+    const struct {
+        const char *fields;
+        bool hasDate;
+    } cases[] = {
+        {"07,09,0", false},    {"07,07,09,2018", false}, {"07,09,9", false},
+        {"07,09,1979", false}, {"06,01,1980", true},     {"07,09,2018", true},
+        {"31,12,2099", true},  {"01,01,2100", false},    {"07,09,99999", false},
+    };
+    for (const auto &c : cases) {
+        const std::string body = std::string("$GPZDA,193913.00,") + c.fields + ",00,00";
+        const sentence_t s(body);
+        ASSERT_NE(s.msg(), nullptr) << body;
+        date_t d{};
+        EXPECT_EQ(s.msg()->decodeDate(d), c.hasDate) << body;
+    }
+}
+
+// GGA times of day with two digits each of hours, minutes and seconds, and
+// heights and DOPs that a receiver can report, beside damaged ones.
+TEST(GgaMsg, TimesHeightsAndDopsOfReceivers)
+{
+    const struct {
+        const char *time;
+        bool hasTime;
+        timeOfDay_t expected;
+    } times[] = {
+        {"12345", false, {}},
+        {"123456", true, {12, 34, 56.0}},
+        {"123456.50", true, {12, 34, 56.5}},
+        {"235960", true, {23, 59, 60.0}}, // the date decides on the leap second
+        {"120060", false, {}},
+    };
+    for (const auto &c : times) {
+        const std::string body =
+            std::string("$GPGGA,") + c.time + ",3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,";
+        const sentence_t s(body);
+        ASSERT_NE(s.msg(), nullptr) << body;
+        timeOfDay_t t{};
+        EXPECT_EQ(s.msg()->decodeTimeOfDay(t), c.hasTime) << body;
+        if (c.hasTime) {
+            EXPECT_EQ(t.hours, c.expected.hours) << body;
+            EXPECT_EQ(t.minutes, c.expected.minutes) << body;
+            EXPECT_DOUBLE_EQ(t.seconds, c.expected.seconds) << body;
+        }
+    }
+
+    const struct {
+        const char *hdop, *altitude, *separation;
+        bool hasHdop, hasAltitude, hasSeparation;
+    } values[] = {
+        {"0.9", "73.2", "-28.5", true, true, true},
+        {"0.0", "-100000000", "100000000", true, true, true},
+        {"-1e308", "-1e308", "-1e308", false, false, false},
+        {"1e308", "1e308", "1e308", true, false, false},
+        {"-0.1", "100000001", "-100000001", false, false, false},
+        {"99.9", "1e9", "0.0", true, false, true},
+    };
+    for (const auto &c : values) {
+        const std::string body = std::string("$GNGGA,123456.00,3650.90766,S,17445.80016,E,1,08,") + c.hdop +
+                                 "," + c.altitude + ",M," + c.separation + ",M,,";
+        const sentence_t s(body);
+        auto *gga = dynamic_cast<const ggaMsgBase_t *>(s.msg());
+        ASSERT_NE(gga, nullptr) << body;
+        double hdop = -7, altitude = -7, separation = -7;
+        EXPECT_EQ(gga->decodeHdop(hdop), c.hasHdop) << body;
+        EXPECT_EQ(gga->decodeGeoidalHeight(altitude), c.hasAltitude) << body;
+        EXPECT_EQ(gga->decodeGeoidalSeparation(separation), c.hasSeparation) << body;
+        // A refused value leaves the caller's variable as it was.
+        if (!c.hasAltitude)
+            EXPECT_EQ(altitude, -7) << body;
+    }
+}
+
+TEST(GsaMsg, DilutionsOfPrecisionAreNotNegative)
+{
+    const sentence_t s("$GNGSA,A,3,05,12,,,,,,,,,,,1.8,-1e308,-0.5");
+    auto *gsa = dynamic_cast<const gsaMsg_t *>(s.msg());
+    ASSERT_NE(gsa, nullptr);
+    double dop = -7;
+    EXPECT_TRUE(gsa->decodePdop(dop));
+    EXPECT_DOUBLE_EQ(dop, 1.8);
+    EXPECT_FALSE(gsa->decodeHdop(dop));
+    EXPECT_FALSE(gsa->decodeVdop(dop));
+    EXPECT_DOUBLE_EQ(dop, 1.8);
+}
+
 TEST(GgaMsg, ReadsPositionAndQuality)
 {
     const sentence_t s("$GPGGA,123519,4807.038,S,01131.000,W,4,08,0.9,545.4,M,46.9,M,1.5,0123");

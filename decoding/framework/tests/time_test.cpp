@@ -206,6 +206,37 @@ TEST(TimeContext, ConvertsOnlyWhatItKnows)
     EXPECT_EQ(context.defaultTimestamp(), 123.5);
 }
 
+// A leap second (23:59:60) only on the two days that can end with one, and
+// then within its own day: the last hundredth of a second, after every other
+// time of the day, never the next midnight.
+TEST(TimeContext, LeapSecondOnlyOnItsDaysAndWithinThem)
+{
+    constexpr double june30th2015 = 1435622400; // 2015-06-30 00:00:00
+    constexpr double dec31st2016 = 1483142400;  // 2016-12-31 00:00:00
+    constexpr double sep7th2018 = 1536278400;   // 2018-09-07 00:00:00
+    const struct {
+        date_t date;
+        timeOfDay_t time;
+        double expected; // 0 for no time
+    } cases[] = {
+        {{2015, 6, 30}, {23, 59, 60.0}, june30th2015 + 86399.990},
+        {{2015, 6, 30}, {23, 59, 60.5}, june30th2015 + 86399.995},
+        {{2016, 12, 31}, {23, 59, 60.0}, dec31st2016 + 86399.990},
+        {{2018, 9, 7}, {23, 59, 60.0}, 0.0},
+        {{2018, 9, 7}, {23, 59, 59.0}, sep7th2018 + 86399.0},
+        {{2018, 9, 7}, {19, 39, 13.0}, sep7th2018 + 70753.0},
+    };
+    for (const auto &c : cases) {
+        timeContext_t context;
+        context.setDate(c.date);
+        const double stamp = context.timeOfDayToUnix(c.time);
+        EXPECT_NEAR(stamp, c.expected, 1e-6)
+            << c.date.year << "-" << c.date.month << "-" << c.date.day << " " << c.time.seconds;
+        if (c.expected != 0.0) // on the day it belongs to
+            EXPECT_EQ(dateTime_t(stamp).date.day, c.date.day);
+    }
+}
+
 TEST(TwoDigitYear, PivotSplitsTheCenturies)
 {
     const unsigned century = unsigned(QDateTime::currentDateTimeUtc().date().year()) / 100 * 100;

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,46 @@ TEST(CsvOutputs, EachTakesOnlyItsKindOfMap)
         EXPECT_EQ(output->receivesData(), c.data);
         EXPECT_EQ(output->receivesSatData(), c.sat);
         EXPECT_EQ(output->receivesLbandData(), c.lband);
+    }
+}
+
+// No number that is not finite reaches a file: its cell stays empty, and an
+// epoch with nothing else writes no line, in every kind of output.
+TEST(CsvOutputs, ValuesThatAreNotFiniteLeaveTheirCellsEmpty)
+{
+    QTemporaryDir dir;
+    const double inf = std::numeric_limits<double>::infinity();
+    pvtOutput_t pvt;
+    satOutput_t sat;
+    lbandOutput_t lband;
+    for (deviceOutput_t *output : std::initializer_list<deviceOutput_t *>{&pvt, &sat, &lband}) {
+        output->setInputFile(dir.filePath("run.cyrrel"));
+        ASSERT_TRUE(output->open());
+    }
+    pvt.receiveData(1.0, {{0, -36.5}, {2, -inf}, {21, qQNaN()}});
+    pvt.receiveData(2.0, {{2, inf}, {21, -inf}});
+    satDataValues_t satValues;
+    satValues[3][51] = inf;
+    sat.receiveSatData(3.0, satValues);
+    satValues[3][52] = 45.0;
+    sat.receiveSatData(4.0, satValues);
+    satDataValues_t channels;
+    channels[0][37] = qQNaN();
+    lband.receiveLbandData(5.0, channels);
+    for (deviceOutput_t *output : std::initializer_list<deviceOutput_t *>{&pvt, &sat, &lband})
+        output->close();
+
+    const QList<QByteArray> pvtLines = readAll(pvt.outputFile()).split('\n');
+    ASSERT_EQ(pvtLines.size(), 3); // the header, one line and the empty rest
+    EXPECT_TRUE(pvtLines[1].startsWith("1.000,01/01/1970 00:00:01.000,-36.50000000,,,"))
+        << pvtLines[1].constData();
+    const QList<QByteArray> satLines = readAll(sat.outputFile()).split('\n');
+    ASSERT_EQ(satLines.size(), 3);
+    EXPECT_TRUE(satLines[1].startsWith("4.000,")) << satLines[1].constData();
+    EXPECT_EQ(readAll(lband.outputFile()).count('\n'), 1);
+    for (deviceOutput_t *output : std::initializer_list<deviceOutput_t *>{&pvt, &sat, &lband}) {
+        const QByteArray text = readAll(output->outputFile()).toLower();
+        EXPECT_FALSE(text.contains("inf") || text.contains("nan")) << text.constData();
     }
 }
 

@@ -502,6 +502,29 @@ const midnightCase_t midnightCases[] = {
      utc(2023, 6, 15, 23, 59, 59.0),
      gll("000000.00"),
      utc(2023, 6, 16, 0, 0, 0.0)},
+    // A leap second belongs to the day it ends, in its last hundredth of a
+    // second; one on a day without a leap second is no time and moves
+    // nothing (it used to make the next GGA a day ahead).
+    {"a leap second at the end of June",
+     {"$GPZDA,235959.00,30,06,2015,00,00"},
+     0,
+     gll("235960.50"),
+     device_t::roundEpochTime(utc(2015, 6, 30, 23, 59, 59.995))},
+    {"after a leap second the next day",
+     {"$GPZDA,235959.00,31,12,2016,00,00", gll("235960.00")},
+     0,
+     gll("000000.00"),
+     utc(2017, 1, 1, 0, 0, 0.0)},
+    {"a ZDA's leap second on a day without one keeps the day",
+     {"$GPZDA,094739.00,20,08,2018,00,00", "$GPZDA,235960.00,20,08,2018,00,00"},
+     0,
+     gll("094740.00"),
+     utc(2018, 8, 20, 9, 47, 40.0)},
+    {"a ZDA of year 9 keeps the day",
+     {"$GPZDA,193913.00,07,09,2018,00,00", "$GPZDA,193913.50,07,07,09,2018,00,00"},
+     0,
+     gll("193914.00"),
+     utc(2018, 9, 7, 19, 39, 14.0)},
 };
 
 class deviceMidnight : public ::testing::TestWithParam<midnightCase_t>

@@ -151,7 +151,9 @@ TEST_F(DateTimeColumn, UtcWhateverTheProcessTimeZone)
 }
 
 // One column keeps the date text of the latest day: times that go back and
-// forth across midnight, and the ends of the unsigned 32-bit seconds.
+// forth across midnight, and beyond the unsigned 32-bit seconds. The date is
+// that of the same 64-bit time the Unix Time column writes (a 32-bit count
+// used to wrap round: 2106-02-07 06:28:16 read as 1970, -1.5 s as 2106).
 TEST_F(DateTimeColumn, DaysChangeBothWays)
 {
     struct timeCase_t {
@@ -164,8 +166,15 @@ TEST_F(DateTimeColumn, DaysChangeBothWays)
         {86399.5, "01/01/1970 23:59:59.500"},
         {86400.001, "01/02/1970 00:00:00.001"},
         {4294967295.25, "02/07/2106 06:28:15.250"},
-        {4294967296.0, "01/01/1970 00:00:00.000"}, // the count wraps round
-        {-1.5, "02/07/2106 06:28:15.500"},         // truncated toward zero, then unsigned
+        {4294967296.0, "02/07/2106 06:28:16.000"},
+        {7258118400.25, "01/01/2200 00:00:00.250"},
+        {-1.5, "12/31/1969 23:59:58.500"}, // the calendar second before the time
+        {-315576000.0, "01/01/1960 12:00:00.000"},
+        // Beyond the four-digit years the text holds at their ends.
+        {-62167219200.0, "01/01/0000 00:00:00.000"},
+        {253402300799.5, "12/31/9999 23:59:59.500"},
+        {3093518029153.0, "12/31/9999 23:59:59.999"},
+        {-62167219201.0, "01/01/0000 00:00:00.000"},
         {qQNaN(), "01/01/1970 00:00:00.000"},
     };
     const dateTimeColumn_t column;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -109,6 +110,29 @@ TEST_F(StatsOutputTest, FlushingTwiceKeepsOneReport)
     const QByteArray second = flushed();
     EXPECT_EQ(second.count("NSSDA Statistics"), 1);
     EXPECT_EQ(parseReport(second)["NSSDA Statistics"]["RMSE Z"], "2.236");
+}
+
+// No value that is not finite reaches the report: such values of an epoch
+// count as missing, and a figure whose sum overflows reads "--". The times
+// are those of the 64-bit count the CSV files show.
+TEST_F(StatsOutputTest, ValuesThatAreNotFiniteGiveNoFigure)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    output.receiveData(1, {{ValueHeight, -inf}, {ValueLat, qQNaN()}});
+    output.receiveData(4294967296.5, {{ValueLat, -36.5}, {ValueHeight, inf}, {ValueDeltaX, inf}});
+    output.receiveData(4294967297.0, {{ValueDeltaZ, 1e308}});
+    output.receiveData(4294967298.0, {{ValueDeltaZ, 1e308}});
+    const QByteArray text = flushed();
+    EXPECT_FALSE(text.toLower().contains("inf") || text.toLower().contains("nan")) << text.constData();
+    const auto report = parseReport(text);
+    EXPECT_TRUE(text.startsWith("Start Time:\t02/07/2106 06:28:16\nEnd Time:\t02/07/2106 06:28:18\n"))
+        << text.constData();
+    EXPECT_EQ(report["Mean Position:"]["Latitude"], "-36.50000000");
+    EXPECT_EQ(report["Mean Position:"]["Height"], "--");
+    EXPECT_EQ(report["Delta X Statistics"]["Mean"], "--");
+    EXPECT_EQ(report["Delta Z Statistics"]["Minimum"], QString::number(1e308, 'f', 3));
+    EXPECT_EQ(report["Delta Z Statistics"]["Mean"], "--"); // the sum overflows
+    EXPECT_EQ(report["NSSDA Statistics"]["RMSE Z"], "--");
 }
 
 // The file information names the input exactly as given, and reads back so

@@ -11,9 +11,12 @@
 #include "testsupport/messagelog.h"
 #include "tools/headless-run/headlessrun.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -36,6 +39,23 @@ std::string gga(const char *time, const char *position)
 std::string zda(const char *time, const char *date)
 {
     return quelt_test::withChecksum(std::string("$GPZDA,") + time + "," + date + ",00,00");
+}
+
+std::string ggaWith(const char *time, const char *hdop, const char *altitude, const char *separation)
+{
+    return quelt_test::withChecksum(std::string("$GNGGA,") + time + ",3650.90766,S,17445.80016,E,1,08," +
+                                    hdop + "," + altitude + ",M," + separation + ",M,,");
+}
+
+// Writes the lines as a recording in the folder; empty when it cannot.
+QString writeRecording(const QTemporaryDir &dir, const char *name, const std::string &text)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+        return QString();
+    return path;
 }
 
 // What one PVT line holds of the position.
@@ -62,12 +82,8 @@ TEST(unreadableFieldsRun, giveNoImpossiblePositionAndNoEpochOutOfOrder)
         gga("120008.00", good) +
         // A leap second is a time of day.
         zda("235959.00", "30,06,2015") + gga("235960.50", good);
-    const QString input = dir.filePath("placeholders.cyrrel");
-    {
-        QFile file(input);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), qint64(text.size()));
-    }
+    const QString input = writeRecording(dir, "placeholders.cyrrel", text);
+    ASSERT_FALSE(input.isEmpty());
 
     messageLog_t log;
     const corvel_tools::headlessRunResult_t run = corvel_tools::runHeadless(
@@ -96,7 +112,9 @@ TEST(unreadableFieldsRun, giveNoImpossiblePositionAndNoEpochOutOfOrder)
         {midnight20020704 + 43205, {"89.99999833", none}},
         {midnight20020704 + 43206, {"-89.99999833", "-179.99999833"}},
         {midnight20020704 + 43208, {"-36.84846100", "174.76333600"}},
-        {1435708800.5, {"-36.84846100", "174.76333600"}}, // 2015-06-30 23:59:60.5
+        // 2015-06-30 23:59:60.5: a leap second stays on its day, in the
+        // day's last hundredth of a second (it used to be the next midnight).
+        {1435708799.995, {"-36.84846100", "174.76333600"}},
     };
     ASSERT_EQ(table.rows.size(), expected.size());
     auto want = expected.begin();
@@ -107,6 +125,91 @@ TEST(unreadableFieldsRun, giveNoImpossiblePositionAndNoEpochOutOfOrder)
         EXPECT_EQ(row.value(lon), want->second.longitude);
         ++want;
     }
+}
+
+// The same over ZDA years no receiver names, five-digit times, leap seconds
+// on a day without one, and heights and DOPs of 1e308: every row on the
+// recording's day and in order, its "UTC Time" that of its "Unix Time", every
+// number finite, and the good epochs kept.
+TEST(unreadableFieldsRun, giveNoRowOffTheDayAndNoNumberThatIsNotFinite)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const char *good = "3650.90766,S,17445.80016,E";
+    const std::string text =
+        zda("193900.00", "07,09,2018") + gga("193901.00", good) +
+        // Years outside 1980-2099 name no date and keep the day.
+        zda("193902.00", "07,09,0") + gga("193903.00", good) + zda("193904.00", "07,09,99999") +
+        gga("193905.00", good) + zda("193906.00", "07,07,09,2018") + gga("193907.00", good) +
+        zda("193908.00", "07,09,1979") + gga("193909.00", good) + zda("193910.00", "01,01,2100") +
+        gga("193911.00", good) +
+        // Five digits are no time of day; 23:59:60 is none on 7 September,
+        // neither in a GGA nor in a ZDA, which used to move the day on.
+        gga("12345", good) + gga("193912.00", good) + gga("235960.00", good) + gga("193913.00", good) +
+        zda("235960.00", "07,09,2018") + gga("193914.00", good) +
+        // Heights beyond 100,000 km and negative DOPs give no value.
+        ggaWith("193915.00", "0.9", "-1e308", "-1e308") + ggaWith("193916.00", "0.9", "1e308", "0.0") +
+        ggaWith("193917.00", "-1e308", "73.2", "0.0") +
+        quelt_test::withChecksum("$GNGSA,A,3,05,12,,,,,,,,,,,-1e308,-1e308,-0.5") +
+        ggaWith("193918.00", "0.9", "100000001", "0.0") + ggaWith("193919.00", "0.9", "73.2", "0.0");
+    const QString input = writeRecording(dir, "damaged.cyrrel", text);
+    ASSERT_FALSE(input.isEmpty());
+
+    const corvel_tools::headlessRunResult_t run =
+        corvel_tools::runHeadless(input, {OutputTypePvt, OutputTypeStats}, referenceDynamic,
+                                  trevanDataThread_t::defaultMaxPendingPieces);
+    ASSERT_TRUE(run.opened);
+    EXPECT_TRUE(run.messages.isEmpty()) << qPrintable(run.messages.join('\n'));
+
+    const corvel_test::csvTable_t table = corvel_test::readCsvTable(run.outputFiles.value(OutputTypePvt));
+    ASSERT_TRUE(table.faults.isEmpty()) << qPrintable(table.faults.join('\n'));
+    const int height = int(table.header.indexOf("Height"));
+    const int hdop = int(table.header.indexOf("HDOP"));
+    const int pdop = int(table.header.indexOf("PDOP"));
+    ASSERT_GE(height, 0);
+    ASSERT_GE(hdop, 0);
+    ASSERT_GE(pdop, 0);
+
+    // 2018-09-07 00:00:00 UTC; one row per good GGA.
+    constexpr double sep7th2018 = 1536278400;
+    const int goodSeconds[] = {1, 3, 5, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    ASSERT_EQ(table.rows.size(), std::size(goodSeconds));
+    double previous = 0.0;
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const QList<QByteArray> &row = table.rows[i];
+        SCOPED_TRACE(row.join(',').toStdString());
+        const double unixTime = row.value(0).toDouble();
+        EXPECT_DOUBLE_EQ(unixTime, sep7th2018 + 19 * 3600 + 39 * 60 + goodSeconds[i]);
+        EXPECT_GT(unixTime, previous);
+        previous = unixTime;
+        const QDateTime utc =
+            QDateTime::fromString(QString::fromLatin1(row.value(1)), "MM/dd/yyyy hh:mm:ss.zzz");
+        ASSERT_TRUE(utc.isValid());
+        EXPECT_EQ(QDateTime(utc.date(), utc.time(), Qt::UTC).toMSecsSinceEpoch(), qint64(unixTime * 1000));
+        for (const QByteArray &cell : row) {
+            if (cell.isEmpty() || cell == row.value(1))
+                continue;
+            bool ok = false;
+            EXPECT_TRUE(std::isfinite(cell.toDouble(&ok)) && ok && cell.size() < 24) << cell.constData();
+        }
+    }
+    // The damaged heights and DOPs leave their cells empty, the good ones are there.
+    EXPECT_EQ(table.rows[8].value(height), "73.2000");
+    EXPECT_EQ(table.rows[9].value(height), "");
+    EXPECT_EQ(table.rows[10].value(height), "");
+    EXPECT_EQ(table.rows[11].value(hdop), "");
+    EXPECT_EQ(table.rows[11].value(height), "73.2000");
+    EXPECT_EQ(table.rows[11].value(pdop), "");
+    EXPECT_EQ(table.rows[12].value(height), "");
+    EXPECT_EQ(table.rows[13].value(hdop), "0.9");
+
+    QFile report(run.outputFiles.value(OutputTypeStats));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray stats = report.readAll();
+    EXPECT_FALSE(stats.toLower().contains("inf") || stats.toLower().contains("nan")) << stats.constData();
+    EXPECT_TRUE(stats.startsWith("Start Time:\t09/07/2018 19:39:01\nEnd Time:\t09/07/2018 19:39:19\n"))
+        << stats.constData();
+    EXPECT_TRUE(stats.contains("\tHeight: 73.200\n")) << stats.constData();
 }
 
 } // namespace

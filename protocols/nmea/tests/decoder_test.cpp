@@ -1,4 +1,5 @@
 #include "protocols/nmea/decoder.h"
+#include "protocols/nmea/positionviews.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,15 @@ TEST(NmeaDecoder, ReadsTimesOfDay)
         {"120075", false, 0},
         {"236000", false, 0},
         {"235961", false, 0},
+        // A second of 60 only at 23:59:60.
+        {"120060", false, 0},
+        {"235860.5", false, 0},
+        // Exactly two digits each of hours, minutes and seconds: the scan
+        // alone read "12345" as 12:34:05.
+        {"12345", false, 0},
+        {"12345.0", false, 0},
+        {"123456", true, 45296},
+        {"1234567", false, 0},
     };
     for (const timeCase_t &c : cases) {
         decoder_t decoder;
@@ -318,7 +328,7 @@ TEST(NmeaDecoder, ReadsTimesOfDay)
     const threeTokenCase_t threeTokenCases[] = {
         {"23,59,60.5", true, 86400.5}, {"00,00,00", true, 0},    {"24,00,00", false, 7},
         {"12,60,00", false, 7},        {"12,00,61", false, 7},   {"12,00,-1", false, 7},
-        {"12,00,nan", false, 7},       {"25,00,03.5", false, 7},
+        {"12,00,nan", false, 7},       {"25,00,03.5", false, 7}, {"12,00,60", false, 7},
     };
     for (const threeTokenCase_t &c : threeTokenCases) {
         ASSERT_TRUE(decode(decoder, std::string("$GPXDR,") + c.fields));
@@ -544,6 +554,84 @@ TEST(NmeaDecoder, TstampRefusesImpossibleTimesOfDay)
         EXPECT_FALSE(decoder.tstamp(t, 1)) << time;
         EXPECT_EQ(t, 7) << time;
     }
+}
+
+// A ZDA's year lies from the start of GPS time (1980) to 2099: one outside
+// gives no date and leaves the tracked day and the hint alone.
+TEST(NmeaDecoder, ZdaYearsOutsideTheReceiversLeaveTheDay)
+{
+    const struct {
+        const char *fields;
+        bool tracked;
+    } cases[] = {
+        {"07,09,0", false},   {"07,07,09,2018", false}, {"07,09,9", false},    {"07,09,1979", false},
+        {"06,01,1980", true}, {"31,12,2099", true},     {"01,01,2100", false}, {"07,09,99999", false},
+    };
+    for (const auto &c : cases) {
+        decoder_t decoder;
+        ASSERT_TRUE(decode(decoder, "$GPZDA,120000.00,04,07,2002,00,00"));
+        const std::string zda = std::string("$GPZDA,193913.00,") + c.fields + ",00,00";
+        ASSERT_TRUE(decode(decoder, zda));
+        double midnight = 7;
+        EXPECT_EQ(decoder.hint_tstamp() != MIDNIGHT_2002_07_04 + 43200, c.tracked) << zda;
+        ASSERT_TRUE(decode(decoder, "$GPGGA,193914.00,4807.038,N"));
+        double t = 0;
+        ASSERT_TRUE(decoder.tstamp(t, 1));
+        if (!c.tracked)
+            EXPECT_DOUBLE_EQ(t, MIDNIGHT_2002_07_04 + 70754) << zda;
+        ASSERT_TRUE(decode(decoder, zda));
+        EXPECT_EQ(zda_t(&decoder).midnight(midnight), c.tracked) << zda;
+        double stamp = 7;
+        EXPECT_EQ(zda_t(&decoder).tstamp(stamp), c.tracked) << zda;
+    }
+}
+
+// A second of 60 only at the end of 30 June and 31 December, and then on its
+// own day: in the day's last hundredth of a second, never the next midnight.
+// A ZDA or RMC that names one on another day leaves the tracked day alone.
+TEST(NmeaDecoder, LeapSecondsOnlyOnTheirDaysAndWithinThem)
+{
+    constexpr double june30th2015 = 1435622400;
+    constexpr double dec31st2016 = 1483142400;
+    constexpr double sep7th2018 = 1536278400;
+    constexpr double aug20th2018 = 1534723200;
+    const struct {
+        const char *zda;     // the day, as a ZDA just before the leap second
+        const char *rmcDate; // the same day as ddmmyy
+        double midnight;
+        bool taken;
+    } cases[] = {
+        {"235959.00,30,06,2015", "300615", june30th2015, true},
+        {"235959.00,31,12,2016", "311216", dec31st2016, true},
+        {"235959.00,07,09,2018", "070918", sep7th2018, false},
+    };
+    for (const auto &c : cases) {
+        decoder_t decoder;
+        ASSERT_TRUE(decode(decoder, std::string("$GPZDA,") + c.zda + ",00,00"));
+        ASSERT_TRUE(decode(decoder, "$GPGGA,235960.50,4807.038,N"));
+        double t = 7;
+        EXPECT_EQ(decoder.tstamp(t, 1), c.taken) << c.zda;
+        EXPECT_DOUBLE_EQ(t, c.taken ? c.midnight + 86399.995 : 7) << c.zda;
+        ASSERT_TRUE(decode(decoder, std::string("$GPRMC,235960.00,A,4807.038,N,01131.000,E,0.0,0.0,") +
+                                        c.rmcDate + ",,,A"));
+        t = 7;
+        EXPECT_EQ(rmc_t(&decoder).tstamp(t), c.taken) << c.zda;
+        EXPECT_DOUBLE_EQ(t, c.taken ? c.midnight + 86399.99 : 0) << c.zda;
+        // The hint stays on the day either way.
+        EXPECT_LT(decoder.hint_tstamp(), c.midnight + 86400) << c.zda;
+    }
+
+    // A ZDA at 23:59:60 on 2018-08-20 used to move the tracked day, so the
+    // next GGA at 09:47:40 was stamped a day ahead.
+    decoder_t decoder;
+    ASSERT_TRUE(decode(decoder, "$GPZDA,094739.00,20,08,2018,00,00"));
+    ASSERT_TRUE(decode(decoder, "$GPZDA,235960.00,20,08,2018,00,00"));
+    double t = 7;
+    EXPECT_FALSE(zda_t(&decoder).tstamp(t));
+    ASSERT_TRUE(decode(decoder, "$GPGGA,094740.00,4807.038,N"));
+    ASSERT_TRUE(decoder.tstamp(t, 1));
+    EXPECT_DOUBLE_EQ(t, aug20th2018 + 35260);
+    EXPECT_DOUBLE_EQ(decoder.hint_tstamp(), aug20th2018 + 35259);
 }
 
 TEST(NmeaDecoder, HintSetsTheDay)

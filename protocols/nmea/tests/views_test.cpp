@@ -119,6 +119,47 @@ TEST(NmeaViews, GgaUnitsAndQuality)
     EXPECT_FALSE(none.timeofday(d));
 }
 
+// Heights and DOPs that a receiver can report, beside damaged ones: no
+// altitude or geoidal separation beyond 100,000 km (nor a sum of them), no
+// negative DOP, nothing that is not finite.
+TEST(NmeaViews, GgaAndGsaHeightsAndDopsOfReceivers)
+{
+    const struct {
+        const char *hdop, *altitude, *separation;
+        bool hasHdop, hasAltitude, hasSeparation, hasHeight;
+    } cases[] = {
+        {"0.9", "73.2", "-28.5", true, true, true, true},
+        {"0.0", "-100000000", "100000000", true, true, true, true},
+        {"0.9", "100000000", "100000000", true, true, true, false}, // the sum is beyond
+        {"-1e308", "-1e308", "-1e308", false, false, false, false},
+        {"1e308", "1e308", "1e308", true, false, false, false},
+        {"-0.1", "100000001", "-100000001", false, false, false, false},
+        {"inf", "nan", "-inf", false, false, false, false},
+    };
+    for (const auto &c : cases) {
+        const std::string text = std::string("$GNGGA,123456.00,3650.90766,S,17445.80016,E,1,08,") + c.hdop +
+                                 "," + c.altitude + ",M," + c.separation + ",M,,";
+        const sentence_t s(text);
+        const gga_t gga(s.get());
+        double d = 7;
+        EXPECT_EQ(gga.hdop(d), c.hasHdop) << text;
+        EXPECT_EQ(gga.altitude(d), c.hasAltitude) << text;
+        EXPECT_EQ(gga.geoidal_separation(d), c.hasSeparation) << text;
+        EXPECT_EQ(gga.geoidal_height(d), c.hasHeight) << text;
+        if (!c.hasHeight)
+            EXPECT_EQ(d, 0) << text;
+    }
+
+    const sentence_t gsaText("$GNGSA,A,3,05,12,,,,,,,,,,,1.8,-1e308,-0.5");
+    const gsa_t gsa(gsaText.get());
+    double dop = 7;
+    EXPECT_TRUE(gsa.pdop(dop));
+    EXPECT_DOUBLE_EQ(dop, 1.8);
+    EXPECT_FALSE(gsa.hdop(dop));
+    EXPECT_EQ(dop, 0);
+    EXPECT_FALSE(gsa.vdop(dop));
+}
+
 TEST(NmeaViews, GllAndRmcLetters)
 {
     struct letterCase_t {
