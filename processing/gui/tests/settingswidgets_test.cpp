@@ -4,6 +4,7 @@
 #include "processing/gui/deviceheadingsettingswidget.h"
 #include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/gui/referencemodeselectwidget.h"
+#include "testsupport/userinput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -381,6 +382,70 @@ TEST_F(commonSettingsTest, TabGoesFromEntryToEntryAndTypingLandsInIt)
     EXPECT_NEAR(read->positionSettings()->position.latitude(), 12.5 * Deg, AngleTolerance);
     EXPECT_NEAR(read->positionSettings()->position.longitude(), 174.75 * Deg, AngleTolerance);
     EXPECT_NEAR(read->positionSettings()->position.elevation(), 73.25, 1e-9);
+}
+
+// A click into the latitude, longitude or height puts the cursor there and
+// what is typed next lands in that entry, not in the station name that had
+// the focus before.
+TEST_F(commonSettingsTest, AClickIntoAnEntryPutsTheCursorThereAndTypingLandsInIt)
+{
+    ASSERT_TRUE(quelt_test::showActive(widget));
+    deviceSettings_t old;
+    old.setReferenceMode(referenceStaticKnown);
+    old.setPositionSettings(position(QStringLiteral("StnA3650"), 36.848461 * Deg, 174.763336 * Deg, 73.25));
+    widget.setSettings(&old);
+    auto *station = widget.findChild<QComboBox *>(QStringLiteral("stationCombo"));
+    const struct {
+        const char *entry;
+        const char *keys;
+    } typed[] = {
+        {"latitudeEdit", "1230000000"},
+        {"longitudeEdit", "17445000000"},
+        {"heightEdit", "5.5"},
+    };
+    for (const auto &t : typed) {
+        station->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(station->hasFocus());
+        auto *text = widget.findChild<QWidget *>(QLatin1String(t.entry))
+                         ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        quelt_test::clickAndType(text, QString::fromLatin1(t.keys), QPoint(1, text->height() / 2));
+        EXPECT_EQ(QApplication::focusWidget(), text) << t.entry;
+    }
+    const devicePositionSettings_t read = widget.findChild<devicePositionSettingsWidget_t *>()->getSettings();
+    EXPECT_EQ(read.stationName, QStringLiteral("StnA3650"));
+    EXPECT_NEAR(read.position.latitude(), 12.5 * Deg, AngleTolerance);
+    EXPECT_NEAR(read.position.longitude(), 174.75 * Deg, AngleTolerance);
+    EXPECT_NEAR(read.position.elevation(), 5.5, 1e-9);
+}
+
+// The height typed after Tab without its leading zeros is that height, over
+// any old one: 73.25 m, not 73073.25 m.
+TEST_F(commonSettingsTest, AHeightTypedAfterTabIsThatHeight)
+{
+    ASSERT_TRUE(quelt_test::showActive(widget));
+    auto *height = widget.findChild<QWidget *>(QStringLiteral("heightEdit"));
+    auto *text = height->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    auto *longitudeFormat = widget.findChild<QWidget *>(QStringLiteral("longitudeEdit"))
+                                ->findChild<QWidget *>(QStringLiteral("formatCombo"));
+    const struct {
+        double old;
+        const char *keys;
+        double height;
+    } cases[] = {{0.0, "73.25", 73.25}, {73.25, "73.25", 73.25}, {73.25, "5", 5.0}};
+    for (const auto &c : cases) {
+        deviceSettings_t old;
+        old.setReferenceMode(referenceStaticKnown);
+        old.setPositionSettings(position(QStringLiteral("Old"), 0.5, 0.5, c.old));
+        widget.setSettings(&old);
+        longitudeFormat->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(longitudeFormat, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), text);
+        QTest::keyClicks(text, QString::fromLatin1(c.keys));
+        QTest::keyClick(text, Qt::Key_Tab);
+        const std::unique_ptr<deviceSettings_t> read(widget.getSettings());
+        EXPECT_NEAR(read->positionSettings()->position.elevation(), c.height, 1e-9) << c.keys;
+    }
 }
 
 } // namespace
