@@ -1,3 +1,4 @@
+#include "monitor-gui/frame/angleedit.h"
 #include "processing/core/deviceinfo.h"
 #include "processing/core/devicesettings.h"
 #include "processing/gui/devicecommonsettingsgui.h"
@@ -416,6 +417,36 @@ TEST_F(commonSettingsTest, AClickIntoAnEntryPutsTheCursorThereAndTypingLandsInIt
     EXPECT_NEAR(read.position.latitude(), 12.5 * Deg, AngleTolerance);
     EXPECT_NEAR(read.position.longitude(), 174.75 * Deg, AngleTolerance);
     EXPECT_NEAR(read.position.elevation(), 5.5, 1e-9);
+}
+
+// Minutes or seconds of 60 or more are refused as a latitude beyond the pole
+// is, naming the entry, but only when the run would use the reference.
+TEST_F(commonSettingsTest, MinutesOrSecondsOf60OrMoreMakeTheReferenceUnusable)
+{
+    ASSERT_TRUE(quelt_test::showActive(widget));
+    const struct {
+        referenceMode_t mode;
+        quelt_common_qt::latLonFormat_t format;
+        const char *latitude;
+        const char *problem;
+    } cases[] = {
+        {referenceStaticKnown, quelt_common_qt::latLonFormatDegMin, "3675000000",
+         "The reference latitude 36\u00b075.000000'N has minutes of 60 or more"},
+        {referenceStaticKnown, quelt_common_qt::latLonFormatDegMinSec, "3630600000",
+         "The reference latitude 36\u00b030'60.0000\"N has seconds of 60 or more"},
+        {referenceStaticKnown, quelt_common_qt::latLonFormatDegMinSec, "3659599999", ""},
+        {referenceStaticKnown, quelt_common_qt::latLonFormatDegMin, "3659999999", ""},
+        {referenceStaticUnknown, quelt_common_qt::latLonFormatDegMin, "3675000000", ""},
+    };
+    auto *latitude = widget.findChild<quelt_common_qt_gui::angleEdit_t *>(QStringLiteral("latitudeEdit"));
+    auto *text = latitude->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    for (const auto &c : cases) {
+        widget.findChild<referenceModeSelectWidget_t *>()->setReferenceMode(c.mode);
+        latitude->setFormat(c.format);
+        text->selectAll();
+        QTest::keyClicks(text, QString::fromLatin1(c.latitude));
+        EXPECT_EQ(widget.settingsProblem(), QString::fromUtf8(c.problem)) << c.latitude;
+    }
 }
 
 // The height typed after Tab without its leading zeros is that height, over

@@ -536,28 +536,33 @@ TEST_F(endToEndTest_t, AnImpossibleReferencePositionIsRefusedBeforeProcessing)
     mode->setCurrentIndex(mode->findText(QStringLiteral("Static Known")));
     ASSERT_GE(mode->currentIndex(), 0);
 
-    const auto typeAngle = [this](const char *edit, const QString &keys) {
+    const auto typeAngle = [this](const char *edit, quelt_common_qt::latLonFormat_t format,
+                                  const QString &keys) {
         auto *angle = m_window->findChild<quelt_common_qt_gui::angleEdit_t *>(QLatin1String(edit));
-        angle->setFormat(quelt_common_qt::latLonFormatDeg);
+        angle->setFormat(format);
         auto *text = angle->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
         text->setFocus();
         text->home(false);
         QTest::keyClicks(text, keys);
     };
     const struct {
+        quelt_common_qt::latLonFormat_t format;
         const char *latitude;
         const char *longitude;
         const char *problem;
     } cases[] = {
-        {"95.5", "174.763336",
+        {quelt_common_qt::latLonFormatDeg, "95.5", "174.763336",
          "The reference latitude 95.5\u00b0 is outside the range -90\u00b0 to 90\u00b0"},
-        {"-36.848461", "-194.000000",
+        {quelt_common_qt::latLonFormatDeg, "-36.848461", "-194.000000",
          "The reference longitude -194\u00b0 is outside the range -180\u00b0 to 180\u00b0"},
+        // 36 degrees 75 minutes would run 44 km from what was meant.
+        {quelt_common_qt::latLonFormatDegMin, "3675000000", "17445000000",
+         "The reference latitude 36\u00b075.000000'S has minutes of 60 or more"},
     };
     for (const auto &c : cases) {
         m_messages.clear();
-        typeAngle("latitudeEdit", QString::fromLatin1(c.latitude));
-        typeAngle("longitudeEdit", QString::fromLatin1(c.longitude));
+        typeAngle("latitudeEdit", c.format, QString::fromLatin1(c.latitude));
+        typeAngle("longitudeEdit", c.format, QString::fromLatin1(c.longitude));
         QString text;
         QString title;
         corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title);
