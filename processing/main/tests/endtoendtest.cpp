@@ -1079,6 +1079,53 @@ TEST_F(endToEndTest_t, TheOverwriteQuestionNamesAnotherRecordingsResults)
     }
 }
 
+// A stations file with a name of 10 MB and one of 256 characters: the first
+// is skipped, neither widens the main window, and Quit still ends the
+// program.
+TEST_F(endToEndTest_t, HugeStationNamesLeaveTheWindowsWidthAloneAndQuitEndsIt)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("userdata"))));
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 10);
+    const auto openWith = [&](const QByteArray &stations) {
+        QFile file(path(QStringLiteral("userdata/default.stations")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("174.76333600,-36.84846100,73.2500,Mark A\n" + stations);
+        file.close();
+        openWindow();
+        chooseInput(input);
+        // The device's settings widget is shown once the event loop runs.
+        QCoreApplication::processEvents();
+        return m_window->findChild<QComboBox *>(QStringLiteral("stationCombo"));
+    };
+    const auto quit = [this]() {
+        for (QAction *action : m_window->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("&Quit")) {
+                corvel_test::answerNextMessageBox(QMessageBox::Yes);
+                action->trigger();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    ASSERT_NE(openWith(QByteArray()), nullptr);
+    // The size the window asks for: the one it had is restored at the next
+    // start.
+    const int usualWidth = m_window->sizeHint().width();
+    quit();
+    ASSERT_TRUE(m_window.isNull());
+
+    QComboBox *station =
+        openWith("1,1,1," + QByteArray(10 * 1024 * 1024, 'n') + "\n2,2,2," + QByteArray(256, 'm') + '\n');
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->count(), 2);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(m_window->sizeHint().width(), usualWidth);
+    EXPECT_LE(m_window->frameGeometry().width(), m_window->screen()->availableGeometry().width());
+    quit();
+    EXPECT_TRUE(m_window.isNull());
+}
+
 // Static Known: two stations saved one after the other, then the first
 // picked from the list (its entry is still the current one). The run's
 // report has the first station with its own position.
