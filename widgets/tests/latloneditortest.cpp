@@ -200,20 +200,12 @@ TEST(latLonEditor, TabLandsInTheTextAndTypingGoesThere)
 TEST(latLonEditor, AClickIntoTheTextOfATabOnlyEditorPutsTheCursorThere)
 {
     QWidget form;
-    auto *layout = new QHBoxLayout(&form);
-    auto *before = new QLineEdit(&form);
     auto *editor = new longitudeEditor_t(&form);
-    editor->setFocusPolicy(Qt::TabFocus);
-    layout->addWidget(before);
-    layout->addWidget(editor);
+    QLineEdit *before = quelt_test::placeAsTabOnlyEntry(form, editor);
     ASSERT_TRUE(quelt_test::showActive(form));
     QLineEdit *text = lineEdit(*editor);
 
-    before->setFocus(Qt::OtherFocusReason);
-    const QPoint middle = text->rect().center();
-    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, middle);
-    ASSERT_EQ(QApplication::focusWidget(), text);
-    EXPECT_EQ(text->cursorPosition(), text->cursorPositionAt(middle));
+    ASSERT_TRUE(quelt_test::clickPutsTheCursorThere(before, text));
 
     before->setFocus(Qt::OtherFocusReason);
     quelt_test::clickAndType(text, QStringLiteral("17445000000"), QPoint(1, text->height() / 2));
@@ -226,7 +218,7 @@ TEST(latLonEditor, AClickIntoTheTextOfATabOnlyEditorPutsTheCursorThere)
     // A form that takes the editor out of the focus altogether keeps it out.
     editor->setFocusPolicy(Qt::NoFocus);
     before->setFocus(Qt::OtherFocusReason);
-    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, middle);
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, text->rect().center());
     EXPECT_EQ(QApplication::focusWidget(), before);
 }
 

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -355,21 +354,13 @@ TEST(angleEdit, aValueTypedIntoATabbedSelectedOrEmptiedFieldIsThatValueOnly)
 TEST(angleEdit, AClickIntoTheTextOfATabOnlyEntryPutsTheCursorThere)
 {
     QWidget form;
-    auto *layout = new QHBoxLayout(&form);
-    auto *before = new QLineEdit(&form);
     auto *edit = new latitudeEdit_t(&form);
-    edit->setFocusPolicy(Qt::TabFocus);
-    layout->addWidget(before);
-    layout->addWidget(edit);
+    QLineEdit *before = quelt_test::placeAsTabOnlyEntry(form, edit);
     ASSERT_TRUE(quelt_test::showActive(form));
     edit->setRadians(toRadians(36.848461));
     angleForm_t entry(*edit);
 
-    before->setFocus(Qt::OtherFocusReason);
-    const QPoint middle = entry.lineEdit->rect().center();
-    QTest::mouseClick(entry.lineEdit, Qt::LeftButton, Qt::NoModifier, middle);
-    ASSERT_EQ(QApplication::focusWidget(), entry.lineEdit);
-    EXPECT_EQ(entry.lineEdit->cursorPosition(), entry.lineEdit->cursorPositionAt(middle));
+    ASSERT_TRUE(quelt_test::clickPutsTheCursorThere(before, entry.lineEdit));
 
     before->setFocus(Qt::OtherFocusReason);
     quelt_test::clickAndType(entry.lineEdit, QStringLiteral("1230000000"),

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -145,12 +144,8 @@ class distanceFormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto *layout = new QHBoxLayout(&form);
-        before = new QLineEdit(&form);
         edit = new distanceEdit_t(&form);
-        edit->setFocusPolicy(Qt::TabFocus);
-        layout->addWidget(before);
-        layout->addWidget(edit);
+        before = quelt_test::placeAsTabOnlyEntry(form, edit);
         ASSERT_TRUE(quelt_test::showActive(form));
         text = lineEditOf(*edit);
     }

@@ -1,15 +1,13 @@
 // Loading a stations file of many stations into the position entry, as at
 // start-up and after Save or Delete: the time until the form answers.
-// Not a test: run build-release/bench/corvel-common-gui-bench.
+// Not a test: run build-release/bench/zorvcommon-qt-gui-bench (its main
+// makes the application object).
 #include "processing/gui/devicepositionsettingswidget.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <clocale>
 
 namespace
 {
@@ -40,17 +38,3 @@ void loadStations(benchmark::State &state)
 BENCHMARK(loadStations)->Arg(20000)->Arg(100000)->ArgName("stations")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -414,66 +414,59 @@ TEST_F(stationsWidgetTest, DeletingTheCurrentStationShowsTheNextOne)
     EXPECT_EQ(fileContent(), QByteArray());
 }
 
+// A Save refuses what a run would refuse (with the same reason) and what the
+// file cannot hold, so that no line is written that the next start would
+// drop.
 TEST_F(stationsWidgetTest, MistakesAreShownWithoutChangingTheFile)
 {
     struct mistakeCase_t {
-        const char *name;
+        QString name;
         const char *button;
         const char *message;
+        // Typed over the angle entries (degrees and minutes) when given.
+        const char *latitude = nullptr;
+        const char *longitude = nullptr;
     } const cases[] = {
         {"   ", "saveStationButton", "Station name is empty"},
         {"", "deleteStationButton", "Station name is empty"},
         {"Nowhere", "deleteStationButton", "There is no station named Nowhere to delete"},
         {"alpha", "deleteStationButton", "There is no station named alpha to delete"},
         {"North, East", "saveStationButton", "Station name North, East must not contain a comma"},
+        {QString(stationsFile::MaxNameLength + 1, QLatin1Char('n')), "saveStationButton",
+         "Station name is longer than 256 characters"},
+        {"Pole95", "saveStationButton",
+         "The reference latitude 36\u00b075.000000'N has minutes of 60 or more", "3675000000", "17445000000"},
+        {"Pole95", "saveStationButton",
+         "The reference latitude 95\u00b0 is outside the range -90\u00b0 to 90\u00b0", "9500000000",
+         "17445000000"},
+        {"Pole95", "saveStationButton",
+         "The reference longitude 174\u00b075.000000'E has minutes of 60 or more", "3650000000",
+         "17475000000"},
+        {"Pole95", "saveStationButton",
+         "The reference longitude 180.5\u00b0 is outside the range -180\u00b0 to 180\u00b0", "3650000000",
+         "18030000000"},
     };
     for (const mistakeCase_t &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.message);
         writeFile("1,1,1,Alpha\n");
         auto widget = makeWidget();
-        selectName(*widget, QString::fromLatin1(c.name));
+        selectName(*widget, c.name);
+        if (c.latitude) {
+            typeAngle(*widget, "latitudeEdit", c.latitude);
+            typeAngle(*widget, "longitudeEdit", c.longitude);
+            EXPECT_EQ(widget->positionProblem(), QString::fromUtf8(c.message));
+        }
         press(*widget, c.button);
-        EXPECT_EQ(errorTexts(*widget), QStringList({QString::fromLatin1(c.message)}));
+        EXPECT_EQ(errorTexts(*widget), QStringList({QString::fromUtf8(c.message)}));
         EXPECT_EQ(fileContent(), QByteArray("1,1,1,Alpha\n"));
         EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Alpha")}));
         corvel_test::closeMessageBoxes(widget.get());
     }
 }
 
-// Save refuses what a run would refuse, with the same reason, so that no
-// line is written that the next start would drop.
-TEST_F(stationsWidgetTest, APositionARunWouldRefuseIsNotSaved)
+// Fields below 60 and the poles themselves are positions that Save writes.
+TEST_F(stationsWidgetTest, PolesAndFieldsBelow60AreSaved)
 {
-    struct positionCase_t {
-        const char *latitude;
-        const char *longitude;
-        const char *message;
-    } const cases[] = {
-        {"3675000000", "17445000000", "The reference latitude 36\u00b075.000000'N has minutes of 60 or more"},
-        {"9500000000", "17445000000",
-         "The reference latitude 95\u00b0 is outside the range -90\u00b0 to 90\u00b0"},
-        {"3650000000", "17475000000",
-         "The reference longitude 174\u00b075.000000'E has minutes of 60 or more"},
-        {"3650000000", "18030000000",
-         "The reference longitude 180.5\u00b0 is outside the range -180\u00b0 to 180\u00b0"},
-    };
-    for (const positionCase_t &c : cases) {
-        SCOPED_TRACE(c.message);
-        writeFile("1,1,1,Alpha\n");
-        auto widget = makeWidget();
-        selectName(*widget, QStringLiteral("Pole95"));
-        typeAngle(*widget, "latitudeEdit", c.latitude);
-        typeAngle(*widget, "longitudeEdit", c.longitude);
-        EXPECT_EQ(widget->positionProblem(), QString::fromUtf8(c.message));
-        press(*widget, "saveStationButton");
-        EXPECT_EQ(errorTexts(*widget), QStringList({QString::fromUtf8(c.message)}));
-        EXPECT_EQ(fileContent(), QByteArray("1,1,1,Alpha\n"));
-        EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Alpha")}));
-        corvel_test::closeMessageBoxes(widget.get());
-    }
-
-    // Fields below 60 and the poles themselves are positions.
-    writeFile("");
     auto widget = makeWidget();
     selectName(*widget, QStringLiteral("Pole"));
     typeAngle(*widget, "latitudeEdit", "9000000000");
@@ -485,18 +478,6 @@ TEST_F(stationsWidgetTest, APositionARunWouldRefuseIsNotSaved)
     EXPECT_TRUE(errorTexts(*widget).isEmpty());
     EXPECT_EQ(fileContent(), QByteArray("180.00000000,36.99999998,0.0000,Edge\n"
                                         "180.00000000,90.00000000,0.0000,Pole\n"));
-}
-
-TEST_F(stationsWidgetTest, ANameLongerThanTheListCanShowIsNotSaved)
-{
-    writeFile("1,1,1,Alpha\n");
-    auto widget = makeWidget();
-    selectName(*widget, QString(stationsFile::MaxNameLength + 1, QLatin1Char('n')));
-    press(*widget, "saveStationButton");
-    EXPECT_EQ(errorTexts(*widget),
-              QStringList({QStringLiteral("Station name is longer than 256 characters")}));
-    EXPECT_EQ(fileContent(), QByteArray("1,1,1,Alpha\n"));
-    corvel_test::closeMessageBoxes(widget.get());
 }
 
 // A file of many stations gives every one of them once, in file order, with
