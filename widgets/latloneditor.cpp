@@ -51,7 +51,7 @@ latLonEditor_t::latLonEditor_t(latLonMode_t mode, QWidget *parent) : QWidget(par
 
     // A form that gives the editor a place in its Tab order means the text:
     // the editor itself shows no focus and takes no typing. The text takes
-    // clicks whatever focus policy the form gives the editor.
+    // clicks also when the form gives the editor Tab focus only.
     setFocusProxy(d->lineEdit);
     entryTextFocus_t::attach(d->lineEdit, entryTextFocus_t::cursorOnTab);
 

@@ -98,7 +98,7 @@ angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidg
     // typing would write over the leading digits and leave the rest of the
     // old value behind it ("95.5" over 36.848461 reads 95.548461): the whole
     // value is selected instead, so that what is typed replaces it. Clicks
-    // reach the text whatever focus policy the form gives the entry.
+    // reach the text also when the form gives the entry Tab focus only.
     setFocusProxy(d->lineEdit);
     zorvcommon_qt_gui::entryTextFocus_t::attach(d->lineEdit,
                                                 zorvcommon_qt_gui::entryTextFocus_t::selectOnTab);

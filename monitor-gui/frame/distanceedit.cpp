@@ -63,8 +63,8 @@ distanceEdit_t::distanceEdit_t(QWidget *parent) : QWidget(parent), d(std::make_u
     // to the sign and the unit, so that each is still reached. The number
     // is selected when tabbed into, so that what is typed replaces it
     // (the mask would put the cursor on the first digit and typing would
-    // write over the leading zeros), and clicks reach it whatever focus
-    // policy the form gives the entry.
+    // write over the leading zeros), and clicks reach it also when the form
+    // gives the entry Tab focus only.
     setFocusProxy(d->lineEdit);
     setTabOrder(d->lineEdit, d->signCombo);
     setTabOrder(d->signCombo, d->unitCombo);
