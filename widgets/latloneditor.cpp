@@ -1,6 +1,7 @@
 #include "widgets/latloneditor.h"
 
 #include "widgets/coordformatselector.h"
+#include "widgets/entrytextfocus.h"
 #include "widgets/latlonvalidator.h"
 
 #include "base/common/latlonparser.h"
@@ -49,8 +50,10 @@ latLonEditor_t::latLonEditor_t(latLonMode_t mode, QWidget *parent) : QWidget(par
     d->selector->hide();
 
     // A form that gives the editor a place in its Tab order means the text:
-    // the editor itself shows no focus and takes no typing.
+    // the editor itself shows no focus and takes no typing. The text takes
+    // clicks also when the form gives the editor Tab focus only.
     setFocusProxy(d->lineEdit);
+    entryTextFocus_t::attach(d->lineEdit, entryTextFocus_t::cursorOnTab);
 
     d->hemisphere->setMinimumContentsLength(2);
     if (mode == LATITUDE)

@@ -3,10 +3,10 @@
 #include "base/common/degreesminutes.h"
 #include "devicelink/helpers/constants.h"
 #include "monitor-gui/frame/entryhelpers.h"
+#include "widgets/entrytextfocus.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -93,8 +93,15 @@ angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidg
 {
     d->buildForm(this);
     // A form that gives the entry a place in its Tab order means the text:
-    // the entry itself shows no focus and takes no typing.
+    // the entry itself shows no focus and takes no typing. With a mask the
+    // line edit puts the cursor on the first digit when tabbed into, and
+    // typing would write over the leading digits and leave the rest of the
+    // old value behind it ("95.5" over 36.848461 reads 95.548461): the whole
+    // value is selected instead, so that what is typed replaces it. Clicks
+    // reach the text also when the form gives the entry Tab focus only.
     setFocusProxy(d->lineEdit);
+    zorvcommon_qt_gui::entryTextFocus_t::attach(d->lineEdit,
+                                                zorvcommon_qt_gui::entryTextFocus_t::selectOnTab);
     d->degreeDigits = degreeDigits;
     d->dirCombo->clear();
     d->dirCombo->addItems({QString(positive), QString(negative)});
@@ -111,17 +118,6 @@ angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidg
 
 bool angleEdit_t::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->lineEdit && event->type() == QEvent::FocusIn) {
-        // With a mask the line edit puts the cursor on the first digit when
-        // tabbed into, and typing then writes over the leading digits and
-        // leaves the rest of the old value behind it ("95.5" over
-        // 36.848461 reads 95.548461). The whole value is selected instead,
-        // as in a field without a mask, so that what is typed replaces it.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-            reason == Qt::ShortcutFocusReason)
-            QMetaObject::invokeMethod(d->lineEdit, &QLineEdit::selectAll, Qt::QueuedConnection);
-    }
     if (watched == d->lineEdit && event->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent *>(event)->text();
         if (typed == QLatin1String("-") || typed == QLatin1String("+")) {
@@ -136,24 +132,35 @@ angleEdit_t::~angleEdit_t() = default;
 
 double angleEdit_t::radians() const
 {
-    const QString text = d->lineEdit->text();
-    const qsizetype degreeAt = text.indexOf(quelt_common_qt::degreeSymbolChar);
-    if (degreeAt <= 0)
-        return 0.0;
-
-    double minutes = 0.0;
-    double seconds = 0.0;
-    const qsizetype minutesAt = text.indexOf(Apostrophe, degreeAt + 1);
-    if (minutesAt >= 0) {
-        minutes = numberBetween(text, degreeAt + 1, minutesAt);
-        const qsizetype secondsAt = text.indexOf(DoubleQuote, minutesAt + 1);
-        if (secondsAt >= 0)
-            seconds = numberBetween(text, minutesAt + 1, secondsAt);
-    }
-    double degrees = zorvcommon::joinDegrees(numberBetween(text, 0, degreeAt), minutes, seconds);
+    const typedFields_t fields = typedFields();
+    double degrees = zorvcommon::joinDegrees(fields.degrees, fields.minutes, fields.seconds);
     if (d->dirCombo->currentIndex() >= 1)
         degrees = -degrees;
     return degrees * M_PI / 180.0;
+}
+
+angleEdit_t::typedFields_t angleEdit_t::typedFields() const
+{
+    typedFields_t fields;
+    const QString text = d->lineEdit->text();
+    const qsizetype degreeAt = text.indexOf(quelt_common_qt::degreeSymbolChar);
+    if (degreeAt <= 0)
+        return fields;
+
+    fields.degrees = numberBetween(text, 0, degreeAt);
+    const qsizetype minutesAt = text.indexOf(Apostrophe, degreeAt + 1);
+    if (minutesAt >= 0) {
+        fields.minutes = numberBetween(text, degreeAt + 1, minutesAt);
+        const qsizetype secondsAt = text.indexOf(DoubleQuote, minutesAt + 1);
+        if (secondsAt >= 0)
+            fields.seconds = numberBetween(text, minutesAt + 1, secondsAt);
+    }
+    return fields;
+}
+
+QString angleEdit_t::shownText() const
+{
+    return d->lineEdit->text() + d->dirCombo->currentText();
 }
 
 quelt_common_qt::latLonFormat_t angleEdit_t::format() const

@@ -29,6 +29,18 @@ public:
     // The entered angle, negative in the negative hemisphere; a text that
     // cannot be read gives 0.
     double radians() const;
+    // The fields of the typed text, without the hemisphere; what does not
+    // read counts as 0. Minutes or seconds of 60 or more still make an
+    // angle (36 degrees 75 minutes reads as 37.25 degrees), which is rarely
+    // what the user meant: the caller decides whether to take it.
+    struct typedFields_t {
+        double degrees = 0.0;
+        double minutes = 0.0;
+        double seconds = 0.0;
+    };
+    typedFields_t typedFields() const;
+    // The text as shown, followed by the hemisphere letter.
+    QString shownText() const;
     quelt_common_qt::latLonFormat_t format() const;
     // A hint for an on-screen keypad.
     void setKeypadPrompt(QString prompt);

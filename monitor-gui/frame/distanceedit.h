@@ -12,8 +12,9 @@ namespace quelt_common_qt_gui
 
 // Edits a signed distance in metres or US survey feet. The number is typed
 // into a zero-padded input mask of `width` characters with `precision`
-// decimals; the sign has its own chooser. Changing the unit converts the
-// shown number, so the distance stays the same.
+// decimals, with or without its leading zeros; the sign has its own chooser.
+// Changing the unit converts the shown number, so the distance stays the
+// same.
 class distanceEdit_t : public QWidget
 {
     Q_OBJECT
@@ -47,11 +48,19 @@ public slots:
 signals:
     void unitChanged(quelt_common_qt::distanceUnit_t unit_);
 
+protected:
+    // A typed point ends the whole number; Return and leaving the entry show
+    // the typed number in full.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void changeUnit(int index);
 
 private:
     void applyMask();
+    // False when the point is left to the mask (after the point, no point).
+    bool typePoint();
+    void showTypedValue();
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -40,6 +40,9 @@ QString &sharedFile()
     return file;
 }
 
+// Room for a usual station name; longer ones scroll in the entry.
+constexpr int StationNameColumns = 16;
+
 bool isShowablePosition(const zorvgeodesy::coordLLE_t &position)
 {
     const double latitude = position.latitude();
@@ -81,6 +84,9 @@ void devicePositionSettingsWidget_t::private_t::buildForm(QWidget *form)
     // Names join the list only through Save, so that the list and the table
     // of stations always hold the same names.
     stationCombo->setInsertPolicy(QComboBox::NoInsert);
+    // The form's width does not follow the longest name of the file.
+    stationCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    stationCombo->setMinimumContentsLength(StationNameColumns);
     gridLayout3->addWidget(stationCombo, 0, 1);
     auto *horizontalLayout = named(new QHBoxLayout(), "horizontalLayout");
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -127,7 +133,12 @@ devicePositionSettingsWidget_t::devicePositionSettingsWidget_t(QWidget *parent)
     loadStations();
 }
 
-devicePositionSettingsWidget_t::~devicePositionSettingsWidget_t() = default;
+devicePositionSettingsWidget_t::~devicePositionSettingsWidget_t()
+{
+    // Closing the window around a focused name that another listed station
+    // has makes the list pick that station; the table is gone by then.
+    disconnect(d->stationCombo, nullptr, this, nullptr);
+}
 
 devicePositionSettings_t devicePositionSettingsWidget_t::getSettings() const
 {
@@ -172,16 +183,25 @@ QString devicePositionSettingsWidget_t::positionProblem() const
 {
     const struct {
         const char *what;
-        double degrees;
+        const quelt_common_qt_gui::angleEdit_t *edit;
         double limit;
     } angles[] = {
-        {"latitude", d->latitudeEdit->radians() * 180.0 / M_PI, 90.0},
-        {"longitude", d->longitudeEdit->radians() * 180.0 / M_PI, 180.0},
+        {"latitude", d->latitudeEdit, 90.0},
+        {"longitude", d->longitudeEdit, 180.0},
     };
     for (const auto &angle : angles) {
-        if (!(std::fabs(angle.degrees) <= angle.limit)) {
+        // 36 degrees 75 minutes would be taken as 37.25 degrees, a place
+        // the user did not type.
+        const quelt_common_qt_gui::angleEdit_t::typedFields_t fields = angle.edit->typedFields();
+        if (fields.minutes >= 60.0 || fields.seconds >= 60.0) {
+            return QStringLiteral("The reference %1 %2 has %3 of 60 or more")
+                .arg(QLatin1String(angle.what), angle.edit->shownText(),
+                     fields.minutes >= 60.0 ? QStringLiteral("minutes") : QStringLiteral("seconds"));
+        }
+        const double degrees = angle.edit->radians() * 180.0 / M_PI;
+        if (!(std::fabs(degrees) <= angle.limit)) {
             return QStringLiteral("The reference %1 %2\u00b0 is outside the range -%3\u00b0 to %3\u00b0")
-                .arg(QLatin1String(angle.what), QString::number(angle.degrees, 'g', 10),
+                .arg(QLatin1String(angle.what), QString::number(degrees, 'g', 10),
                      QString::number(angle.limit));
         }
     }
@@ -213,14 +233,17 @@ bool devicePositionSettingsWidget_t::loadStations()
         source = sharedFile();
     if (!stationsFile::read(source, stations))
         return false;
+    // The table is filled first: the first name listed becomes current and
+    // shows its position at once. A name repeated in the file keeps its last
+    // position and one entry. The list is filled in one step; a search of
+    // the list per station would take minutes for a large file.
+    QStringList newNames;
     for (const auto &station : stations) {
-        // The table entry comes first: the first name listed becomes current
-        // and shows its position at once.
+        if (!d->stations.contains(station.first))
+            newNames.append(station.first);
         d->stations.insert(station.first, station.second);
-        // A name repeated in the file keeps its last position and one entry.
-        if (d->stationCombo->findText(station.first, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-            d->stationCombo->addItem(station.first);
     }
+    d->stationCombo->addItems(newNames);
     // A later line of the shown name may have changed its position.
     updateSelectedStation();
     return !stations.isEmpty();
@@ -252,10 +275,13 @@ void devicePositionSettingsWidget_t::saveStation()
         showError(QStringLiteral("Station name is empty"));
         return;
     }
-    const QString problem = stationsFile::nameProblem(name);
-    if (!problem.isEmpty()) {
-        showError(problem);
-        return;
+    // A position that a run would refuse would also be dropped when the
+    // file is read again: it is not written.
+    for (const QString &problem : {stationsFile::nameProblem(name), positionProblem()}) {
+        if (!problem.isEmpty()) {
+            showError(problem);
+            return;
+        }
     }
     if (d->stations.contains(name)) {
         const QMessageBox::StandardButton answer = QMessageBox::warning(

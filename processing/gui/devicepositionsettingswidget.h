@@ -39,8 +39,9 @@ public:
     static void setSharedStationsFile(const QString &file);
     static const QString &sharedStationsFile();
 
-    // Why the entered position cannot be used (a latitude beyond ±90° or a
-    // longitude beyond ±180°), or an empty text when it can.
+    // Why the entered position cannot be used (minutes or seconds of 60 or
+    // more, a latitude beyond ±90° or a longitude beyond ±180°), or an empty
+    // text when it can. Save refuses such a position too.
     QString positionProblem() const;
 
     const QString &stationsFile() const;

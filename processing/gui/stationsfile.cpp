@@ -38,7 +38,7 @@ bool parseLine(const QByteArray &line, QString &name, stationPosition_t &positio
         text.chop(1);
 
     const QList<QByteArray> parts = text.split(',');
-    if (parts.size() != 4 || parts[3].isEmpty())
+    if (parts.size() != 4 || parts[3].isEmpty() || parts[3].size() > MaxNameLength)
         return false;
 
     double longitude = 0.0;
@@ -67,6 +67,10 @@ QByteArray formatLine(const QString &name, const stationPosition_t &position)
 
 QString nameProblem(const QString &name)
 {
+    // Such a name would be dropped when the file is read again; it is not
+    // repeated in the message either.
+    if (name.size() > MaxNameLength)
+        return QStringLiteral("Station name is longer than %1 characters").arg(MaxNameLength);
     if (name.contains(QLatin1Char(',')))
         return QStringLiteral("Station name %1 must not contain a comma").arg(name);
     // Line ends and other control characters would split or change the line;

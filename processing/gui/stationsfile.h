@@ -28,10 +28,14 @@ using stationList_t = QList<QPair<QString, stationPosition_t>>;
 namespace stationsFile
 {
 
+// The longest station name, in characters, that a list can sensibly show.
+constexpr int MaxNameLength = 256;
+
 // Reads one line (without its line feed; a trailing carriage return is
 // dropped). False for a line that is not exactly four fields, whose first
 // three fields are not finite numbers, whose position is outside the earth's
-// ranges, or whose name is empty; the outputs are then untouched.
+// ranges, or whose name is empty or longer than MaxNameLength; the outputs
+// are then untouched.
 bool parseLine(const QByteArray &line, QString &name, stationPosition_t &position);
 
 // The line of one station, with its line feed.

@@ -1,4 +1,5 @@
 #include "testsupport/qstringprinter.h"
+#include "testsupport/userinput.h"
 
 #include "widgets/coordformatselector.h"
 #include "widgets/latloneditor.h"
@@ -191,6 +192,34 @@ TEST(latLonEditor, TabLandsInTheTextAndTypingGoesThere)
     QTest::keyClick(after, Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), lineEdit(*editor));
+}
+
+// The zone editors give the editor "focus by tab only", which Qt passes on
+// to the text: a click into the text still focuses it and puts the cursor
+// where it was, and the keys typed next land in the editor.
+TEST(latLonEditor, AClickIntoTheTextOfATabOnlyEditorPutsTheCursorThere)
+{
+    QWidget form;
+    auto *editor = new longitudeEditor_t(&form);
+    QLineEdit *before = quelt_test::placeAsTabOnlyEntry(form, editor);
+    ASSERT_TRUE(quelt_test::showActive(form));
+    QLineEdit *text = lineEdit(*editor);
+
+    ASSERT_TRUE(quelt_test::clickPutsTheCursorThere(before, text));
+
+    before->setFocus(Qt::OtherFocusReason);
+    quelt_test::clickAndType(text, QStringLiteral("17445000000"), QPoint(1, text->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), text);
+    double value = 0.0;
+    ASSERT_TRUE(editor->value(value)) << text->text().toStdString();
+    EXPECT_NEAR(value, radians(174.75), 1e-12);
+    EXPECT_TRUE(before->text().isEmpty());
+
+    // A form that takes the editor out of the focus altogether keeps it out.
+    editor->setFocusPolicy(Qt::NoFocus);
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, text->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), before);
 }
 
 TEST(latLonEditor, typedTextReportsValueAndValidity)

@@ -5,7 +5,9 @@
 #include "geodesy/config/tmconfig.h"
 #include "geodesy/gui/tests/hostededitor.h"
 #include "geodesy/gui/zoneeditor.h"
+#include "testsupport/userinput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -83,6 +85,26 @@ TEST(ZoneEditor, TheZoneCarriesTheTypedNameAndTheGroupOfANewConfiguration)
     EXPECT_EQ(config.groupId(), "");
     EXPECT_EQ(config.falseNorthing(), 10000000.0);
     EXPECT_NEAR(config.originLongitude(), 0.15, 1e-9);
+}
+
+// The hosted editor's latitude and longitude fields take clicks: what is
+// typed after a click into the origin latitude lands there, not in the name
+// that had the focus.
+TEST(ZoneEditor, AClickIntoTheHostedOriginLatitudeTakesTheTyping)
+{
+    zoneEditor_t host;
+    host.setConfig(transverseMercator());
+    ASSERT_TRUE(quelt_test::showActive(host));
+    nameEdit(host)->setFocus(Qt::OtherFocusReason);
+    auto *text = host.findChild<QWidget *>(QStringLiteral("originLatEditor"))->findChild<QLineEdit *>();
+    ASSERT_NE(text, nullptr);
+    quelt_test::clickAndType(text, QStringLiteral("1230000000"), QPoint(1, text->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), text);
+    EXPECT_EQ(nameEdit(host)->text(), QStringLiteral("From the file"));
+
+    const zone_t zone = host.zone();
+    ASSERT_TRUE(zone.isValid()) << zone.errorString();
+    EXPECT_NEAR(dynamic_cast<const tmConfig_t &>(zone.config()).originLatitude(), 12.5 * M_PI / 180.0, 1e-9);
 }
 
 TEST(ZoneEditor, SetConfigKeepsReplacesOrDropsTheEditorByType)

@@ -8,8 +8,10 @@
 #include "geodesy/ui-plugin/sazoneui.h"
 #include "geodesy/ui-plugin/tmzoneui.h"
 #include "testsupport/messagelog.h"
+#include "testsupport/userinput.h"
 #include "widgets/latloneditor.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -135,6 +137,36 @@ TEST(zoneEditors, EveryMemberReturnsItsOwnClassAndRoundTripsTheCommonParameters)
             EXPECT_NEAR(out[2], v.fe, FieldStep) << m.name;
             EXPECT_NEAR(out[3], v.fn, FieldStep) << m.name;
             EXPECT_NEAR(out[4], v.scale, FieldStep) << m.name;
+        }
+    }
+}
+
+// The forms give the latitude and longitude fields "focus by tab only": a
+// click into a field's text still puts the cursor there, and what is typed
+// next lands in that field, not in the field that had the focus.
+TEST(zoneEditors, AClickIntoAnAngleFieldPutsTheCursorThereAndTypingLandsInIt)
+{
+    for (const member_t &m : members()) {
+        std::unique_ptr<zoneUI_t> editor(m.makeEditor());
+        // The two-parallel type shows the secant fields of the conic zone.
+        if (auto *type = editor->findChild<QComboBox *>(QStringLiteral("typeEditor")))
+            type->setCurrentIndex(1);
+        ASSERT_TRUE(quelt_test::showActive(*editor));
+        for (latLonEditor_t *field : editor->findChildren<latLonEditor_t *>()) {
+            if (!field->isVisible())
+                continue;
+            SCOPED_TRACE(m.name + std::string(" ") + field->objectName().toStdString());
+            QDoubleSpinBox *falseEasting = spinBox(*editor, "falseEastingEditor");
+            falseEasting->setFocus(Qt::OtherFocusReason);
+            const double falseEastingBefore = falseEasting->value();
+            auto *text = field->findChild<QLineEdit *>();
+            const bool longitude = field->objectName() == QStringLiteral("originLonEditor");
+            quelt_test::clickAndType(text, QString::fromLatin1(longitude ? "17445000000" : "1230000000"),
+                                     QPoint(1, text->height() / 2));
+            EXPECT_EQ(QApplication::focusWidget(), text);
+            EXPECT_NEAR(shownAngle(*editor, field->objectName().toLatin1().constData()),
+                        (longitude ? 174.75 : 12.5) * M_PI / 180.0, AngleTolerance);
+            EXPECT_EQ(falseEasting->value(), falseEastingBefore);
         }
     }
 }

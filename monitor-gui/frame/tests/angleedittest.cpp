@@ -1,6 +1,8 @@
 #include "monitor-gui/frame/angleedit.h"
 #include "testsupport/qstringprinter.h"
+#include "testsupport/userinput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -344,4 +346,66 @@ TEST(angleEdit, aValueTypedIntoATabbedSelectedOrEmptiedFieldIsThatValueOnly)
         EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9)
             << c.what << ": " << form.lineEdit->text().toStdString();
     }
+}
+
+// The programs' forms give the entry "focus by tab only", which Qt passes on
+// to the text. A click into the text still focuses it and puts the cursor
+// where it was, and the keys typed next land in the entry.
+TEST(angleEdit, AClickIntoTheTextOfATabOnlyEntryPutsTheCursorThere)
+{
+    QWidget form;
+    auto *edit = new latitudeEdit_t(&form);
+    QLineEdit *before = quelt_test::placeAsTabOnlyEntry(form, edit);
+    ASSERT_TRUE(quelt_test::showActive(form));
+    edit->setRadians(toRadians(36.848461));
+    angleForm_t entry(*edit);
+
+    ASSERT_TRUE(quelt_test::clickPutsTheCursorThere(before, entry.lineEdit));
+
+    before->setFocus(Qt::OtherFocusReason);
+    quelt_test::clickAndType(entry.lineEdit, QStringLiteral("1230000000"),
+                             QPoint(1, entry.lineEdit->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), entry.lineEdit);
+    EXPECT_NEAR(toDegrees(edit->radians()), 12.5, 1e-9) << entry.lineEdit->text().toStdString();
+    EXPECT_TRUE(before->text().isEmpty());
+
+    // Tab still reaches the text, with the value selected.
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), entry.lineEdit);
+    EXPECT_EQ(entry.lineEdit->selectedText(), entry.lineEdit->text());
+}
+
+// Minutes or seconds of 60 or more are read as they add up (36 degrees 75
+// minutes as 37.25 degrees); the fields tell the caller what was typed.
+TEST(angleEdit, TypedFieldsAreTheNumbersOfTheText)
+{
+    const struct {
+        latLonFormat_t format;
+        const char *keys;
+        double degrees;
+        double minutes;
+        double seconds;
+        double angle;
+    } cases[] = {
+        {quelt_common_qt::latLonFormatDegMin, "3675000000", 36.0, 75.0, 0.0, 37.25},
+        {quelt_common_qt::latLonFormatDegMinSec, "3630600000", 36.0, 30.0, 60.0, 36.516666666666667},
+        {quelt_common_qt::latLonFormatDeg, "3650000000", 36.5, 0.0, 0.0, 36.5},
+    };
+    for (const auto &c : cases) {
+        latitudeEdit_t edit;
+        edit.setFormat(c.format);
+        angleForm_t entry(edit);
+        entry.lineEdit->selectAll();
+        QTest::keyClicks(entry.lineEdit, QString::fromLatin1(c.keys));
+        const angleEdit_t::typedFields_t fields = edit.typedFields();
+        EXPECT_EQ(fields.degrees, c.degrees) << c.keys;
+        EXPECT_DOUBLE_EQ(fields.minutes, c.minutes) << c.keys;
+        EXPECT_DOUBLE_EQ(fields.seconds, c.seconds) << c.keys;
+        EXPECT_NEAR(toDegrees(edit.radians()), c.angle, 1e-9) << c.keys;
+    }
+    latitudeEdit_t south;
+    south.setRadians(toRadians(-36.5));
+    EXPECT_EQ(south.shownText(), QString("36") + Deg + "30.000000'S");
 }

@@ -5,7 +5,9 @@
 #include "monitor-gui/frame/rangeedit.h"
 #include "monitor-gui/frame/speededit.h"
 #include "testsupport/qstringprinter.h"
+#include "testsupport/userinput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -132,6 +134,108 @@ TEST(distanceEdit, widthAndPrecisionShapeTheMask)
         EXPECT_EQ(lineEditOf(edit)->text(), QString(c.shown)) << c.width << "," << c.precision;
         EXPECT_DOUBLE_EQ(edit.distance(), c.value);
     }
+}
+
+// A form with a field before the distance entry, shown and active, so that
+// Tab, clicks and keys reach the entry as they reach a user's. The form
+// gives the entry "focus by tab only", as the forms of the programs do.
+class distanceFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        edit = new distanceEdit_t(&form);
+        before = quelt_test::placeAsTabOnlyEntry(form, edit);
+        ASSERT_TRUE(quelt_test::showActive(form));
+        text = lineEditOf(*edit);
+    }
+
+    QWidget form;
+    QLineEdit *before = nullptr;
+    distanceEdit_t *edit = nullptr;
+    QLineEdit *text = nullptr;
+};
+
+// A number typed into the entry is the number it then holds, with or without
+// its leading zeros and over any old value: tabbed into, clicked into at its
+// first digit, selected whole or emptied. Leaving the entry shows the number
+// in full.
+TEST_F(distanceFormTest, ATypedNumberIsTheNumberTheEntryHolds)
+{
+    enum how_t { tabbedInto, clickedAtTheStart, selected, emptied };
+    const struct {
+        how_t how;
+        double old;
+        const char *keys;
+        double value;
+        const char *shown;
+    } cases[] = {
+        {tabbedInto, 0.0, "73.25", 73.25, "00073.25"},
+        {tabbedInto, 73.25, "73.25", 73.25, "00073.25"},
+        {tabbedInto, 73.25, "5", 5.0, "00005.00"},
+        {tabbedInto, 73.25, "00073.25", 73.25, "00073.25"},
+        {tabbedInto, 0.0, "0007325", 73.25, "00073.25"},
+        {tabbedInto, 12.5, ".5", 0.5, "00000.50"},
+        {tabbedInto, 12.5, "12345.67", 12345.67, "12345.67"},
+        {clickedAtTheStart, 0.0, "73.25", 73.25, "00073.25"},
+        {clickedAtTheStart, 73.25, "5.5", 5.5, "00005.50"},
+        {clickedAtTheStart, 73.25, "0001250", 12.5, "00012.50"},
+        {selected, 73.25, "73.25", 73.25, "00073.25"},
+        {selected, 73.25, "5", 5.0, "00005.00"},
+        {emptied, 73.25, "5.75", 5.75, "00005.75"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        SCOPED_TRACE(int(c.how));
+        edit->setDistance(c.old, distanceUnitMeter);
+        before->setFocus(Qt::OtherFocusReason);
+        switch (c.how) {
+        case tabbedInto:
+            QTest::keyClick(before, Qt::Key_Tab);
+            break;
+        case clickedAtTheStart:
+            QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(1, text->height() / 2));
+            break;
+        case selected:
+        case emptied:
+            QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, text->rect().center());
+            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+            if (c.how == emptied)
+                QTest::keyClick(text, Qt::Key_Backspace);
+            break;
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), text);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.keys));
+        EXPECT_DOUBLE_EQ(edit->distance(), c.value) << text->text().toStdString();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), text);
+        EXPECT_EQ(text->text(), QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(edit->distance(), c.value);
+    }
+}
+
+// Return shows the typed number in full too, and a point typed among the
+// decimals is left to the mask.
+TEST_F(distanceFormTest, ReturnShowsTheNumberAndAPointAmongTheDecimalsChangesNothing)
+{
+    edit->setDistance(0.0, distanceUnitMeter);
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(text, QStringLiteral("7.2.5"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(text->text(), QStringLiteral("00007.25"));
+    EXPECT_EQ(QApplication::focusWidget(), text);
+
+    // Without decimals there is no point to type.
+    edit->setPrecision(0);
+    edit->setDistance(0.0, distanceUnitMeter);
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("42.5"));
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(text->text(), QStringLiteral("00000425"));
 }
 
 TEST(distanceEdit, keypadHints)

@@ -7,7 +7,9 @@
 #include "processing/gui/graphcontext.h"
 #include "processing/gui/scatterplotconfigwidget.h"
 #include "processing/gui/timedatagraphconfigwidget.h"
+#include "testsupport/userinput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeEdit>
@@ -349,6 +351,53 @@ TEST_F(scatterEditorTest, ShowsTheConfigurationInMetresAndGivesMetresBack)
     radius()->setUnit(quelt_common_qt::distanceUnitUsSurveyFoot);
     ASSERT_TRUE(editor.validateGraphConfig());
     EXPECT_NEAR(editor.scatterPlotConfig().radius, 3.5, 0.01);
+}
+
+// The radius and the ring interval are the numbers typed, with or without
+// their leading zeros, after Tab or a click, in the dialog as the user opens
+// it: 5 m, not 50000 m.
+TEST(scatterEditorDialog, TypedRadiusAndRingIntervalAreTheNumbersTyped)
+{
+    corvel::graphConfigDialog_t dialog;
+    auto *editor = new scatterPlotConfigWidget_t();
+    dialog.setGraphConfigWidget(editor);
+    scatterPlotConfig_t config;
+    config.radius = 10.0;
+    config.ringInterval = 1.0;
+    editor->setScatterPlotConfig(config);
+    ASSERT_TRUE(quelt_test::showActive(dialog));
+    const auto textOf = [editor](const char *entry) {
+        return editor->findChild<QWidget *>(QLatin1String(entry))
+            ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    };
+    QLineEdit *radius = textOf("radiusEdit");
+    QLineEdit *ringInterval = textOf("ringIntervalEdit");
+
+    // Tab from the dialog's buttons into the radius, then on to the ring
+    // interval past the unit.
+    QWidget *ringUnit = editor->findChild<QWidget *>(QStringLiteral("ringIntervalEdit"))
+                            ->findChild<QWidget *>(QStringLiteral("unitCombo"));
+    ringUnit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(ringUnit, Qt::Key_Tab);
+    while (QApplication::focusWidget() != radius && QApplication::focusWidget() != ringUnit)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), radius);
+    QTest::keyClicks(radius, QStringLiteral("5"));
+    QTest::keyClick(radius, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ringInterval);
+    QTest::keyClicks(ringInterval, QStringLiteral("2.5"));
+    ASSERT_TRUE(editor->validateGraphConfig());
+    EXPECT_DOUBLE_EQ(editor->scatterPlotConfig().radius, 5.0);
+    EXPECT_DOUBLE_EQ(editor->scatterPlotConfig().ringInterval, 2.5);
+
+    // A click at the first digit, then the number.
+    quelt_test::clickAndType(radius, QStringLiteral("12.75"), QPoint(1, radius->height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), radius);
+    ASSERT_TRUE(editor->validateGraphConfig());
+    EXPECT_DOUBLE_EQ(editor->scatterPlotConfig().radius, 12.75);
 }
 
 TEST_F(scatterEditorTest, NegativeDistancesCannotBeTyped)

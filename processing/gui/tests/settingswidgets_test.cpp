@@ -1,9 +1,11 @@
+#include "monitor-gui/frame/angleedit.h"
 #include "processing/core/deviceinfo.h"
 #include "processing/core/devicesettings.h"
 #include "processing/gui/devicecommonsettingsgui.h"
 #include "processing/gui/deviceheadingsettingswidget.h"
 #include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/gui/referencemodeselectwidget.h"
+#include "testsupport/userinput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -381,6 +383,100 @@ TEST_F(commonSettingsTest, TabGoesFromEntryToEntryAndTypingLandsInIt)
     EXPECT_NEAR(read->positionSettings()->position.latitude(), 12.5 * Deg, AngleTolerance);
     EXPECT_NEAR(read->positionSettings()->position.longitude(), 174.75 * Deg, AngleTolerance);
     EXPECT_NEAR(read->positionSettings()->position.elevation(), 73.25, 1e-9);
+}
+
+// A click into the latitude, longitude or height puts the cursor there and
+// what is typed next lands in that entry, not in the station name that had
+// the focus before.
+TEST_F(commonSettingsTest, AClickIntoAnEntryPutsTheCursorThereAndTypingLandsInIt)
+{
+    ASSERT_TRUE(quelt_test::showActive(widget));
+    deviceSettings_t old;
+    old.setReferenceMode(referenceStaticKnown);
+    old.setPositionSettings(position(QStringLiteral("StnA3650"), 36.848461 * Deg, 174.763336 * Deg, 73.25));
+    widget.setSettings(&old);
+    auto *station = widget.findChild<QComboBox *>(QStringLiteral("stationCombo"));
+    const struct {
+        const char *entry;
+        const char *keys;
+    } typed[] = {
+        {"latitudeEdit", "1230000000"},
+        {"longitudeEdit", "17445000000"},
+        {"heightEdit", "5.5"},
+    };
+    for (const auto &t : typed) {
+        station->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(station->hasFocus());
+        auto *text = widget.findChild<QWidget *>(QLatin1String(t.entry))
+                         ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+        quelt_test::clickAndType(text, QString::fromLatin1(t.keys), QPoint(1, text->height() / 2));
+        EXPECT_EQ(QApplication::focusWidget(), text) << t.entry;
+    }
+    const devicePositionSettings_t read = widget.findChild<devicePositionSettingsWidget_t *>()->getSettings();
+    EXPECT_EQ(read.stationName, QStringLiteral("StnA3650"));
+    EXPECT_NEAR(read.position.latitude(), 12.5 * Deg, AngleTolerance);
+    EXPECT_NEAR(read.position.longitude(), 174.75 * Deg, AngleTolerance);
+    EXPECT_NEAR(read.position.elevation(), 5.5, 1e-9);
+}
+
+// Minutes or seconds of 60 or more are refused as a latitude beyond the pole
+// is, naming the entry, but only when the run would use the reference.
+TEST_F(commonSettingsTest, MinutesOrSecondsOf60OrMoreMakeTheReferenceUnusable)
+{
+    ASSERT_TRUE(quelt_test::showActive(widget));
+    const struct {
+        referenceMode_t mode;
+        quelt_common_qt::latLonFormat_t format;
+        const char *latitude;
+        const char *problem;
+    } cases[] = {
+        {referenceStaticKnown, quelt_common_qt::latLonFormatDegMin, "3675000000",
+         "The reference latitude 36\u00b075.000000'N has minutes of 60 or more"},
+        {referenceStaticKnown, quelt_common_qt::latLonFormatDegMinSec, "3630600000",
+         "The reference latitude 36\u00b030'60.0000\"N has seconds of 60 or more"},
+        {referenceStaticKnown, quelt_common_qt::latLonFormatDegMinSec, "3659599999", ""},
+        {referenceStaticKnown, quelt_common_qt::latLonFormatDegMin, "3659999999", ""},
+        {referenceStaticUnknown, quelt_common_qt::latLonFormatDegMin, "3675000000", ""},
+    };
+    auto *latitude = widget.findChild<quelt_common_qt_gui::angleEdit_t *>(QStringLiteral("latitudeEdit"));
+    auto *text = latitude->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    for (const auto &c : cases) {
+        widget.findChild<referenceModeSelectWidget_t *>()->setReferenceMode(c.mode);
+        latitude->setFormat(c.format);
+        text->selectAll();
+        QTest::keyClicks(text, QString::fromLatin1(c.latitude));
+        EXPECT_EQ(widget.settingsProblem(), QString::fromUtf8(c.problem)) << c.latitude;
+    }
+}
+
+// The height typed after Tab without its leading zeros is that height, over
+// any old one: 73.25 m, not 73073.25 m.
+TEST_F(commonSettingsTest, AHeightTypedAfterTabIsThatHeight)
+{
+    ASSERT_TRUE(quelt_test::showActive(widget));
+    auto *height = widget.findChild<QWidget *>(QStringLiteral("heightEdit"));
+    auto *text = height->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    auto *longitudeFormat = widget.findChild<QWidget *>(QStringLiteral("longitudeEdit"))
+                                ->findChild<QWidget *>(QStringLiteral("formatCombo"));
+    const struct {
+        double old;
+        const char *keys;
+        double height;
+    } cases[] = {{0.0, "73.25", 73.25}, {73.25, "73.25", 73.25}, {73.25, "5", 5.0}};
+    for (const auto &c : cases) {
+        deviceSettings_t old;
+        old.setReferenceMode(referenceStaticKnown);
+        old.setPositionSettings(position(QStringLiteral("Old"), 0.5, 0.5, c.old));
+        widget.setSettings(&old);
+        longitudeFormat->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(longitudeFormat, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), text);
+        QTest::keyClicks(text, QString::fromLatin1(c.keys));
+        QTest::keyClick(text, Qt::Key_Tab);
+        const std::unique_ptr<deviceSettings_t> read(widget.getSettings());
+        EXPECT_NEAR(read->positionSettings()->position.elevation(), c.height, 1e-9) << c.keys;
+    }
 }
 
 } // namespace

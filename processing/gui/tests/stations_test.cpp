@@ -4,10 +4,12 @@
 #include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/gui/stationsfile.h"
 #include "processing/gui/tests/messageboxes.h"
+#include "testsupport/userinput.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -117,6 +119,22 @@ TEST(stationsFileTest, NamesTheFileCannotHoldAreRefused)
     EXPECT_TRUE(stationsFile::nameProblem(QStringLiteral("K\u00f8ge")).isEmpty());
     EXPECT_FALSE(stationsFile::nameProblem(QStringLiteral("North, East")).isEmpty());
     EXPECT_FALSE(stationsFile::nameProblem(QStringLiteral("\u6e2f")).isEmpty());
+    EXPECT_TRUE(stationsFile::nameProblem(QString(stationsFile::MaxNameLength, QLatin1Char('n'))).isEmpty());
+    EXPECT_EQ(stationsFile::nameProblem(QString(stationsFile::MaxNameLength + 1, QLatin1Char('n'))),
+              QStringLiteral("Station name is longer than 256 characters"));
+}
+
+// A name longer than a list can show is not a station the reader takes.
+TEST(stationsFileTest, NamesLongerThanTheListCanShowAreSkipped)
+{
+    QString name;
+    stationPosition_t position;
+    const QByteArray longest(stationsFile::MaxNameLength, 'n');
+    ASSERT_TRUE(stationsFile::parseLine("1,2,3," + longest, name, position));
+    EXPECT_EQ(name.size(), stationsFile::MaxNameLength);
+    name = QStringLiteral("untouched");
+    EXPECT_FALSE(stationsFile::parseLine("1,2,3," + longest + 'n', name, position));
+    EXPECT_EQ(name, QStringLiteral("untouched"));
 }
 
 // ---- the position entry's list of stations
@@ -195,6 +213,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
         const QRect item = list->visualRect(combo->model()->index(index, combo->modelColumn()));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    }
+
+    // Types the keys over the whole text of an angle entry, in the notation
+    // it shows (degrees and minutes at first).
+    static void typeAngle(devicePositionSettingsWidget_t &widget, const char *entry, const char *keys)
+    {
+        auto *text = widget.findChild<QWidget *>(QLatin1String(entry))->findChild<QLineEdit *>();
+        text->selectAll();
+        QTest::keyClicks(text, QString::fromLatin1(keys));
     }
 
     static void selectName(devicePositionSettingsWidget_t &widget, const QString &name)
@@ -387,30 +414,129 @@ TEST_F(stationsWidgetTest, DeletingTheCurrentStationShowsTheNextOne)
     EXPECT_EQ(fileContent(), QByteArray());
 }
 
+// A Save refuses what a run would refuse (with the same reason) and what the
+// file cannot hold, so that no line is written that the next start would
+// drop.
 TEST_F(stationsWidgetTest, MistakesAreShownWithoutChangingTheFile)
 {
     struct mistakeCase_t {
-        const char *name;
+        QString name;
         const char *button;
         const char *message;
+        // Typed over the angle entries (degrees and minutes) when given.
+        const char *latitude = nullptr;
+        const char *longitude = nullptr;
     } const cases[] = {
         {"   ", "saveStationButton", "Station name is empty"},
         {"", "deleteStationButton", "Station name is empty"},
         {"Nowhere", "deleteStationButton", "There is no station named Nowhere to delete"},
         {"alpha", "deleteStationButton", "There is no station named alpha to delete"},
         {"North, East", "saveStationButton", "Station name North, East must not contain a comma"},
+        {QString(stationsFile::MaxNameLength + 1, QLatin1Char('n')), "saveStationButton",
+         "Station name is longer than 256 characters"},
+        {"Pole95", "saveStationButton",
+         "The reference latitude 36\u00b075.000000'N has minutes of 60 or more", "3675000000", "17445000000"},
+        {"Pole95", "saveStationButton",
+         "The reference latitude 95\u00b0 is outside the range -90\u00b0 to 90\u00b0", "9500000000",
+         "17445000000"},
+        {"Pole95", "saveStationButton",
+         "The reference longitude 174\u00b075.000000'E has minutes of 60 or more", "3650000000",
+         "17475000000"},
+        {"Pole95", "saveStationButton",
+         "The reference longitude 180.5\u00b0 is outside the range -180\u00b0 to 180\u00b0", "3650000000",
+         "18030000000"},
     };
     for (const mistakeCase_t &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.message);
         writeFile("1,1,1,Alpha\n");
         auto widget = makeWidget();
-        selectName(*widget, QString::fromLatin1(c.name));
+        selectName(*widget, c.name);
+        if (c.latitude) {
+            typeAngle(*widget, "latitudeEdit", c.latitude);
+            typeAngle(*widget, "longitudeEdit", c.longitude);
+            EXPECT_EQ(widget->positionProblem(), QString::fromUtf8(c.message));
+        }
         press(*widget, c.button);
-        EXPECT_EQ(errorTexts(*widget), QStringList({QString::fromLatin1(c.message)}));
+        EXPECT_EQ(errorTexts(*widget), QStringList({QString::fromUtf8(c.message)}));
         EXPECT_EQ(fileContent(), QByteArray("1,1,1,Alpha\n"));
         EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Alpha")}));
         corvel_test::closeMessageBoxes(widget.get());
     }
+}
+
+// Fields below 60 and the poles themselves are positions that Save writes.
+TEST_F(stationsWidgetTest, PolesAndFieldsBelow60AreSaved)
+{
+    auto widget = makeWidget();
+    selectName(*widget, QStringLiteral("Pole"));
+    typeAngle(*widget, "latitudeEdit", "9000000000");
+    typeAngle(*widget, "longitudeEdit", "18000000000");
+    press(*widget, "saveStationButton");
+    typeAngle(*widget, "latitudeEdit", "3659999999");
+    selectName(*widget, QStringLiteral("Edge"));
+    press(*widget, "saveStationButton");
+    EXPECT_TRUE(errorTexts(*widget).isEmpty());
+    EXPECT_EQ(fileContent(), QByteArray("180.00000000,36.99999998,0.0000,Edge\n"
+                                        "180.00000000,90.00000000,0.0000,Pole\n"));
+}
+
+// A file of many stations gives every one of them once, in file order, with
+// the last position of a repeated name.
+TEST_F(stationsWidgetTest, AFileOfManyStationsIsListedWhole)
+{
+    const int count = 100000;
+    QByteArray content;
+    for (int i = 0; i < count; ++i)
+        content += "1,2," + QByteArray::number(i) + ",Station " + QByteArray::number(i) + '\n';
+    content += "5,6,7,Station 0\n";
+    writeFile(content);
+    auto widget = makeWidget();
+    const QStringList names = listed(*widget);
+    ASSERT_EQ(names.size(), count);
+    EXPECT_EQ(names.first(), QStringLiteral("Station 0"));
+    EXPECT_EQ(names[count / 2], QStringLiteral("Station %1").arg(count / 2));
+    EXPECT_EQ(names.last(), QStringLiteral("Station %1").arg(count - 1));
+    expectShown(*widget, 6.0, 5.0, 7.0);
+    selectName(*widget, QStringLiteral("Station 99999"));
+    combo_(*widget)->setCurrentIndex(count - 1);
+    expectShown(*widget, 2.0, 1.0, 99999.0);
+}
+
+// A name of 10 MB in the file is skipped; the form keeps the width it has
+// without it and its window still closes. Long names that are kept do not
+// widen the form either.
+TEST_F(stationsWidgetTest, LongNamesLeaveTheFormsWidthAlone)
+{
+    writeFile("1,1,1,Alpha\n");
+    auto usual = makeWidget();
+    const int usualHint = usual->sizeHint().width();
+    const int usualWidth = usual->width();
+    usual.reset();
+
+    writeFile("1,1,1,Alpha\n1,1,1," + QByteArray(10 * 1024 * 1024, 'n') + "\n1,1,1," +
+              QByteArray(stationsFile::MaxNameLength, 'm') + '\n');
+    auto widget = makeWidget();
+    EXPECT_EQ(listed(*widget),
+              QStringList({QStringLiteral("Alpha"), QString(stationsFile::MaxNameLength, 'm')}));
+    EXPECT_EQ(widget->sizeHint().width(), usualHint);
+    EXPECT_EQ(widget->width(), usualWidth);
+    EXPECT_TRUE(widget->close());
+    EXPECT_FALSE(widget->isVisible());
+}
+
+// Leaving the typed name of another listed station makes the list pick it;
+// when that happens because the window closes, nothing is shown any more.
+TEST_F(stationsWidgetTest, TheWindowClosesWithAnotherStationsNameTyped)
+{
+    writeFile("1,1,1,Alpha\n2,2,2,Bravo\n");
+    auto widget = makeWidget();
+    ASSERT_TRUE(quelt_test::showActive(*widget));
+    combo_(*widget)->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(combo_(*widget)->hasFocus());
+    QTest::keyClick(combo_(*widget), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(combo_(*widget), QStringLiteral("Bravo"));
+    EXPECT_EQ(combo_(*widget)->currentIndex(), 0);
+    widget.reset();
 }
 
 TEST_F(stationsWidgetTest, AFileThatCannotBeWrittenIsReportedAndTheTableKeepsTheChange)

@@ -536,28 +536,33 @@ TEST_F(endToEndTest_t, AnImpossibleReferencePositionIsRefusedBeforeProcessing)
     mode->setCurrentIndex(mode->findText(QStringLiteral("Static Known")));
     ASSERT_GE(mode->currentIndex(), 0);
 
-    const auto typeAngle = [this](const char *edit, const QString &keys) {
+    const auto typeAngle = [this](const char *edit, quelt_common_qt::latLonFormat_t format,
+                                  const QString &keys) {
         auto *angle = m_window->findChild<quelt_common_qt_gui::angleEdit_t *>(QLatin1String(edit));
-        angle->setFormat(quelt_common_qt::latLonFormatDeg);
+        angle->setFormat(format);
         auto *text = angle->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
         text->setFocus();
         text->home(false);
         QTest::keyClicks(text, keys);
     };
     const struct {
+        quelt_common_qt::latLonFormat_t format;
         const char *latitude;
         const char *longitude;
         const char *problem;
     } cases[] = {
-        {"95.5", "174.763336",
+        {quelt_common_qt::latLonFormatDeg, "95.5", "174.763336",
          "The reference latitude 95.5\u00b0 is outside the range -90\u00b0 to 90\u00b0"},
-        {"-36.848461", "-194.000000",
+        {quelt_common_qt::latLonFormatDeg, "-36.848461", "-194.000000",
          "The reference longitude -194\u00b0 is outside the range -180\u00b0 to 180\u00b0"},
+        // 36 degrees 75 minutes would run 44 km from what was meant.
+        {quelt_common_qt::latLonFormatDegMin, "3675000000", "17445000000",
+         "The reference latitude 36\u00b075.000000'S has minutes of 60 or more"},
     };
     for (const auto &c : cases) {
         m_messages.clear();
-        typeAngle("latitudeEdit", QString::fromLatin1(c.latitude));
-        typeAngle("longitudeEdit", QString::fromLatin1(c.longitude));
+        typeAngle("latitudeEdit", c.format, QString::fromLatin1(c.latitude));
+        typeAngle("longitudeEdit", c.format, QString::fromLatin1(c.longitude));
         QString text;
         QString title;
         corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title);
@@ -1072,6 +1077,53 @@ TEST_F(endToEndTest_t, TheOverwriteQuestionNamesAnotherRecordingsResults)
         ASSERT_TRUE(waitFor([]() { return visibleWindow<corvel::dlgGraphs_t>() != nullptr; }));
         finishGraphs();
     }
+}
+
+// A stations file with a name of 10 MB and one of 256 characters: the first
+// is skipped, neither widens the main window, and Quit still ends the
+// program.
+TEST_F(endToEndTest_t, HugeStationNamesLeaveTheWindowsWidthAloneAndQuitEndsIt)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("userdata"))));
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 10);
+    const auto openWith = [&](const QByteArray &stations) {
+        QFile file(path(QStringLiteral("userdata/default.stations")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("174.76333600,-36.84846100,73.2500,Mark A\n" + stations);
+        file.close();
+        openWindow();
+        chooseInput(input);
+        // The device's settings widget is shown once the event loop runs.
+        QCoreApplication::processEvents();
+        return m_window->findChild<QComboBox *>(QStringLiteral("stationCombo"));
+    };
+    const auto quit = [this]() {
+        for (QAction *action : m_window->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("&Quit")) {
+                corvel_test::answerNextMessageBox(QMessageBox::Yes);
+                action->trigger();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    ASSERT_NE(openWith(QByteArray()), nullptr);
+    // The size the window asks for: the one it had is restored at the next
+    // start.
+    const int usualWidth = m_window->sizeHint().width();
+    quit();
+    ASSERT_TRUE(m_window.isNull());
+
+    QComboBox *station =
+        openWith("1,1,1," + QByteArray(10 * 1024 * 1024, 'n') + "\n2,2,2," + QByteArray(256, 'm') + '\n');
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->count(), 2);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(m_window->sizeHint().width(), usualWidth);
+    EXPECT_LE(m_window->frameGeometry().width(), m_window->screen()->availableGeometry().width());
+    quit();
+    EXPECT_TRUE(m_window.isNull());
 }
 
 // Static Known: two stations saved one after the other, then the first

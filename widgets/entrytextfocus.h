@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace zorvcommon_qt_gui
+{
+
+// How the text field of a compound entry (a widget that hands its focus to
+// that field) takes focus. A form that gives the entry "focus by tab only"
+// has Qt pass that policy on to the field, which would then ignore clicks:
+// a click into the text still focuses it and puts the cursor there. With
+// `selectOnTab`, a value reached by Tab is selected whole, so that what is
+// typed replaces it instead of writing over its first characters, as a
+// masked field otherwise does.
+class entryTextFocus_t : public QObject
+{
+public:
+    enum tabFocus_t { cursorOnTab, selectOnTab };
+
+    // Watches `text`, which owns the watcher.
+    static void attach(QLineEdit *text, tabFocus_t onTab);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    entryTextFocus_t(QLineEdit *text, tabFocus_t onTab);
+
+    QLineEdit *m_text;
+    tabFocus_t m_onTab;
+};
+
+} // namespace zorvcommon_qt_gui
