@@ -43,6 +43,7 @@
 #include <cmath>
 #include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <unistd.h>
 #include <vector>
 
@@ -417,12 +418,23 @@ TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
         state = state * 1103515245u + 12345u;
         byte = char(state >> 24);
     }
+    // 64 KiB of random bytes hold lines that begin with "$" and end in a
+    // bare LF: no reason about line ends is given for them.
+    const auto randomBytes = [](unsigned seed) {
+        std::mt19937 generator(seed);
+        QByteArray bytes(65536, '\0');
+        for (char &byte : bytes)
+            byte = char(generator() & 0xFFu);
+        return bytes;
+    };
     const struct {
         const char *name;
         QByteArray bytes;
     } cases[] = {
         {"empty.cyrrel", QByteArray()},
         {"noise.cyrrel", noise},
+        {"random-1.cyrrel", randomBytes(1)},
+        {"random-2.cyrrel", randomBytes(2)},
         {"undated.cyrrel", "$GPGGA,010203.00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,*74\r\n"},
     };
     openWindow();
@@ -436,8 +448,10 @@ TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
         chooseInput(input);
         enableOutputs(QStringList{corvel::OutputTypePvt});
         pressProcessData();
-        ASSERT_TRUE(waitForMessage(QStringLiteral("No epochs were decoded from %1").arg(input)))
+        const QString noEpochs = QStringLiteral("No epochs were decoded from %1").arg(input);
+        ASSERT_TRUE(waitFor([this, &noEpochs]() { return !m_messages.filter(noEpochs).isEmpty(); }))
             << c.name << ": " << m_messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(m_messages.filter(noEpochs), QStringList{noEpochs}) << c.name;
         EXPECT_TRUE(m_messages.contains(QStringLiteral("Processing complete"))) << c.name;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr) << c.name;
@@ -992,6 +1006,26 @@ TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
     EXPECT_TRUE(m_messages.filter(QStringLiteral("No epochs were decoded")).isEmpty())
         << m_messages.join(QLatin1Char('\n')).toStdString();
     finishGraphs();
+}
+
+// A real receiver's log as it was stored, with LF only: the run says why
+// nothing was decoded, as for the log written here.
+TEST_F(endToEndTest_t, ARealLogStoredWithLfOnlySaysWhyNoEpochWasDecoded)
+{
+    QUELT_REQUIRE_SHARED_FILE(log, QStringLiteral("nmea/hemi.log"));
+    const QString input = path(QStringLiteral("hemi.log"));
+    ASSERT_TRUE(QFile::copy(log, input));
+
+    openWindow();
+    chooseInput(input);
+    chooseCyrrel();
+    enableOutputs(QStringList{corvel::OutputTypePvt});
+    pressProcessData();
+    EXPECT_TRUE(
+        waitForMessage(QStringLiteral("No epochs were decoded from %1: its lines end in LF without CR; "
+                                      "NMEA 0183 sentences end in CR LF")
+                           .arg(input)))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
 }
 
 // Recordings whose names differ only after their first dot write the same
