@@ -244,8 +244,11 @@ void trevanSession_t::start()
         d->overwriteDialog->addFile(it.value(), it.key(), true);
     // Recordings whose names differ only after their first dot write the
     // same files: the question says when they hold the other one's results.
-    d->overwriteDialog->setOtherRecording(corvel::recordingOfOutputs::other(existing.values(), d->inputPath),
-                                          corvel::recordingOfOutputs::fileName(d->inputPath));
+    // The reports beside them tell, also those this run does not write.
+    d->overwriteDialog->setOtherRecording(
+        corvel::recordingOfOutputs::other(corvel::recordingOfOutputs::reportFiles(d->inputPath),
+                                          d->inputPath),
+        corvel::recordingOfOutputs::fileName(d->inputPath));
     showOverMainWindow(*d->overwriteDialog);
 }
 

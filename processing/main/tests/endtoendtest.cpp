@@ -1042,18 +1042,32 @@ TEST_F(endToEndTest_t, TheOverwriteQuestionNamesAnotherRecordingsResults)
                                    "Raw Data File: " +
                                    earlier.toLocal8Bit() + "\n\nReference Position\n";
     writeOldResult(QStringLiteral("site7.csv"));
+    const QString otherMessage =
+        QStringLiteral("These files hold the results of another recording, site7.2024.03.09.cyrrel: "
+                       "overwriting them replaces those results with the results of "
+                       "site7.2024.03.10.cyrrel.");
+    const QStringList pvtAndStats{corvel::OutputTypePvt, corvel::OutputTypeStats};
+    const QStringList pvtOnly{corvel::OutputTypePvt};
+    const QString csv = path(QStringLiteral("site7.csv"));
+    const QString stat = path(QStringLiteral("site7.stat"));
     const struct {
         const char *what;
         QString reportedInput;
+        QStringList types;
         QString message;
+        QStringList listed;
         bool enterOverwrites;
     } cases[] = {
-        {"another recording", earlier,
-         QStringLiteral("These files hold the results of another recording, site7.2024.03.09.cyrrel: "
-                        "overwriting them replaces those results with the results of "
-                        "site7.2024.03.10.cyrrel."),
-         false},
-        {"the same recording", input, QStringLiteral("Confirm overwrite of these files"), true},
+        {"another recording", earlier, pvtAndStats, otherMessage, {csv, stat}, false},
+        // The report is not among this run's outputs, yet it tells whose
+        // results the CSV file holds.
+        {"another recording, statistics off", earlier, pvtOnly, otherMessage, {csv}, false},
+        {"the same recording",
+         input,
+         pvtAndStats,
+         QStringLiteral("Confirm overwrite of these files"),
+         {csv, stat},
+         true},
     };
     openWindow();
     // Away from the screen's centre, yet where the question fits around the
@@ -1078,12 +1092,12 @@ TEST_F(endToEndTest_t, TheOverwriteQuestionNamesAnotherRecordingsResults)
         report.write(QByteArray(otherReport).replace(earlier.toLocal8Bit(), c.reportedInput.toLocal8Bit()));
         report.close();
         chooseInput(input);
-        enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
+        enableOutputs(c.types);
         pressProcessData();
         corvel::overwriteConfirmDialog_t *dialog = waitForOverwriteQuestion();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("messageLabel"))->text(), c.message);
-        EXPECT_EQ(dialog->files(true), QStringList({path(QStringLiteral("site7.csv")), report.fileName()}));
+        EXPECT_EQ(dialog->files(true), c.listed);
         EXPECT_NEAR(dialog->frameGeometry().center().x(), mainCentre.x(), 30);
         EXPECT_NEAR(dialog->frameGeometry().center().y(), mainCentre.y(), 30);
         EXPECT_TRUE(screen.contains(dialog->frameGeometry()));
