@@ -353,6 +353,8 @@ void trevanSession_t::handleDataThreadFinished()
         if (!reason.isEmpty())
             text += QStringLiteral(": ") + reason;
         emit message(text);
+        // No graphs window follows: the Messages window is what tells.
+        emit showMessages();
         end();
         return;
     }
@@ -428,6 +430,9 @@ void trevanSession_t::fail(const QString &text)
 void trevanSession_t::endFailed(const QString &text)
 {
     emit message(text);
+    // The progress window may have put the main window over the Messages
+    // window, which says why the run failed: it comes forward again.
+    emit showMessages();
     end();
 }
 

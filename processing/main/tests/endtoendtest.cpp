@@ -3,6 +3,7 @@
 #include "decoding/framework/tests/nmeatestutil.h"
 #include "monitor-gui/frame/angleedit.h"
 #include "processing/app/dlggraphs.h"
+#include "processing/app/dlgmessages.h"
 #include "processing/app/processingprogressdialog.h"
 #include "processing/core/devicesettings.h"
 #include "processing/core/outputtypes.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -862,6 +864,62 @@ TEST_F(endToEndTest_t, AnOutputThatCannotBeOpenedIsShownInTheWrappingBox)
     EXPECT_TRUE(text.contains(folder + QStringLiteral("/run.csv"))) << text.toStdString();
     EXPECT_TRUE(wrapping);
     EXPECT_TRUE(m_messages.contains(text));
+}
+
+// The Messages window open but behind the main window, as the saved state
+// brings it back: a run that fails, or that decodes nothing, brings it
+// forward, so that what the run says is in front of the user.
+TEST_F(endToEndTest_t, ARunThatFailsOrDecodesNothingBringsTheMessagesForward)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("userdata"))));
+    {
+        QFile settings(path(QStringLiteral("userdata/setting.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("mw_open='true'\nmw_left='60'\nmw_top='60'\nmw_width='700'\nmw_height='450'\n"
+                       "mw_maximized='false'\nmw_messages_open='true'\nmw_messages_left='100'\n"
+                       "mw_messages_top='100'\nmw_messages_width='400'\nmw_messages_height='300'\n");
+    }
+    QFile noise(path(QStringLiteral("noise.cyrrel")));
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    noise.write(QByteArray(3000, '\x5a'));
+    noise.close();
+
+    openWindow();
+    auto *messages = visibleWindow<corvel::dlgMessages_t>();
+    ASSERT_NE(messages, nullptr);
+    const struct {
+        const char *what;
+        QString input;
+        QString said;
+    } cases[] = {
+        {"an input that cannot be opened", path(QStringLiteral("missing.cyrrel")),
+         QStringLiteral("Processing failed")},
+        {"an input without epochs", noise.fileName(),
+         QStringLiteral("No epochs were decoded from %1").arg(noise.fileName())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.clear();
+        // The user works in the main window: the Messages window is behind.
+        m_window->raise();
+        m_window->activateWindow();
+        ASSERT_TRUE(waitFor([this]() { return QApplication::activeWindow() == m_window.data(); }, 10000));
+        ASSERT_TRUE(messages->isVisible());
+
+        chooseInput(c.input);
+        enableOutputs(QStringList{corvel::OutputTypePvt});
+        pressProcessData();
+        ASSERT_TRUE(waitForMessage(c.said)) << m_messages.join('\n').toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(waitFor([messages]() { return QApplication::activeWindow() == messages; }, 10000))
+            << "active: "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                             : "none");
+        EXPECT_TRUE(messages->isVisible());
+        EXPECT_TRUE(messages->findChild<QPlainTextEdit *>(QStringLiteral("messageArea"))
+                        ->toPlainText()
+                        .contains(c.said));
+    }
 }
 
 // The progress window belongs to the hidden display widget; it is tied to
