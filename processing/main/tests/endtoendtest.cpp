@@ -866,6 +866,47 @@ TEST_F(endToEndTest_t, AnOutputThatCannotBeOpenedIsShownInTheWrappingBox)
     EXPECT_TRUE(m_messages.contains(text));
 }
 
+// An output that cannot be written ends the run with the session's error
+// box. It stands over the main window, as the progress window and the
+// overwrite question do, wherever the main window is; not at the edge of
+// the screen, where the hidden display widget would put it.
+TEST_F(endToEndTest_t, TheErrorBoxStandsOverTheMainWindow)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("run.csv"))));
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 10);
+    openWindow();
+    // Centred across the screen, high up: well away from the screen's
+    // centre, with room for the box around the window's centre.
+    const QRect screen = m_window->screen()->availableGeometry();
+    m_window->resize(420, 200);
+    QCoreApplication::processEvents();
+    m_window->move(screen.center().x() - m_window->frameGeometry().width() / 2, screen.top() + 40);
+    QCoreApplication::processEvents();
+    const QPoint mainCentre = m_window->frameGeometry().center();
+    ASSERT_GT((mainCentre - screen.center()).manhattanLength(), 100);
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt});
+    pressProcessData();
+    corvel::overwriteConfirmDialog_t *overwrite = waitForOverwriteQuestion();
+    ASSERT_NE(overwrite, nullptr);
+
+    QString title;
+    QRect box;
+    QWidget *boxWindow = nullptr;
+    corvel_test::answerNextMessageBox(QMessageBox::Ok, nullptr, &title, [&](QMessageBox *shown) {
+        box = shown->frameGeometry();
+        boxWindow = shown->parentWidget() ? shown->parentWidget()->window() : nullptr;
+    });
+    overwrite->accept();
+    ASSERT_TRUE(waitFor([&title]() { return !title.isEmpty(); })) << m_messages.join('\n').toStdString();
+    EXPECT_EQ(title, QStringLiteral("Error"));
+    EXPECT_NEAR(box.center().x(), mainCentre.x(), 30);
+    EXPECT_NEAR(box.center().y(), mainCentre.y(), 30);
+    EXPECT_TRUE(screen.contains(box));
+    EXPECT_EQ(boxWindow, m_window.data());
+}
+
 // The Messages window open but behind the main window, as the saved state
 // brings it back: a run that fails, or that decodes nothing, brings it
 // forward, so that what the run says is in front of the user.
