@@ -525,6 +525,11 @@ void baseMainWindow_t::loadSettings(zorvconfig::config_t &config)
     config.read(d->context->currentSettingsFile().toStdString());
     emit showBusyDialog(QStringLiteral("Loading the Main Window..."));
     quelt_common_qt_gui::pardixMainWindow_t::loadSettings(config);
+    // The main window is the program's only way in: whatever a damaged or
+    // hand-edited file says of its being open, it shows. (The dialogs'
+    // entries keep their meaning.)
+    if (!isVisible())
+        show();
     emit showBusyDialog(QStringLiteral("Loading the Main Window Dialogs..."));
     if (!d->pageGroup)
         return;

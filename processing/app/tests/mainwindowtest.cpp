@@ -1,6 +1,7 @@
 #include "base/config/config.h"
 #include "processing/app/basemainwindow.h"
 #include "processing/app/context.h"
+#include "processing/app/dlgabout.h"
 #include "processing/app/dlghelp.h"
 #include "processing/app/dlgmessages.h"
 #include "processing/app/session.h"
@@ -423,6 +424,40 @@ TEST_F(mainWindowTest_t, ADamagedSettingsFileStillPutsTheWindowOnTheScreen)
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(messages->isVisible());
     EXPECT_TRUE(available.contains(messages->geometry())) << messages->x() << "," << messages->y();
+}
+
+// A damaged or hand-edited "mw_open": any word but "true" left the program
+// running with no window to be seen. The main window always shows; the
+// dialogs' entries keep their meaning.
+TEST_F(mainWindowTest_t, TheMainWindowShowsWhateverItsOpenEntrySays)
+{
+    QDir().mkpath(m_dir.path() + QStringLiteral("/userdata"));
+    const QByteArray values[] = {"false", "", "yes", "1", "\xff\xfe\xc3"};
+    for (const QByteArray &value : values) {
+        SCOPED_TRACE(value.toHex().toStdString());
+        {
+            QFile file(settingsFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("mw_open='" + value +
+                       "'\nmw_left='80'\nmw_top='70'\nmw_width='700'\nmw_height='400'\n"
+                       "mw_maximized='false'\nmw_messages_open='true'\nmw_about_open='false'\n");
+        }
+        makeWindow();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_TRUE(onScreen(processData()));
+        EXPECT_EQ(m_window->size(), QSize(700, 400));
+        dlgMessages_t *messages = messagesWindow();
+        ASSERT_NE(messages, nullptr);
+        EXPECT_TRUE(messages->isVisible());
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<dlgAbout_t *>(widget))
+                EXPECT_FALSE(widget->isVisible());
+        }
+        m_window->closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_window.data();
+    }
 }
 
 // The help window has no parent: a window of its own. Quitting while it is
