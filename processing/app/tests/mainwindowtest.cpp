@@ -460,6 +460,49 @@ TEST_F(mainWindowTest_t, TheMainWindowShowsWhateverItsOpenEntrySays)
     }
 }
 
+// Quit while maximized, start again, un-maximize: the window has its size
+// and place from before it was maximized, not the whole screen's.
+TEST_F(mainWindowTest_t, AWindowQuitMaximizedKeepsItsNormalGeometry)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize normalSize(available.width() / 2, available.height() / 2);
+    makeWindow();
+    m_window->showNormal();
+    m_window->move(available.topLeft() + QPoint(70, 50));
+    m_window->resize(normalSize);
+    QCoreApplication::processEvents();
+    const QPoint normalPlace = m_window->pos();
+    ASSERT_EQ(m_window->size(), normalSize);
+    m_window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this, normalSize]() { return m_window->isMaximized() && m_window->size() != normalSize; }));
+    m_window->closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(m_window.isNull());
+
+    zorvconfig::config_t config("");
+    ASSERT_TRUE(config.read(settingsFile().toStdString()));
+    std::string text;
+    for (const auto &[key, expected] : {std::pair<const char *, std::string>{"mw_maximized", "true"},
+                                        {"mw_left", std::to_string(normalPlace.x())},
+                                        {"mw_top", std::to_string(normalPlace.y())},
+                                        {"mw_width", std::to_string(normalSize.width())},
+                                        {"mw_height", std::to_string(normalSize.height())}}) {
+        ASSERT_TRUE(config.get(key, text)) << key;
+        EXPECT_EQ(text, expected) << key;
+    }
+
+    makeWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(m_window->isMaximized());
+    m_window->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return !m_window->isMaximized(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window->size(), normalSize);
+    EXPECT_EQ(m_window->pos(), normalPlace);
+}
+
 // The help window has no parent: a window of its own. Quitting while it is
 // open (Ctrl+Q, Yes) still ends the program; before, every window closed
 // and the process ran on unseen.
