@@ -168,6 +168,21 @@ protected:
         return dialog;
     }
 
+    // Processes the input as a recording of the receiver type (PVT only):
+    // the run says that no epoch was decoded because its lines end in LF.
+    void expectTheLfOnlyReason(const QString &input)
+    {
+        chooseInput(input);
+        chooseCyrrel();
+        enableOutputs(QStringList{corvel::OutputTypePvt});
+        pressProcessData();
+        EXPECT_TRUE(
+            waitForMessage(QStringLiteral("No epochs were decoded from %1: its lines end in LF without CR; "
+                                          "NMEA 0183 sentences end in CR LF")
+                               .arg(input)))
+            << m_messages.join(QLatin1Char('\n')).toStdString();
+    }
+
     // A run that stopped early left whole lines, and no statistics report
     // that would pass for a whole run's.
     void expectWholeFilesOfAnUnfinishedRun(const QString &name, unsigned epochs)
@@ -836,44 +851,16 @@ TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
 
 // An output that cannot be opened (a folder stands where the CSV file goes)
 // ends the run with the session's error box. Its text names the file by its
-// full path: the box is the wrapping one, so that the path reads whole.
+// full path: the box is the wrapping one, so that the path reads whole. It
+// stands over the main window, as the progress window and the overwrite
+// question do, wherever the main window is; not at the edge of the screen,
+// where the hidden display widget would put it.
 TEST_F(endToEndTest_t, AnOutputThatCannotBeOpenedIsShownInTheWrappingBox)
 {
     const QString folder = path(QStringLiteral("harbour-survey-2024-receiver-logs-day-017-static-occupation-"
                                                "of-the-control-mark"));
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/run.csv")));
     const QString input = folder + QStringLiteral("/run.cyrrel");
-    writeRecording(input, 10);
-    openWindow();
-    chooseInput(input);
-    enableOutputs(QStringList{corvel::OutputTypePvt});
-    pressProcessData();
-    corvel::overwriteConfirmDialog_t *overwrite = waitForOverwriteQuestion();
-    ASSERT_NE(overwrite, nullptr);
-
-    QString text;
-    QString title;
-    bool wrapping = false;
-    corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title, [&wrapping](QMessageBox *box) {
-        const auto *area = box->findChild<QTextEdit *>(QStringLiteral("longText"));
-        wrapping = area && area->isVisible() && area->toPlainText() == box->text();
-    });
-    overwrite->accept();
-    ASSERT_TRUE(waitFor([&text]() { return !text.isEmpty(); })) << m_messages.join('\n').toStdString();
-    EXPECT_EQ(title, QStringLiteral("Error"));
-    EXPECT_TRUE(text.contains(folder + QStringLiteral("/run.csv"))) << text.toStdString();
-    EXPECT_TRUE(wrapping);
-    EXPECT_TRUE(m_messages.contains(text));
-}
-
-// An output that cannot be written ends the run with the session's error
-// box. It stands over the main window, as the progress window and the
-// overwrite question do, wherever the main window is; not at the edge of
-// the screen, where the hidden display widget would put it.
-TEST_F(endToEndTest_t, TheErrorBoxStandsOverTheMainWindow)
-{
-    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("run.csv"))));
-    const QString input = path(QStringLiteral("run.cyrrel"));
     writeRecording(input, 10);
     openWindow();
     // Centred across the screen, high up: well away from the screen's
@@ -891,20 +878,27 @@ TEST_F(endToEndTest_t, TheErrorBoxStandsOverTheMainWindow)
     corvel::overwriteConfirmDialog_t *overwrite = waitForOverwriteQuestion();
     ASSERT_NE(overwrite, nullptr);
 
+    QString text;
     QString title;
-    QRect box;
-    QWidget *boxWindow = nullptr;
-    corvel_test::answerNextMessageBox(QMessageBox::Ok, nullptr, &title, [&](QMessageBox *shown) {
-        box = shown->frameGeometry();
-        boxWindow = shown->parentWidget() ? shown->parentWidget()->window() : nullptr;
+    bool wrapping = false;
+    QRect shown;
+    QWidget *shownOver = nullptr;
+    corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title, [&](QMessageBox *box) {
+        const auto *area = box->findChild<QTextEdit *>(QStringLiteral("longText"));
+        wrapping = area && area->isVisible() && area->toPlainText() == box->text();
+        shown = box->frameGeometry();
+        shownOver = box->parentWidget() ? box->parentWidget()->window() : nullptr;
     });
     overwrite->accept();
-    ASSERT_TRUE(waitFor([&title]() { return !title.isEmpty(); })) << m_messages.join('\n').toStdString();
+    ASSERT_TRUE(waitFor([&text]() { return !text.isEmpty(); })) << m_messages.join('\n').toStdString();
     EXPECT_EQ(title, QStringLiteral("Error"));
-    EXPECT_NEAR(box.center().x(), mainCentre.x(), 30);
-    EXPECT_NEAR(box.center().y(), mainCentre.y(), 30);
-    EXPECT_TRUE(screen.contains(box));
-    EXPECT_EQ(boxWindow, m_window.data());
+    EXPECT_TRUE(text.contains(folder + QStringLiteral("/run.csv"))) << text.toStdString();
+    EXPECT_TRUE(wrapping);
+    EXPECT_TRUE(m_messages.contains(text));
+    EXPECT_NEAR(shown.center().x(), mainCentre.x(), 30);
+    EXPECT_NEAR(shown.center().y(), mainCentre.y(), 30);
+    EXPECT_TRUE(screen.contains(shown));
+    EXPECT_EQ(shownOver, m_window.data());
 }
 
 // The Messages window open but behind the main window, as the saved state
@@ -1080,15 +1074,7 @@ TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bareLf);
     }
-    chooseInput(input);
-    chooseCyrrel();
-    enableOutputs(QStringList{corvel::OutputTypePvt});
-    pressProcessData();
-    EXPECT_TRUE(
-        waitForMessage(QStringLiteral("No epochs were decoded from %1: its lines end in LF without CR; "
-                                      "NMEA 0183 sentences end in CR LF")
-                           .arg(input)))
-        << m_messages.join(QLatin1Char('\n')).toStdString();
+    expectTheLfOnlyReason(input);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Decoded as before once the lines end in CR LF.
@@ -1116,15 +1102,7 @@ TEST_F(endToEndTest_t, ARealLogStoredWithLfOnlySaysWhyNoEpochWasDecoded)
     ASSERT_TRUE(QFile::copy(log, input));
 
     openWindow();
-    chooseInput(input);
-    chooseCyrrel();
-    enableOutputs(QStringList{corvel::OutputTypePvt});
-    pressProcessData();
-    EXPECT_TRUE(
-        waitForMessage(QStringLiteral("No epochs were decoded from %1: its lines end in LF without CR; "
-                                      "NMEA 0183 sentences end in CR LF")
-                           .arg(input)))
-        << m_messages.join(QLatin1Char('\n')).toStdString();
+    expectTheLfOnlyReason(input);
 }
 
 // Recordings whose names differ only after their first dot write the same
