@@ -193,6 +193,31 @@ const nmeaField_t *nmeaFormat_t::field(unsigned index) const
     return index < fieldCount() ? &d->fields[index] : nullptr;
 }
 
+namespace
+{
+
+// Random bytes hold lines that begin with "$" often enough, and a sentence
+// without a checksum passes the check: only a few lines that read as real
+// sentences, checksum and all, make a log.
+const unsigned MinimumBareLfSentences = 3;
+
+// NMEA 0183 sentences are printable ASCII throughout.
+bool isPrintable(const char *text, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] < ' ' || text[i] > '~')
+            return false;
+    }
+    return true;
+}
+
+bool endsInChecksum(const char *text, std::size_t length)
+{
+    return length >= 4 && text[length - 3] == '*';
+}
+
+} // namespace
+
 bool hasOnlyBareLfSentences(const char *data, std::size_t size)
 {
     if (!data)
@@ -208,9 +233,9 @@ bool hasOnlyBareLfSentences(const char *data, std::size_t size)
         const std::size_t length = std::size_t(lf - line);
         if (length > 0 && (line[0] == '$' || line[0] == '!')) {
             if (line[length - 1] == '\r') {
-                if (sentence.init(line, unsigned(length + 1)))
+                if (isPrintable(line, length - 1) && sentence.init(line, unsigned(length + 1)))
                     return false;
-            } else {
+            } else if (isPrintable(line, length) && endsInChecksum(line, length)) {
                 withCrLf.assign(line, length);
                 withCrLf += "\r\n";
                 if (sentence.init(withCrLf.data(), unsigned(withCrLf.size())))
@@ -219,7 +244,7 @@ bool hasOnlyBareLfSentences(const char *data, std::size_t size)
         }
         line = lf + 1;
     }
-    return bareLf > 0;
+    return bareLf >= MinimumBareLfSentences;
 }
 
 } // namespace quelt

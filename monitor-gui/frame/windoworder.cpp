@@ -25,5 +25,13 @@ void keepAbove(QWidget &window, QWidget *over)
         handle->setTransientParent(overHandle);
 }
 
+void bringToFront(QWidget &window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace windowOrder
 } // namespace quelt_common_qt_gui

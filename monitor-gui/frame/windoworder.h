@@ -17,5 +17,10 @@ namespace windowOrder
 // is null or is `window` itself.
 void keepAbove(QWidget &window, QWidget *over);
 
+// Brings `window` before the user: shown (restored when minimized), raised
+// above the other windows and made the active window. A window that is
+// already open but lies behind another one comes forward too.
+void bringToFront(QWidget &window);
+
 } // namespace windowOrder
 } // namespace quelt_common_qt_gui

@@ -3,6 +3,7 @@
 #include "base/config/config.h"
 #include "monitor-gui/frame/screenfit.h"
 
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,19 +35,35 @@ int readInteger(zorvconfig::config_t &config, const std::string &key)
     return int(std::clamp<long long>(value, -GeometryLimit, GeometryLimit));
 }
 
+// The frame's top left and the contents' size the window has when it is
+// neither maximized nor full screen. A maximized window keeps them as its
+// normal geometry (that of its contents); its frame stands in for the one
+// the normal window has.
+QRect normalPlace(const QWidget &window)
+{
+    const QRect normal = window.normalGeometry();
+    if (!(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) || !normal.isValid())
+        return QRect(window.pos(), window.size());
+    const QPoint frameOffset = window.geometry().topLeft() - window.pos();
+    return QRect(normal.topLeft() - frameOffset, normal.size());
+}
+
 } // namespace
 
 void save(const QWidget &window, zorvconfig::config_t &config, const settingsKeyFunction_t &key)
 {
     config.set(key(OpenKey), window.isVisible());
+    // Saved maximized, the window is restored maximized over the size and
+    // place it had before: un-maximizing brings those back.
+    const QRect place = normalPlace(window);
     // A window at the screen's edge keeps the position saved before, so that
     // a transient position of 0 does not overwrite a good one.
-    if (window.x() > 0)
-        config.set(key(LeftKey), window.x());
-    if (window.y() > 0)
-        config.set(key(TopKey), window.y());
-    config.set(key(WidthKey), window.width());
-    config.set(key(HeightKey), window.height());
+    if (place.x() > 0)
+        config.set(key(LeftKey), place.x());
+    if (place.y() > 0)
+        config.set(key(TopKey), place.y());
+    config.set(key(WidthKey), place.width());
+    config.set(key(HeightKey), place.height());
     config.set(key(MaximizedKey), window.isMaximized());
 }
 

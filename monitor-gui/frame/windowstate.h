@@ -46,7 +46,8 @@ struct savedWindow_t {
 bool read(zorvconfig::config_t &config, const settingsKeyFunction_t &key, savedWindow_t &saved);
 
 // Writes "open", "left" and "top" (only when positive), "width", "height"
-// and "maximized".
+// and "maximized". The position and size of a maximized window are those it
+// has when it is not maximized.
 void save(const QWidget &window, zorvconfig::config_t &config, const settingsKeyFunction_t &key);
 
 // Restores what save() wrote, fitted to the screen the window lands on, and

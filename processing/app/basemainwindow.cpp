@@ -3,6 +3,7 @@
 #include "geodesy/core/geodesystore.h"
 #include "monitor-gui/frame/pardixpage.h"
 #include "monitor-gui/frame/pardixpagegroup.h"
+#include "monitor-gui/frame/windoworder.h"
 #include "processing/app/context.h"
 #include "processing/app/devicestore.h"
 #include "processing/app/dlgabout.h"
@@ -259,7 +260,10 @@ void baseMainWindow_t::makeConnections()
             &quelt_common_qt_gui::pardixPageGroup_t::hideAllSubWindows);
     connect(this, &baseMainWindow_t::showBusyDialog, d->busyDialog.get(), &dlgBusy_t::showWithText);
     connect(this, &baseMainWindow_t::message, d->messagesDialog, &dlgMessages_t::handleMessage);
-    connect(this, &baseMainWindow_t::showMessages, d->messagesDialog, &QWidget::show);
+    // Open but behind the main window, the Messages window would stay where
+    // the user cannot see what a run says: it comes forward.
+    connect(this, &baseMainWindow_t::showMessages, d->messagesDialog,
+            [dialog = d->messagesDialog]() { quelt_common_qt_gui::windowOrder::bringToFront(*dialog); });
 }
 
 context_t *baseMainWindow_t::context() const
@@ -521,6 +525,11 @@ void baseMainWindow_t::loadSettings(zorvconfig::config_t &config)
     config.read(d->context->currentSettingsFile().toStdString());
     emit showBusyDialog(QStringLiteral("Loading the Main Window..."));
     quelt_common_qt_gui::pardixMainWindow_t::loadSettings(config);
+    // The main window is the program's only way in: whatever a damaged or
+    // hand-edited file says of its being open, it shows. (The dialogs'
+    // entries keep their meaning.)
+    if (!isVisible())
+        show();
     emit showBusyDialog(QStringLiteral("Loading the Main Window Dialogs..."));
     if (!d->pageGroup)
         return;

@@ -1,6 +1,6 @@
 #include "processing/app/graphsavedialog.h"
 
-#include "monitor-gui/frame/screenfit.h"
+#include "monitor-gui/frame/treecolumnfit.h"
 #include "processing/gui/overwriteconfirmdialog.h"
 
 #include <QBuffer>
@@ -12,14 +12,11 @@
 #include <QHeaderView>
 #include <QImageWriter>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -93,29 +90,8 @@ struct graphSaveDialog_t::private_t {
     // statuses.
     void fitRows(QDialog *form)
     {
-        if (!form->isVisible())
-            return;
-        QHeaderView *header = tree->header();
-        // The widths the texts need, as a section sized to its contents has.
-        const QAbstractItemView *view = tree;
-        const int nameWidth = std::max(view->sizeHintForColumn(0), header->sectionSizeHint(0));
-        const int statusWidth = std::max(view->sizeHintForColumn(1), header->sectionSizeHint(1));
-        // Room for the vertical scroll bar that a long list brings.
-        const int scrollBar = tree->verticalScrollBar()->isVisible()
-                                  ? 0
-                                  : tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
-        const int around = form->width() - tree->viewport()->width() + scrollBar;
-        if (nameWidth + statusWidth + around > form->width()) {
-            form->resize(nameWidth + statusWidth + around, form->height());
-            quelt_common_qt_gui::screenFit::fitToScreen(*form);
-        }
-        const int room = form->width() - around;
-        if (nameWidth + statusWidth <= room) {
-            header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-            return;
-        }
-        header->setSectionResizeMode(0, QHeaderView::Interactive);
-        header->resizeSection(0, std::max(room - statusWidth, header->minimumSectionSize()));
+        if (form->isVisible())
+            quelt_common_qt_gui::treeColumnFit::fitColumns(*form, *tree, 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "processing/app/singleapplication.h"
 
+#include "monitor-gui/frame/windoworder.h"
 #include "processing/app/instanceguard.h"
 
 #include <QPointer>
@@ -63,10 +64,7 @@ void singleApplication_t::activateWindow()
 {
     if (!d->activationWindow)
         return;
-    d->activationWindow->setWindowState(d->activationWindow->windowState() & ~Qt::WindowMinimized);
-    d->activationWindow->show();
-    d->activationWindow->raise();
-    d->activationWindow->QWidget::activateWindow();
+    quelt_common_qt_gui::windowOrder::bringToFront(*d->activationWindow);
 }
 
 } // namespace corvel

@@ -1,6 +1,7 @@
 #include "processing/core/recordingofoutputs.h"
 
-#include "processing/core/statsoutputbase.h"
+#include "processing/core/attitudestatsoutput.h"
+#include "processing/core/statsoutput.h"
 
 #include <algorithm>
 
@@ -25,6 +26,19 @@ QString other(const QStringList &files, const QString &inputPath)
         return reported == fileName(inputPath) ? QString() : reported;
     }
     return QString();
+}
+
+QStringList reportFiles(const QString &inputPath)
+{
+    statsOutput_t position;
+    attitudeStatsOutput_t heading;
+    QStringList files;
+    for (statsOutputBase_t *report :
+         {static_cast<statsOutputBase_t *>(&position), static_cast<statsOutputBase_t *>(&heading)}) {
+        report->setInputFile(inputPath);
+        files.append(report->outputFile());
+    }
+    return files;
 }
 
 } // namespace recordingOfOutputs

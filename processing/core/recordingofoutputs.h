@@ -25,5 +25,10 @@ QString fileName(const QString &path);
 // moved or copied with it.
 QString other(const QStringList &files, const QString &inputPath);
 
+// The statistics reports that a run of `inputPath` writes, named as their
+// writers name them: the files that tell whose results lie beside the
+// input, whether or not this run writes a report.
+QStringList reportFiles(const QString &inputPath);
+
 } // namespace recordingOfOutputs
 } // namespace corvel

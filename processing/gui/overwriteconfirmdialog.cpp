@@ -1,6 +1,7 @@
 #include "processing/gui/overwriteconfirmdialog.h"
 
 #include "devicelink/helpers/constants.h"
+#include "monitor-gui/frame/treecolumnfit.h"
 #include "processing/gui/formsetup.h"
 
 #include <QDialogButtonBox>
@@ -83,6 +84,9 @@ overwriteConfirmDialog_t::overwriteConfirmDialog_t(QWidget *parent)
     d->treeWidget->setHeaderLabels(
         {formSetup::text(this, "File"), formSetup::text(this, "Type"), formSetup::text(this, "Overwrite?")});
     d->treeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Long recording names give way in the middle, where two names of one
+    // survey differ least; the type and the mark stay in view.
+    d->treeWidget->setTextElideMode(Qt::ElideMiddle);
     verticalLayout->addWidget(d->treeWidget);
 
     auto *buttonBox =
@@ -119,11 +123,20 @@ void overwriteConfirmDialog_t::clear()
 void overwriteConfirmDialog_t::addFile(const QString &path, const QString &type, bool overwrite)
 {
     d->treeWidget->addTopLevelItem(new item_t(path, type, overwrite));
+    fitColumns();
 }
 
 void overwriteConfirmDialog_t::showTypes(bool show)
 {
     d->treeWidget->setColumnHidden(TypeColumn, !show);
+    fitColumns();
+}
+
+void overwriteConfirmDialog_t::fitColumns()
+{
+    // Fitted as the list changes, before the dialog is shown: its users
+    // place it by its final size.
+    quelt_common_qt_gui::treeColumnFit::fitColumns(*this, *d->treeWidget, FileColumn);
 }
 
 bool overwriteConfirmDialog_t::showTypes() const

@@ -49,6 +49,10 @@ private slots:
 private:
     void setAll(bool overwrite);
     item_t *selectedItem() const;
+    // Every column in view: the dialog grows to show the file names whole
+    // as far as its screen allows, and what does not fit is taken from the
+    // file names.
+    void fitColumns();
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -155,15 +155,19 @@ QWidget *trevanSession_t::displayWidget()
     return d->displayWidget;
 }
 
+QWidget *trevanSession_t::mainWindow() const
+{
+    return qobject_cast<QWidget *>(parent());
+}
+
 void trevanSession_t::showOverMainWindow(QWidget &window)
 {
     // The session's windows have the display widget as their parent, which
     // stays hidden until the graphs are shown: they are tied to the main
     // window instead, so that they stay in front of it whatever the user
     // clicks there.
-    QWidget *mainWindow = qobject_cast<QWidget *>(parent());
-    quelt_common_qt_gui::screenFit::centreOver(window, mainWindow);
-    quelt_common_qt_gui::windowOrder::keepAbove(window, mainWindow);
+    quelt_common_qt_gui::screenFit::centreOver(window, mainWindow());
+    quelt_common_qt_gui::windowOrder::keepAbove(window, mainWindow());
     window.show();
 }
 
@@ -244,8 +248,11 @@ void trevanSession_t::start()
         d->overwriteDialog->addFile(it.value(), it.key(), true);
     // Recordings whose names differ only after their first dot write the
     // same files: the question says when they hold the other one's results.
-    d->overwriteDialog->setOtherRecording(corvel::recordingOfOutputs::other(existing.values(), d->inputPath),
-                                          corvel::recordingOfOutputs::fileName(d->inputPath));
+    // The reports beside them tell, also those this run does not write.
+    d->overwriteDialog->setOtherRecording(
+        corvel::recordingOfOutputs::other(corvel::recordingOfOutputs::reportFiles(d->inputPath),
+                                          d->inputPath),
+        corvel::recordingOfOutputs::fileName(d->inputPath));
     showOverMainWindow(*d->overwriteDialog);
 }
 
@@ -350,6 +357,8 @@ void trevanSession_t::handleDataThreadFinished()
         if (!reason.isEmpty())
             text += QStringLiteral(": ") + reason;
         emit message(text);
+        // No graphs window follows: the Messages window is what tells.
+        emit showMessages();
         end();
         return;
     }
@@ -416,8 +425,13 @@ void trevanSession_t::handleOverwriteConfirmDestroyed()
 
 void trevanSession_t::fail(const QString &text)
 {
-    // Several outputs may fail at once, each named by its full path.
-    quelt_common_qt_gui::longTextBox::critical(d->displayWidget, QStringLiteral("Error"), text);
+    // Several outputs may fail at once, each named by its full path. The box
+    // stands over the main window, as the session's other windows do; a box
+    // over the hidden display widget would open at the screen's edge. (A
+    // message box takes its size only as it is shown, so it is not centred
+    // beforehand: the dialog centres itself over its parent.)
+    QWidget *over = mainWindow() ? mainWindow() : d->displayWidget.data();
+    quelt_common_qt_gui::longTextBox::critical(over, QStringLiteral("Error"), text);
     emit message(text);
     end();
 }
@@ -425,6 +439,9 @@ void trevanSession_t::fail(const QString &text)
 void trevanSession_t::endFailed(const QString &text)
 {
     emit message(text);
+    // The progress window may have put the main window over the Messages
+    // window, which says why the run failed: it comes forward again.
+    emit showMessages();
     end();
 }
 

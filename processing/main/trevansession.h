@@ -45,6 +45,8 @@ private slots:
 
 private:
     void startProcessing();
+    // The window that started the session; null when there is none.
+    QWidget *mainWindow() const;
     // Shows one of the session's windows centred over the main window and in
     // front of it.
     void showOverMainWindow(QWidget &window);

@@ -174,4 +174,31 @@ TEST(NmeaRealData, EverySentenceOfTheRecordings)
     }
 }
 
+// The head of each recording as the processing session reads it when a run
+// decoded nothing: the recordings stored with LF only are told apart from
+// those stored with CR LF, and the LF-only ones given CR LF again are not
+// taken for such a log either.
+TEST(NmeaRealData, TheLogsStoredWithLfOnlyAreToldApart)
+{
+    QUELT_REQUIRE_SHARED_FILES(logs, "nmea", "*.log");
+
+    const qint64 headSize = 65536;
+    int lfOnlyLogs = 0;
+    for (const QString &log : logs) {
+        const QString name = QFileInfo(log).fileName();
+        SCOPED_TRACE(name.toStdString());
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray head = file.read(headSize);
+        const bool lfOnly = !head.contains("\r\n");
+        EXPECT_EQ(hasOnlyBareLfSentences(head.constData(), std::size_t(head.size())), lfOnly);
+        if (!lfOnly)
+            continue;
+        ++lfOnlyLogs;
+        head.replace("\n", "\r\n");
+        EXPECT_FALSE(hasOnlyBareLfSentences(head.constData(), std::size_t(head.size())));
+    }
+    EXPECT_GT(lfOnlyLogs, 0);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <locale>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -584,29 +585,59 @@ TEST(NmeaField, Ipv4Address)
 
 // A log written with Unix line ends: every sentence would pass with CR LF.
 // A log that holds one good CR LF sentence, noise or sentences that fail for
-// another reason is not one.
+// another reason is not one; nor are lines that only begin like a sentence.
 TEST(NmeaFormat, TellsALogOfBareLfSentences)
 {
     std::string gga = exampleGga; // ends in CR LF
     std::string bareGga = gga.substr(0, gga.size() - 2) + "\n";
+    const std::string threeBare = bareGga + bareGga + bareGga;
     const std::string badSum = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\n";
+    const std::string noSum = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,\n";
+    // A sentence with its checksum, but a byte no sentence holds.
+    std::string binary = withChecksum("$GPGGA,12\x01"
+                                      "519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    binary.replace(binary.size() - 2, 2, "\n");
     const struct {
         const char *what;
         std::string text;
         bool bareLf;
     } cases[] = {
-        {"bare LF sentences", bareGga + bareGga, true},
-        {"bare LF with a cut last line", bareGga + bareGga.substr(0, 20), true},
-        {"CR LF sentences", gga + gga, false},
-        {"one CR LF sentence among bare LF ones", bareGga + gga + bareGga, false},
-        {"a wrong checksum with a bare LF", badSum, false},
+        {"bare LF sentences", threeBare, true},
+        {"bare LF with a cut last line", threeBare + bareGga.substr(0, 20), true},
+        {"two bare LF sentences are too few to tell", bareGga + bareGga, false},
+        {"CR LF sentences", gga + gga + gga, false},
+        {"one CR LF sentence among bare LF ones", bareGga + gga + threeBare, false},
+        {"a wrong checksum with a bare LF", badSum + badSum + badSum, false},
+        {"bare LF lines without a checksum", noSum + noSum + noSum, false},
+        {"a byte that is not printable", binary + binary + binary, false},
         {"noise lines", "hello\nworld\n", false},
         {"nothing", "", false},
-        {"no line end", bareGga.substr(0, bareGga.size() - 1), false},
+        {"a last sentence without its line end does not count", threeBare.substr(0, threeBare.size() - 1),
+         false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(hasOnlyBareLfSentences(c.text.data(), c.text.size()), c.bareLf) << c.what;
     EXPECT_FALSE(hasOnlyBareLfSentences(nullptr, 10));
+}
+
+// Random bytes (64 KiB, as the head the session reads) hold lines that begin
+// with "$" or "!" after a line feed; none of them reads as a log of bare LF
+// sentences.
+TEST(NmeaFormat, RandomBytesAreNoLogOfBareLfSentences)
+{
+    const std::size_t headSize = 65536;
+    int filesWithTraps = 0;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 generator(seed);
+        std::string bytes(headSize, '\0');
+        for (char &byte : bytes)
+            byte = char(generator() & 0xFFu);
+        if (bytes.find("\n$") != std::string::npos || bytes.find("\n!") != std::string::npos)
+            ++filesWithTraps;
+        EXPECT_FALSE(hasOnlyBareLfSentences(bytes.data(), bytes.size())) << "seed " << seed;
+    }
+    // Most of them hold the lines that fooled the check before.
+    EXPECT_GE(filesWithTraps, 15);
 }
 
 } // namespace

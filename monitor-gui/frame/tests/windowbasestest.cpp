@@ -216,6 +216,48 @@ TEST(windowSettings, loadShowsMaximizedAndIgnoresEmptySizes)
     EXPECT_EQ(window.normalGeometry().size(), QSize(320, 240));
 }
 
+// A window saved while maximized writes the geometry it has when it is not:
+// restored, it shows maximized, and un-maximizing brings back its size and
+// place. A window that is not maximized writes what it shows.
+TEST(windowSettings, aMaximizedWindowSavesItsNormalGeometry)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize normalSize(available.width() / 2, available.height() / 3);
+    const QPoint normalPlace = available.topLeft() + QPoint(60, 40);
+    pardixMainWindow_t window;
+    window.move(normalPlace);
+    window.resize(normalSize);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.pos(), normalPlace);
+
+    zorvconfig::config_t normal;
+    window.saveSettings(normal);
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return window.isMaximized() && window.size() != normalSize; }));
+    zorvconfig::config_t maximized;
+    window.saveSettings(maximized);
+
+    for (const char *key : {"left", "top", "width", "height"})
+        EXPECT_EQ(text(maximized, key), text(normal, key)) << key;
+    EXPECT_EQ(text(maximized, "left"), std::to_string(normalPlace.x()));
+    EXPECT_EQ(text(maximized, "width"), std::to_string(normalSize.width()));
+    EXPECT_EQ(text(normal, "maximized"), "false");
+    EXPECT_EQ(text(maximized, "maximized"), "true");
+
+    // Shown first, then restored, as the program's main window is.
+    pardixMainWindow_t restored;
+    restored.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&restored));
+    restored.loadSettings(maximized);
+    EXPECT_TRUE(restored.isMaximized());
+    EXPECT_EQ(restored.normalGeometry().size(), normalSize);
+    restored.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !restored.isMaximized(); }));
+    EXPECT_EQ(restored.pos(), normalPlace);
+    EXPECT_EQ(restored.size(), normalSize);
+}
+
 // Positions are those of the frame's top left, sizes those of the contents.
 TEST(screenFit, movesAndShrinksIntoTheAvailableArea)
 {

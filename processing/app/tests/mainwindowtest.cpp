@@ -1,6 +1,7 @@
 #include "base/config/config.h"
 #include "processing/app/basemainwindow.h"
 #include "processing/app/context.h"
+#include "processing/app/dlgabout.h"
 #include "processing/app/dlghelp.h"
 #include "processing/app/dlgmessages.h"
 #include "processing/app/session.h"
@@ -423,6 +424,83 @@ TEST_F(mainWindowTest_t, ADamagedSettingsFileStillPutsTheWindowOnTheScreen)
     ASSERT_NE(messages, nullptr);
     EXPECT_TRUE(messages->isVisible());
     EXPECT_TRUE(available.contains(messages->geometry())) << messages->x() << "," << messages->y();
+}
+
+// A damaged or hand-edited "mw_open": any word but "true" left the program
+// running with no window to be seen. The main window always shows; the
+// dialogs' entries keep their meaning.
+TEST_F(mainWindowTest_t, TheMainWindowShowsWhateverItsOpenEntrySays)
+{
+    QDir().mkpath(m_dir.path() + QStringLiteral("/userdata"));
+    const QByteArray values[] = {"false", "", "yes", "1", "\xff\xfe\xc3"};
+    for (const QByteArray &value : values) {
+        SCOPED_TRACE(value.toHex().toStdString());
+        {
+            QFile file(settingsFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("mw_open='" + value +
+                       "'\nmw_left='80'\nmw_top='70'\nmw_width='700'\nmw_height='400'\n"
+                       "mw_maximized='false'\nmw_messages_open='true'\nmw_about_open='false'\n");
+        }
+        makeWindow();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_TRUE(onScreen(processData()));
+        EXPECT_EQ(m_window->size(), QSize(700, 400));
+        dlgMessages_t *messages = messagesWindow();
+        ASSERT_NE(messages, nullptr);
+        EXPECT_TRUE(messages->isVisible());
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<dlgAbout_t *>(widget))
+                EXPECT_FALSE(widget->isVisible());
+        }
+        m_window->closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_window.data();
+    }
+}
+
+// Quit while maximized, start again, un-maximize: the window has its size
+// and place from before it was maximized, not the whole screen's.
+TEST_F(mainWindowTest_t, AWindowQuitMaximizedKeepsItsNormalGeometry)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize normalSize(available.width() / 2, available.height() / 2);
+    makeWindow();
+    m_window->showNormal();
+    m_window->move(available.topLeft() + QPoint(70, 50));
+    m_window->resize(normalSize);
+    QCoreApplication::processEvents();
+    const QPoint normalPlace = m_window->pos();
+    ASSERT_EQ(m_window->size(), normalSize);
+    m_window->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this, normalSize]() { return m_window->isMaximized() && m_window->size() != normalSize; }));
+    m_window->closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(m_window.isNull());
+
+    zorvconfig::config_t config("");
+    ASSERT_TRUE(config.read(settingsFile().toStdString()));
+    std::string text;
+    for (const auto &[key, expected] : {std::pair<const char *, std::string>{"mw_maximized", "true"},
+                                        {"mw_left", std::to_string(normalPlace.x())},
+                                        {"mw_top", std::to_string(normalPlace.y())},
+                                        {"mw_width", std::to_string(normalSize.width())},
+                                        {"mw_height", std::to_string(normalSize.height())}}) {
+        ASSERT_TRUE(config.get(key, text)) << key;
+        EXPECT_EQ(text, expected) << key;
+    }
+
+    makeWindow();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(m_window->isMaximized());
+    m_window->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return !m_window->isMaximized(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window->size(), normalSize);
+    EXPECT_EQ(m_window->pos(), normalPlace);
 }
 
 // The help window has no parent: a window of its own. Quitting while it is

@@ -84,5 +84,41 @@ TEST_F(recordingOfOutputsTest, AReportOfARunNamesItsRecording)
     EXPECT_EQ(recordingOfOutputs::other({report.outputFile()}, path("site7.2024.03.09.cyrrel")), QString());
 }
 
+// The reports beside a recording's outputs are found from the input path
+// alone, as their writers name them, whether or not a run writes them.
+TEST_F(recordingOfOutputsTest, TheReportsBesideTheOutputsAreNamedFromTheInput)
+{
+    const QString input = path("site7.2024.03.10.cyrrel");
+    EXPECT_EQ(recordingOfOutputs::reportFiles(input),
+              QStringList({path("site7.stat"), path("site7.attitudeStat")}));
+
+    const struct {
+        const char *what;
+        const char *report;
+        const char *reportedInput;
+        const char *other;
+    } cases[] = {
+        {"a position report of another recording", "site7.stat", "site7.2024.03.09.cyrrel",
+         "site7.2024.03.09.cyrrel"},
+        {"a heading report of another recording", "site7.attitudeStat", "site7.2024.03.08.cyrrel",
+         "site7.2024.03.08.cyrrel"},
+        {"a report of this recording", "site7.stat", "site7.2024.03.10.cyrrel", ""},
+        {"a report of a recording of another name", "other.stat", "other.cyrrel", ""},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir caseDir;
+        ASSERT_TRUE(caseDir.isValid());
+        const QString caseInput = caseDir.filePath(QStringLiteral("site7.2024.03.10.cyrrel"));
+        QFile report(caseDir.filePath(QString::fromLatin1(c.report)));
+        ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+        report.write("Start Time:\t--\nEnd Time:\t--\nRaw Data File: " +
+                     caseDir.filePath(QString::fromLatin1(c.reportedInput)).toLocal8Bit() + "\n\n");
+        report.close();
+        EXPECT_EQ(recordingOfOutputs::other(recordingOfOutputs::reportFiles(caseInput), caseInput),
+                  QString::fromLatin1(c.other))
+            << c.what;
+    }
+}
+
 } // namespace
 } // namespace corvel

@@ -4,9 +4,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -267,6 +270,67 @@ TEST_F(overwriteConfirmTest, TheTypeColumnCanBeHiddenAndTheListCleared)
     dialog.addFile(QStringLiteral("/images/a.plot.png"), QString(), false);
     EXPECT_EQ(dialog.files(false), QStringList({QStringLiteral("/images/a.plot.png")}));
     EXPECT_EQ(marks(), QStringList({"No"}));
+}
+
+// Recordings with long names (a survey's site, date and receiver): every
+// column shows within the dialog, without scrolling sideways. Names the
+// screen can hold are shown whole, the dialog growing for them; longer ones
+// give way in the middle, never the type or the mark. The same for the
+// graph images' question, which hides the type column.
+TEST(overwriteConfirmColumns, EveryColumnShowsBesideLongFileNames)
+{
+    const struct {
+        const char *what;
+        int nameLength;
+        bool types;
+        int namesWhole; // 1 whole, 0 shortened, -1 as the screen's width allows
+        const char *image;
+    } cases[] = {
+        {"names the screen holds", 30, true, 1, "overwrite-names-whole.png"},
+        {"names of 100 characters", 100, true, -1, "overwrite-long-names.png"},
+        {"names wider than the screen", 400, true, 0, "overwrite-longer-names.png"},
+        {"graph images, no type column", 400, false, 0, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name =
+            QStringLiteral("harbour-survey-site7-receiver-b-day-").repeated(20).left(c.nameLength);
+        overwriteConfirmDialog_t dialog;
+        dialog.showTypes(c.types);
+        dialog.addFile(QStringLiteral("/survey/") + name + QStringLiteral(".csv"), Pvt, true);
+        dialog.addFile(QStringLiteral("/survey/") + name + QStringLiteral("_sat_qaqc.csv"),
+                       QStringLiteral("Satellite QA/QC"), false);
+        dialog.addFile(QStringLiteral("/survey/") + name + QStringLiteral(".stat"),
+                       QStringLiteral("Statistics"), true);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        if (const char *folder = std::getenv("QUELT_TEST_IMAGE_DIR"); folder && c.image)
+            dialog.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(c.image));
+
+        auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+        const QAbstractItemView *view = tree;
+        QHeaderView *header = tree->header();
+        EXPECT_EQ(tree->isColumnHidden(1), !c.types);
+        for (int column = 0; column < header->count(); ++column) {
+            if (tree->isColumnHidden(column))
+                continue;
+            EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                      tree->viewport()->width())
+                << "column " << column << " runs out of view";
+            if (column > 0) {
+                EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column))
+                    << "column " << column;
+                EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+                    << "column " << column;
+            }
+        }
+        EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+        if (c.namesWhole >= 0)
+            EXPECT_EQ(header->sectionSize(0) >= view->sizeHintForColumn(0), c.namesWhole == 1);
+        EXPECT_EQ(tree->textElideMode(), Qt::ElideMiddle);
+        EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    }
 }
 
 } // namespace

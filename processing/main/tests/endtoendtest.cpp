@@ -3,6 +3,7 @@
 #include "decoding/framework/tests/nmeatestutil.h"
 #include "monitor-gui/frame/angleedit.h"
 #include "processing/app/dlggraphs.h"
+#include "processing/app/dlgmessages.h"
 #include "processing/app/processingprogressdialog.h"
 #include "processing/core/devicesettings.h"
 #include "processing/core/outputtypes.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -43,6 +45,7 @@
 #include <cmath>
 #include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <unistd.h>
 #include <vector>
 
@@ -163,6 +166,21 @@ protected:
         corvel::overwriteConfirmDialog_t *dialog = nullptr;
         waitFor([&dialog]() { return (dialog = visibleWindow<corvel::overwriteConfirmDialog_t>()); });
         return dialog;
+    }
+
+    // Processes the input as a recording of the receiver type (PVT only):
+    // the run says that no epoch was decoded because its lines end in LF.
+    void expectTheLfOnlyReason(const QString &input)
+    {
+        chooseInput(input);
+        chooseCyrrel();
+        enableOutputs(QStringList{corvel::OutputTypePvt});
+        pressProcessData();
+        EXPECT_TRUE(
+            waitForMessage(QStringLiteral("No epochs were decoded from %1: its lines end in LF without CR; "
+                                          "NMEA 0183 sentences end in CR LF")
+                               .arg(input)))
+            << m_messages.join(QLatin1Char('\n')).toStdString();
     }
 
     // A run that stopped early left whole lines, and no statistics report
@@ -417,12 +435,23 @@ TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
         state = state * 1103515245u + 12345u;
         byte = char(state >> 24);
     }
+    // 64 KiB of random bytes hold lines that begin with "$" and end in a
+    // bare LF: no reason about line ends is given for them.
+    const auto randomBytes = [](unsigned seed) {
+        std::mt19937 generator(seed);
+        QByteArray bytes(65536, '\0');
+        for (char &byte : bytes)
+            byte = char(generator() & 0xFFu);
+        return bytes;
+    };
     const struct {
         const char *name;
         QByteArray bytes;
     } cases[] = {
         {"empty.cyrrel", QByteArray()},
         {"noise.cyrrel", noise},
+        {"random-1.cyrrel", randomBytes(1)},
+        {"random-2.cyrrel", randomBytes(2)},
         {"undated.cyrrel", "$GPGGA,010203.00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,*74\r\n"},
     };
     openWindow();
@@ -436,8 +465,10 @@ TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
         chooseInput(input);
         enableOutputs(QStringList{corvel::OutputTypePvt});
         pressProcessData();
-        ASSERT_TRUE(waitForMessage(QStringLiteral("No epochs were decoded from %1").arg(input)))
+        const QString noEpochs = QStringLiteral("No epochs were decoded from %1").arg(input);
+        ASSERT_TRUE(waitFor([this, &noEpochs]() { return !m_messages.filter(noEpochs).isEmpty(); }))
             << c.name << ": " << m_messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(m_messages.filter(noEpochs), QStringList{noEpochs}) << c.name;
         EXPECT_TRUE(m_messages.contains(QStringLiteral("Processing complete"))) << c.name;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr) << c.name;
@@ -825,7 +856,10 @@ TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
 
 // An output that cannot be opened (a folder stands where the CSV file goes)
 // ends the run with the session's error box. Its text names the file by its
-// full path: the box is the wrapping one, so that the path reads whole.
+// full path: the box is the wrapping one, so that the path reads whole. It
+// stands over the main window, as the progress window and the overwrite
+// question do, wherever the main window is; not at the edge of the screen,
+// where the hidden display widget would put it.
 TEST_F(endToEndTest_t, AnOutputThatCannotBeOpenedIsShownInTheWrappingBox)
 {
     const QString folder = path(QStringLiteral("harbour-survey-2024-receiver-logs-day-017-static-occupation-"
@@ -834,6 +868,15 @@ TEST_F(endToEndTest_t, AnOutputThatCannotBeOpenedIsShownInTheWrappingBox)
     const QString input = folder + QStringLiteral("/run.cyrrel");
     writeRecording(input, 10);
     openWindow();
+    // Centred across the screen, high up: well away from the screen's
+    // centre, with room for the box around the window's centre.
+    const QRect screen = m_window->screen()->availableGeometry();
+    m_window->resize(420, 200);
+    QCoreApplication::processEvents();
+    m_window->move(screen.center().x() - m_window->frameGeometry().width() / 2, screen.top() + 40);
+    QCoreApplication::processEvents();
+    const QPoint mainCentre = m_window->frameGeometry().center();
+    ASSERT_GT((mainCentre - screen.center()).manhattanLength(), 100);
     chooseInput(input);
     enableOutputs(QStringList{corvel::OutputTypePvt});
     pressProcessData();
@@ -843,9 +886,13 @@ TEST_F(endToEndTest_t, AnOutputThatCannotBeOpenedIsShownInTheWrappingBox)
     QString text;
     QString title;
     bool wrapping = false;
-    corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title, [&wrapping](QMessageBox *box) {
+    QRect shown;
+    QWidget *shownOver = nullptr;
+    corvel_test::answerNextMessageBox(QMessageBox::Ok, &text, &title, [&](QMessageBox *box) {
         const auto *area = box->findChild<QTextEdit *>(QStringLiteral("longText"));
         wrapping = area && area->isVisible() && area->toPlainText() == box->text();
+        shown = box->frameGeometry();
+        shownOver = box->parentWidget() ? box->parentWidget()->window() : nullptr;
     });
     overwrite->accept();
     ASSERT_TRUE(waitFor([&text]() { return !text.isEmpty(); })) << m_messages.join('\n').toStdString();
@@ -853,6 +900,66 @@ TEST_F(endToEndTest_t, AnOutputThatCannotBeOpenedIsShownInTheWrappingBox)
     EXPECT_TRUE(text.contains(folder + QStringLiteral("/run.csv"))) << text.toStdString();
     EXPECT_TRUE(wrapping);
     EXPECT_TRUE(m_messages.contains(text));
+    EXPECT_NEAR(shown.center().x(), mainCentre.x(), 30);
+    EXPECT_NEAR(shown.center().y(), mainCentre.y(), 30);
+    EXPECT_TRUE(screen.contains(shown));
+    EXPECT_EQ(shownOver, m_window.data());
+}
+
+// The Messages window open but behind the main window, as the saved state
+// brings it back: a run that fails, or that decodes nothing, brings it
+// forward, so that what the run says is in front of the user.
+TEST_F(endToEndTest_t, ARunThatFailsOrDecodesNothingBringsTheMessagesForward)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("userdata"))));
+    {
+        QFile settings(path(QStringLiteral("userdata/setting.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("mw_open='true'\nmw_left='60'\nmw_top='60'\nmw_width='700'\nmw_height='450'\n"
+                       "mw_maximized='false'\nmw_messages_open='true'\nmw_messages_left='100'\n"
+                       "mw_messages_top='100'\nmw_messages_width='400'\nmw_messages_height='300'\n");
+    }
+    QFile noise(path(QStringLiteral("noise.cyrrel")));
+    ASSERT_TRUE(noise.open(QIODevice::WriteOnly));
+    noise.write(QByteArray(3000, '\x5a'));
+    noise.close();
+
+    openWindow();
+    auto *messages = visibleWindow<corvel::dlgMessages_t>();
+    ASSERT_NE(messages, nullptr);
+    const struct {
+        const char *what;
+        QString input;
+        QString said;
+    } cases[] = {
+        {"an input that cannot be opened", path(QStringLiteral("missing.cyrrel")),
+         QStringLiteral("Processing failed")},
+        {"an input without epochs", noise.fileName(),
+         QStringLiteral("No epochs were decoded from %1").arg(noise.fileName())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.clear();
+        // The user works in the main window: the Messages window is behind.
+        m_window->raise();
+        m_window->activateWindow();
+        ASSERT_TRUE(waitFor([this]() { return QApplication::activeWindow() == m_window.data(); }, 10000));
+        ASSERT_TRUE(messages->isVisible());
+
+        chooseInput(c.input);
+        enableOutputs(QStringList{corvel::OutputTypePvt});
+        pressProcessData();
+        ASSERT_TRUE(waitForMessage(c.said)) << m_messages.join('\n').toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(waitFor([messages]() { return QApplication::activeWindow() == messages; }, 10000))
+            << "active: "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                             : "none");
+        EXPECT_TRUE(messages->isVisible());
+        EXPECT_TRUE(messages->findChild<QPlainTextEdit *>(QStringLiteral("messageArea"))
+                        ->toPlainText()
+                        .contains(c.said));
+    }
 }
 
 // The progress window belongs to the hidden display widget; it is tied to
@@ -972,15 +1079,7 @@ TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bareLf);
     }
-    chooseInput(input);
-    chooseCyrrel();
-    enableOutputs(QStringList{corvel::OutputTypePvt});
-    pressProcessData();
-    EXPECT_TRUE(
-        waitForMessage(QStringLiteral("No epochs were decoded from %1: its lines end in LF without CR; "
-                                      "NMEA 0183 sentences end in CR LF")
-                           .arg(input)))
-        << m_messages.join(QLatin1Char('\n')).toStdString();
+    expectTheLfOnlyReason(input);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Decoded as before once the lines end in CR LF.
@@ -999,6 +1098,18 @@ TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
     finishGraphs();
 }
 
+// A real receiver's log as it was stored, with LF only: the run says why
+// nothing was decoded, as for the log written here.
+TEST_F(endToEndTest_t, ARealLogStoredWithLfOnlySaysWhyNoEpochWasDecoded)
+{
+    QUELT_REQUIRE_SHARED_FILE(log, QStringLiteral("nmea/hemi.log"));
+    const QString input = path(QStringLiteral("hemi.log"));
+    ASSERT_TRUE(QFile::copy(log, input));
+
+    openWindow();
+    expectTheLfOnlyReason(input);
+}
+
 // Recordings whose names differ only after their first dot write the same
 // files. When the report among them names the other recording, the question
 // says so and Enter keeps the files; for the same recording it stays the
@@ -1013,18 +1124,32 @@ TEST_F(endToEndTest_t, TheOverwriteQuestionNamesAnotherRecordingsResults)
                                    "Raw Data File: " +
                                    earlier.toLocal8Bit() + "\n\nReference Position\n";
     writeOldResult(QStringLiteral("site7.csv"));
+    const QString otherMessage =
+        QStringLiteral("These files hold the results of another recording, site7.2024.03.09.cyrrel: "
+                       "overwriting them replaces those results with the results of "
+                       "site7.2024.03.10.cyrrel.");
+    const QStringList pvtAndStats{corvel::OutputTypePvt, corvel::OutputTypeStats};
+    const QStringList pvtOnly{corvel::OutputTypePvt};
+    const QString csv = path(QStringLiteral("site7.csv"));
+    const QString stat = path(QStringLiteral("site7.stat"));
     const struct {
         const char *what;
         QString reportedInput;
+        QStringList types;
         QString message;
+        QStringList listed;
         bool enterOverwrites;
     } cases[] = {
-        {"another recording", earlier,
-         QStringLiteral("These files hold the results of another recording, site7.2024.03.09.cyrrel: "
-                        "overwriting them replaces those results with the results of "
-                        "site7.2024.03.10.cyrrel."),
-         false},
-        {"the same recording", input, QStringLiteral("Confirm overwrite of these files"), true},
+        {"another recording", earlier, pvtAndStats, otherMessage, {csv, stat}, false},
+        // The report is not among this run's outputs, yet it tells whose
+        // results the CSV file holds.
+        {"another recording, statistics off", earlier, pvtOnly, otherMessage, {csv}, false},
+        {"the same recording",
+         input,
+         pvtAndStats,
+         QStringLiteral("Confirm overwrite of these files"),
+         {csv, stat},
+         true},
     };
     openWindow();
     // Away from the screen's centre, yet where the question fits around the
@@ -1049,12 +1174,12 @@ TEST_F(endToEndTest_t, TheOverwriteQuestionNamesAnotherRecordingsResults)
         report.write(QByteArray(otherReport).replace(earlier.toLocal8Bit(), c.reportedInput.toLocal8Bit()));
         report.close();
         chooseInput(input);
-        enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
+        enableOutputs(c.types);
         pressProcessData();
         corvel::overwriteConfirmDialog_t *dialog = waitForOverwriteQuestion();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("messageLabel"))->text(), c.message);
-        EXPECT_EQ(dialog->files(true), QStringList({path(QStringLiteral("site7.csv")), report.fileName()}));
+        EXPECT_EQ(dialog->files(true), c.listed);
         EXPECT_NEAR(dialog->frameGeometry().center().x(), mainCentre.x(), 30);
         EXPECT_NEAR(dialog->frameGeometry().center().y(), mainCentre.y(), 30);
         EXPECT_TRUE(screen.contains(dialog->frameGeometry()));
