@@ -1,12 +1,11 @@
 #include "monitor-gui/frame/distanceedit.h"
 
 #include "monitor-gui/frame/entryhelpers.h"
-#include "widgets/entrytextfocus.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace quelt_common_qt_gui
@@ -22,9 +21,16 @@ struct distanceEdit_t::private_t {
     bool negativeAllowed = true;
     unsigned width = defaultWidth;
     unsigned precision = defaultPrecision;
+    maskedNumberTyping_t *typing = nullptr;
 
-    // Where the mask has its decimal point, or -1 when it has none.
-    int pointAt() const { return precision > 0 && precision < width ? int(width - precision - 1) : -1; }
+    // The digits of the mask before its point: the whole width without
+    // decimals, none when there is no mask.
+    unsigned wholeDigits() const
+    {
+        if (precision == 0)
+            return width;
+        return precision < width ? width - precision - 1 : 0;
+    }
 
     void buildForm(QWidget *form)
     {
@@ -60,75 +66,20 @@ distanceEdit_t::distanceEdit_t(QWidget *parent) : QWidget(parent), d(std::make_u
     d->buildForm(this);
     // A form that gives the entry a place in its Tab order means the number:
     // the entry itself shows no focus and takes no typing. Tab then goes on
-    // to the sign and the unit, so that each is still reached. The number
-    // is selected when tabbed into, so that what is typed replaces it
-    // (the mask would put the cursor on the first digit and typing would
-    // write over the leading zeros), and clicks reach it also when the form
-    // gives the entry Tab focus only.
+    // to the sign and the unit, so that each is still reached. A number typed
+    // with or without its leading zeros is the number the entry holds.
     setFocusProxy(d->lineEdit);
     setTabOrder(d->lineEdit, d->signCombo);
     setTabOrder(d->signCombo, d->unitCombo);
-    zorvcommon_qt_gui::entryTextFocus_t::attach(d->lineEdit,
-                                                zorvcommon_qt_gui::entryTextFocus_t::selectOnTab);
-    d->lineEdit->installEventFilter(this);
+    d->typing = maskedNumberTyping_t::attach(d->lineEdit, d->wholeDigits(), d->precision);
     connect(d->unitCombo, &QComboBox::currentIndexChanged, this, &distanceEdit_t::changeUnit);
-}
-
-bool distanceEdit_t::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == d->lineEdit) {
-        if (event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->text() == QLatin1String(".") && typePoint())
-                return true;
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                showTypedValue();
-        } else if (event->type() == QEvent::FocusOut) {
-            showTypedValue();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool distanceEdit_t::typePoint()
-{
-    // The mask alone would jump to its point and keep whatever stood between
-    // the typed digits and the point: "73.25" typed over 00000.00 would read
-    // 73000.25. The digits before the cursor are the whole number instead,
-    // right-aligned, and the decimals start afresh.
-    const int pointAt = d->pointAt();
-    QLineEdit *edit = d->lineEdit;
-    const int cursor = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    if (pointAt < 0 || cursor > pointAt)
-        return false;
-    QString whole;
-    for (const QChar c : edit->text().left(cursor)) {
-        if (c.isDigit())
-            whole += c;
-    }
-    edit->selectAll();
-    // Typed, so that it can be undone like any typing.
-    edit->insert(whole.rightJustified(pointAt, QLatin1Char('0')) + QLatin1Char('.'));
-    return true;
-}
-
-void distanceEdit_t::showTypedValue()
-{
-    // Places left blank while typing are shown as the zeros they count as.
-    const QString shown = numberMask::text(distance(), d->width, d->precision);
-    if (d->lineEdit->text() != shown)
-        d->lineEdit->setText(shown);
 }
 
 distanceEdit_t::~distanceEdit_t() = default;
 
 double distanceEdit_t::distance() const
 {
-    // The mask's blanks are places the user left out, as in "5" typed over
-    // a selected number: the number is the digits that are there.
-    QString typed = d->lineEdit->text();
-    typed.remove(QLatin1Char(' '));
-    const double value = typed.toDouble();
+    const double value = numberMask::value(d->lineEdit->text());
     return d->signCombo->currentIndex() == 1 ? -value : value;
 }
 
@@ -199,6 +150,7 @@ void distanceEdit_t::applyMask()
 {
     const double value = distance();
     d->lineEdit->setInputMask(numberMask::forWidth(d->width, d->precision));
+    d->typing->setDigits(d->wholeDigits(), d->precision);
     setDistance(value, d->unit);
 }
 

@@ -48,19 +48,11 @@ public slots:
 signals:
     void unitChanged(quelt_common_qt::distanceUnit_t unit_);
 
-protected:
-    // A typed point ends the whole number; Return and leaving the entry show
-    // the typed number in full.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private slots:
     void changeUnit(int index);
 
 private:
     void applyMask();
-    // False when the point is left to the mask (after the point, no point).
-    bool typePoint();
-    void showTypedValue();
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -33,6 +33,12 @@ QString text(double value, unsigned width, unsigned precision)
     return QStringLiteral("%1").arg(std::fabs(value), int(width), 'f', int(precision), QLatin1Char('0'));
 }
 
+double value(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    return text.toDouble();
+}
+
 } // namespace numberMask
 
 void selectComboItem(QComboBox *combo, int index)

@@ -1,6 +1,7 @@
 #include "monitor-gui/frame/rangeedit.h"
 
 #include "monitor-gui/frame/entryhelpers.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +15,7 @@ namespace
 {
 const unsigned RangeWidth = 8;
 const unsigned RangePrecision = 2;
+const unsigned RangeWholeDigits = RangeWidth - RangePrecision - 1;
 } // namespace
 
 rangeEdit_t::rangeEdit_t(QLineEdit *lineEdit, QComboBox *unitCombo, QObject *parent)
@@ -22,6 +24,9 @@ rangeEdit_t::rangeEdit_t(QLineEdit *lineEdit, QComboBox *unitCombo, QObject *par
 {
     m_lineEdit->setInputMask(numberMask::forWidth(RangeWidth, RangePrecision));
     m_lineEdit->setText(numberMask::text(0.0, RangeWidth, RangePrecision));
+    // A number typed with or without its leading zeros is the number the
+    // entry holds; the line edit owns these rules.
+    maskedNumberTyping_t::attach(m_lineEdit, RangeWholeDigits, RangePrecision);
     m_unitCombo->clear();
     m_unitCombo->addItems({QStringLiteral("Meters"), QStringLiteral("US Survey Feet")});
     m_unitCombo->setCurrentIndex(0);
@@ -30,7 +35,7 @@ rangeEdit_t::rangeEdit_t(QLineEdit *lineEdit, QComboBox *unitCombo, QObject *par
 
 double rangeEdit_t::range() const
 {
-    return m_lineEdit->text().trimmed().toDouble();
+    return numberMask::value(m_lineEdit->text());
 }
 
 double rangeEdit_t::meters() const

@@ -12,7 +12,8 @@ namespace quelt_common_qt_gui
 
 // Turns an existing line edit and combo box of a form into an unsigned
 // distance entry (five whole digits, two decimals) in metres or US survey
-// feet. Neither widget is owned.
+// feet, typed with or without its leading zeros. Neither widget is owned;
+// the rules of the typing stay with the line edit.
 class rangeEdit_t : public QObject
 {
     Q_OBJECT

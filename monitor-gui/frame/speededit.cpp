@@ -1,6 +1,7 @@
 #include "monitor-gui/frame/speededit.h"
 
 #include "monitor-gui/frame/entryhelpers.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ struct speedEdit_t::private_t {
     speedUnit_t unit = quelt_common_qt::speedUnitKnot;
     unsigned wholeDigits = defaultWholeDigits;
     unsigned precision = defaultPrecision;
+    maskedNumberTyping_t *typing = nullptr;
 
     void buildForm(QWidget *form)
     {
@@ -53,6 +55,13 @@ struct speedEdit_t::private_t {
 speedEdit_t::speedEdit_t(QWidget *parent) : QWidget(parent), d(std::make_unique<private_t>())
 {
     d->buildForm(this);
+    // A form that gives the entry a place in its Tab order means the number:
+    // the entry itself shows no focus and takes no typing. Tab then goes on
+    // to the unit. A number typed with or without its leading zeros is the
+    // number the entry holds.
+    setFocusProxy(d->lineEdit);
+    setTabOrder(d->lineEdit, d->unitCombo);
+    d->typing = maskedNumberTyping_t::attach(d->lineEdit, d->wholeDigits, d->precision);
     connect(d->unitCombo, &QComboBox::currentIndexChanged, this, &speedEdit_t::changeUnit);
     d->lineEdit->setInputMask(numberMask::forDigits(d->wholeDigits, d->precision));
     d->unitCombo->setCurrentIndex(0);
@@ -63,7 +72,7 @@ speedEdit_t::~speedEdit_t() = default;
 
 double speedEdit_t::speed() const
 {
-    return d->lineEdit->text().trimmed().toDouble();
+    return numberMask::value(d->lineEdit->text());
 }
 
 double speedEdit_t::metersPerSecond() const
@@ -120,6 +129,7 @@ void speedEdit_t::applyMask()
 {
     const double value = speed();
     d->lineEdit->setInputMask(numberMask::forDigits(d->wholeDigits, d->precision));
+    d->typing->setDigits(d->wholeDigits, d->precision);
     setSpeed(value, d->unit);
 }
 

@@ -12,8 +12,8 @@ namespace quelt_common_qt_gui
 
 // Edits a speed (never negative) in knots, metres per second, kilometres
 // per hour or miles per hour, typed into a zero-padded input mask of
-// `wholeDigits` digits, a point and `precision` decimals. Changing the unit
-// converts the shown number.
+// `wholeDigits` digits, a point and `precision` decimals, with or without
+// its leading zeros. Changing the unit converts the shown number.
 class speedEdit_t : public QWidget
 {
     Q_OBJECT

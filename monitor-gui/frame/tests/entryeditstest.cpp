@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -18,6 +19,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::distanceUnitMeter;
@@ -136,31 +139,114 @@ TEST(distanceEdit, widthAndPrecisionShapeTheMask)
     }
 }
 
-// A form with a field before the distance entry, shown and active, so that
-// Tab, clicks and keys reach the entry as they reach a user's. The form
-// gives the entry "focus by tab only", as the forms of the programs do.
-class distanceFormTest : public ::testing::Test
+namespace
+{
+
+enum class numberEntry_t { distance, speed, range };
+
+const char *entryName(numberEntry_t entry)
+{
+    switch (entry) {
+    case numberEntry_t::distance:
+        return "distanceEdit";
+    case numberEntry_t::speed:
+        return "speedEdit";
+    case numberEntry_t::range:
+        return "rangeEdit";
+    }
+    return "unknown";
+}
+
+std::string nameOf(const ::testing::TestParamInfo<numberEntry_t> &info)
+{
+    return entryName(info.param);
+}
+
+void PrintTo(numberEntry_t entry, std::ostream *out)
+{
+    *out << entryName(entry);
+}
+
+} // namespace
+
+// The masked number entries as the programs' forms hold them: after a field
+// of the form's own, with "focus by tab only", shown and active, so that Tab,
+// clicks and keys reach the entry as they reach a user's. The range entry
+// is the form's own line edit and combo box. Every entry starts with the
+// distance entry's mask (five whole digits, two decimals), so that one
+// table of typing holds for all of them.
+class numberEntryFormTest : public ::testing::TestWithParam<numberEntry_t>
 {
 protected:
     void SetUp() override
     {
-        edit = new distanceEdit_t(&form);
-        before = quelt_test::placeAsTabOnlyEntry(form, edit);
+        switch (GetParam()) {
+        case numberEntry_t::distance: {
+            auto *distance = new distanceEdit_t(&form);
+            before = quelt_test::placeAsTabOnlyEntry(form, distance);
+            text = lineEditOf(*distance);
+            value = [distance] { return distance->distance(); };
+            setValue = [distance](double v) { distance->setDistance(v, distanceUnitMeter); };
+            setDigits = [distance](unsigned wholeDigits, unsigned precision) {
+                distance->setPrecision(precision);
+                distance->setWidth(wholeDigits + precision + (precision > 0 ? 1 : 0));
+            };
+            break;
+        }
+        case numberEntry_t::speed: {
+            auto *speed = new speedEdit_t(&form);
+            before = quelt_test::placeAsTabOnlyEntry(form, speed);
+            text = lineEditOf(*speed);
+            value = [speed] { return speed->speed(); };
+            setValue = [speed](double v) { speed->setSpeed(v, quelt_common_qt::speedUnitKnot); };
+            setDigits = [speed](unsigned wholeDigits, unsigned precision) {
+                speed->setWholeDigits(wholeDigits);
+                speed->setPrecision(precision);
+            };
+            setDigits(5, 2);
+            break;
+        }
+        case numberEntry_t::range: {
+            text = new QLineEdit(&form);
+            auto *unitCombo = new QComboBox(&form);
+            before = quelt_test::placeAsTabOnlyEntry(form, text);
+            form.layout()->addWidget(unitCombo);
+            auto *range = new rangeEdit_t(text, unitCombo, &form);
+            value = [range] { return range->range(); };
+            setValue = [range](double v) { range->setRange(v, distanceUnitMeter); };
+            break;
+        }
+        }
         ASSERT_TRUE(quelt_test::showActive(form));
-        text = lineEditOf(*edit);
+    }
+
+    // Tabs from the form's own field into the entry.
+    void tabInto()
+    {
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCoreApplication::processEvents();
     }
 
     QWidget form;
     QLineEdit *before = nullptr;
-    distanceEdit_t *edit = nullptr;
     QLineEdit *text = nullptr;
+    std::function<double()> value;
+    std::function<void(double)> setValue;
+    // Empty for the range entry, whose mask is fixed.
+    std::function<void(unsigned wholeDigits, unsigned precision)> setDigits;
 };
+
+INSTANTIATE_TEST_SUITE_P(maskedNumbers, numberEntryFormTest,
+                         ::testing::Values(numberEntry_t::distance, numberEntry_t::speed,
+                                           numberEntry_t::range),
+                         nameOf);
 
 // A number typed into the entry is the number it then holds, with or without
 // its leading zeros and over any old value: tabbed into, clicked into at its
 // first digit, selected whole or emptied. Leaving the entry shows the number
 // in full.
-TEST_F(distanceFormTest, ATypedNumberIsTheNumberTheEntryHolds)
+TEST_P(numberEntryFormTest, ATypedNumberIsTheNumberTheEntryHolds)
 {
     enum how_t { tabbedInto, clickedAtTheStart, selected, emptied };
     const struct {
@@ -180,14 +266,16 @@ TEST_F(distanceFormTest, ATypedNumberIsTheNumberTheEntryHolds)
         {clickedAtTheStart, 0.0, "73.25", 73.25, "00073.25"},
         {clickedAtTheStart, 73.25, "5.5", 5.5, "00005.50"},
         {clickedAtTheStart, 73.25, "0001250", 12.5, "00012.50"},
+        {clickedAtTheStart, 0.0, "12.5", 12.5, "00012.50"},
         {selected, 73.25, "73.25", 73.25, "00073.25"},
         {selected, 73.25, "5", 5.0, "00005.00"},
+        {selected, 0.0, "12.5", 12.5, "00012.50"},
         {emptied, 73.25, "5.75", 5.75, "00005.75"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.keys);
         SCOPED_TRACE(int(c.how));
-        edit->setDistance(c.old, distanceUnitMeter);
+        setValue(c.old);
         before->setFocus(Qt::OtherFocusReason);
         switch (c.how) {
         case tabbedInto:
@@ -207,35 +295,61 @@ TEST_F(distanceFormTest, ATypedNumberIsTheNumberTheEntryHolds)
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), text);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.keys));
-        EXPECT_DOUBLE_EQ(edit->distance(), c.value) << text->text().toStdString();
+        EXPECT_DOUBLE_EQ(value(), c.value) << text->text().toStdString();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), text);
         EXPECT_EQ(text->text(), QString::fromLatin1(c.shown));
-        EXPECT_DOUBLE_EQ(edit->distance(), c.value);
+        EXPECT_DOUBLE_EQ(value(), c.value);
     }
 }
 
 // Return shows the typed number in full too, and a point typed among the
 // decimals is left to the mask.
-TEST_F(distanceFormTest, ReturnShowsTheNumberAndAPointAmongTheDecimalsChangesNothing)
+TEST_P(numberEntryFormTest, ReturnShowsTheNumberAndAPointAmongTheDecimalsChangesNothing)
 {
-    edit->setDistance(0.0, distanceUnitMeter);
-    before->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(before, Qt::Key_Tab);
-    QCoreApplication::processEvents();
+    setValue(0.0);
+    tabInto();
     QTest::keyClicks(text, QStringLiteral("7.2.5"));
     QTest::keyClick(text, Qt::Key_Return);
     EXPECT_EQ(text->text(), QStringLiteral("00007.25"));
     EXPECT_EQ(QApplication::focusWidget(), text);
+}
 
-    // Without decimals there is no point to type.
-    edit->setPrecision(0);
-    edit->setDistance(0.0, distanceUnitMeter);
-    text->selectAll();
-    QTest::keyClicks(text, QStringLiteral("42.5"));
-    QTest::keyClick(text, Qt::Key_Return);
-    EXPECT_EQ(text->text(), QStringLiteral("00000425"));
+// The entries whose mask can be changed after they were made.
+class reshapedNumberEntryFormTest : public numberEntryFormTest
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(maskedNumbers, reshapedNumberEntryFormTest,
+                         ::testing::Values(numberEntry_t::distance, numberEntry_t::speed), nameOf);
+
+// The typing follows a mask changed after the entry was made: the point
+// ends the whole number of the new mask, and without decimals there is no
+// point to type.
+TEST_P(reshapedNumberEntryFormTest, TypingFollowsAChangedMask)
+{
+    const struct {
+        unsigned wholeDigits;
+        unsigned precision;
+        const char *keys;
+        double value;
+        const char *shown;
+    } cases[] = {
+        {3, 2, "12.5", 12.5, "012.50"}, {3, 2, "5", 5.0, "005.00"}, {4, 3, "2.5", 2.5, "0002.500"},
+        {2, 1, "7.", 7.0, "07.0"},      {4, 0, "5", 5.0, "0005"},   {8, 0, "42.5", 425.0, "00000425"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        setDigits(c.wholeDigits, c.precision);
+        setValue(1.0);
+        tabInto();
+        ASSERT_EQ(QApplication::focusWidget(), text);
+        QTest::keyClicks(text, QString::fromLatin1(c.keys));
+        QTest::keyClick(text, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(value(), c.value) << text->text().toStdString();
+        EXPECT_EQ(text->text(), QString::fromLatin1(c.shown));
+    }
 }
 
 TEST(distanceEdit, keypadHints)
@@ -317,6 +431,23 @@ TEST(speedEdit, unitChangeKeepsTheSpeed)
     edit.setUnit(quelt_common_qt::speedUnit_t(4));
     EXPECT_EQ(edit.unit(), quelt_common_qt::speedUnitKph);
     EXPECT_EQ(unitChanged.count(), 1);
+}
+
+// A form that gives the speed entry a place in its Tab order reaches the
+// number, and Tab goes on from there to the unit.
+TEST(speedEdit, TabReachesTheNumberAndThenTheUnit)
+{
+    QWidget form;
+    auto *edit = new speedEdit_t(&form);
+    QLineEdit *before = quelt_test::placeAsTabOnlyEntry(form, edit);
+    ASSERT_TRUE(quelt_test::showActive(form));
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), lineEditOf(*edit));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edit->findChild<QComboBox *>("unitCombo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), lineEditOf(*edit));
 }
 
 TEST(rangeEdit, attachesToAFormsWidgets)
