@@ -65,10 +65,29 @@ struct devicePositionSettingsWidget_t::private_t {
 
     QString stationsFile;
     stationTable_t stations;
+    // The lines of the file that are no station (notes, lines of an older
+    // version or written by hand), written back as they stand.
+    QByteArray otherLines;
 
     void buildForm(QWidget *form);
-    QString enteredName() const { return stationCombo->currentText().trimmed(); }
+    QString enteredName() const { return stationsFile::stationName(stationCombo->currentText()); }
+    bool entriesHold(const stationPosition_t &station) const;
 };
+
+// A station picked into the entries reads back rounded to the digits they
+// show, and again when the notation or the unit is changed: to a
+// ten-thousandth of an arc second at worst (degrees, minutes and seconds,
+// 3 mm) and to a centimetre (or a hundredth of a foot). Closer than 0.9 of
+// these steps the entries hold the station's own position; a position typed
+// one step away or more is another place.
+bool devicePositionSettingsWidget_t::private_t::entriesHold(const stationPosition_t &station) const
+{
+    const double angleStep = 1e-4 / 3600.0 * M_PI / 180.0;
+    const double heightStep = 0.01;
+    return std::fabs(latitudeEdit->radians() - station.latitude) < 0.9 * angleStep &&
+           std::fabs(longitudeEdit->radians() - station.longitude) < 0.9 * angleStep &&
+           std::fabs(heightEdit->meters() - station.height) < 0.9 * heightStep;
+}
 
 void devicePositionSettingsWidget_t::private_t::buildForm(QWidget *form)
 {
@@ -146,6 +165,12 @@ devicePositionSettings_t devicePositionSettingsWidget_t::getSettings() const
     settings.stationName = d->enteredName();
     settings.position = zorvgeodesy::coordLLE_t::fromLonLatE(
         d->longitudeEdit->radians(), d->latitudeEdit->radians(), d->heightEdit->meters());
+    // A saved station's name stands for its saved position: typed over
+    // without a Save, the entries hold another place, which the run's report
+    // must not give that name. The run then names no station.
+    const auto station = d->stations.constFind(settings.stationName);
+    if (station != d->stations.cend() && !d->entriesHold(*station))
+        settings.stationName.clear();
     return settings;
 }
 
@@ -231,7 +256,7 @@ bool devicePositionSettingsWidget_t::loadStations()
     QString source = d->stationsFile;
     if (source == defaultFile() && !sharedFile().isEmpty() && !QFileInfo::exists(source))
         source = sharedFile();
-    if (!stationsFile::read(source, stations))
+    if (!stationsFile::read(source, stations, d->otherLines))
         return false;
     // The table is filled first: the first name listed becomes current and
     // shows its position at once. A name repeated in the file keeps its last
@@ -252,6 +277,7 @@ bool devicePositionSettingsWidget_t::loadStations()
 void devicePositionSettingsWidget_t::clearStations()
 {
     d->stations.clear();
+    d->otherLines.clear();
     d->stationCombo->clear();
 }
 
@@ -260,7 +286,7 @@ bool devicePositionSettingsWidget_t::saveStations() const
     if (d->stationsFile.isEmpty())
         return false;
     QString errorText;
-    if (!stationsFile::write(d->stationsFile, d->stations, errorText)) {
+    if (!stationsFile::write(d->stationsFile, d->otherLines, d->stations, errorText)) {
         showError(
             QStringLiteral("Failed to save stations to file\n\"%1\":\n%2").arg(d->stationsFile, errorText));
         return false;

@@ -24,6 +24,10 @@ public:
     explicit devicePositionSettingsWidget_t(QWidget *parent = nullptr);
     ~devicePositionSettingsWidget_t() override;
 
+    // The typed name and the shown position. The name of a saved station is
+    // left out while the entries hold another position than its saved one
+    // (typed over without a Save), so that a run never gives a station's
+    // name to a position that is not that station's.
     devicePositionSettings_t getSettings() const;
     // Ignored as a whole unless the position lies on the earth (latitude
     // within ±π/2, longitude within ±π) and its height is a finite number.

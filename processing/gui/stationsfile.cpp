@@ -1,6 +1,7 @@
 #include "processing/gui/stationsfile.h"
 
 #include "base/common/angleunits.h"
+#include "monitor-gui/frame/distanceedit.h"
 
 #include <QFile>
 
@@ -15,6 +16,11 @@ namespace
 {
 
 using zorvcommon::DegreesPerRadian;
+
+// MaxHeight is the Height entry's largest number.
+static_assert(quelt_common_qt_gui::distanceEdit_t::defaultWidth == 8 &&
+                  quelt_common_qt_gui::distanceEdit_t::defaultPrecision == 2,
+              "MaxHeight follows the Height entry's places");
 
 bool toFiniteNumber(const QByteArray &text, double &value)
 {
@@ -38,7 +44,10 @@ bool parseLine(const QByteArray &line, QString &name, stationPosition_t &positio
         text.chop(1);
 
     const QList<QByteArray> parts = text.split(',');
-    if (parts.size() != 4 || parts[3].isEmpty() || parts[3].size() > MaxNameLength)
+    if (parts.size() != 4)
+        return false;
+    const QString readName = stationName(QString::fromLatin1(parts[3]));
+    if (readName.isEmpty() || !nameProblem(readName).isEmpty())
         return false;
 
     double longitude = 0.0;
@@ -47,15 +56,21 @@ bool parseLine(const QByteArray &line, QString &name, stationPosition_t &positio
     if (!toFiniteNumber(parts[0], longitude) || !toFiniteNumber(parts[1], latitude) ||
         !toFiniteNumber(parts[2], height))
         return false;
-    // A position off the earth could not be shown or used as a reference.
-    if (std::fabs(latitude) > 90.0 || std::fabs(longitude) > 180.0)
+    // A position off the earth could not be shown or used as a reference; a
+    // height beyond the entry's would be shown cut.
+    if (std::fabs(latitude) > 90.0 || std::fabs(longitude) > 180.0 || std::fabs(height) > MaxHeight)
         return false;
 
-    name = QString::fromLatin1(parts[3]);
+    name = readName;
     position.latitude = latitude / DegreesPerRadian;
     position.longitude = longitude / DegreesPerRadian;
     position.height = height;
     return true;
+}
+
+QString stationName(const QString &text)
+{
+    return text.trimmed();
 }
 
 QByteArray formatLine(const QString &name, const stationPosition_t &position)
@@ -83,27 +98,36 @@ QString nameProblem(const QString &name)
     return QString();
 }
 
-bool read(const QString &fileName, stationList_t &stations)
+bool read(const QString &fileName, stationList_t &stations, QByteArray &otherLines)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
         QString name;
         stationPosition_t position;
-        if (parseLine(file.readLine(), name, position))
+        if (parseLine(line, name, position)) {
             stations.append(qMakePair(name, position));
+            continue;
+        }
+        otherLines += line;
+        // The last line may have no line end; the stations follow it.
+        if (!line.endsWith('\n'))
+            otherLines += '\n';
     }
     return true;
 }
 
-bool write(const QString &fileName, const stationTable_t &stations, QString &errorText)
+bool write(const QString &fileName, const QByteArray &otherLines, const stationTable_t &stations,
+           QString &errorText)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         errorText = file.errorString();
         return false;
     }
+    file.write(otherLines);
     for (auto it = stations.cbegin(); it != stations.cend(); ++it)
         file.write(formatLine(it.key(), it.value()));
     // Write errors of a full disk surface at the flush or the close.

@@ -31,11 +31,22 @@ namespace stationsFile
 // The longest station name, in characters, that a list can sensibly show.
 constexpr int MaxNameLength = 256;
 
+// The largest height, in metres, that the Height entry of the position form
+// shows: eight places with two decimals. A height beyond it would be shown
+// cut, and Save could never write it.
+constexpr double MaxHeight = 99999.99;
+
+// The station name that a read or typed text stands for: without the white
+// space at either end. The file, the list and the lookup of a typed name all
+// go through it, so that a name is found as it is listed.
+QString stationName(const QString &text);
+
 // Reads one line (without its line feed; a trailing carriage return is
 // dropped). False for a line that is not exactly four fields, whose first
 // three fields are not finite numbers, whose position is outside the earth's
-// ranges, or whose name is empty or longer than MaxNameLength; the outputs
-// are then untouched.
+// ranges or whose height is beyond MaxHeight, or whose name (stationName of
+// the fourth field) is empty or one that Save refuses (nameProblem); the
+// outputs are then untouched. These are the lines that Save cannot write.
 bool parseLine(const QByteArray &line, QString &name, stationPosition_t &position);
 
 // The line of one station, with its line feed.
@@ -45,13 +56,17 @@ QByteArray formatLine(const QString &name, const stationPosition_t &position);
 // name or not at all), or an empty text when it can.
 QString nameProblem(const QString &name);
 
-// Every well-formed line of the file, in file order. False when the file
-// cannot be opened for reading.
-bool read(const QString &fileName, stationList_t &stations);
+// Appends every well-formed line of the file to `stations`, in file order,
+// and every other line to `otherLines` as it stands, each with a line end.
+// False when the file cannot be opened for reading.
+bool read(const QString &fileName, stationList_t &stations, QByteArray &otherLines);
 
-// Replaces the file with the table, in table order. On failure the reason
-// is in errorText.
-bool write(const QString &fileName, const stationTable_t &stations, QString &errorText);
+// Replaces the file with `otherLines` (the lines a read did not take, kept
+// for the user, who may have written them by hand or with an older version)
+// followed by the table, in table order. On failure the reason is in
+// errorText.
+bool write(const QString &fileName, const QByteArray &otherLines, const stationTable_t &stations,
+           QString &errorText);
 
 } // namespace stationsFile
 

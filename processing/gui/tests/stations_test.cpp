@@ -1,3 +1,5 @@
+#include "monitor-gui/frame/angleedit.h"
+#include "monitor-gui/frame/distanceedit.h"
 #include "processing/core/deviceinfo.h"
 #include "processing/core/devicesettings.h"
 #include "processing/gui/devicecommonsettingsgui.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace corvel;
@@ -43,8 +46,13 @@ TEST(stationsFileTest, LinesWithFourGoodFieldsAreStations)
         {"1,2,3,Name", "Name", 2.0, 1.0, 3.0},
         {"1,2,3,Name\r\n", "Name", 2.0, 1.0, 3.0},
         {"-91.25000000,-30.50000000,12.3000,Quay 4", "Quay 4", -30.5, -91.25, 12.3},
-        {"1,2,3, spaced name ", " spaced name ", 2.0, 1.0, 3.0}, // the name is not trimmed
+        // The name as the list shows it and as a typed name is looked up.
+        {"1,2,3, spaced name ", "spaced name", 2.0, 1.0, 3.0},
+        {"1,2,3,\tTabbed\xa0", "Tabbed", 2.0, 1.0, 3.0},
         {"180,-90,0,Edge", "Edge", -90.0, 180.0, 0.0},
+        // The Height entry's largest numbers.
+        {"1,2,99999.99,Top", "Top", 2.0, 1.0, 99999.99},
+        {"1,2,-99999.9900,Deep", "Deep", 2.0, 1.0, -99999.99},
     };
     for (const lineCase_t &c : cases) {
         SCOPED_TRACE(c.line);
@@ -72,6 +80,11 @@ TEST(stationsFileTest, OtherLinesAreSkippedWithoutTouchingTheOutputs)
         "1,2,inf,Name",
         "181,2,3,Name", // off the earth
         "1,-90.5,3,Name",
+        "1,2,1e308,HugeFirst", // beyond the Height entry
+        "1,2,100000,Name",
+        "1,2,-99999.991,Name",
+        "1,2,3,  \t",   // blanks only
+        "1,2,3,Na\tme", // a name Save refuses
     };
     for (const char *line : lines) {
         SCOPED_TRACE(line);
@@ -224,6 +237,14 @@ protected:
         QTest::keyClicks(text, QString::fromLatin1(keys));
     }
 
+    // Types the keys over the whole number of the height entry.
+    static void typeHeight(devicePositionSettingsWidget_t &widget, const char *keys)
+    {
+        auto *text = widget.findChild<QWidget *>(QStringLiteral("heightEdit"))->findChild<QLineEdit *>();
+        text->selectAll();
+        QTest::keyClicks(text, QString::fromLatin1(keys));
+    }
+
     static void selectName(devicePositionSettingsWidget_t &widget, const QString &name)
     {
         combo_(widget)->setEditText(name);
@@ -331,6 +352,77 @@ TEST_F(stationsWidgetTest, ThePickedStationGoesIntoTheSettingsOfTheRun)
     EXPECT_NEAR(settings->positionSettings()->position.elevation(), 10.0, 1e-9);
 }
 
+// The first station of the file is picked at start. A run is given its name
+// only while the entries hold its saved position, as they show it (in any
+// notation or unit); typed over, the run names no station, unless the new
+// position was saved under the name.
+TEST_F(stationsWidgetTest, ARunIsGivenAStationsNameOnlyWithItsSavedPosition)
+{
+    using widget_t = devicePositionSettingsWidget_t;
+    struct runCase_t {
+        const char *what;
+        std::function<void(widget_t &)> enter;
+        const char *name;
+        double latitudeDeg;
+        double height;
+    } const cases[] = {
+        {"picked and left alone", [](widget_t &) {}, "Near60", -36.99999998, 5.5},
+        {"shown in other notations and units",
+         [](widget_t &w) {
+             w.findChild<quelt_common_qt_gui::angleEdit_t *>(QStringLiteral("latitudeEdit"))
+                 ->setFormat(quelt_common_qt::latLonFormatDegMinSec);
+             w.findChild<quelt_common_qt_gui::angleEdit_t *>(QStringLiteral("longitudeEdit"))
+                 ->setFormat(quelt_common_qt::latLonFormatDeg);
+             w.findChild<quelt_common_qt_gui::distanceEdit_t *>(QStringLiteral("heightEdit"))
+                 ->setUnit(quelt_common_qt::distanceUnitUsSurveyFoot);
+         },
+         "Near60", -36.99999998, 5.5},
+        {"latitude typed over", [](widget_t &w) { typeAngle(w, "latitudeEdit", "3650907660"); }, "",
+         -36.848461, 5.5},
+        {"height typed over", [](widget_t &w) { typeHeight(w, "73.25"); }, "", -36.99999998, 73.25},
+        {"height typed over and saved under the name",
+         [](widget_t &w) {
+             typeHeight(w, "73.25");
+             corvel_test::answerNextMessageBox(answer_t::yes);
+             press(w, "saveStationButton");
+         },
+         "Near60", -36.99999998, 73.25},
+        {"height typed over, the update declined",
+         [](widget_t &w) {
+             typeHeight(w, "73.25");
+             corvel_test::answerNextMessageBox(answer_t::no);
+             press(w, "saveStationButton");
+         },
+         "", -36.99999998, 73.25},
+        {"typed over, then picked again",
+         [](widget_t &w) {
+             typeAngle(w, "latitudeEdit", "3650907660");
+             pick(w, QStringLiteral("Near60"));
+         },
+         "Near60", -36.99999998, 5.5},
+        {"another saved station's name typed", [](widget_t &w) { selectName(w, QStringLiteral("Other")); },
+         "", -36.99999998, 5.5},
+        {"a name of no saved station typed",
+         [](widget_t &w) {
+             selectName(w, QStringLiteral("Quay 9"));
+             typeAngle(w, "latitudeEdit", "3650907660");
+         },
+         "Quay 9", -36.848461, 5.5},
+    };
+    for (const runCase_t &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("174.99999998,-36.99999998,5.5,Near60\n1,1,1,Other\n");
+        auto widget = makeWidget();
+        ASSERT_EQ(widget->getSettings().stationName, QStringLiteral("Near60"));
+        c.enter(*widget);
+        const devicePositionSettings_t settings = widget->getSettings();
+        EXPECT_EQ(settings.stationName, QString::fromLatin1(c.name));
+        EXPECT_NEAR(settings.position.latitude(), c.latitudeDeg * Deg, 1e-8 * Deg);
+        EXPECT_NEAR(settings.position.elevation(), c.height, 0.002);
+        EXPECT_TRUE(errorTexts(*widget).isEmpty());
+    }
+}
+
 TEST_F(stationsWidgetTest, AMissingFileGivesAnEmptyListWithoutAMessage)
 {
     writeFile("1,2,3,Name\n");
@@ -352,6 +444,81 @@ TEST_F(stationsWidgetTest, SavingANewStationRewritesTheFileInNameOrder)
                                         "3.00000000,3.00000000,3.0000,Charlie\n"));
     EXPECT_EQ(listed(*widget),
               QStringList({QStringLiteral("Alpha"), QStringLiteral("Charlie"), QStringLiteral("Bravo")}));
+}
+
+// Lines the reader does not take (a name from before the length limit, a
+// note, extra commas, a height the entry cannot show, a last line without
+// its line end) stay in the file as they stand, ahead of the stations, when
+// Save and Delete rewrite it; only the deleted station goes.
+TEST_F(stationsWidgetTest, LinesThatAreNoStationStayInTheFileThroughSaveAndDelete)
+{
+    const QByteArray otherLines = "1,2,3," + QByteArray(stationsFile::MaxNameLength + 1, 'n') +
+                                  "\n"
+                                  "# survey marks of the harbour\n"
+                                  "1,2,3,Extra,Commas\r\n"
+                                  "1,2,1e308,HugeFirst\n";
+    writeFile(otherLines + "174.5,-36.5,10,Alpha\n"
+                           "# last line without its line end");
+    auto widget = makeWidget();
+    ASSERT_EQ(listed(*widget), QStringList({QStringLiteral("Alpha")}));
+    const QByteArray keptLines = otherLines + "# last line without its line end\n";
+
+    enterAndPress(*widget, QStringLiteral("NewOne"), 1.0, 2.0, 3.0, "saveStationButton");
+    EXPECT_EQ(fileContent(), keptLines + "174.50000000,-36.50000000,10.0000,Alpha\n"
+                                         "2.00000000,1.00000000,3.0000,NewOne\n");
+
+    selectName(*widget, QStringLiteral("Alpha"));
+    press(*widget, "deleteStationButton");
+    EXPECT_EQ(fileContent(), keptLines + "2.00000000,1.00000000,3.0000,NewOne\n");
+    EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("NewOne")}));
+    EXPECT_TRUE(errorTexts(*widget).isEmpty());
+
+    // Another file's lines are not carried into it.
+    const QString other = dir.filePath(QStringLiteral("other.stations"));
+    widget->setStationsFile(other);
+    enterAndPress(*widget, QStringLiteral("Solo"), 1.0, 2.0, 3.0, "saveStationButton");
+    QFile written(other);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("2.00000000,1.00000000,3.0000,Solo\n"));
+}
+
+// A name with blanks around it in the file is the name the list shows, the
+// one a typed name finds: its position is applied and Delete removes it.
+TEST_F(stationsWidgetTest, ANameWithBlanksAroundItIsAppliedAndDeleted)
+{
+    writeFile(" Leading,x\n"
+              "174.5,-36.5,10, Leading\n"
+              "1,2,3,Trailing \n");
+    auto widget = makeWidget();
+    EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Leading"), QStringLiteral("Trailing")}));
+    EXPECT_EQ(widget->getSettings().stationName, QStringLiteral("Leading"));
+    expectShown(*widget, -36.5, 174.5, 10.0);
+
+    pick(*widget, QStringLiteral("Trailing"));
+    expectShown(*widget, 2.0, 1.0, 3.0);
+    selectName(*widget, QStringLiteral(" Leading "));
+    press(*widget, "deleteStationButton");
+    EXPECT_TRUE(errorTexts(*widget).isEmpty());
+    EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Trailing")}));
+    EXPECT_EQ(fileContent(), QByteArray(" Leading,x\n"
+                                        "1.00000000,2.00000000,3.0000,Trailing\n"));
+}
+
+// The file holds what Save writes: the Height entry's largest number is
+// read back, a larger one is no station.
+TEST_F(stationsWidgetTest, AHeightBeyondTheEntryIsNoStation)
+{
+    writeFile("1,2,1e308,HugeFirst\n"
+              "1,2,100000,Over\n");
+    auto widget = makeWidget();
+    EXPECT_TRUE(listed(*widget).isEmpty());
+    expectShown(*widget, 0.0, 0.0, 0.0);
+
+    enterAndPress(*widget, QStringLiteral("Top"), 1.0, 2.0, 99999.99, "saveStationButton");
+    enterAndPress(*widget, QStringLiteral("Deep"), 1.0, 2.0, -99999.99, "saveStationButton");
+    widget->setStationsFile(file);
+    EXPECT_EQ(listed(*widget), QStringList({QStringLiteral("Deep"), QStringLiteral("Top")}));
+    expectShown(*widget, 1.0, 2.0, -99999.99);
 }
 
 TEST_F(stationsWidgetTest, TheFirstSaveCreatesTheFile)

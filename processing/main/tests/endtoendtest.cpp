@@ -1019,6 +1019,80 @@ TEST_F(endToEndTest_t, TheProgressWindowStaysAboveTheMainWindowForTheWholeRun)
 // The reference of Static Known left at 0, 0: the run goes ahead as before,
 // but the Messages window says so before processing. A reference that is set
 // gets no such word.
+// The first station of the user's stations file is picked at start. With
+// its position typed over, the report names no station beside the typed
+// position; with its height changed and saved under its name, the report
+// names it with that height.
+TEST_F(endToEndTest_t, TheReportNamesAStationOnlyWithItsSavedPosition)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("userdata"))));
+    QFile stations(path(QStringLiteral("userdata/default.stations")));
+    ASSERT_TRUE(stations.open(QIODevice::WriteOnly));
+    stations.write("174.99999998,-36.99999998,5.5000,Near60\n");
+    stations.close();
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 60);
+    openWindow();
+    chooseInput(input);
+    enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
+    // The device's settings widget is shown once the event loop runs.
+    QCoreApplication::processEvents();
+    auto *position = m_window->findChild<corvel::devicePositionSettingsWidget_t *>();
+    ASSERT_NE(position, nullptr);
+    auto *station = position->findChild<QComboBox *>(QStringLiteral("stationCombo"));
+    ASSERT_EQ(station->currentText(), QStringLiteral("Near60"));
+    const auto typeOver = [position](const char *entry, const char *keys) {
+        auto *text = position->findChild<QWidget *>(QLatin1String(entry))->findChild<QLineEdit *>();
+        text->selectAll();
+        QTest::keyClicks(text, QString::fromLatin1(keys));
+    };
+    const auto runAndReadReport = [this](bool replacing) {
+        m_messages.clear();
+        pressProcessData();
+        if (replacing) {
+            corvel::overwriteConfirmDialog_t *question = waitForOverwriteQuestion();
+            EXPECT_NE(question, nullptr);
+            if (question)
+                question->accept();
+        }
+        EXPECT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
+            << m_messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(waitFor([]() { return visibleWindow<corvel::dlgGraphs_t>() != nullptr; }));
+        finishGraphs();
+        return readLines(path(QStringLiteral("run.stat")));
+    };
+    const auto reference = [](const QStringList &report, const char *name) {
+        return reportValue(report, QStringLiteral("Reference Position"), QLatin1String(name));
+    };
+
+    typeOver("latitudeEdit", "-3650907660");
+    typeOver("longitudeEdit", "17445800160");
+    typeOver("heightEdit", "73.25");
+    QStringList report = runAndReadReport(false);
+    EXPECT_TRUE(report.contains(QStringLiteral("\tStation: ")))
+        << report.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(reference(report, "Latitude"), QStringLiteral("-36.84846100"));
+    EXPECT_EQ(reference(report, "Longitude"), QStringLiteral("174.76333600"));
+    EXPECT_EQ(reference(report, "Height"), QStringLiteral("73.250"));
+
+    // Picked again, its height changed and saved under its name.
+    station->showPopup();
+    QAbstractItemView *list = station->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(station->model()->index(0, 0)).center());
+    typeOver("heightEdit", "73.25");
+    corvel_test::answerNextMessageBox(QMessageBox::Yes);
+    position->findChild<QPushButton *>(QStringLiteral("saveStationButton"))->click();
+    ASSERT_TRUE(stations.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stations.readAll(), QByteArray("174.99999998,-36.99999998,73.2500,Near60\n"));
+    report = runAndReadReport(true);
+    EXPECT_EQ(reference(report, "Station"), QStringLiteral("Near60"));
+    EXPECT_EQ(reference(report, "Latitude"), QStringLiteral("-36.99999998"));
+    EXPECT_EQ(reference(report, "Longitude"), QStringLiteral("174.99999998"));
+    EXPECT_EQ(reference(report, "Height"), QStringLiteral("73.250"));
+}
+
 TEST_F(endToEndTest_t, AStaticKnownReferenceLeftAtZeroIsNamedBeforeProcessing)
 {
     const QString warning = QStringLiteral(
