@@ -75,11 +75,12 @@ struct devicePositionSettingsWidget_t::private_t {
 };
 
 // A station picked into the entries reads back rounded to the digits they
-// show, and again when the notation or the unit is changed: to a
-// ten-thousandth of an arc second at worst (degrees, minutes and seconds,
-// 3 mm) and to a centimetre (or a hundredth of a foot). Closer than 0.9 of
-// these steps the entries hold the station's own position; a position typed
-// one step away or more is another place.
+// show, and once more when the notation or the unit is changed: by less than
+// a ten-thousandth of an arc second (the step of degrees, minutes and
+// seconds, 3 mm on the ground) and less than a centimetre (the step of the
+// height in metres; a hundredth of a foot is less). Within 0.9 of these
+// steps the entries hold the station's own position; a position typed
+// farther away is another place.
 bool devicePositionSettingsWidget_t::private_t::entriesHold(const stationPosition_t &station) const
 {
     const double angleStep = 1e-4 / 3600.0 * M_PI / 180.0;

@@ -400,6 +400,10 @@ TEST_F(stationsWidgetTest, ARunIsGivenAStationsNameOnlyWithItsSavedPosition)
              pick(w, QStringLiteral("Near60"));
          },
          "Near60", -36.99999998, 5.5},
+        {"its name typed again with blanks around it",
+         [](widget_t &w) { selectName(w, QStringLiteral(" Near60\t")); }, "Near60", -36.99999998, 5.5},
+        {"the next station picked with the arrow key",
+         [](widget_t &w) { QTest::keyClick(combo_(w), Qt::Key_Down); }, "Other", 1.0, 1.0},
         {"another saved station's name typed", [](widget_t &w) { selectName(w, QStringLiteral("Other")); },
          "", -36.99999998, 5.5},
         {"a name of no saved station typed",
