@@ -3,6 +3,7 @@
 #include "base/common/angleunits.h"
 #include "base/common/calendar.h"
 #include "base/common/degreesminutes.h"
+#include "base/common/gpsepoch.h"
 #include "base/common/receivervalues.h"
 #include "decoding/framework/ggamsg.h"
 #include "decoding/framework/gpstime.h"
@@ -502,12 +503,15 @@ void yorraDevice_t::decodeLbandStatus(const yorra::msg_t &msg)
 void yorraDevice_t::decodeDiagnostics(const yorra::msg_t &msg)
 {
     const yorra::msg_a2da_t diag(msg);
+    // A time of week lies within the week: a damaged one ("1e12") would
+    // name another century and move the tracked week.
     double weekSeconds;
-    if (!diag.get_field(0, weekSeconds))
+    if (!diag.get_field(0, weekSeconds) ||
+        !(weekSeconds >= 0.0 && weekSeconds < zorvcommon::SecondsPerGpsWeek))
         return;
     const double unixTime = timeContext().gpsWeekSecondsToUnix(weekSeconds);
-    if (unixTime == 0.0)
-        return; // no GPS week known yet
+    if (!zorvcommon::isReceiverUnixTime(unixTime))
+        return; // no GPS week known yet (0), or none of the receiver years
     const double time = roundEpochTime(unixTime);
 
     // clang-format off

@@ -638,6 +638,22 @@ TEST(yorraDevice, diagnosticsNeedTheGpsWeekOfABinaryMessage)
         << "only the PVT1B without the Diagnostic output";
 }
 
+// A time of week outside the week (a damaged field) stamps no A2DA and moves
+// the tracked week for none of the A2DA that follow.
+TEST(yorraDevice, diagnosticsOfATimeOutsideTheWeekGiveNothing)
+{
+    char body[200];
+    recordingWriter_t w;
+    w.binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode());
+    for (double weekSeconds : {1.0e12, -1.0, 604800.0, 1.0e15})
+        w.textFrame("A2DA", a2daBody(weekSeconds, body, sizeof body));
+    w.textFrame("A2DA", a2daBody(3 * 86400.0 + 1, body, sizeof body));
+    const std::vector<emission_t> values =
+        only(decode(w.bytes(), {OutputTypeDiagnostic}).emissions, emission_t::Data);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0].time, wednesdayUnix + 1);
+}
+
 TEST(yorraDevice, gpsAlmanacSetsTheLeapSeconds)
 {
     gpsAlm1bPayload_t almanac;
