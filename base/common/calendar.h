@@ -39,6 +39,24 @@ constexpr bool isReceiverYear(unsigned year)
     return year >= FirstReceiverYear && year <= LastReceiverYear;
 }
 
+// Days from 1970-01-01 to 1 January of a year from 1970 on.
+constexpr long daysToNewYear(unsigned year)
+{
+    long days = 0;
+    for (unsigned y = 1970; y < year; ++y)
+        days += isLeapYear(y) ? 366 : 365;
+    return days;
+}
+
+// A Unix time (seconds, UTC) whose date lies in the receiver years. A time
+// made from a damaged GPS week (65535 names a day in 3236) lies outside.
+constexpr double FirstReceiverUnixTime = daysToNewYear(FirstReceiverYear) * 86400.0;
+constexpr double EndOfReceiverUnixTime = daysToNewYear(LastReceiverYear + 1) * 86400.0;
+constexpr bool isReceiverUnixTime(double seconds)
+{
+    return seconds >= FirstReceiverUnixTime && seconds < EndOfReceiverUnixTime;
+}
+
 // A receiver writes a time of day as "hhmmss" with optional decimals of the
 // seconds: exactly six digits before the decimal point. Five ("12345") would
 // otherwise read as 12:34:05.

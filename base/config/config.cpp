@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 #include <utility>
 
 namespace zorvconfig
@@ -93,13 +94,25 @@ bool config_t::read(const std::string &filename)
     std::ifstream in(filename, std::ios::in | std::ios::binary);
     if (!in)
         return false;
+    // The entries' places by name for this read only: a search from the
+    // first entry per line would make a file of many keys take quadratic
+    // time. The merge is setValue's: an existing name takes the new value in
+    // its place, a new one is appended.
+    std::unordered_map<std::string, std::size_t> places;
+    places.reserve(d->entries.size());
+    for (std::size_t i = 0; i < d->entries.size(); ++i)
+        places.emplace(d->entries[i].first, i);
     std::string line;
     while (std::getline(in, line)) {
         // Files written on Windows end their lines with CR LF.
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const entry_t entry = parseLine(line);
-        setValue(entry.first, entry.second);
+        entry_t entry = parseLine(line);
+        const auto [place, isNew] = places.emplace(entry.first, d->entries.size());
+        if (isNew)
+            d->entries.push_back(std::move(entry));
+        else
+            d->entries[place->second].second = std::move(entry.second);
     }
     return true;
 }

@@ -196,10 +196,13 @@ const nmeaField_t *nmeaFormat_t::field(unsigned index) const
 namespace
 {
 
-// Random bytes hold lines that begin with "$" often enough, and a sentence
-// without a checksum passes the check: only a few lines that read as real
-// sentences, checksum and all, make a log.
+// Random bytes hold lines that begin with "$" often enough: only a few lines
+// that have the whole shape of a sentence make a log. The checksum is
+// optional for most sentences, so a line without one counts too.
 const unsigned MinimumBareLfSentences = 3;
+
+// The characters of an address field after its "$" or "!" ("GPGGA").
+const std::size_t SentenceAddressLength = 5;
 
 // NMEA 0183 sentences are printable ASCII throughout.
 bool isPrintable(const char *text, std::size_t length)
@@ -211,9 +214,23 @@ bool isPrintable(const char *text, std::size_t length)
     return true;
 }
 
-bool endsInChecksum(const char *text, std::size_t length)
+bool isAddressCharacter(char c)
 {
-    return length >= 4 && text[length - 3] == '*';
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// A line (without its line end) shaped as a sentence: "$" or "!", an address
+// of five capitals and digits, a comma, and printable ASCII to its end.
+bool hasSentenceShape(const char *line, std::size_t length)
+{
+    const std::size_t comma = 1 + SentenceAddressLength;
+    if (length <= comma || (line[0] != '$' && line[0] != '!') || line[comma] != ',')
+        return false;
+    for (std::size_t i = 1; i < comma; ++i) {
+        if (!isAddressCharacter(line[i]))
+            return false;
+    }
+    return isPrintable(line, length);
 }
 
 } // namespace
@@ -235,7 +252,8 @@ bool hasOnlyBareLfSentences(const char *data, std::size_t size)
             if (line[length - 1] == '\r') {
                 if (isPrintable(line, length - 1) && sentence.init(line, unsigned(length + 1)))
                     return false;
-            } else if (isPrintable(line, length) && endsInChecksum(line, length)) {
+            } else if (hasSentenceShape(line, length)) {
+                // init() checks a checksum where there is one.
                 withCrLf.assign(line, length);
                 withCrLf += "\r\n";
                 if (sentence.init(withCrLf.data(), unsigned(withCrLf.size())))

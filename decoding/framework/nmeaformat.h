@@ -78,8 +78,10 @@ private:
 // init() would take with CR LF, and no sentence that init() takes as it
 // stands: a log written with Unix line ends, which the check refuses whole.
 // Only lines that end within the text and read as sentences count: printable
-// ASCII, and for those ending in LF a checksum that matches; at least three
-// of them, so that random bytes are never taken for such a log.
+// ASCII, and for those ending in LF the shape of a sentence ("$" or "!", an
+// address of five capitals and digits, a comma) and a checksum that matches
+// where there is one; at least three of them, so that random bytes are never
+// taken for such a log.
 bool hasOnlyBareLfSentences(const char *data, std::size_t size);
 
 } // namespace quelt

@@ -98,6 +98,24 @@ bool nmeaMsg_t::decodeDilutionOfPrecisionAt(unsigned index, double &dop) const
     return decodeAccepted(index, zorvcommon::isDilutionOfPrecision, dop);
 }
 
+bool nmeaMsg_t::decodeUnitVarianceAt(unsigned index, double &variance) const
+{
+    return decodeAccepted(index, zorvcommon::isUnitVariance, variance);
+}
+
+bool nmeaMsg_t::decodeErrorAt(unsigned index, double &metres) const
+{
+    return decodeAccepted(index, zorvcommon::isReceiverError, metres);
+}
+
+bool nmeaMsg_t::decodeErrorOrientationAt(unsigned index, double &radians) const
+{
+    // The limit is one of the field's degrees, checked before conversion.
+    double degrees = 0.0;
+    return decodeField(index, degrees) && zorvcommon::isErrorEllipseOrientation(degrees) &&
+           decodeRadians(index, radians);
+}
+
 bool nmeaMsg_t::decodeWithUnit(unsigned index, const char *unit, double factor, double &value) const
 {
     const nmeaField_t *unitField = field(index + 1);

@@ -53,13 +53,15 @@ public:
     unsigned capabilities() const override { return hasTimeOfDay; }
     bool decodeTimeOfDay(timeOfDay_t &time) const override { return decodeTimeAt(1, time); }
 
-    bool decodeRangeRms(double &value) const { return decodeField(2, value); }
-    bool decodeSemiMajor(double &value) const { return decodeField(3, value); }
-    bool decodeSemiMinor(double &value) const { return decodeField(4, value); }
-    bool decodeOrientation(double &radians) const { return decodeRadians(5, radians); }
-    bool decodeLatitudeError(double &value) const { return decodeField(6, value); }
-    bool decodeLongitudeError(double &value) const { return decodeField(7, value); }
-    bool decodeAltitudeError(double &value) const { return decodeField(8, value); }
+    // Errors in metres within 100,000 km and an orientation of at most a
+    // turn either way: a damaged field ("1e308") reads as missing.
+    bool decodeRangeRms(double &value) const { return decodeErrorAt(2, value); }
+    bool decodeSemiMajor(double &value) const { return decodeErrorAt(3, value); }
+    bool decodeSemiMinor(double &value) const { return decodeErrorAt(4, value); }
+    bool decodeOrientation(double &radians) const { return decodeErrorOrientationAt(5, radians); }
+    bool decodeLatitudeError(double &value) const { return decodeErrorAt(6, value); }
+    bool decodeLongitudeError(double &value) const { return decodeErrorAt(7, value); }
+    bool decodeAltitudeError(double &value) const { return decodeErrorAt(8, value); }
 
 protected:
     gstFields_t(nmeaMsgType_t type, const nmeaFormat_t &format) : nmeaMsg_t(type, format) {}
@@ -80,6 +82,9 @@ public:
     explicit pnctGstMsg_t(const nmeaFormat_t &format) : gstFields_t(PNCTGST, format) {}
     ~pnctGstMsg_t() override;
 
+    // The receivers write their unit variance in the range RMS field: a
+    // variance from 0 to a million.
+    bool decodeUnitVariance(double &value) const { return decodeUnitVarianceAt(2, value); }
     bool decodeFtest(unsigned &value) const { return decodeField(9, value); }
 };
 

@@ -364,7 +364,7 @@ void device_t::decode(const quelt::pnctGstMsg_t &msg)
         return;
     dataValues_t values;
     double value;
-    if (msg.decodeRangeRms(value))
+    if (msg.decodeUnitVariance(value))
         values[ValueQcUnitVariance] = value;
     if (msg.decodeSemiMajor(value))
         values[ValueQcSemiMajor] = value;

@@ -1,6 +1,10 @@
 #include "processing/device-plugin/yorradevice.h"
 
 #include "base/common/angleunits.h"
+#include "base/common/calendar.h"
+#include "base/common/degreesminutes.h"
+#include "base/common/gpsepoch.h"
+#include "base/common/receivervalues.h"
 #include "decoding/framework/ggamsg.h"
 #include "decoding/framework/gpstime.h"
 #include "decoding/framework/nmeaformat.h"
@@ -93,6 +97,15 @@ const std::size_t channelBlockHeaderLen = 4;
 const std::size_t channelSignalLen = 6;
 const double channelCn0Scale = 0.25;
 const std::size_t almanacGpsUtcOffset = 824;
+
+// A PVT1B position on the earth: latitude and longitude within their axes'
+// limits, the height within the heights a receiver reports.
+bool isReceiverPosition(const yorra::msg_pvt1b_t &pvt)
+{
+    return std::fabs(pvt.latitude() * DegreesPerRadian) <= zorvcommon::ReceiverLatitude.limitDegrees &&
+           std::fabs(pvt.longitude() * DegreesPerRadian) <= zorvcommon::ReceiverLongitude.limitDegrees &&
+           zorvcommon::isReceiverHeight(pvt.ellipsoidal_height());
+}
 
 } // namespace
 
@@ -205,13 +218,18 @@ void yorraDevice_t::dispatchMessage(const yorra::msg_t &msg)
     }
 }
 
-double yorraDevice_t::stampBinary(const yorra::bin_msg_t &msg)
+bool yorraDevice_t::stampBinary(const yorra::bin_msg_t &msg, double &time)
 {
-    const double time =
-        roundEpochTime(timeContext().gpsTimeToUnix(quelt::gpsTime_t(msg.gps_week(), msg.gps_week_sec())));
-    setStreamTime(time);
-    timeContext().setGpsTime(quelt::gpsTime_t(msg.gps_week(), msg.gps_week_sec()));
-    return time;
+    const quelt::gpsTime_t gpsTime(msg.gps_week(), msg.gps_week_sec());
+    const double stamp = roundEpochTime(timeContext().gpsTimeToUnix(gpsTime));
+    // A damaged week (65535 names a day in 3236) dates nothing: neither the
+    // message nor the sentences that follow it.
+    if (!zorvcommon::isReceiverUnixTime(stamp))
+        return false;
+    setStreamTime(stamp);
+    timeContext().setGpsTime(gpsTime);
+    time = stamp;
+    return true;
 }
 
 void yorraDevice_t::decodePvt(const yorra::msg_t &msg)
@@ -219,7 +237,14 @@ void yorraDevice_t::decodePvt(const yorra::msg_t &msg)
     const yorra::msg_pvt1b_t pvt(msg);
     if (!pvt.is_valid())
         return;
-    const double time = stampBinary(pvt);
+    // A position off the earth (a 36-bit latitude reaches 291 degrees) is a
+    // damaged frame that passed its CRC: it gives no epoch, as a GGA of such
+    // a position gives none of it.
+    if (pvt.is_nav_valid() && !isReceiverPosition(pvt))
+        return;
+    double time;
+    if (!stampBinary(pvt, time))
+        return;
     const outputFlags_t &flags = outputFlags();
     dataValues_t values;
     satDataValues_t satValues;
@@ -309,15 +334,25 @@ void yorraDevice_t::decodePseudorangeStats(const yorra::msg_t &msg)
     const yorra::msg_pseudorangestatsb_t stats(msg);
     if (!stats.is_valid())
         return;
-    const double time = stampBinary(stats);
+    double time;
+    if (!stampBinary(stats, time))
+        return;
+    // Seven doubles that a damaged frame may fill with any number: each one
+    // counts only within what a receiver can report.
     dataValues_t values;
-    values[ValueRms] = stats.nav_range_rms();
-    values[ValueSemiMajor] = stats.stddev_semi_major_error();
-    values[ValueSemiMinor] = stats.stddev_semi_minor_error();
-    values[ValueOrientation] = stats.semi_major_orient() * DegreesPerRadian;
-    values[ValueSdLatError] = stats.stddev_lat_error();
-    values[ValueSdLonError] = stats.stddev_lon_error();
-    values[ValueSdAltError] = stats.stddev_alt_error();
+    const auto putError = [&values](int id, double metres) {
+        if (zorvcommon::isReceiverError(metres))
+            values[id] = metres;
+    };
+    putError(ValueRms, stats.nav_range_rms());
+    putError(ValueSemiMajor, stats.stddev_semi_major_error());
+    putError(ValueSemiMinor, stats.stddev_semi_minor_error());
+    const double orientation = stats.semi_major_orient() * DegreesPerRadian;
+    if (zorvcommon::isErrorEllipseOrientation(orientation))
+        values[ValueOrientation] = orientation;
+    putError(ValueSdLatError, stats.stddev_lat_error());
+    putError(ValueSdLonError, stats.stddev_lon_error());
+    putError(ValueSdAltError, stats.stddev_alt_error());
     emitData(time, values);
 }
 
@@ -326,7 +361,9 @@ void yorraDevice_t::decodeChannelStatus(const yorra::msg_t &msg)
     const yorra::msg_chnlstatus1b_t status(msg);
     if (!status.is_valid())
         return;
-    const double time = stampBinary(status);
+    double time;
+    if (!stampBinary(status, time))
+        return;
     const outputFlags_t &flags = outputFlags();
     const unsigned char *payload = status.bin_body();
     const std::size_t length = status.bin_len();
@@ -398,7 +435,9 @@ void yorraDevice_t::decodeCorrSatList(const yorra::msg_t &msg)
     const yorra::msg_sf_sat_list_1b_t list(msg);
     if (!list.is_valid())
         return;
-    const double time = stampBinary(list);
+    double time;
+    if (!stampBinary(list, time))
+        return;
     corrSatCache_t &cache = d->corrSats;
     cache.clear();
     cache.setTimestamp(time);
@@ -424,7 +463,9 @@ void yorraDevice_t::decodeLbandStatus(const yorra::msg_t &msg)
     const yorra::msg_sfstatus1b_t status(msg);
     if (!status.is_valid())
         return;
-    const double time = stampBinary(status);
+    double time;
+    if (!stampBinary(status, time))
+        return;
     const unsigned char *payload = status.bin_body();
     const std::size_t length = status.bin_len();
     const std::size_t blockLen = yorra::msg_sfstatus1b_t::BLOCK_LEN;
@@ -462,12 +503,15 @@ void yorraDevice_t::decodeLbandStatus(const yorra::msg_t &msg)
 void yorraDevice_t::decodeDiagnostics(const yorra::msg_t &msg)
 {
     const yorra::msg_a2da_t diag(msg);
+    // A time of week lies within the week: a damaged one ("1e12") would
+    // name another century and move the tracked week.
     double weekSeconds;
-    if (!diag.get_field(0, weekSeconds))
+    if (!diag.get_field(0, weekSeconds) ||
+        !(weekSeconds >= 0.0 && weekSeconds < zorvcommon::SecondsPerGpsWeek))
         return;
     const double unixTime = timeContext().gpsWeekSecondsToUnix(weekSeconds);
-    if (unixTime == 0.0)
-        return; // no GPS week known yet
+    if (!zorvcommon::isReceiverUnixTime(unixTime))
+        return; // no GPS week known yet (0), or none of the receiver years
     const double time = roundEpochTime(unixTime);
 
     // clang-format off

@@ -101,6 +101,26 @@ bool nmea_t::dilutionOfPrecision(double &out, unsigned index) const
     return true;
 }
 
+bool nmea_t::error(double &out, unsigned index) const
+{
+    if (!tokens().value(out, index) || !zorvcommon::isReceiverError(out)) {
+        out = 0;
+        return false;
+    }
+    return true;
+}
+
+bool nmea_t::errorOrientation(double &out, unsigned index) const
+{
+    double degrees = 0;
+    if (!tokens().value(degrees, index) || !zorvcommon::isErrorEllipseOrientation(degrees)) {
+        out = 0;
+        return false;
+    }
+    out = degrees * DEGREES_TO_RADIANS;
+    return true;
+}
+
 bool nmea_t::eastWest(double &out, unsigned valueIndex, unsigned directionIndex) const
 {
     if (is(directionIndex, 'E'))

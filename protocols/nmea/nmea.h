@@ -47,10 +47,14 @@ protected:
     // A number token whose unit token is exactly the unit given; the number
     // is multiplied by the factor. 0 and false otherwise.
     bool withUnit(double &out, unsigned valueIndex, unsigned unitIndex, char unit, double factor = 1.0) const;
-    // A height in metres (unit token exactly "M") within 100,000 km, and a
-    // dilution of precision that is not negative; 0 and false otherwise.
+    // A height in metres (unit token exactly "M") within 100,000 km, a
+    // dilution of precision from 0 to a million, an error statistic in
+    // metres within 100,000 km and an error ellipse's orientation of at most
+    // a turn either way (degrees, as radians); 0 and false otherwise.
     bool heightWithUnit(double &out, unsigned valueIndex, unsigned unitIndex) const;
     bool dilutionOfPrecision(double &out, unsigned index) const;
+    bool error(double &out, unsigned index) const;
+    bool errorOrientation(double &out, unsigned index) const;
     // Degrees with a direction token "E" (positive) or "W" (negative), as
     // radians; 0 and false otherwise.
     bool eastWest(double &out, unsigned valueIndex, unsigned directionIndex) const;

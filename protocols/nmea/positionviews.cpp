@@ -172,37 +172,37 @@ bool gst_t::tstamp(double &out) const
 
 bool gst_t::rms_dev(double &out) const
 {
-    return tokens().value(out, 2);
+    return error(out, 2);
 }
 
 bool gst_t::semi_major_dev(double &out) const
 {
-    return tokens().value(out, 3);
+    return error(out, 3);
 }
 
 bool gst_t::semi_minor_dev(double &out) const
 {
-    return tokens().value(out, 4);
+    return error(out, 4);
 }
 
 bool gst_t::semi_major_orientation(double &out) const
 {
-    return radians(out, 5);
+    return errorOrientation(out, 5);
 }
 
 bool gst_t::latitude_error_dev(double &out) const
 {
-    return tokens().value(out, 6);
+    return error(out, 6);
 }
 
 bool gst_t::longitude_error_dev(double &out) const
 {
-    return tokens().value(out, 7);
+    return error(out, 7);
 }
 
 bool gst_t::altitude_error_dev(double &out) const
 {
-    return tokens().value(out, 8);
+    return error(out, 8);
 }
 
 // gsv_t

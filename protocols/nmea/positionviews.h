@@ -107,6 +107,8 @@ public:
 
     bool timeofday(double &out) const;
     bool tstamp(double &out) const;
+    // Errors in metres within 100,000 km, the orientation within a turn
+    // either way; 0 and false for a damaged field ("1e308").
     bool rms_dev(double &out) const;
     bool semi_major_dev(double &out) const;
     bool semi_minor_dev(double &out) const;

@@ -2,6 +2,7 @@
 // program or for benchmarks.
 //
 //   make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--damage-every N]
+//                      [--impossible-every N]
 
 #include "tools/sample-recording/samplerecording.h"
 
@@ -17,10 +18,14 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--damage-every N]\n"
-                 "  --epochs N        epochs of one second (default 3600)\n"
-                 "  --size-mb M       write epochs until the file holds M megabytes\n"
-                 "  --seed S          seed of the position noise (default 1)\n"
-                 "  --damage-every N  one damaged frame every N epochs (default 307, 0 for none)\n");
+                 "                          [--impossible-every N]\n"
+                 "  --epochs N            epochs of one second (default 3600)\n"
+                 "  --size-mb M           write epochs until the file holds M megabytes\n"
+                 "  --seed S              seed of the position noise (default 1)\n"
+                 "  --damage-every N      one damaged frame every N epochs (default 307, 0 for none)\n"
+                 "  --impossible-every N  every N epochs a PVT1B with a valid CRC but a latitude,\n"
+                 "                        longitude, height or GPS week no receiver reports\n"
+                 "                        (default 0, none)\n");
     return 2;
 }
 
@@ -41,7 +46,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         unsigned long value = 0;
-        if ((arg == "--epochs" || arg == "--size-mb" || arg == "--seed" || arg == "--damage-every") &&
+        if ((arg == "--epochs" || arg == "--size-mb" || arg == "--seed" || arg == "--damage-every" ||
+             arg == "--impossible-every") &&
             i + 1 < argc) {
             if (!readNumber(argv[++i], value))
                 return usage();
@@ -51,8 +57,10 @@ int main(int argc, char **argv)
                 sizeMb = value;
             else if (arg == "--seed")
                 config.seed = static_cast<unsigned>(value);
-            else
+            else if (arg == "--damage-every")
                 config.damagedFrameInterval = static_cast<unsigned>(value);
+            else
+                config.impossibleFieldInterval = static_cast<unsigned>(value);
         } else if (!arg.empty() && arg[0] != '-' && output.empty()) {
             output = arg;
         } else {
@@ -71,5 +79,7 @@ int main(int argc, char **argv)
     std::printf("%s: %u epochs (%u with a position), %u damaged frames, %llu bytes\n", output.c_str(),
                 summary.epochs, summary.epochsWithFix, summary.damagedFrames,
                 static_cast<unsigned long long>(summary.bytes));
+    if (summary.impossibleFieldFrames > 0)
+        std::printf("%u PVT1B frames with an impossible field\n", summary.impossibleFieldFrames);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "decoding/receiver/testsupport/payloads.h"
 #include "decoding/receiver/testsupport/recordingwriter.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -98,7 +99,33 @@ std::string nmeaAngle(double degrees, int degreeDigits, char positive, char nega
                   degrees < 0 ? negative : positive);
 }
 
+// A field of a PVT1B that no receiver can report, chosen by `turn`, put
+// into the payload or the header of the frame.
+void putImpossibleField(unsigned turn, pvt1bPayload_t &pvt, binaryHeader_t &header)
+{
+    switch (turn % 4) {
+    case 0: // the largest 36-bit count: 291.27 degrees
+        pvt.latitude = (std::int64_t(1) << 35) - 1;
+        break;
+    case 1:
+        pvt.longitude = pvt1bPayload_t::angleCount(200.0);
+        break;
+    case 2:
+        pvt.ellipsoidalHeightMm = INT32_MIN;
+        break;
+    default: // a day in 3236
+        header.gpsWeek = 65535;
+        break;
+    }
+}
+
 } // namespace
+
+bool sampleRecording_t::hasImpossibleField(unsigned index) const
+{
+    const unsigned interval = config_.impossibleFieldInterval;
+    return interval != 0 && index >= config_.epochsWithoutFix && index % interval == interval / 2;
+}
 
 sampleRecording_t::sampleRecording_t(const sampleConfig_t &config)
     : config_(config), random_(0x9E3779B97F4A7C15ull ^ config.seed)
@@ -219,7 +246,14 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
         }
         pvt.satUse = {{gpsUsed, gpsUsed}, {glonassUsed, glonassUsed}};
     }
-    binaryFrame("PVT1B", header, pvt.encode());
+    if (hasImpossibleField(index)) {
+        binaryHeader_t damagedHeader = header;
+        putImpossibleField(index / c.impossibleFieldInterval, pvt, damagedHeader);
+        ++summary.impossibleFieldFrames;
+        binaryFrame("PVT1B", damagedHeader, pvt.encode());
+    } else {
+        binaryFrame("PVT1B", header, pvt.encode());
+    }
 
     if (fix) {
         pseudorangeStatsPayload_t stats;

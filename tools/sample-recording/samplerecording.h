@@ -32,12 +32,19 @@ struct sampleConfig_t {
     // A2DA diagnostics frame (which has a time of week but no week).
     unsigned lostBinaryFirst = 0;
     unsigned lostBinaryEpochs = 0;
+    // Every this many epochs (0 for none), the epoch's PVT1B carries a field
+    // no receiver can report, with a CRC that matches: in turn a latitude of
+    // 291 degrees (the largest 36-bit count), a longitude of 200 degrees
+    // east, the lowest 32-bit height (-2147 km) and GPS week 65535 (a day in
+    // 3236). The rest of the recording keeps its bytes.
+    unsigned impossibleFieldInterval = 0;
 };
 
 struct sampleSummary_t {
     unsigned epochs = 0;
     unsigned epochsWithFix = 0;
     unsigned damagedFrames = 0;
+    unsigned impossibleFieldFrames = 0;
     std::uint64_t bytes = 0;
     double firstEpochTime = 0;
     double lastEpochTime = 0;
@@ -64,6 +71,10 @@ public:
     // epochs as it takes to reach that size. False when the file cannot be
     // written.
     bool write(const std::string &path, sampleSummary_t &summary, std::uint64_t minBytes = 0);
+
+    // Whether epoch `index` gets a PVT1B with a field no receiver can report
+    // (only epochs with a position do).
+    bool hasImpossibleField(unsigned index) const;
 
 private:
     std::string damagedFrame(unsigned index, double epochTime, sampleSummary_t &summary);

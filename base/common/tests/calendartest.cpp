@@ -51,6 +51,24 @@ TEST(Calendar, YearsOfAReceiverDate)
         EXPECT_EQ(isReceiverYear(c.year), c.ok) << c.year;
 }
 
+// Unix times of the receiver years: 1980-01-01 00:00:00 to 2099-12-31
+// 23:59:59.999; a GPS week of 65535 (3236) and NaN lie outside.
+TEST(Calendar, UnixTimesOfTheReceiverYears)
+{
+    static_assert(FirstReceiverUnixTime == 315532800.0, "1980-01-01");
+    static_assert(EndOfReceiverUnixTime == 4102444800.0, "2100-01-01");
+    const struct {
+        double seconds;
+        bool ok;
+    } cases[] = {
+        {0.0, false},           {315532799.999, false}, {315532800.0, true},
+        {1710027000.0, true},   {4102444799.999, true}, {4102444800.0, false},
+        {40973241299.0, false}, {-1.0, false},          {std::nan(""), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isReceiverUnixTime(c.seconds), c.ok) << std::fixed << c.seconds;
+}
+
 // A second of 60 only at 23:59:60, and on a given day only at the end of
 // 30 June or 31 December.
 TEST(Calendar, LeapSecondsOnlyWhereTheyAreInserted)

@@ -125,6 +125,55 @@ TEST_F(ConfigFile, ReadingMergesIntoPresentEntries)
     EXPECT_EQ(entriesOf(config), expected);
 }
 
+// A settings file of 200,000 keys reads whole, in file order, by the same
+// rules as a small one: a name set twice keeps the place of its first line
+// and the value of its second, every comment and malformed line merges into
+// one comment entry at the first one's place with the last one's text, and
+// names present before the read keep their places. Written back, the file is
+// compared whole (a look-up per name would take as long as the old reader).
+TEST_F(ConfigFile, AFileOfManyKeysReadsWholeByTheSameRules)
+{
+    const int keys = 200000;
+    const auto name = [](int i) { return "key" + std::to_string(i); };
+    std::string file = "#first comment\n";
+    for (int i = 0; i < keys; ++i) {
+        file += name(i) + "='" + std::to_string(i) + "'\n";
+        if (i % 1000 == 999)
+            file += "a malformed line " + std::to_string(i) + "\n";
+        if (i % 997 == 0 && i >= 10)
+            file += name(i - 10) + "='again " + std::to_string(i) + "'\n";
+    }
+    file += "#last comment\n";
+
+    config_t config;
+    config.set("key5", std::string("before"));
+    config.set("kept", std::string("yes"));
+    ASSERT_TRUE(config.read(fileWith(file, "many.cfg")));
+    ASSERT_TRUE(config.write(path("out.cfg")));
+
+    std::string expected = "key5='5'\nkept='yes'\n#last comment\n";
+    for (int i = 0; i < keys; ++i) {
+        if (i == 5)
+            continue;
+        const int again = i + 10;
+        const std::string value =
+            again % 997 == 0 && again < keys ? "again " + std::to_string(again) : std::to_string(i);
+        expected += name(i) + "='" + value + "'\n";
+    }
+    EXPECT_TRUE(contentsOf(path("out.cfg")) == expected) << "the settings written back differ";
+    EXPECT_EQ(config.getNames().size(), std::size_t(keys + 2));
+    std::string value;
+    EXPECT_TRUE(config.get(name(keys - 1), value));
+    EXPECT_EQ(value, std::to_string(keys - 1));
+    EXPECT_TRUE(config.get(name(987), value));
+    EXPECT_EQ(value, "again 997");
+
+    // Read again over itself: nothing changes.
+    ASSERT_TRUE(config.read(path("many.cfg")));
+    ASSERT_TRUE(config.write(path("again.cfg")));
+    EXPECT_TRUE(contentsOf(path("again.cfg")) == expected) << "a second read changed the entries";
+}
+
 TEST_F(ConfigFile, UnopenableFilesFailAndChangeNothing)
 {
     config_t config(path("stored.cfg"));

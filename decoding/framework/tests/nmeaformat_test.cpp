@@ -583,9 +583,10 @@ TEST(NmeaField, Ipv4Address)
     }
 }
 
-// A log written with Unix line ends: every sentence would pass with CR LF.
-// A log that holds one good CR LF sentence, noise or sentences that fail for
-// another reason is not one; nor are lines that only begin like a sentence.
+// A log written with Unix line ends: every sentence would pass with CR LF,
+// with or without its optional checksum. A log that holds one good CR LF
+// sentence, noise or sentences that fail for another reason is not one; nor
+// are lines that only begin like a sentence.
 TEST(NmeaFormat, TellsALogOfBareLfSentences)
 {
     std::string gga = exampleGga; // ends in CR LF
@@ -593,6 +594,7 @@ TEST(NmeaFormat, TellsALogOfBareLfSentences)
     const std::string threeBare = bareGga + bareGga + bareGga;
     const std::string badSum = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*48\n";
     const std::string noSum = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,\n";
+    const std::string crLfNoSum = noSum.substr(0, noSum.size() - 1) + "\r\n";
     // A sentence with its checksum, but a byte no sentence holds.
     std::string binary = withChecksum("$GPGGA,12\x01"
                                       "519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
@@ -608,7 +610,13 @@ TEST(NmeaFormat, TellsALogOfBareLfSentences)
         {"CR LF sentences", gga + gga + gga, false},
         {"one CR LF sentence among bare LF ones", bareGga + gga + threeBare, false},
         {"a wrong checksum with a bare LF", badSum + badSum + badSum, false},
-        {"bare LF lines without a checksum", noSum + noSum + noSum, false},
+        {"bare LF sentences without a checksum", noSum + noSum + noSum, true},
+        {"CR LF sentences without a checksum", crLfNoSum + crLfNoSum + crLfNoSum, false},
+        {"an address of four characters", "$GPGG,1,2\n$GPGG,1,2\n$GPGG,1,2\n", false},
+        {"an address of six characters", "$GPGGAX,1\n$GPGGAX,1\n$GPGGAX,1\n", false},
+        {"an address in small letters", "$gpgga,1\n$gpgga,1\n$gpgga,1\n", false},
+        {"no comma after the address", "$GPGGA 1\n$GPGGA 1\n$GPGGA 1\n", false},
+        {"an encapsulated sentence without a checksum", "!AIVDM,1\n!AIVDM,1\n!AIVDM,1\n", true},
         {"a byte that is not printable", binary + binary + binary, false},
         {"noise lines", "hello\nworld\n", false},
         {"nothing", "", false},

@@ -213,7 +213,9 @@ TEST(GgaMsg, TimesHeightsAndDopsOfReceivers)
         {"0.9", "73.2", "-28.5", true, true, true},
         {"0.0", "-100000000", "100000000", true, true, true},
         {"-1e308", "-1e308", "-1e308", false, false, false},
-        {"1e308", "1e308", "1e308", true, false, false},
+        {"1e308", "1e308", "1e308", false, false, false},
+        {"1000000", "73.2", "0.0", true, true, true},
+        {"1000001", "73.2", "0.0", false, true, true},
         {"-0.1", "100000001", "-100000001", false, false, false},
         {"99.9", "1e9", "0.0", true, false, true},
     };
@@ -233,7 +235,7 @@ TEST(GgaMsg, TimesHeightsAndDopsOfReceivers)
     }
 }
 
-TEST(GsaMsg, DilutionsOfPrecisionAreNotNegative)
+TEST(GsaMsg, DilutionsOfPrecisionAreNotNegativeAndBelowAMillion)
 {
     const sentence_t s("$GNGSA,A,3,05,12,,,,,,,,,,,1.8,-1e308,-0.5");
     auto *gsa = dynamic_cast<const gsaMsg_t *>(s.msg());
@@ -244,6 +246,55 @@ TEST(GsaMsg, DilutionsOfPrecisionAreNotNegative)
     EXPECT_FALSE(gsa->decodeHdop(dop));
     EXPECT_FALSE(gsa->decodeVdop(dop));
     EXPECT_DOUBLE_EQ(dop, 1.8);
+
+    const sentence_t large("$GNGSA,A,3,05,12,,,,,,,,,,,1e308,1000001,1000000");
+    auto *big = dynamic_cast<const gsaMsg_t *>(large.msg());
+    ASSERT_NE(big, nullptr);
+    EXPECT_FALSE(big->decodePdop(dop));
+    EXPECT_FALSE(big->decodeHdop(dop));
+    EXPECT_TRUE(big->decodeVdop(dop));
+    EXPECT_DOUBLE_EQ(dop, 1.0e6);
+}
+
+// Error statistics no receiver reports read as missing, in GST and $PNCTGST
+// alike; $PNCTGST's unit variance (in the range RMS field) is a variance
+// from 0 to a million.
+TEST(QualityMsgs, GstFieldsWithinWhatAReceiverReports)
+{
+    const struct {
+        const char *fields;
+        bool rms, semiMajor, semiMinor, orientation, latitude, longitude, altitude, unitVariance;
+    } cases[] = {
+        {"1.5,2.5,0.5,45.0,0.1,0.2,0.3", true, true, true, true, true, true, true, true},
+        {"1e308,1e308,-1e308,1e308,1e9,-1e9,1e308", false, false, false, false, false, false, false, false},
+        {"-1e308,100000000,-100000000,-360,0,0,0", false, true, true, true, true, true, true, false},
+        {"1000001,0.012,0.008,360.1,0.01,0.01,0.02", true, true, true, false, true, true, true, false},
+        {"-0.5,0.012,0.008,35.0,0.01,0.01,0.02", true, true, true, true, true, true, true, false},
+        {"1000000,0.012,0.008,35.0,0.01,0.01,0.02", true, true, true, true, true, true, true, true},
+    };
+    for (const auto &c : cases) {
+        for (const char *address : {"$GPGST,", "$PNCTGST,"}) {
+            const std::string body = std::string(address) + "123519," + c.fields + ",1";
+            const sentence_t s(body);
+            auto *g = dynamic_cast<const gstFields_t *>(s.msg());
+            ASSERT_NE(g, nullptr) << body;
+            double v = -7;
+            EXPECT_EQ(g->decodeRangeRms(v), c.rms) << body;
+            EXPECT_EQ(g->decodeSemiMajor(v), c.semiMajor) << body;
+            EXPECT_EQ(g->decodeSemiMinor(v), c.semiMinor) << body;
+            EXPECT_EQ(g->decodeOrientation(v), c.orientation) << body;
+            EXPECT_EQ(g->decodeLatitudeError(v), c.latitude) << body;
+            EXPECT_EQ(g->decodeLongitudeError(v), c.longitude) << body;
+            EXPECT_EQ(g->decodeAltitudeError(v), c.altitude) << body;
+            if (auto *p = dynamic_cast<const pnctGstMsg_t *>(g)) {
+                v = -7;
+                EXPECT_EQ(p->decodeUnitVariance(v), c.unitVariance) << body;
+                if (!c.unitVariance) {
+                    EXPECT_EQ(v, -7) << "a refused value leaves the variable alone";
+                }
+            }
+        }
+    }
 }
 
 TEST(GgaMsg, ReadsPositionAndQuality)

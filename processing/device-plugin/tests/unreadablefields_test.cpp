@@ -6,10 +6,13 @@
 
 #include "decoding/framework/tests/nmeatestutil.h"
 #include "processing/app/datathread.h"
+#include "processing/core/deviceinfo.h"
 #include "processing/core/outputtypes.h"
 #include "processing/device-plugin/testsupport/csvtable.h"
+#include "processing/device-plugin/yorradeviceinfo.h"
 #include "testsupport/messagelog.h"
 #include "tools/headless-run/headlessrun.h"
+#include "tools/sample-recording/samplerecording.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -210,6 +214,209 @@ TEST(unreadableFieldsRun, giveNoRowOffTheDayAndNoNumberThatIsNotFinite)
     EXPECT_TRUE(stats.startsWith("Start Time:\t09/07/2018 19:39:01\nEnd Time:\t09/07/2018 19:39:19\n"))
         << stats.constData();
     EXPECT_TRUE(stats.contains("\tHeight: 73.200\n")) << stats.constData();
+}
+
+// Every cell of the table a number of fewer than 24 characters, or empty;
+// the UTC Time column (the second) is a date.
+void expectOnlyShortFiniteNumbers(const corvel_test::csvTable_t &table)
+{
+    for (const QList<QByteArray> &row : table.rows) {
+        for (int i = 0; i < row.size(); ++i) {
+            const QByteArray &cell = row[i];
+            if (cell.isEmpty() || i == 1)
+                continue;
+            bool ok = false;
+            EXPECT_TRUE(std::isfinite(cell.toDouble(&ok)) && ok && cell.size() < 24)
+                << qPrintable(table.header.value(i)) << ": " << cell.constData();
+        }
+    }
+}
+
+// DOPs, unit variances and error ellipse axes no receiver can report, and a
+// height whose two parts are within the limit but whose sum is not: their
+// cells stay empty, their neighbours are kept, and no cell is a 300-digit
+// number.
+TEST(unreadableFieldsRun, giveNoAbsurdNumberAndNoSummedHeightBeyondTheLimit)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto pnctGst = [](const char *time, const char *fields) {
+        return quelt_test::withChecksum(std::string("$PNCTGST,") + time + "," + fields);
+    };
+    const std::string text = zda("120000.00", "04,07,2002") + ggaWith("120001.00", "1e308", "73.2", "0.0") +
+                             ggaWith("120002.00", "1000001", "73.2", "0.0") +
+                             ggaWith("120003.00", "1000000", "73.2", "0.0") +
+                             // 9e7 m and 9e7 m: each a height a receiver reports, their sum not.
+                             ggaWith("120004.00", "0.9", "90000000", "90000000") +
+                             ggaWith("120005.00", "0.9", "50000000", "50000000") +
+                             pnctGst("120006.00", "1e308,1e308,0.008,35.0,0.010,0.009,0.020,1") +
+                             pnctGst("120007.00", "-1e308,0.012,-1e308,1e308,1e9,0.009,0.020,1") +
+                             pnctGst("120008.00", "1000001,0.012,0.008,35.0,0.010,0.009,0.020,1") +
+                             pnctGst("120009.00", "1.05,0.012,0.008,35.0,0.010,0.009,0.020,1");
+    const QString input = writeRecording(dir, "absurd.cyrrel", text);
+    ASSERT_FALSE(input.isEmpty());
+
+    const corvel_tools::headlessRunResult_t run =
+        corvel_tools::runHeadless(input, {OutputTypePvt, OutputTypeQc, OutputTypeStats}, referenceDynamic,
+                                  trevanDataThread_t::defaultMaxPendingPieces);
+    ASSERT_TRUE(run.opened);
+    EXPECT_TRUE(run.messages.isEmpty()) << qPrintable(run.messages.join('\n'));
+
+    const corvel_test::csvTable_t pvt = corvel_test::readCsvTable(run.outputFiles.value(OutputTypePvt));
+    ASSERT_TRUE(pvt.faults.isEmpty()) << qPrintable(pvt.faults.join('\n'));
+    expectOnlyShortFiniteNumbers(pvt);
+    const int lat = int(pvt.header.indexOf("Lat"));
+    const int height = int(pvt.header.indexOf("Height"));
+    const int hdop = int(pvt.header.indexOf("HDOP"));
+    ASSERT_GE(lat, 0);
+    ASSERT_GE(height, 0);
+    ASSERT_GE(hdop, 0);
+    // The PVT output carries the unit variance too: of the $PNCTGST
+    // sentences only the last, whose variance reads, gives it a line.
+    ASSERT_EQ(pvt.rows.size(), 6u);
+    EXPECT_EQ(pvt.rows[5].value(0), QByteArray::number(midnight20020704 + 43209, 'f', 3));
+    const struct {
+        bool hasHdop, hasHeight;
+    } rows[] = {{false, true}, {false, true}, {true, true}, {true, false}, {true, true}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(pvt.rows[i].join(',').toStdString());
+        EXPECT_EQ(pvt.rows[i].value(0), QByteArray::number(midnight20020704 + 43201 + double(i), 'f', 3));
+        EXPECT_EQ(pvt.rows[i].value(lat), "-36.84846100");
+        EXPECT_EQ(!pvt.rows[i].value(hdop).isEmpty(), rows[i].hasHdop);
+        EXPECT_EQ(!pvt.rows[i].value(height).isEmpty(), rows[i].hasHeight);
+    }
+    EXPECT_EQ(pvt.rows[4].value(height), "100000000.0000");
+
+    const corvel_test::csvTable_t qc = corvel_test::readCsvTable(run.outputFiles.value(OutputTypeQc));
+    ASSERT_TRUE(qc.faults.isEmpty()) << qPrintable(qc.faults.join('\n'));
+    expectOnlyShortFiniteNumbers(qc);
+    const int variance = int(qc.header.indexOf("QA/QC Unit Variance"));
+    const int semiMajor = int(qc.header.indexOf("QA/QC Semi-Major Axis"));
+    const int semiMinor = int(qc.header.indexOf("QA/QC Semi-Minor Axis"));
+    const int orientation = int(qc.header.indexOf("QA/QC Orientation"));
+    const int latitude = int(qc.header.indexOf("QA/QC Latitude"));
+    ASSERT_GE(variance, 0);
+    ASSERT_GE(semiMajor, 0);
+    ASSERT_GE(semiMinor, 0);
+    ASSERT_GE(orientation, 0);
+    ASSERT_GE(latitude, 0);
+    ASSERT_EQ(qc.rows.size(), 4u);
+    EXPECT_EQ(qc.rows[0].value(variance), "");
+    EXPECT_EQ(qc.rows[0].value(semiMajor), "");
+    EXPECT_FALSE(qc.rows[0].value(semiMinor).isEmpty());
+    EXPECT_EQ(qc.rows[1].value(variance), "");
+    EXPECT_FALSE(qc.rows[1].value(semiMajor).isEmpty());
+    EXPECT_EQ(qc.rows[1].value(semiMinor), "");
+    EXPECT_EQ(qc.rows[1].value(orientation), "");
+    EXPECT_EQ(qc.rows[1].value(latitude), "");
+    EXPECT_EQ(qc.rows[2].value(variance), "");
+    EXPECT_EQ(qc.rows[3].value(variance), "1.050");
+
+    QFile report(run.outputFiles.value(OutputTypeStats));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray stats = report.readAll();
+    EXPECT_FALSE(stats.toLower().contains("inf") || stats.toLower().contains("nan")) << stats.constData();
+    for (const QByteArray &line : stats.split('\n'))
+        EXPECT_LT(line.size(), 120) << line.constData();
+}
+
+// A generated recording whose PVT1B frames carry, with a CRC that matches, a
+// latitude of 291 degrees, a longitude of 200 degrees, the lowest 32-bit
+// height or GPS week 65535 (a day in 3236): every row of every output lies on
+// an epoch of the recording and on the earth, the report spans the
+// recording's own times, and every other epoch keeps its lines.
+TEST(unreadableFieldsRun, aRecordingWithImpossibleBinaryFieldsKeepsItsGoodEpochs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    cyrrel_sample::sampleConfig_t config;
+    config.startTime = 1710028770.0; // 2024-03-09 23:59:30
+    config.epochs = 60;
+    config.damagedFrameInterval = 0;
+    const auto processed = [&dir, &config](const char *name, unsigned impossibleEvery) {
+        cyrrel_sample::sampleConfig_t c = config;
+        c.impossibleFieldInterval = impossibleEvery;
+        cyrrel_sample::sampleSummary_t summary;
+        const QString input = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(cyrrel_sample::sampleRecording_t(c).write(input.toStdString(), summary));
+        return corvel_tools::runHeadless(input, yorraDeviceInfo().outputTypes, referenceDynamic,
+                                         trevanDataThread_t::defaultMaxPendingPieces);
+    };
+    const corvel_tools::headlessRunResult_t intact = processed("intact.cyrrel", 0);
+    messageLog_t log;
+    const corvel_tools::headlessRunResult_t run = processed("impossible.cyrrel", 5);
+    ASSERT_TRUE(run.opened);
+    EXPECT_TRUE(run.messages.isEmpty()) << qPrintable(run.messages.join('\n'));
+    EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("location is invalid")), 0) << qPrintable(log.all());
+
+    config.impossibleFieldInterval = 5;
+    const cyrrel_sample::sampleRecording_t recording(config);
+    std::map<QByteArray, unsigned> epochOfTime;
+    std::set<unsigned> damaged;
+    for (unsigned e = 0; e < config.epochs; ++e) {
+        epochOfTime[QByteArray::number(config.startTime + e, 'f', 3)] = e;
+        if (recording.hasImpossibleField(e))
+            damaged.insert(e);
+    }
+    ASSERT_EQ(damaged.size(), 11u); // every kind of field, at least twice
+
+    ASSERT_EQ(run.outputFiles.size(), intact.outputFiles.size());
+    for (auto it = run.outputFiles.cbegin(); it != run.outputFiles.cend(); ++it) {
+        if (!it.value().endsWith(QStringLiteral(".csv")))
+            continue;
+        SCOPED_TRACE(qPrintable(it.key()));
+        const corvel_test::csvTable_t table = corvel_test::readCsvTable(it.value());
+        ASSERT_TRUE(table.faults.isEmpty()) << qPrintable(table.faults.join('\n'));
+        std::map<QByteArray, QByteArray> lines;
+        for (const QList<QByteArray> &row : table.rows) {
+            EXPECT_TRUE(epochOfTime.count(row.value(0))) << "no such epoch " << row.value(0).constData();
+            EXPECT_TRUE(row.value(1).contains("/2024 ")) << row.value(1).constData();
+            lines[row.value(0)] = row.join(',');
+        }
+        // The other epochs keep their lines; an L-band line also takes the
+        // look angles of an earlier epoch's position, so of those only the
+        // presence counts.
+        const corvel_test::csvTable_t intactTable =
+            corvel_test::readCsvTable(intact.outputFiles.value(it.key()));
+        for (const QList<QByteArray> &row : intactTable.rows) {
+            const unsigned epoch = epochOfTime.at(row.value(0));
+            const auto found = lines.find(row.value(0));
+            ASSERT_TRUE(found != lines.end()) << "epoch " << epoch << " is missing";
+            if (!damaged.count(epoch) && it.key() != OutputTypeLBand) {
+                EXPECT_EQ(found->second.toStdString(), row.join(',').toStdString()) << "epoch " << epoch;
+            }
+        }
+        if (it.key() != OutputTypePvt)
+            continue;
+        const int lat = int(table.header.indexOf("Lat"));
+        const int lon = int(table.header.indexOf("Lon"));
+        const int height = int(table.header.indexOf("Height"));
+        const int zone = int(table.header.indexOf("UTM Zone"));
+        ASSERT_GE(lat, 0);
+        ASSERT_GE(lon, 0);
+        ASSERT_GE(height, 0);
+        ASSERT_GE(zone, 0);
+        for (const QList<QByteArray> &row : table.rows) {
+            SCOPED_TRACE(row.join(',').toStdString());
+            EXPECT_LE(std::fabs(row.value(lat).toDouble()), 90.0);
+            EXPECT_LE(std::fabs(row.value(lon).toDouble()), 180.0);
+            EXPECT_LE(std::fabs(row.value(height).toDouble()), 1.0e8);
+            EXPECT_NE(row.value(zone), "0");
+        }
+    }
+
+    // The report spans the recording's times, as the intact one does.
+    const auto firstLines = [](const QString &file) {
+        QFile report(file);
+        if (!report.open(QIODevice::ReadOnly))
+            return QList<QByteArray>();
+        const QList<QByteArray> lines = report.readAll().split('\n');
+        return lines.mid(0, 2);
+    };
+    const QList<QByteArray> times = firstLines(run.outputFiles.value(OutputTypeStats));
+    ASSERT_EQ(times.size(), 2);
+    EXPECT_EQ(times, firstLines(intact.outputFiles.value(OutputTypeStats)));
+    EXPECT_EQ(times[1], "End Time:\t03/10/2024 00:00:29");
 }
 
 } // namespace

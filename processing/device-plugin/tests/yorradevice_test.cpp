@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -280,6 +281,110 @@ TEST(yorraDevice, pseudorangeStatisticsWithPvt)
     EXPECT_TRUE(decode(shortFrame).emissions.empty());
 }
 
+chnlStatus1bPayload_t sampleChannels();
+
+// A frame whose CRC matches may still hold numbers no receiver reports: a
+// random PSEUDORANGESTATSB gives doubles of any size. Each such value is left
+// out; the others stay.
+TEST(yorraDevice, pseudorangeStatisticsLeaveOutValuesNoReceiverReports)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *what;
+        pseudorangeStatsPayload_t stats;
+        QList<int> kept;
+    } cases[] = {
+        {"an axis of 1e308 m",
+         {0.5, 30.0, 1.0e308, 0.8, 0.3, 0.4, 0.9},
+         {ValueRms, ValueSemiMinor, ValueOrientation, ValueSdLatError, ValueSdLonError, ValueSdAltError}},
+        {"errors beyond 1e8 m",
+         {-1.0e9, 30.0, 1.2, 0.8, 1.5e8, -1.0e308, inf},
+         {ValueSemiMajor, ValueSemiMinor, ValueOrientation}},
+        {"an orientation beyond a turn",
+         {0.5, 1.0e300, 1.2, 0.8, 0.3, 0.4, 0.9},
+         {ValueRms, ValueSemiMajor, ValueSemiMinor, ValueSdLatError, ValueSdLonError, ValueSdAltError}},
+        {"at the limits",
+         {1.0e8, -359.9, 1.0e8, 0.0, 0.3, 0.4, 0.9},
+         {ValueRms, ValueSemiMajor, ValueSemiMinor, ValueOrientation, ValueSdLatError, ValueSdLonError,
+          ValueSdAltError}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const decoded_t d = decode(
+            recordingWriter_t().binaryFrame("PSEUDORANGESTATSB", at(wednesdayMs), c.stats.encode()).bytes());
+        ASSERT_EQ(d.emissions.size(), 1u);
+        EXPECT_EQ(d.emissions[0].values.keys(), c.kept);
+    }
+}
+
+// A PVT1B with its CRC but a position off the earth or a week that names no
+// receiver year gives no epoch and moves neither the date nor the GPS week:
+// the sentences after it keep the date of the good frame before.
+TEST(yorraDevice, pvtOffTheEarthOrOffTheReceiverYearsGivesNoEpoch)
+{
+    const struct {
+        const char *what;
+        std::function<void(pvt1bPayload_t &, binaryHeader_t &)> damage;
+    } cases[] = {
+        {"latitude of 291 degrees",
+         [](pvt1bPayload_t &p, binaryHeader_t &) { p.latitude = (1ll << 35) - 1; }},
+        {"latitude of -90.001 degrees",
+         [](pvt1bPayload_t &p, binaryHeader_t &) { p.latitude = pvt1bPayload_t::angleCount(-90.001); }},
+        {"longitude of 180.001 degrees",
+         [](pvt1bPayload_t &p, binaryHeader_t &) { p.longitude = pvt1bPayload_t::angleCount(180.001); }},
+        {"longitude of -291 degrees",
+         [](pvt1bPayload_t &p, binaryHeader_t &) { p.longitude = -(1ll << 35); }},
+        {"GPS week 65535 (3236)", [](pvt1bPayload_t &, binaryHeader_t &h) { h.gpsWeek = 65535; }},
+        {"GPS week 6300 (2100)", [](pvt1bPayload_t &, binaryHeader_t &h) { h.gpsWeek = 6300; }},
+    };
+    const std::string tod = timeOfDay(wednesdayUnix + 2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        pvt1bPayload_t pvt = samplePvt();
+        binaryHeader_t header = at(wednesdayMs + 1000);
+        c.damage(pvt, header);
+        const decoded_t d = decode(recordingWriter_t()
+                                       .binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode())
+                                       .binaryFrame("PVT1B", header, pvt.encode())
+                                       .nmea("GPGGA," + tod +
+                                             ",3630.0000,S,17445.0000,E,2,16,0.8,45.0,M,"
+                                             "28.3,M,2.0,0100")
+                                       .textFrame("A2DA", "259202.000,1,1,1,1,1,1,1,1.10")
+                                       .bytes(),
+                                   {OutputTypePvt, OutputTypeDiagnostic});
+        const std::vector<emission_t> values = only(d.emissions, emission_t::Data);
+        ASSERT_EQ(values.size(), 3u);
+        EXPECT_EQ(values[0].time, wednesdayUnix);
+        EXPECT_EQ(values[1].time, wednesdayUnix + 2) << "the GGA on the good frame's date";
+        EXPECT_EQ(values[2].time, wednesdayUnix + 2) << "the A2DA in the good frame's week";
+        EXPECT_DOUBLE_EQ(values[1].values.value(ValueLat), -36.5);
+    }
+
+    // The limits themselves are positions on the earth.
+    pvt1bPayload_t pole = samplePvt();
+    pole.latitude = pvt1bPayload_t::angleCount(-90.0);
+    pole.longitude = pvt1bPayload_t::angleCount(-180.0);
+    const decoded_t d = decode(
+        recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), pole.encode()).bytes(), {OutputTypePvt});
+    ASSERT_EQ(d.emissions.size(), 1u);
+    EXPECT_DOUBLE_EQ(d.emissions[0].values.value(ValueLat), -90.0);
+    EXPECT_DOUBLE_EQ(d.emissions[0].values.value(ValueLon), -180.0);
+}
+
+// A week that names no receiver year stamps none of the other binary
+// messages either.
+TEST(yorraDevice, binaryMessagesOfAWeekOffTheReceiverYearsGiveNothing)
+{
+    binaryHeader_t header = at(wednesdayMs);
+    header.gpsWeek = 65535;
+    const decoded_t d = decode(recordingWriter_t()
+                                   .binaryFrame("PSEUDORANGESTATSB", header,
+                                                pseudorangeStatsPayload_t{0.5, 30, 1, 1, 1, 1, 1}.encode())
+                                   .binaryFrame("CHNLSTATUS1B", header, sampleChannels().encode())
+                                   .bytes());
+    EXPECT_TRUE(d.emissions.empty());
+}
+
 chnlStatus1bPayload_t sampleChannels()
 {
     chnlStatus1bPayload_t channels;
@@ -531,6 +636,22 @@ TEST(yorraDevice, diagnosticsNeedTheGpsWeekOfABinaryMessage)
 
     EXPECT_TRUE(only(decode(w.bytes(), {OutputTypePvt}).emissions, emission_t::Data).size() == 1)
         << "only the PVT1B without the Diagnostic output";
+}
+
+// A time of week outside the week (a damaged field) stamps no A2DA and moves
+// the tracked week for none of the A2DA that follow.
+TEST(yorraDevice, diagnosticsOfATimeOutsideTheWeekGiveNothing)
+{
+    char body[200];
+    recordingWriter_t w;
+    w.binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode());
+    for (double weekSeconds : {1.0e12, -1.0, 604800.0, 1.0e15})
+        w.textFrame("A2DA", a2daBody(weekSeconds, body, sizeof body));
+    w.textFrame("A2DA", a2daBody(3 * 86400.0 + 1, body, sizeof body));
+    const std::vector<emission_t> values =
+        only(decode(w.bytes(), {OutputTypeDiagnostic}).emissions, emission_t::Data);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0].time, wednesdayUnix + 1);
 }
 
 TEST(yorraDevice, gpsAlmanacSetsTheLeapSeconds)

@@ -1134,42 +1134,52 @@ TEST_F(endToEndTest_t, AStaticUnknownReferenceThatCannotBeFormedSaysWhy)
 }
 
 // An NMEA log written with Unix line ends: the sentence check refuses every
-// sentence (they end in LF, not CR LF), and the message says so. The same
-// log with CR LF decodes.
+// sentence (they end in LF, not CR LF), and the message says so, also when
+// the sentences carry no checksum (optional for them). The same log with CR
+// LF decodes.
 TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
 {
-    std::string crLf = quelt_test::withChecksum("$GPZDA,010203.00,07,09,2018,00,00");
-    for (const char *second : {"03", "04", "05"})
-        crLf += quelt_test::withChecksum(std::string("$GPGGA,0102") + second +
-                                         ".00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,");
-    QByteArray bareLf = QByteArray::fromStdString(crLf);
-    bareLf.replace("\r\n", "\n");
-    ASSERT_FALSE(bareLf.contains('\r'));
-
     openWindow();
-    const QString input = path(QStringLiteral("linux.log"));
-    {
-        QFile file(input);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bareLf);
-    }
-    expectTheLfOnlyReason(input);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const bool withChecksums : {true, false}) {
+        SCOPED_TRACE(withChecksums ? "with checksums" : "without checksums");
+        const auto line = [withChecksums](const std::string &sentence) {
+            return withChecksums ? quelt_test::withChecksum(sentence) : sentence + "\r\n";
+        };
+        std::string crLf = line("$GPZDA,010203.00,07,09,2018,00,00");
+        for (const char *second : {"03", "04", "05"})
+            crLf += line(std::string("$GPGGA,0102") + second +
+                         ".00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,");
+        QByteArray bareLf = QByteArray::fromStdString(crLf);
+        bareLf.replace("\r\n", "\n");
+        ASSERT_FALSE(bareLf.contains('\r'));
+        ASSERT_EQ(bareLf.contains('*'), withChecksums);
 
-    // Decoded as before once the lines end in CR LF.
-    m_messages.clear();
-    const QString fixed = path(QStringLiteral("crlf.log"));
-    {
-        QFile file(fixed);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(crLf.data(), qint64(crLf.size()));
+        m_messages.clear();
+        const QString name = withChecksums ? QStringLiteral("linux") : QStringLiteral("linux-nosum");
+        const QString input = path(name + QStringLiteral(".log"));
+        {
+            QFile file(input);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bareLf);
+        }
+        expectTheLfOnlyReason(input);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Decoded as before once the lines end in CR LF.
+        m_messages.clear();
+        const QString fixed = path(name + QStringLiteral("-crlf.log"));
+        {
+            QFile file(fixed);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(crLf.data(), qint64(crLf.size()));
+        }
+        chooseInput(fixed);
+        pressProcessData();
+        ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")));
+        EXPECT_TRUE(m_messages.filter(QStringLiteral("No epochs were decoded")).isEmpty())
+            << m_messages.join(QLatin1Char('\n')).toStdString();
+        finishGraphs();
     }
-    chooseInput(fixed);
-    pressProcessData();
-    ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")));
-    EXPECT_TRUE(m_messages.filter(QStringLiteral("No epochs were decoded")).isEmpty())
-        << m_messages.join(QLatin1Char('\n')).toStdString();
-    finishGraphs();
 }
 
 // A real receiver's log as it was stored, with LF only: the run says why

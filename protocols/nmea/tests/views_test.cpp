@@ -121,7 +121,7 @@ TEST(NmeaViews, GgaUnitsAndQuality)
 
 // Heights and DOPs that a receiver can report, beside damaged ones: no
 // altitude or geoidal separation beyond 100,000 km (nor a sum of them), no
-// negative DOP, nothing that is not finite.
+// negative DOP nor one above a million, nothing that is not finite.
 TEST(NmeaViews, GgaAndGsaHeightsAndDopsOfReceivers)
 {
     const struct {
@@ -132,7 +132,9 @@ TEST(NmeaViews, GgaAndGsaHeightsAndDopsOfReceivers)
         {"0.0", "-100000000", "100000000", true, true, true, true},
         {"0.9", "100000000", "100000000", true, true, true, false}, // the sum is beyond
         {"-1e308", "-1e308", "-1e308", false, false, false, false},
-        {"1e308", "1e308", "1e308", true, false, false, false},
+        {"1e308", "1e308", "1e308", false, false, false, false},
+        {"1000000", "73.2", "0.0", true, true, true, true},
+        {"1000001", "73.2", "0.0", false, true, true, true},
         {"-0.1", "100000001", "-100000001", false, false, false, false},
         {"inf", "nan", "-inf", false, false, false, false},
     };
@@ -158,6 +160,44 @@ TEST(NmeaViews, GgaAndGsaHeightsAndDopsOfReceivers)
     EXPECT_FALSE(gsa.hdop(dop));
     EXPECT_EQ(dop, 0);
     EXPECT_FALSE(gsa.vdop(dop));
+
+    const sentence_t largeText("$GNGSA,A,3,05,12,,,,,,,,,,,1e308,1000001,1000000");
+    const gsa_t large(largeText.get());
+    EXPECT_FALSE(large.pdop(dop));
+    EXPECT_FALSE(large.hdop(dop));
+    EXPECT_TRUE(large.vdop(dop));
+    EXPECT_DOUBLE_EQ(dop, 1.0e6);
+}
+
+// GST error statistics that a receiver can report: errors within 100,000 km
+// and an orientation of at most a turn either way; 0 and false otherwise.
+TEST(NmeaViews, GstErrorsOfReceivers)
+{
+    const struct {
+        const char *fields;
+        bool rms, semiMajor, semiMinor, orientation, latitude, longitude, altitude;
+    } cases[] = {
+        {"1.5,2.5,0.5,45.0,0.1,0.2,0.3", true, true, true, true, true, true, true},
+        {"1e308,1e308,-1e308,1e308,1e9,-1e9,1e308", false, false, false, false, false, false, false},
+        {"-1e308,100000000,-100000000,-360,0,0,0", false, true, true, true, true, true, true},
+        {"0.5,0.012,0.008,360.1,inf,nan,0.02", true, true, true, false, false, false, true},
+    };
+    for (const auto &c : cases) {
+        const std::string text = std::string("$GPGST,123519.00,") + c.fields;
+        const sentence_t s(text);
+        const gst_t gst(s.get());
+        double d = 7;
+        EXPECT_EQ(gst.rms_dev(d), c.rms) << text;
+        EXPECT_EQ(gst.semi_major_dev(d), c.semiMajor) << text;
+        EXPECT_EQ(gst.semi_minor_dev(d), c.semiMinor) << text;
+        EXPECT_EQ(gst.semi_major_orientation(d), c.orientation) << text;
+        if (!c.orientation) {
+            EXPECT_EQ(d, 0) << text;
+        }
+        EXPECT_EQ(gst.latitude_error_dev(d), c.latitude) << text;
+        EXPECT_EQ(gst.longitude_error_dev(d), c.longitude) << text;
+        EXPECT_EQ(gst.altitude_error_dev(d), c.altitude) << text;
+    }
 }
 
 TEST(NmeaViews, GllAndRmcLetters)
