@@ -13,11 +13,13 @@ namespace treeColumnFit
 {
 
 // Makes every shown column of `tree` fit the width of `form`, the window
-// that holds it. The form grows, as far as its screen allows, to show every
-// column whole; what still does not fit is taken from `givingColumn` alone,
-// whose texts are then shortened as the tree's elide mode says. The other
-// columns keep the width their texts need. Works before the form is first
-// shown, so that it can be placed at its final size.
+// that holds it. The form grows, as far as its screen allows and no further
+// than the texts need, to show every column whole. `givingColumn` takes the
+// width that the other columns, each as wide as its texts, leave in the
+// list: what does not fit is taken from it alone, whose texts are then
+// shortened as the tree's elide mode says. Works before the form is first
+// shown, also when it is called again as rows are added, so that the form
+// can be placed at its final size.
 void fitColumns(QWidget &form, QTreeView &tree, int givingColumn);
 
 } // namespace treeColumnFit

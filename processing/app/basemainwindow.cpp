@@ -226,6 +226,13 @@ void baseMainWindow_t::makeActions()
     d->whatsNewAction->setStatusTip(QStringLiteral("What's New"));
 
     d->messagesAction->setStatusTip(QStringLiteral("Show the Messages dialog"));
+
+    // The menus' keys work from every window of the program, the Messages
+    // window above all: a run brings it forward and gives it the focus.
+    // A modal dialog still keeps them from the windows it blocks.
+    for (QAction *action :
+         {d->quitAction, d->helpAction, d->whatsNewAction, d->messagesAction, d->aboutAction})
+        action->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void baseMainWindow_t::buildMenus()

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -111,16 +110,12 @@ void graphDisplayGui_t::configureGeneration()
 
 void graphDisplayGui_t::updateConfig()
 {
+    // The dialog closes with OK only once the editor's entries are valid.
     graphConfigWidget_t *editor = d->configDialog->graphConfigWidget();
     if (!editor)
         return;
-    if (editor->validateGraphConfig()) {
-        d->config.reset(editor->graphConfig().clone());
-        emit regenerate();
-        return;
-    }
-    QMessageBox::critical(this, QStringLiteral("Errors in Graph Configuration"), editor->errorString(),
-                          QMessageBox::Ok);
+    d->config.reset(editor->graphConfig().clone());
+    emit regenerate();
 }
 
 } // namespace corvel

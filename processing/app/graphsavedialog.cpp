@@ -1,5 +1,6 @@
 #include "processing/app/graphsavedialog.h"
 
+#include "monitor-gui/frame/screenfit.h"
 #include "monitor-gui/frame/treecolumnfit.h"
 #include "processing/gui/overwriteconfirmdialog.h"
 
@@ -206,6 +207,9 @@ void graphSaveDialog_t::startSave()
         }
     }
     if (anyExists) {
+        // Placed by its final size, grown for the names it lists, over this
+        // dialog and within the screen.
+        quelt_common_qt_gui::screenFit::centreOver(*d->overwriteDialog, this);
         d->overwriteDialog->show();
         return;
     }

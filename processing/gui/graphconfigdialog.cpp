@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace corvel
@@ -50,6 +51,18 @@ void graphConfigDialog_t::setGraphConfigWidget(graphConfigWidget_t *widget)
 graphConfigWidget_t *graphConfigDialog_t::graphConfigWidget() const
 {
     return d->editor;
+}
+
+void graphConfigDialog_t::accept()
+{
+    // Checked before closing: closed first, the dialog would take the
+    // user's typing with it.
+    if (d->editor && !d->editor->validateGraphConfig()) {
+        QMessageBox::critical(this, QStringLiteral("Errors in Graph Configuration"), d->editor->errorString(),
+                              QMessageBox::Ok);
+        return;
+    }
+    QDialog::accept();
 }
 
 } // namespace corvel

@@ -9,8 +9,10 @@ namespace corvel
 
 class graphConfigWidget_t;
 
-// OK/Cancel dialog around one graph configuration editor. It checks nothing
-// itself: whoever opened it validates the editor after OK.
+// OK/Cancel dialog around one graph configuration editor. OK closes it only
+// when the editor's entries are valid; otherwise their errors are shown over
+// the dialog, which stays open with what was typed, so that the user can
+// mend it. Whoever opened it takes the editor's configuration after OK.
 class graphConfigDialog_t : public QDialog
 {
 public:
@@ -21,6 +23,8 @@ public:
     // the dialog owns it from now on.
     void setGraphConfigWidget(graphConfigWidget_t *widget);
     graphConfigWidget_t *graphConfigWidget() const;
+
+    void accept() override;
 
 private:
     struct private_t;

@@ -212,7 +212,17 @@ void trevanDisplayGui_t::saveCurrentGraph()
     corvel::graphDisplayGui_t *page = d->pageByTitle(d->ui.viewCombo->currentText());
     if (!page)
         return;
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save Graph"), page->graphFile());
+    QFileDialog chooser(this, QStringLiteral("Save Graph"), page->graphFile());
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    // The image's format follows the name's suffix: a name typed without
+    // one (no dot in it) is a PNG image, as the graphs' own names are, and
+    // the dialog's question about an existing file is then about that
+    // image. A name with a suffix keeps it.
+    chooser.setDefaultSuffix(QStringLiteral("png"));
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    const QString file = chooser.selectedFiles().value(0);
     if (file.isEmpty())
         return;
     QDir::setCurrent(QFileInfo(file).absolutePath());

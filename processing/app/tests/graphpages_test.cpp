@@ -26,10 +26,12 @@
 #include <QTreeWidget>
 
 #include "testsupport/filesizelimit.h"
+#include "testsupport/listcolumns.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -148,6 +150,8 @@ TEST_F(graphPageEditTest, AValidEditReplacesTheConfigurationAndAsksForRegenerati
     EXPECT_EQ(config.startTime, context.startTime);
 }
 
+// An invalid edit is refused over the dialog, which stays open with what
+// was typed; the page keeps its configuration until a valid OK.
 TEST_F(graphPageEditTest, AnInvalidEditIsShownAndChangesNothing)
 {
     QSignalSpy regenerate(page.get(), &graphDisplayGui_t::regenerate);
@@ -158,18 +162,33 @@ TEST_F(graphPageEditTest, AnInvalidEditIsShownAndChangesNothing)
 
     QString shown;
     QString title;
-    corvel_test::answerNextMessageBox(QMessageBox::Ok, &shown, &title);
+    QWidget *over = nullptr;
+    corvel_test::answerNextMessageBox(QMessageBox::Ok, &shown, &title,
+                                      [&over](QMessageBox *box) { over = box->parentWidget(); });
     pressOk(dialog);
 
     EXPECT_EQ(title, "Errors in Graph Configuration");
     EXPECT_EQ(shown, "Y axis top value is not a number\nY axis line interval is not a number\n");
+    EXPECT_EQ(over, dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(entry(dialog, "yAxisTopValueLineEdit")->text(), "abc");
+    EXPECT_EQ(entry(dialog, "yAxisLineIntervalLineEdit")->text(), "x");
     EXPECT_EQ(regenerate.count(), 0);
     EXPECT_EQ(static_cast<const corvel::timeDataGraphConfig_t &>(page->graphConfig()).yAxisTopValue, 5);
 
-    // Opening again reuses the editor and shows the page's configuration.
+    // Cancelled, then opened again: the editor is reused and shows the
+    // page's configuration.
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
     dialog = openDialog();
     EXPECT_EQ(dialog->graphConfigWidget(), editor);
     EXPECT_EQ(entry(dialog, "yAxisTopValueLineEdit")->text(), "5");
+
+    // Mended, OK takes the edit.
+    entry(dialog, "yAxisTopValueLineEdit")->setText("8");
+    pressOk(dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(regenerate.count(), 1);
+    EXPECT_EQ(static_cast<const corvel::timeDataGraphConfig_t &>(page->graphConfig()).yAxisTopValue, 8);
 }
 
 TEST_F(graphPageEditTest, CancelKeepsTheConfiguration)
@@ -360,6 +379,59 @@ TEST(graphSaveDialogColumns, EveryStatusReadsWholeBesideLongGraphNames)
         EXPECT_LE(header->sectionViewportPosition(1) + header->sectionSize(1), tree->viewport()->width())
             << "the status runs out of view";
         EXPECT_EQ(header->sectionSize(0) >= view->sizeHintForColumn(0), c.namesWhole);
+        EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+    }
+}
+
+// Images of long names that exist already, one to twenty: the question
+// lists each name whole where the screen has room for it, its dialog
+// growing no further than the names need, and gives the names all its
+// width where it has not. Then the saving list does the same beside the
+// statuses.
+TEST(graphSaveDialogColumns, ExistingImagesAreListedAsWideAsTheirNamesOrTheDialog)
+{
+    const char *const titles[] = {
+        "Horizontal_Error", "Vertical_Error", "Satellites_Used", "HDOP", "Heading", "Pitch", "Roll"};
+    const int titleCount = int(std::size(titles));
+    for (const int images : {1, 3, 4, 7, 20}) {
+        SCOPED_TRACE(images);
+        QTemporaryDir dir;
+        graphSaveDialog_t dialog;
+        // The question's width before its list is fitted.
+        const int questionInitialWidth = 609;
+        const QString site = QStringLiteral("harbour-survey-site7-receiver-b-day-").repeated(3).left(80);
+        for (int i = 0; i < images; ++i) {
+            const QString name =
+                site + QStringLiteral("_%1_%2.plot.png").arg(QLatin1String(titles[i % titleCount])).arg(i);
+            QFile existing(dir.filePath(name));
+            ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+            dialog.addGraph(dir.filePath(name), filledPixmap(Qt::darkCyan));
+        }
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.startSave();
+        auto *question = dialog.findChild<corvel::overwriteConfirmDialog_t *>();
+        ASSERT_NE(question, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(question));
+        QCoreApplication::processEvents();
+        if (const char *folder = std::getenv("QUELT_TEST_IMAGE_DIR"); folder && images == 7)
+            question->grab().save(QString::fromLocal8Bit(folder) +
+                                  QStringLiteral("/graph-save-question.png"));
+        auto *questionList = question->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+        ASSERT_EQ(questionList->topLevelItemCount(), images);
+        quelt_test::expectColumnsFillTheList(*questionList, 0, question->width() > questionInitialWidth);
+        EXPECT_TRUE(question->screen()->availableGeometry().contains(question->frameGeometry()));
+
+        question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        for (int i = 0; i < 1000 && !buttonWithText(&dialog, "Done")->isEnabled(); ++i)
+            QTest::qWait(1);
+        QCoreApplication::processEvents();
+        auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+        for (int i = 0; i < images; ++i)
+            EXPECT_EQ(list->topLevelItem(i)->text(1), QStringLiteral("Saved"));
+        // Grown for "Saving...", the list does not shrink for the shorter
+        // "Saved" under the user's eyes.
+        quelt_test::expectColumnsFillTheList(*list, 0, false);
         EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
     }
 }

@@ -503,6 +503,49 @@ TEST_F(mainWindowTest_t, AWindowQuitMaximizedKeepsItsNormalGeometry)
     EXPECT_EQ(m_window->pos(), normalPlace);
 }
 
+// A run brings the Messages window forward with the focus: the main
+// window's keys work from there too. Ctrl+Q asks whether to close (No keeps
+// the program) and F1 opens the help.
+TEST_F(mainWindowTest_t, TheMenuKeysWorkFromTheMessagesWindow)
+{
+    makeWindow();
+    QAction *quit = nullptr;
+    for (QAction *action : m_window->findChildren<QAction *>())
+        if (action->text() == QStringLiteral("&Quit"))
+            quit = action;
+    ASSERT_NE(quit, nullptr);
+    emit m_window->showMessages();
+    dlgMessages_t *messages = messagesWindow();
+    ASSERT_NE(messages, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(messages));
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->window(), messages);
+
+    QString asked;
+    corvel_test::answerNextMessageBox(QMessageBox::No, &asked);
+    QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(asked, QStringLiteral("Are you sure you want to close Trevan?"));
+    // Without the question the answer would wait for the next box.
+    if (asked.isEmpty())
+        quit->trigger();
+    EXPECT_TRUE(m_window->isVisible());
+
+    // The question's window gave the focus back to another window: the next
+    // run's messages bring the Messages window forward again.
+    emit m_window->showMessages();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(messages));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    bool helpShown = false;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *help = qobject_cast<dlgHelp_t *>(widget); help && help->isVisible()) {
+            helpShown = true;
+            help->hide();
+        }
+    }
+    EXPECT_TRUE(helpShown);
+}
+
 // The help window has no parent: a window of its own. Quitting while it is
 // open (Ctrl+Q, Yes) still ends the program; before, every window closed
 // and the process ran on unseen.

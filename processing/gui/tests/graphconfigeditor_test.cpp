@@ -6,6 +6,7 @@
 #include "processing/gui/graphconfigwidgetfactory.h"
 #include "processing/gui/graphcontext.h"
 #include "processing/gui/scatterplotconfigwidget.h"
+#include "processing/gui/tests/messageboxes.h"
 #include "processing/gui/timedatagraphconfigwidget.h"
 #include "testsupport/userinput.h"
 
@@ -13,15 +14,18 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -398,6 +402,66 @@ TEST(scatterEditorDialog, TypedRadiusAndRingIntervalAreTheNumbersTyped)
     EXPECT_EQ(QApplication::focusWidget(), radius);
     ASSERT_TRUE(editor->validateGraphConfig());
     EXPECT_DOUBLE_EQ(editor->scatterPlotConfig().radius, 12.75);
+}
+
+// Rings wider than the radius are refused while the dialog is open: the
+// box stands over the dialog, which keeps what was typed, so that one entry
+// can be mended; OK then closes it with the mended values.
+TEST(scatterEditorDialog, RingsWiderThanTheRadiusAreRefusedBeforeTheDialogCloses)
+{
+    corvel::graphConfigDialog_t dialog;
+    auto *editor = new scatterPlotConfigWidget_t();
+    dialog.setGraphConfigWidget(editor);
+    scatterPlotConfig_t config;
+    config.radius = 10.0;
+    config.ringInterval = 1.0;
+    editor->setScatterPlotConfig(config);
+    ASSERT_TRUE(quelt_test::showActive(dialog));
+    const auto entry = [editor](const char *name) {
+        return editor->findChild<quelt_common_qt_gui::distanceEdit_t *>(QLatin1String(name));
+    };
+    const auto textOf = [&entry](const char *name) {
+        return entry(name)->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    };
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+
+    // Radius 5, Ring Interval 10, each typed over the whole entry.
+    for (const auto &[name, typed] : {std::pair{"radiusEdit", "5"}, std::pair{"ringIntervalEdit", "10"}}) {
+        QLineEdit *text = textOf(name);
+        text->setFocus(Qt::TabFocusReason);
+        text->selectAll();
+        QTest::keyClicks(text, QLatin1String(typed));
+    }
+    QString shown;
+    QString title;
+    QWidget *over = nullptr;
+    bool dialogOpenUnderTheBox = false;
+    corvel_test::answerNextMessageBox(corvel_test::answer_t::escape, &shown, [&](QMessageBox *box) {
+        title = box->windowTitle();
+        over = box->parentWidget();
+        dialogOpenUnderTheBox = dialog.isVisible();
+    });
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(title, "Errors in Graph Configuration");
+    EXPECT_EQ(shown, "Ring Interval must be less than or equal to  Radius\n");
+    EXPECT_EQ(over, &dialog);
+    EXPECT_TRUE(dialogOpenUnderTheBox);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(accepted.count(), 0);
+    EXPECT_DOUBLE_EQ(entry("radiusEdit")->meters(), 5.0);
+    EXPECT_DOUBLE_EQ(entry("ringIntervalEdit")->meters(), 10.0);
+
+    // The ring interval mended: OK closes with both values.
+    QLineEdit *ringInterval = textOf("ringIntervalEdit");
+    ringInterval->setFocus(Qt::TabFocusReason);
+    ringInterval->selectAll();
+    QTest::keyClicks(ringInterval, QStringLiteral("2"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_DOUBLE_EQ(editor->scatterPlotConfig().radius, 5.0);
+    EXPECT_DOUBLE_EQ(editor->scatterPlotConfig().ringInterval, 2.0);
 }
 
 TEST_F(scatterEditorTest, NegativeDistancesCannotBeTyped)

@@ -11,17 +11,20 @@ namespace corvel_test
 namespace
 {
 
-void answerWhenShown(answer_t answer, QString *text, int triesLeft)
+void answerWhenShown(answer_t answer, QString *text, const std::function<void(QMessageBox *)> &seen,
+                     int triesLeft)
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box) {
         // The box may not be up yet; look again shortly.
         if (triesLeft > 0)
-            QTimer::singleShot(10, [=] { answerWhenShown(answer, text, triesLeft - 1); });
+            QTimer::singleShot(10, [=] { answerWhenShown(answer, text, seen, triesLeft - 1); });
         return;
     }
     if (text)
         *text = box->text();
+    if (seen)
+        seen(box);
     switch (answer) {
     case answer_t::yes:
         box->button(QMessageBox::Yes)->click();
@@ -37,9 +40,9 @@ void answerWhenShown(answer_t answer, QString *text, int triesLeft)
 
 } // namespace
 
-void answerNextMessageBox(answer_t answer, QString *text)
+void answerNextMessageBox(answer_t answer, QString *text, std::function<void(QMessageBox *)> seen)
 {
-    QTimer::singleShot(0, [=] { answerWhenShown(answer, text, 500); });
+    QTimer::singleShot(0, [=] { answerWhenShown(answer, text, seen, 500); });
 }
 
 QList<QMessageBox *> messageBoxes(QWidget *window, const QString &title)

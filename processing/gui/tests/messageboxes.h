@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace corvel_test
 {
 
@@ -12,8 +14,10 @@ namespace corvel_test
 enum class answer_t { yes, no, escape };
 
 // Answers the next modal message box that comes up, from inside its own
-// event loop, and keeps its text in *text (when given).
-void answerNextMessageBox(answer_t answer, QString *text = nullptr);
+// event loop, and keeps its text in *text (when given). `seen` runs on the
+// box before it is answered.
+void answerNextMessageBox(answer_t answer, QString *text = nullptr,
+                          std::function<void(QMessageBox *)> seen = {});
 
 // The open message boxes over `window` with that title, after letting the
 // event loop show them.

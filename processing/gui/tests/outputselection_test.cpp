@@ -9,14 +9,16 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "testsupport/listcolumns.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 
 using namespace corvel;
 
@@ -272,36 +274,52 @@ TEST_F(overwriteConfirmTest, TheTypeColumnCanBeHiddenAndTheListCleared)
     EXPECT_EQ(marks(), QStringList({"No"}));
 }
 
-// Recordings with long names (a survey's site, date and receiver): every
-// column shows within the dialog, without scrolling sideways. Names the
-// screen can hold are shown whole, the dialog growing for them; longer ones
-// give way in the middle, never the type or the mark. The same for the
-// graph images' question, which hides the type column.
+// Recordings with long names (a survey's site, date and receiver), one to
+// twenty files: every column shows within the dialog, without scrolling
+// sideways. Names the screen can hold are shown whole, the dialog growing
+// for them no further than they need; longer ones give way in the middle,
+// never the type or the mark, and take all the width the dialog has. Each
+// file listed grows the dialog again while it is hidden, as its users fill
+// it before showing it. The same for the graph images' question, which
+// hides the type column.
 TEST(overwriteConfirmColumns, EveryColumnShowsBesideLongFileNames)
 {
     const struct {
         const char *what;
         int nameLength;
+        int files;
         bool types;
         int namesWhole; // 1 whole, 0 shortened, -1 as the screen's width allows
         const char *image;
     } cases[] = {
-        {"names the screen holds", 30, true, 1, "overwrite-names-whole.png"},
-        {"names of 100 characters", 100, true, -1, "overwrite-long-names.png"},
-        {"names wider than the screen", 400, true, 0, "overwrite-longer-names.png"},
-        {"graph images, no type column", 400, false, 0, nullptr},
+        {"names the screen holds", 30, 3, true, 1, "overwrite-names-whole.png"},
+        {"one name of 100 characters", 100, 1, true, -1, nullptr},
+        {"three names of 100 characters", 100, 3, true, -1, nullptr},
+        {"four names of 100 characters", 100, 4, true, -1, "overwrite-long-names-4.png"},
+        {"seven names of 100 characters", 100, 7, true, -1, "overwrite-long-names.png"},
+        {"twenty names of 100 characters", 100, 20, true, -1, "overwrite-long-names-20.png"},
+        {"names wider than the screen", 400, 3, true, 0, "overwrite-longer-names.png"},
+        {"graph images, no type column", 400, 3, false, 0, nullptr},
+        {"one graph image of 100 characters", 100, 1, false, -1, nullptr},
+        {"seven graph images of 100 characters", 100, 7, false, -1, "overwrite-long-images.png"},
+        {"twenty graph images of 100 characters", 100, 20, false, -1, nullptr},
     };
+    const char *const suffixes[] = {".csv",      "_sat_qaqc.csv", ".stat",         "_lband.csv",
+                                    "_qaqc.csv", "_heading.csv",  "_attitude.stat"};
+    const int suffixCount = int(std::size(suffixes));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QString name =
             QStringLiteral("harbour-survey-site7-receiver-b-day-").repeated(20).left(c.nameLength);
         overwriteConfirmDialog_t dialog;
+        const int initialWidth = dialog.width();
         dialog.showTypes(c.types);
-        dialog.addFile(QStringLiteral("/survey/") + name + QStringLiteral(".csv"), Pvt, true);
-        dialog.addFile(QStringLiteral("/survey/") + name + QStringLiteral("_sat_qaqc.csv"),
-                       QStringLiteral("Satellite QA/QC"), false);
-        dialog.addFile(QStringLiteral("/survey/") + name + QStringLiteral(".stat"),
-                       QStringLiteral("Statistics"), true);
+        for (int i = 0; i < c.files; ++i) {
+            const QString repeat = i < suffixCount ? QString() : QStringLiteral("_%1").arg(i / suffixCount);
+            dialog.addFile(QStringLiteral("/survey/") + name + repeat +
+                               QLatin1String(suffixes[i % suffixCount]),
+                           QStringLiteral("Satellite QA/QC"), i % 2 == 0);
+        }
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QCoreApplication::processEvents();
@@ -311,21 +329,9 @@ TEST(overwriteConfirmColumns, EveryColumnShowsBesideLongFileNames)
         auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
         const QAbstractItemView *view = tree;
         QHeaderView *header = tree->header();
+        ASSERT_EQ(tree->topLevelItemCount(), c.files);
         EXPECT_EQ(tree->isColumnHidden(1), !c.types);
-        for (int column = 0; column < header->count(); ++column) {
-            if (tree->isColumnHidden(column))
-                continue;
-            EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
-                      tree->viewport()->width())
-                << "column " << column << " runs out of view";
-            if (column > 0) {
-                EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column))
-                    << "column " << column;
-                EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
-                    << "column " << column;
-            }
-        }
-        EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+        quelt_test::expectColumnsFillTheList(*tree, 0, dialog.width() > initialWidth);
         if (c.namesWhole >= 0)
             EXPECT_EQ(header->sectionSize(0) >= view->sizeHintForColumn(0), c.namesWhole == 1);
         EXPECT_EQ(tree->textElideMode(), Qt::ElideMiddle);

@@ -17,12 +17,16 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -249,6 +253,78 @@ TEST_F(displayGuiTest_t, SaveGraphAsWritesTheChosenFileAndMovesTheCurrentFolder)
     EXPECT_EQ(QDir(after).canonicalPath(), QDir(path("chosen")).canonicalPath());
     ASSERT_TRUE(QTest::qWaitFor([&]() { return QFile::exists(chosen); }, 20000));
     EXPECT_FALSE(QImage(chosen).isNull());
+}
+
+// A name typed without a suffix is saved as a PNG image under that name
+// with ".png"; a name with a suffix of a format Qt writes keeps it. The
+// file dialog opens at the page's own image name.
+TEST_F(displayGuiTest_t, SaveGraphAsAddsThePngSuffixToANameWithout)
+{
+    write(m_context->appDataDir() + QStringLiteral("graphs.cfg"), GraphsFile);
+    trevanDisplayGui_t gui(m_context.get(), QStringLiteral("yorra"));
+    QSignalSpy messages(&gui, &trevanDisplayGui_t::message);
+    ASSERT_TRUE(gui.setGraphContext(&m_graphContext));
+    ASSERT_TRUE(waitForGeneration(messages));
+
+    const QString before = QDir::currentPath();
+    const struct {
+        const char *typed;
+        const char *saved;
+        const char *format;
+    } cases[] = {
+        {"mygraph", "mygraph.png", "png"},
+        {"bitmap.bmp", "bitmap.bmp", "bmp"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString offered;
+        QString asked;
+        QTimer::singleShot(0, [&]() {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            offered = name->text();
+            // The user's typing over the offered name, then Enter.
+            name->selectAll();
+            QTest::keyClicks(name, QLatin1String(c.typed));
+            // No question comes up for a new name; one that did would be
+            // answered No rather than wait for ever.
+            QTimer::singleShot(0, [&asked]() {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    box->button(QMessageBox::No)->click();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        button(gui, QStringLiteral("Save Graph As"))->click();
+        EXPECT_EQ(offered, QStringLiteral("day1_Horizontal_Error.plot.png"));
+        EXPECT_EQ(asked, QString());
+        auto *saving = gui.findChild<corvel::graphSaveDialog_t *>();
+        ASSERT_NE(saving, nullptr);
+        QPushButton *done = nullptr;
+        for (QPushButton *b : saving->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Done"))
+                done = b;
+        ASSERT_NE(done, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([done]() { return done->isEnabled(); }, 20000));
+        auto *list = saving->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        EXPECT_EQ(list->topLevelItem(0)->text(0), QLatin1String(c.saved));
+        EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("Saved"));
+        QImageReader saved(path(QStringLiteral("run/") + QLatin1String(c.saved)));
+        EXPECT_EQ(saved.format(), QByteArray(c.format));
+        EXPECT_FALSE(saved.read().isNull());
+        if (qstrcmp(c.typed, c.saved) != 0)
+            EXPECT_FALSE(QFile::exists(path(QStringLiteral("run/") + QLatin1String(c.typed))));
+        // Done lets the next save begin.
+        done->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QDir::setCurrent(before);
 }
 
 TEST_F(displayGuiTest_t, OneSaveAtATimeAndDoneEndsTheSession)
