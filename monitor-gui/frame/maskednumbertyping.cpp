@@ -3,16 +3,41 @@
 #include "monitor-gui/frame/entryhelpers.h"
 #include "widgets/entrytextfocus.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace quelt_common_qt_gui
 {
 
+namespace
+{
+
+// Keys that place the cursor without typing.
+bool movesTheCursor(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 maskedNumberTyping_t::maskedNumberTyping_t(QLineEdit *text, unsigned wholeDigits, unsigned precision)
     : QObject(text), m_text(text), m_wholeDigits(wholeDigits), m_precision(precision)
 {
-    zorvcommon_qt_gui::entryTextFocus_t::attach(text, zorvcommon_qt_gui::entryTextFocus_t::selectOnTab);
+    zorvcommon_qt_gui::entryTextFocus_t::attach(text,
+                                                zorvcommon_qt_gui::entryTextFocus_t::selectOnTabOrClick);
     text->installEventFilter(this);
 }
 
@@ -27,19 +52,56 @@ void maskedNumberTyping_t::setDigits(unsigned wholeDigits, unsigned precision)
     m_precision = precision;
 }
 
+void maskedNumberTyping_t::setSignChooser(std::function<void(bool negative)> chooseSign)
+{
+    m_chooseSign = std::move(chooseSign);
+}
+
 bool maskedNumberTyping_t::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_text)
         return false;
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->text() == QLatin1String(".") && typePoint())
-            return true;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            showTypedValue();
-    } else if (event->type() == QEvent::FocusOut) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return typeKey(*static_cast<QKeyEvent *>(event));
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_digitsTyped = false;
+        break;
+    case QEvent::FocusOut:
         showTypedValue();
+        break;
+    default:
+        break;
     }
+    return false;
+}
+
+bool maskedNumberTyping_t::typeKey(const QKeyEvent &key)
+{
+    const QString typed = key.text();
+    if (typed == QLatin1String("."))
+        return typePoint();
+    if (typed == QLatin1String(",")) {
+        // The comma is the point: sent as one, so that where these rules
+        // leave the point to the field, the field takes it as a point too.
+        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key.modifiers(), QStringLiteral("."),
+                        key.isAutoRepeat(), key.count());
+        QCoreApplication::sendEvent(m_text, &point);
+        return true;
+    }
+    if (m_chooseSign && (typed == QLatin1String("-") || typed == QLatin1String("+"))) {
+        if (!m_text->isReadOnly())
+            m_chooseSign(typed == QLatin1String("-"));
+        return true;
+    }
+    if (typed.size() == 1 && typed.at(0).isDigit())
+        m_digitsTyped = true;
+    else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        showTypedValue();
+    else if (movesTheCursor(key.key()))
+        m_digitsTyped = false;
     return false;
 }
 
@@ -47,11 +109,14 @@ bool maskedNumberTyping_t::typePoint()
 {
     // The mask alone would jump to its point and keep whatever stood between
     // the typed digits and the point. The digits before the cursor are the
-    // whole number instead.
+    // whole number instead, when they were just typed; a cursor placed
+    // inside a shown number keeps its whole number.
     const int pointAt = int(m_wholeDigits);
-    const int cursor = m_text->hasSelectedText() ? m_text->selectionStart() : m_text->cursorPosition();
+    int cursor = m_text->hasSelectedText() ? m_text->selectionStart() : m_text->cursorPosition();
     if (m_precision == 0 || m_text->inputMask().isEmpty() || m_text->isReadOnly() || cursor > pointAt)
         return false;
+    if (!m_text->hasSelectedText() && !m_digitsTyped)
+        cursor = pointAt;
     // Counted on the shown text, where the blanks keep their places.
     QString whole;
     for (const QChar c : m_text->displayText().left(cursor)) {
