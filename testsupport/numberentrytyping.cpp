@@ -19,12 +19,12 @@ namespace
 
 // How the cursor comes into the entry before the keys are typed.
 enum class reach_t {
-    tab,            // Tab from the field before
-    clickFrom,      // a click from the field before
-    selectAll,      // a click, then Ctrl+A
-    emptied,        // a click, Ctrl+A and Backspace
-    endLeft,        // Tab, End and Left three times: before the last whole digit
-    clickInside,    // Tab, then a click inside the entry that has the focus
+    tab,         // Tab from the field before
+    clickFrom,   // a click from the field before
+    selectAll,   // a click, then Ctrl+A
+    emptied,     // a click, Ctrl+A and Backspace
+    endLeft,     // Tab, End and Left three times: before the last whole digit
+    clickInside, // Tab, then a click inside the entry that has the focus
 };
 
 // Where a click lands in the shown number (00073.25).
@@ -89,6 +89,16 @@ const typedCase_t TypedCases[] = {
     {reach_t::clickInside, place_t::lastWholeDigit, 73.25, ".5", 73.5, "00073.50"},
     {reach_t::clickInside, place_t::point, 73.25, ".5", 73.5, "00073.50"},
     {reach_t::clickInside, place_t::lastWholeDigit, 73.25, ",5", 73.5, "00073.50"},
+    // Digits typed and then a point: the digits before the cursor are the
+    // whole number and the decimals start afresh, also when the last digit
+    // filled the last whole place and the mask moved the cursor past its
+    // point.
+    {reach_t::endLeft, place_t::none, 73.25, "4.5", 74.5, "00074.50"},
+    {reach_t::endLeft, place_t::none, 73.25, "4,5", 74.5, "00074.50"},
+    {reach_t::endLeft, place_t::none, 73.25, "4.", 74.0, "00074.00"},
+    {reach_t::clickInside, place_t::lastWholeDigit, 73.25, "4.5", 74.5, "00074.50"},
+    {reach_t::clickInside, place_t::firstDigit, 73.25, "12.5", 12.5, "00012.50"},
+    {reach_t::clickInside, place_t::firstDigit, 73.25, "12345,6", 12345.6, "12345.60"},
     // A second click edits in place.
     {reach_t::clickInside, place_t::lastWholeDigit, 73.25, "4", 74.25, "00074.25"},
     {reach_t::clickInside, place_t::decimals, 73.25, "9", 73.29, "00073.29"},
@@ -97,10 +107,14 @@ const typedCase_t TypedCases[] = {
 
 std::string describe(const typedCase_t &c)
 {
-    static const char *const reaches[] = {"Tab", "click from another field", "selected", "emptied",
-                                          "End, Left x3", "second click"};
-    static const char *const places[] = {"", " before the first digit", " before the last whole digit",
-                                         " before the point", " among the decimals", " right of the text"};
+    static const char *const reaches[] = {
+        "Tab", "click from another field", "selected", "emptied", "End, Left x3", "second click"};
+    static const char *const places[] = {"",
+                                         " before the first digit",
+                                         " before the last whole digit",
+                                         " before the point",
+                                         " among the decimals",
+                                         " right of the text"};
     return std::string(reaches[int(c.how)]) + places[int(c.at)] + ", " + std::to_string(c.old) + ", keys \"" +
            c.keys + "\"";
 }

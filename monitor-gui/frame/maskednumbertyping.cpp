@@ -1,9 +1,9 @@
 #include "monitor-gui/frame/maskednumbertyping.h"
 
+#include "monitor-gui/frame/decimalcommatyping.h"
 #include "monitor-gui/frame/entryhelpers.h"
 #include "widgets/entrytextfocus.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -68,6 +68,7 @@ bool maskedNumberTyping_t::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         m_digitsTyped = false;
+        m_lastWholePlaceTyped = false;
         break;
     case QEvent::FocusOut:
         showTypedValue();
@@ -80,32 +81,37 @@ bool maskedNumberTyping_t::eventFilter(QObject *watched, QEvent *event)
 
 bool maskedNumberTyping_t::typeKey(const QKeyEvent &key)
 {
-    const QString typed = key.text();
-    if (typed == QLatin1String("."))
-        return typePoint();
-    if (typed == QLatin1String(",")) {
-        // The comma is the point: sent as one, so that where these rules
-        // leave the point to the field, the field takes it as a point too.
-        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key.modifiers(), QStringLiteral("."),
-                        key.isAutoRepeat(), key.count());
-        QCoreApplication::sendEvent(m_text, &point);
+    // The comma comes back through here as a point, where these rules or
+    // the field take it.
+    if (decimalCommaTyping_t::typeAsPoint(m_text, key))
         return true;
-    }
+    const QString typed = key.text();
+    // Only the very next key after that digit may be the point that ends
+    // those digits; a modifier pressed for it types nothing.
+    const bool lastWholePlaceTyped = m_lastWholePlaceTyped;
+    if (!typed.isEmpty() || movesTheCursor(key.key()))
+        m_lastWholePlaceTyped = false;
+    if (typed == QLatin1String("."))
+        return typePoint(lastWholePlaceTyped);
     if (m_chooseSign && (typed == QLatin1String("-") || typed == QLatin1String("+"))) {
         if (!m_text->isReadOnly())
             m_chooseSign(typed == QLatin1String("-"));
         return true;
     }
-    if (typed.size() == 1 && typed.at(0).isDigit())
+    if (typed.size() == 1 && typed.at(0).isDigit()) {
         m_digitsTyped = true;
-    else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        // The mask moves the cursor on past its point after this digit.
+        const int at = m_text->hasSelectedText() ? m_text->selectionStart() : m_text->cursorPosition();
+        m_lastWholePlaceTyped = !m_text->isReadOnly() && m_precision > 0 && at + 1 == int(m_wholeDigits);
+    } else if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         showTypedValue();
-    else if (movesTheCursor(key.key()))
+    } else if (movesTheCursor(key.key())) {
         m_digitsTyped = false;
+    }
     return false;
 }
 
-bool maskedNumberTyping_t::typePoint()
+bool maskedNumberTyping_t::typePoint(bool afterLastWholePlace)
 {
     // The mask alone would jump to its point and keep whatever stood between
     // the typed digits and the point. The digits before the cursor are the
@@ -113,6 +119,11 @@ bool maskedNumberTyping_t::typePoint()
     // inside a shown number keeps its whole number.
     const int pointAt = int(m_wholeDigits);
     int cursor = m_text->hasSelectedText() ? m_text->selectionStart() : m_text->cursorPosition();
+    // A digit typed into the last whole place took the cursor on past the
+    // mask's point, where the mask has no point left for this one: the
+    // point still ends those digits.
+    if (afterLastWholePlace && !m_text->hasSelectedText() && cursor == pointAt + 1)
+        cursor = pointAt;
     if (m_precision == 0 || m_text->inputMask().isEmpty() || m_text->isReadOnly() || cursor > pointAt)
         return false;
     if (!m_text->hasSelectedText() && !m_digitsTyped)

@@ -23,10 +23,13 @@ namespace quelt_common_qt_gui
 //   the field whatever focus policy its form gives it;
 // - a point typed before the mask's point after digits typed since the
 //   cursor was placed makes the digits before the cursor the whole number,
-//   right-aligned, and the decimals start afresh;
+//   right-aligned, and the decimals start afresh; so does a point typed
+//   right after a digit that filled the last whole place, which the mask
+//   follows with the cursor past its point;
 // - a point typed with no digit typed since the cursor was placed inside the
 //   shown number keeps its whole number and starts the decimals afresh;
-// - a comma is the decimal point, as many keyboards and habits have it;
+// - a comma is the decimal point, as many keyboards and habits have it
+//   (decimalCommaTyping_t);
 // - a "-" or "+" goes to the sign chooser given with setSignChooser, since
 //   the mask takes digits only;
 // - Return and leaving the field show the typed number in full, with the
@@ -53,8 +56,9 @@ private:
     // True when the key was taken here and the field must not see it.
     bool typeKey(const QKeyEvent &key);
     // False when the point is left to the field (after the mask's point, no
-    // point in the mask, no mask at all).
-    bool typePoint();
+    // point in the mask, no mask at all). `afterLastWholePlace`: the key
+    // before it was a digit typed into the last whole place.
+    bool typePoint(bool afterLastWholePlace);
     void showTypedValue();
 
     QLineEdit *m_text;
@@ -65,6 +69,9 @@ private:
     // focus, a click or a cursor key): only then do the digits before the
     // cursor make the whole number.
     bool m_digitsTyped = false;
+    // Whether the last key typed was a digit into the last place before the
+    // mask's point.
+    bool m_lastWholePlaceTyped = false;
 };
 
 } // namespace quelt_common_qt_gui

@@ -2,6 +2,7 @@
 
 #include "devicelink/helpers/constants.h"
 #include "devicelink/model/qcsettings.h"
+#include "monitor-gui/frame/decimalcommatyping.h"
 #include "monitor-gui/quality/thresholdrow.h"
 
 #include <QComboBox>
@@ -128,6 +129,7 @@ QGroupBox *makeThresholdBox(const char *boxName, const char *title, const char *
         edit->setObjectName(QString::fromLatin1(field.editName));
         edit->setInputMask(QString::fromLatin1(inputMask));
         edit->setText(QString::fromLatin1(initialText));
+        decimalCommaTyping_t::attach(edit);
         edit->setProperty("keypadType", QStringLiteral("numeric"));
         edit->setProperty("keypadPrompt", tr(field.keypadPrompt));
         grid->addWidget(band, row, 0);

@@ -2,6 +2,7 @@
 
 #include "devicelink/helpers/constants.h"
 #include "devicelink/satellites/corrsat.h"
+#include "monitor-gui/frame/decimalcommatyping.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,6 +53,7 @@ QLineEdit *makeNumberEdit(const char *name, const char *mask, const char *text, 
     edit->setObjectName(QString::fromLatin1(name));
     edit->setInputMask(QString::fromLatin1(mask));
     edit->setText(QString::fromLatin1(text));
+    decimalCommaTyping_t::attach(edit);
     // Read by the on-screen keypad of touch panels.
     edit->setProperty("keypadType", QStringLiteral("numeric"));
     edit->setProperty("keypadPrompt", QString::fromLatin1(prompt));

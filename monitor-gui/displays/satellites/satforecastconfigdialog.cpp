@@ -4,6 +4,7 @@
 #include "devicelink/model/remotedevice.h"
 #include "monitor-gui/displays/satellites/displaytime.h"
 #include "monitor-gui/frame/angleedit.h"
+#include "monitor-gui/frame/decimalcommatyping.h"
 #include "monitor-gui/frame/distanceedit.h"
 #include "monitor-gui/frame/guisettings.h"
 
@@ -39,6 +40,7 @@ QLineEdit *makeNumberField(QWidget *parent, const QString &objectName, const QSt
     edit->setObjectName(objectName);
     edit->setInputMask(mask);
     edit->setText(text);
+    decimalCommaTyping_t::attach(edit);
     // Hints for the applications' on-screen keypad.
     edit->setProperty("keypadType", QStringLiteral("numeric"));
     edit->setProperty("keypadPrompt", keypadPrompt);
