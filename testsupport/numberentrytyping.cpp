@@ -89,6 +89,7 @@ const typedCase_t TypedCases[] = {
     {reach_t::clickInside, place_t::lastWholeDigit, 73.25, ".5", 73.5, "00073.50"},
     {reach_t::clickInside, place_t::point, 73.25, ".5", 73.5, "00073.50"},
     {reach_t::clickInside, place_t::lastWholeDigit, 73.25, ",5", 73.5, "00073.50"},
+    {reach_t::clickInside, place_t::decimals, 73.25, ".5", 73.5, "00073.50"},
     // Digits typed and then a point: the digits before the cursor are the
     // whole number and the decimals start afresh, also when the last digit
     // filled the last whole place and the mask moved the cursor past its

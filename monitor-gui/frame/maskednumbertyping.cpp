@@ -1,11 +1,13 @@
 #include "monitor-gui/frame/maskednumbertyping.h"
 
-#include "monitor-gui/frame/decimalcommatyping.h"
 #include "monitor-gui/frame/entryhelpers.h"
 #include "widgets/entrytextfocus.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace quelt_common_qt_gui
 {
@@ -31,6 +33,31 @@ bool movesTheCursor(int key)
     }
 }
 
+// Whether the mask of `text` has a point: a literal in the mask's part
+// before its blank character (";" and the blank).
+bool maskHasPoint(const QLineEdit &text)
+{
+    return text.inputMask().section(QLatin1Char(';'), 0, 0).contains(QLatin1Char('.'));
+}
+
+// The whole digits and decimals of a number mask such as "99.9; ": digits
+// ("9" or "0"), one point and at least one decimal. False for any other
+// mask.
+bool readNumberMask(const QString &inputMask, unsigned &wholeDigits, unsigned &precision)
+{
+    const QString mask = inputMask.section(QLatin1Char(';'), 0, 0);
+    const int point = int(mask.indexOf(QLatin1Char('.')));
+    if (point < 0 || point + 1 >= mask.size())
+        return false;
+    for (int i = 0; i < mask.size(); ++i) {
+        if (i != point && mask.at(i) != QLatin1Char('9') && mask.at(i) != QLatin1Char('0'))
+            return false;
+    }
+    wholeDigits = unsigned(point);
+    precision = unsigned(mask.size() - point - 1);
+    return true;
+}
+
 } // namespace
 
 maskedNumberTyping_t::maskedNumberTyping_t(QLineEdit *text, unsigned wholeDigits, unsigned precision)
@@ -44,6 +71,17 @@ maskedNumberTyping_t::maskedNumberTyping_t(QLineEdit *text, unsigned wholeDigits
 maskedNumberTyping_t *maskedNumberTyping_t::attach(QLineEdit *text, unsigned wholeDigits, unsigned precision)
 {
     return new maskedNumberTyping_t(text, wholeDigits, precision);
+}
+
+maskedNumberTyping_t *maskedNumberTyping_t::attachToMask(QLineEdit *text)
+{
+    unsigned wholeDigits = 0;
+    unsigned precision = 0;
+    if (!readNumberMask(text->inputMask(), wholeDigits, precision))
+        return nullptr;
+    maskedNumberTyping_t *typing = attach(text, wholeDigits, precision);
+    typing->m_blankStaysBlank = true;
+    return typing;
 }
 
 void maskedNumberTyping_t::setDigits(unsigned wholeDigits, unsigned precision)
@@ -81,11 +119,16 @@ bool maskedNumberTyping_t::eventFilter(QObject *watched, QEvent *event)
 
 bool maskedNumberTyping_t::typeKey(const QKeyEvent &key)
 {
-    // The comma comes back through here as a point, where these rules or
-    // the field take it.
-    if (decimalCommaTyping_t::typeAsPoint(m_text, key))
-        return true;
     const QString typed = key.text();
+    if (typed == QLatin1String(",") && maskHasPoint(*m_text)) {
+        // Sent on as a typed point, so that it comes back through here
+        // and, where these rules leave the point to the field, the field
+        // takes it as a point too.
+        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key.modifiers(), QStringLiteral("."),
+                        key.isAutoRepeat(), key.count());
+        QCoreApplication::sendEvent(m_text, &point);
+        return true;
+    }
     // Only the very next key after that digit may be the point that ends
     // those digits; a modifier pressed for it types nothing.
     const bool lastWholePlaceTyped = m_lastWholePlaceTyped;
@@ -114,9 +157,10 @@ bool maskedNumberTyping_t::typeKey(const QKeyEvent &key)
 bool maskedNumberTyping_t::typePoint(bool afterLastWholePlace)
 {
     // The mask alone would jump to its point and keep whatever stood between
-    // the typed digits and the point. The digits before the cursor are the
-    // whole number instead, when they were just typed; a cursor placed
-    // inside a shown number keeps its whole number.
+    // the typed digits and the point, and past its point it drops the point,
+    // so that the next digit writes over a decimal. The digits before the
+    // cursor are the whole number instead, when they were just typed; a
+    // cursor placed inside a shown number keeps its whole number.
     const int pointAt = int(m_wholeDigits);
     int cursor = m_text->hasSelectedText() ? m_text->selectionStart() : m_text->cursorPosition();
     // A digit typed into the last whole place took the cursor on past the
@@ -124,10 +168,10 @@ bool maskedNumberTyping_t::typePoint(bool afterLastWholePlace)
     // point still ends those digits.
     if (afterLastWholePlace && !m_text->hasSelectedText() && cursor == pointAt + 1)
         cursor = pointAt;
-    if (m_precision == 0 || m_text->inputMask().isEmpty() || m_text->isReadOnly() || cursor > pointAt)
-        return false;
     if (!m_text->hasSelectedText() && !m_digitsTyped)
         cursor = pointAt;
+    if (m_precision == 0 || m_text->inputMask().isEmpty() || m_text->isReadOnly() || cursor > pointAt)
+        return false;
     // Counted on the shown text, where the blanks keep their places.
     QString whole;
     for (const QChar c : m_text->displayText().left(cursor)) {
@@ -142,6 +186,9 @@ bool maskedNumberTyping_t::typePoint(bool afterLastWholePlace)
 
 void maskedNumberTyping_t::showTypedValue()
 {
+    const QString typed = m_text->text();
+    if (m_blankStaysBlank && std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }))
+        return;
     const unsigned width = m_wholeDigits + m_precision + (m_precision > 0 ? 1 : 0);
     const QString shown = numberMask::text(numberMask::value(m_text->text()), width, m_precision);
     if (m_text->text() != shown)

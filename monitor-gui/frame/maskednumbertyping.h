@@ -27,9 +27,10 @@ namespace quelt_common_qt_gui
 //   right after a digit that filled the last whole place, which the mask
 //   follows with the cursor past its point;
 // - a point typed with no digit typed since the cursor was placed inside the
-//   shown number keeps its whole number and starts the decimals afresh;
-// - a comma is the decimal point, as many keyboards and habits have it
-//   (decimalCommaTyping_t);
+//   shown number, before its point or among its decimals, keeps its whole
+//   number and starts the decimals afresh;
+// - a comma is the decimal point, as many keyboards and habits have it,
+//   where the mask alone drops it without a word;
 // - a "-" or "+" goes to the sign chooser given with setSignChooser, since
 //   the mask takes digits only;
 // - Return and leaving the field show the typed number in full, with the
@@ -39,6 +40,13 @@ class maskedNumberTyping_t : public QObject
 public:
     // Watches `text`, which owns the returned watcher.
     static maskedNumberTyping_t *attach(QLineEdit *text, unsigned wholeDigits, unsigned precision);
+
+    // The same for a form's own masked number field, the digits read from
+    // its input mask ("99.9; " has two whole digits and one decimal). A
+    // field left without a digit stays blank, for the form reads a blank
+    // field its own way. Masks without a point are no decimal numbers and
+    // get no watcher: null.
+    static maskedNumberTyping_t *attachToMask(QLineEdit *text);
 
     // Follows a new mask of the field.
     void setDigits(unsigned wholeDigits, unsigned precision);
@@ -64,6 +72,7 @@ private:
     QLineEdit *m_text;
     unsigned m_wholeDigits;
     unsigned m_precision;
+    bool m_blankStaysBlank = false;
     std::function<void(bool negative)> m_chooseSign;
     // Whether digits were typed since the cursor was last placed (by the
     // focus, a click or a cursor key): only then do the digits before the

@@ -1,6 +1,6 @@
 #include "monitor-gui/quality/thresholdrow.h"
 
-#include "monitor-gui/frame/decimalcommatyping.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -22,7 +22,9 @@ QLineEdit *makeEditor(const QString &objectName, const thresholdRowForm_t &form,
     editor->setObjectName(objectName);
     editor->setInputMask(QString::fromLatin1(form.inputMask));
     editor->setText(QString::fromLatin1(form.initialText));
-    decimalCommaTyping_t::attach(editor);
+    // The number typed is the number held, as in the number entries;
+    // whole-number masks keep the mask's own typing.
+    maskedNumberTyping_t::attachToMask(editor);
     editor->setProperty("keypadType", QStringLiteral("numeric"));
     editor->setProperty("keypadPrompt", keypadPrompt);
     return editor;

@@ -4,9 +4,9 @@
 #include "devicelink/model/remotedevice.h"
 #include "monitor-gui/displays/satellites/displaytime.h"
 #include "monitor-gui/frame/angleedit.h"
-#include "monitor-gui/frame/decimalcommatyping.h"
 #include "monitor-gui/frame/distanceedit.h"
 #include "monitor-gui/frame/guisettings.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -40,7 +40,9 @@ QLineEdit *makeNumberField(QWidget *parent, const QString &objectName, const QSt
     edit->setObjectName(objectName);
     edit->setInputMask(mask);
     edit->setText(text);
-    decimalCommaTyping_t::attach(edit);
+    // The number typed is the number held, as in the number entries;
+    // whole-number masks keep the mask's own typing.
+    maskedNumberTyping_t::attachToMask(edit);
     // Hints for the applications' on-screen keypad.
     edit->setProperty("keypadType", QStringLiteral("numeric"));
     edit->setProperty("keypadPrompt", keypadPrompt);
