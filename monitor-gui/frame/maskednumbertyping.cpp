@@ -40,22 +40,44 @@ bool maskHasPoint(const QLineEdit &text)
     return text.inputMask().section(QLatin1Char(';'), 0, 0).contains(QLatin1Char('.'));
 }
 
-// The whole digits and decimals of a number mask such as "99.9; ": digits
-// ("9" or "0"), one point and at least one decimal. False for any other
-// mask.
+// The whole digits and decimals of a number mask: digits ("9" or "0") with
+// either one point and at least one decimal ("99.9; ") or no point at all
+// for a whole number ("9999; ", no decimals). False for any other mask.
 bool readNumberMask(const QString &inputMask, unsigned &wholeDigits, unsigned &precision)
 {
     const QString mask = inputMask.section(QLatin1Char(';'), 0, 0);
     const int point = int(mask.indexOf(QLatin1Char('.')));
-    if (point < 0 || point + 1 >= mask.size())
+    if (mask.isEmpty() || point + 1 >= mask.size())
         return false;
     for (int i = 0; i < mask.size(); ++i) {
         if (i != point && mask.at(i) != QLatin1Char('9') && mask.at(i) != QLatin1Char('0'))
             return false;
     }
-    wholeDigits = unsigned(point);
-    precision = unsigned(mask.size() - point - 1);
+    wholeDigits = unsigned(point < 0 ? mask.size() : point);
+    precision = point < 0 ? 0u : unsigned(mask.size() - point - 1);
     return true;
+}
+
+// A character typed as text that a whole number never holds: a point, a
+// comma, a sign, a letter. Keys held with Ctrl, Alt or Meta are commands.
+bool typesNoDigit(const QKeyEvent &key)
+{
+    const QString typed = key.text();
+    if (typed.size() != 1 || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QChar c = typed.at(0);
+    return c.isPrint() && !c.isDigit() && !c.isSpace();
+}
+
+// The position right after the last digit shown in `text`; 0 with none.
+int endOfDigits(const QLineEdit &text)
+{
+    const QString shown = text.displayText();
+    for (int i = int(shown.size()); i > 0; --i) {
+        if (shown.at(i - 1).isDigit())
+            return i;
+    }
+    return 0;
 }
 
 } // namespace
@@ -81,6 +103,7 @@ maskedNumberTyping_t *maskedNumberTyping_t::attachToMask(QLineEdit *text)
         return nullptr;
     maskedNumberTyping_t *typing = attach(text, wholeDigits, precision);
     typing->m_blankStaysBlank = true;
+    typing->m_wholeNumberField = precision == 0;
     return typing;
 }
 
@@ -119,6 +142,24 @@ bool maskedNumberTyping_t::eventFilter(QObject *watched, QEvent *event)
 
 bool maskedNumberTyping_t::typeKey(const QKeyEvent &key)
 {
+    // The mask refuses such a character too, but only after it has blanked
+    // the selection it was typed over: the value selected by Tab or a click
+    // would be lost to a stray comma or minus.
+    if (m_wholeNumberField && typesNoDigit(key))
+        return true;
+    // A mask wider than the number it holds leaves blanks after it, where
+    // End and clicks put the cursor: End stops after the last digit, and
+    // digits typed further right follow it, so that no blank is left inside
+    // the number that the field would drop when read.
+    if (m_wholeNumberField && key.key() == Qt::Key_End &&
+        (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        m_text->setCursorPosition(endOfDigits(*m_text));
+        m_digitsTyped = false;
+        return true;
+    }
+    if (m_wholeNumberField && !m_text->hasSelectedText() && key.text().size() == 1 &&
+        key.text().at(0).isDigit() && m_text->cursorPosition() > endOfDigits(*m_text))
+        m_text->setCursorPosition(endOfDigits(*m_text));
     const QString typed = key.text();
     if (typed == QLatin1String(",") && maskHasPoint(*m_text)) {
         // Sent on as a typed point, so that it comes back through here
@@ -186,6 +227,10 @@ bool maskedNumberTyping_t::typePoint(bool afterLastWholePlace)
 
 void maskedNumberTyping_t::showTypedValue()
 {
+    // A whole number is shown as typed: each form pads its loaded values to
+    // its own width, which need not be the mask's.
+    if (m_wholeNumberField)
+        return;
     const QString typed = m_text->text();
     if (m_blankStaysBlank && std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }))
         return;

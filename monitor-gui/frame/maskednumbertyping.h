@@ -42,10 +42,14 @@ public:
     static maskedNumberTyping_t *attach(QLineEdit *text, unsigned wholeDigits, unsigned precision);
 
     // The same for a form's own masked number field, the digits read from
-    // its input mask ("99.9; " has two whole digits and one decimal). A
-    // field left without a digit stays blank, for the form reads a blank
-    // field its own way. Masks without a point are no decimal numbers and
-    // get no watcher: null.
+    // its input mask ("99.9; " has two whole digits and one decimal, "9999; "
+    // is a whole number of four digits). A field left without a digit stays
+    // blank, for the form reads a blank field its own way. A whole-number
+    // field is selected on Tab and on a click from elsewhere as the others,
+    // so that "5" typed over 0015 holds 5, not 5015; a point, comma, sign or
+    // letter typed into it is refused and keeps the value, and the typed
+    // number is left as typed when the field is left. Masks of anything but
+    // digits and at most one point get no watcher: null.
     static maskedNumberTyping_t *attachToMask(QLineEdit *text);
 
     // Follows a new mask of the field.
@@ -73,6 +77,8 @@ private:
     unsigned m_wholeDigits;
     unsigned m_precision;
     bool m_blankStaysBlank = false;
+    // A form's field of a whole number (a mask without a point).
+    bool m_wholeNumberField = false;
     std::function<void(bool negative)> m_chooseSign;
     // Whether digits were typed since the cursor was last placed (by the
     // focus, a click or a cursor key): only then do the digits before the

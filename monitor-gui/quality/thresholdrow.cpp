@@ -22,8 +22,7 @@ QLineEdit *makeEditor(const QString &objectName, const thresholdRowForm_t &form,
     editor->setObjectName(objectName);
     editor->setInputMask(QString::fromLatin1(form.inputMask));
     editor->setText(QString::fromLatin1(form.initialText));
-    // The number typed is the number held, as in the number entries;
-    // whole-number masks keep the mask's own typing.
+    // The number typed is the number held, as in the number entries.
     maskedNumberTyping_t::attachToMask(editor);
     editor->setProperty("keypadType", QStringLiteral("numeric"));
     editor->setProperty("keypadPrompt", keypadPrompt);

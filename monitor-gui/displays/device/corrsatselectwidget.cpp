@@ -53,8 +53,7 @@ QLineEdit *makeNumberEdit(const char *name, const char *mask, const char *text, 
     edit->setObjectName(QString::fromLatin1(name));
     edit->setInputMask(QString::fromLatin1(mask));
     edit->setText(QString::fromLatin1(text));
-    // The number typed is the number held, as in the number entries;
-    // whole-number masks keep the mask's own typing.
+    // The number typed is the number held, as in the number entries.
     maskedNumberTyping_t::attachToMask(edit);
     // Read by the on-screen keypad of touch panels.
     edit->setProperty("keypadType", QStringLiteral("numeric"));

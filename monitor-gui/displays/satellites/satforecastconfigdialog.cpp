@@ -40,8 +40,7 @@ QLineEdit *makeNumberField(QWidget *parent, const QString &objectName, const QSt
     edit->setObjectName(objectName);
     edit->setInputMask(mask);
     edit->setText(text);
-    // The number typed is the number held, as in the number entries;
-    // whole-number masks keep the mask's own typing.
+    // The number typed is the number held, as in the number entries.
     maskedNumberTyping_t::attachToMask(edit);
     // Hints for the applications' on-screen keypad.
     edit->setProperty("keypadType", QStringLiteral("numeric"));

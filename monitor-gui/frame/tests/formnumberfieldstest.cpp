@@ -1,8 +1,12 @@
 #include "testsupport/qstringprinter.h"
 #include "testsupport/userinput.h"
 
+#include "devicelink/settings/windcfg.h"
 #include "monitor-gui/displays/device/corrsatselectwidget.h"
+#include "monitor-gui/displays/messages/rawmsgviewconfig.h"
+#include "monitor-gui/displays/messages/rawmsgviewconfigwidget.h"
 #include "monitor-gui/displays/satellites/satforecastconfigdialog.h"
+#include "monitor-gui/displays/wind/windstatusconfigwidget.h"
 #include "monitor-gui/frame/entryhelpers.h"
 #include "monitor-gui/frame/maskednumbertyping.h"
 #include "monitor-gui/quality/attitudequalityconfigwidget.h"
@@ -26,7 +30,15 @@ namespace
 {
 
 // The forms whose masked number entries are plain line edits.
-enum class form_t { satForecast, generalQuality, attitudeQuality, qcSettings, corrSat };
+enum class form_t {
+    satForecast,
+    generalQuality,
+    attitudeQuality,
+    qcSettings,
+    corrSat,
+    windStatus,
+    rawMsgView
+};
 
 std::unique_ptr<QWidget> makeForm(form_t form)
 {
@@ -46,6 +58,10 @@ std::unique_ptr<QWidget> makeForm(form_t form)
         satellites->setCurrentIndex(satellites->count() - 1);
         return widget;
     }
+    case form_t::windStatus:
+        return std::make_unique<windStatusConfigWidget_t>();
+    case form_t::rawMsgView:
+        return std::make_unique<rawMsgViewConfigWidget_t>();
     }
     return nullptr;
 }
@@ -86,13 +102,13 @@ enum class reach_t {
 };
 
 // Where a click lands in the shown number (23.7 in "99.9", 0023.7000 in
-// "9999.9999").
+// "9999.9999", 0015 in "9999", 015 in "9999999999").
 enum class place_t {
     none,
     firstDigit,     // before the first digit
     wholePart,      // after the first digit
     lastWholeDigit, // before the last digit before the point
-    point,          // just before the point
+    point,          // just before the point; after a whole number
     decimals,       // just after the point, before the first decimal
     rightOfText,    // in the field's right half, right of the text
 };
@@ -173,7 +189,10 @@ QPoint clickPoint(QLineEdit *text, place_t at)
 {
     if (at == place_t::rightOfText)
         return QPoint(text->width() * 3 / 4, text->height() / 2);
-    const int point = int(text->displayText().indexOf(QLatin1Char('.')));
+    // A whole number ends where its blanks begin.
+    int point = int(text->displayText().indexOf(QLatin1Char('.')));
+    if (point < 0)
+        point = int(text->displayText().trimmed().size());
     switch (at) {
     case place_t::wholePart:
         return quelt_test::cursorPoint(text, 1);
@@ -247,6 +266,67 @@ const numberField_t NumberFields[] = {
     {form_t::corrSat, "customFreqLineEdit", 4, 4},
 };
 
+struct wholeNumberField_t {
+    form_t form;
+    const char *entry;
+    // The mask's digits, and those a loaded value is zero-filled to.
+    int digits;
+    int shownDigits;
+};
+
+// The masked whole-number entries (no point in the mask) of the forms.
+const wholeNumberField_t WholeNumberFields[] = {
+    {form_t::generalQuality, "diffAgeWarnLineEdit", 4, 4},
+    {form_t::generalQuality, "diffAgeAlertLineEdit", 4, 4},
+    {form_t::generalQuality, "numSatsWarnLineEdit", 2, 2},
+    {form_t::generalQuality, "numSatsAlertLineEdit", 2, 2},
+    {form_t::corrSat, "customIdLineEdit", 3, 3},
+    {form_t::satForecast, "yearLineEdit", 4, 4},
+    {form_t::satForecast, "monthLineEdit", 2, 2},
+    {form_t::satForecast, "dayLineEdit", 2, 2},
+    {form_t::satForecast, "hourLineEdit", 2, 2},
+    {form_t::satForecast, "minuteLineEdit", 2, 2},
+    {form_t::windStatus, "statsPeriodLineEdit", 10, 3},
+    {form_t::rawMsgView, "maxLinesLineEdit", 10, 3},
+};
+
+// The value every whole-number case starts from, shown zero-filled.
+constexpr unsigned OldWhole = 15;
+
+// Keys that fill every place of the mask.
+constexpr const char *FullWidth = nullptr;
+const char AllDigits[] = "1234567890";
+
+struct wholeCase_t {
+    reach_t how;
+    place_t at;
+    const char *keys;
+    // The number held; for FullWidth the keys typed.
+    unsigned long long value;
+};
+
+// Shows the old value as the form shows a loaded one, brings the cursor in
+// as the case does and types its keys; the text then holds `value`.
+void typeWholeNumber(const shownEntry_t &entry, const wholeNumberField_t &field, const wholeCase_t &c,
+                     unsigned long long &value)
+{
+    entry.text->setText(QStringLiteral("%1").arg(OldWhole, field.shownDigits, 10, QLatin1Char('0')));
+    QString keys;
+    value = c.value;
+    if (c.keys != FullWidth) {
+        keys = QString::fromLatin1(c.keys);
+    } else {
+        keys = QString::fromLatin1(AllDigits).left(field.digits);
+        value = keys.toULongLong();
+    }
+    typeInto(entry, c.how, c.at, keys);
+}
+
+std::string describe(const wholeCase_t &c)
+{
+    return describe(typedCase_t{c.how, c.at, c.keys == FullWidth ? "full width" : c.keys, 0.0});
+}
+
 } // namespace
 
 // Every masked number entry with a point of the forms holds the number
@@ -283,6 +363,95 @@ TEST(formNumberFields, TheNumberTypedIsTheNumberHeld)
     }
 }
 
+// The same for the whole-number entries: the value is selected on Tab and
+// on a click from another field, so that "5" typed over 0015 holds 5, not
+// 5015; a second click, or End and Left, place the cursor to edit in place.
+// Leaving the entry keeps the number as typed, for each form pads a loaded
+// value to its own width.
+TEST(formNumberFields, TheWholeNumberTypedIsTheNumberHeld)
+{
+    // clang-format off
+    const wholeCase_t cases[] = {
+        {reach_t::tab, place_t::none, "5", 5},
+        {reach_t::tab, place_t::none, "12", 12},
+        {reach_t::tab, place_t::none, "07", 7},
+        {reach_t::tab, place_t::none, FullWidth, 0},
+        {reach_t::emptied, place_t::none, "5", 5},
+        {reach_t::clickFrom, place_t::firstDigit, "5", 5},
+        {reach_t::clickFrom, place_t::wholePart, "5", 5},
+        {reach_t::clickFrom, place_t::lastWholeDigit, "12", 12},
+        {reach_t::clickFrom, place_t::point, "12", 12},
+        {reach_t::clickFrom, place_t::rightOfText, "5", 5},
+        {reach_t::clickFrom, place_t::firstDigit, FullWidth, 0},
+        // The cursor placed inside the number edits it in place.
+        {reach_t::endLeft, place_t::none, "9", 19},
+        {reach_t::clickInside, place_t::lastWholeDigit, "9", 19},
+    };
+    // clang-format on
+    for (const wholeNumberField_t &field : WholeNumberFields) {
+        SCOPED_TRACE(field.entry);
+        shownEntry_t entry;
+        showEntry(field.form, field.entry, entry);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(entry.text->inputMask().section(QLatin1Char(';'), 0, 0).size(), field.digits);
+        for (const wholeCase_t &c : cases) {
+            SCOPED_TRACE(describe(c));
+            unsigned long long value = 0;
+            typeWholeNumber(entry, field, c, value);
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(QApplication::focusWidget(), entry.text);
+            EXPECT_EQ(entry.text->text().trimmed().toULongLong(), value) << entry.text->text().toStdString();
+
+            const QString typed = entry.text->text();
+            QTest::keyClick(entry.text, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), entry.text);
+            EXPECT_EQ(entry.text->text(), typed);
+        }
+    }
+}
+
+// The period and line-count masks have room for more digits than a loaded
+// value shows: End and digits typed right of the number continue it, with no
+// blank left inside that the form would skip when it reads the field.
+TEST(formNumberFields, DigitsTypedRightOfAWholeNumberContinueIt)
+{
+    const wholeNumberField_t wideFields[] = {
+        {form_t::windStatus, "statsPeriodLineEdit", 10, 3},
+        {form_t::rawMsgView, "maxLinesLineEdit", 10, 3},
+    };
+    struct placeCase_t {
+        reach_t how;
+        place_t at;
+        bool pressEnd;
+    };
+    const placeCase_t cases[] = {
+        {reach_t::clickInside, place_t::rightOfText, false},
+        {reach_t::clickInside, place_t::point, false},
+        {reach_t::tab, place_t::none, true},
+    };
+    for (const wholeNumberField_t &field : wideFields) {
+        SCOPED_TRACE(field.entry);
+        shownEntry_t entry;
+        showEntry(field.form, field.entry, entry);
+        if (HasFatalFailure())
+            return;
+        for (const placeCase_t &c : cases) {
+            const wholeCase_t typed{c.how, c.at, c.pressEnd ? "" : "9", 159};
+            SCOPED_TRACE(describe(typed) + (c.pressEnd ? ", End, 9" : ""));
+            unsigned long long value = 0;
+            typeWholeNumber(entry, field, typed, value);
+            if (c.pressEnd) {
+                QTest::keyClick(entry.text, Qt::Key_End);
+                QTest::keyClick(entry.text, Qt::Key_9);
+            }
+            EXPECT_EQ(entry.text->displayText().trimmed(), QStringLiteral("0159"));
+            EXPECT_EQ(entry.text->text().toULongLong(), value);
+        }
+    }
+}
+
 // A field emptied and left stays blank: the forms read a blank field their
 // own way, the thresholds as 0 and the frequency as none given.
 TEST(formNumberFields, AnEmptiedFieldStaysBlank)
@@ -312,38 +481,79 @@ TEST(formNumberFields, AnEmptiedFieldStaysBlank)
     }
 }
 
-// The whole-number entries keep the mask's own typing: a comma, like a
-// point, is refused, and the digits write over those shown from the cursor.
-TEST(formNumberFields, WholeNumberEntriesRefuseTheCommaAndThePoint)
+// So does a whole-number field: the wind form reads a blank period as 60
+// seconds, the raw message viewer's form a blank maximum as 0 lines, the
+// others as 0.
+TEST(formNumberFields, AnEmptiedWholeNumberFieldStaysBlank)
 {
-    struct wholeCase_t {
-        form_t form;
-        const char *entry;
-        const char *old;
-        const char *keys;
-        const char *shown;
-    };
-    const wholeCase_t cases[] = {
-        {form_t::generalQuality, "diffAgeWarnLineEdit", "0015", "1,2", "1215"},
-        {form_t::generalQuality, "diffAgeWarnLineEdit", "0015", "1.2", "1215"},
-        {form_t::corrSat, "customIdLineEdit", "000", "5,1", "510"},
-        {form_t::satForecast, "hourLineEdit", "00", "1,2", "12"},
-    };
-    for (const wholeCase_t &c : cases) {
-        SCOPED_TRACE(std::string(c.entry) + ", keys \"" + c.keys + "\"");
+    for (const wholeNumberField_t &field : WholeNumberFields) {
+        SCOPED_TRACE(field.entry);
         shownEntry_t entry;
-        showEntry(c.form, c.entry, entry);
+        showEntry(field.form, field.entry, entry);
         if (HasFatalFailure())
             return;
-        entry.text->setText(QString::fromLatin1(c.old));
-        typeInto(entry, reach_t::tab, place_t::none, QString::fromLatin1(c.keys));
-        EXPECT_EQ(entry.text->displayText(), QString::fromLatin1(c.shown));
+        unsigned long long value = 0;
+        typeWholeNumber(entry, field, wholeCase_t{reach_t::emptied, place_t::none, "", 0}, value);
+        QTest::keyClick(entry.text, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), entry.text);
+        EXPECT_EQ(entry.text->text(), QString());
+        if (auto *wind = dynamic_cast<windStatusConfigWidget_t *>(entry.form.get())) {
+            quelt_common_qt::windStatusConfig_t config;
+            wind->getConfig(config);
+            EXPECT_EQ(config.statsPeriod, 60u);
+        }
+        if (auto *rawView = dynamic_cast<rawMsgViewConfigWidget_t *>(entry.form.get())) {
+            rawMsgViewConfig_t config;
+            rawView->getConfig(config);
+            EXPECT_EQ(config.maxLines, 0u);
+        }
     }
 }
 
-// The rules come with a mask of digits and one point; other masks, and
-// fields without a mask, get no watcher and are left to the field.
-TEST(formNumberFields, OnlyANumberMaskWithAPointTakesTheRules)
+// A point, a comma or a sign typed into a whole-number entry is refused
+// and keeps the value selected by Tab or a click (the mask alone blanks the
+// selection first); typed between digits it leaves the digits as the
+// number.
+TEST(formNumberFields, WholeNumberEntriesRefuseTheCommaAndThePoint)
+{
+    // clang-format off
+    const wholeCase_t cases[] = {
+        {reach_t::tab, place_t::none, ",", OldWhole},
+        {reach_t::tab, place_t::none, ".", OldWhole},
+        {reach_t::tab, place_t::none, "-", OldWhole},
+        {reach_t::tab, place_t::none, "+", OldWhole},
+        {reach_t::tab, place_t::none, "1,2", 12},
+        {reach_t::tab, place_t::none, "1.2", 12},
+        {reach_t::tab, place_t::none, "-5", 5},
+        {reach_t::clickFrom, place_t::wholePart, ",", OldWhole},
+        {reach_t::clickFrom, place_t::rightOfText, "-", OldWhole},
+        {reach_t::clickFrom, place_t::firstDigit, "1.2", 12},
+        {reach_t::endLeft, place_t::none, ".9", 19},
+        {reach_t::clickInside, place_t::lastWholeDigit, ",9", 19},
+    };
+    // clang-format on
+    for (const wholeNumberField_t &field : WholeNumberFields) {
+        SCOPED_TRACE(field.entry);
+        shownEntry_t entry;
+        showEntry(field.form, field.entry, entry);
+        if (HasFatalFailure())
+            return;
+        for (const wholeCase_t &c : cases) {
+            SCOPED_TRACE(describe(c));
+            unsigned long long value = 0;
+            typeWholeNumber(entry, field, c, value);
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(entry.text->text().trimmed().toULongLong(), value) << entry.text->text().toStdString();
+            EXPECT_FALSE(entry.text->text().contains(QLatin1Char('.')) ||
+                         entry.text->text().contains(QLatin1Char(',')));
+        }
+    }
+}
+
+// The rules come with a mask of digits and at most one point; other masks,
+// and fields without a mask, get no watcher and are left to the field.
+TEST(formNumberFields, OnlyANumberMaskTakesTheRules)
 {
     struct maskCase_t {
         const char *mask;
@@ -354,7 +564,9 @@ TEST(formNumberFields, OnlyANumberMaskWithAPointTakesTheRules)
     const maskCase_t cases[] = {
         {"99.9; ", true, "01.5"},
         {"9999.9999; ", true, "0001.5   "},
-        {"999; ", false, "15 "},
+        {"999; ", true, "15 "},
+        {"9999999999; ", true, "15        "},
+        {"99.99.9; ", false, "15.  . "},
         {"000.000.000.000;_", false, "15_.___.___.___"},
         {"", false, "1,5"},
     };
