@@ -37,6 +37,21 @@ void clickAndType(QWidget *widget, const QString &keys, QPoint at)
         QTest::keyClicks(focus, keys);
 }
 
+QPoint cursorPoint(QLineEdit *text, int position)
+{
+    const int y = text->height() / 2;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < text->width(); ++x) {
+        if (text->cursorPositionAt(QPoint(x, y)) == position) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    return first < 0 ? QPoint() : QPoint((first + last) / 2, y);
+}
+
 bool clickPutsTheCursorThere(QWidget *from, QLineEdit *text)
 {
     from->setFocus(Qt::OtherFocusReason);

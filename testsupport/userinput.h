@@ -24,6 +24,11 @@ QLineEdit *placeAsTabOnlyEntry(QWidget &form, QWidget *entry);
 // into whatever has the focus afterwards.
 void clickAndType(QWidget *widget, const QString &keys, QPoint at = QPoint());
 
+// A point of `text` where a click puts the cursor at `position` of its
+// text (the middle of the run of such points on the middle line); null when
+// no click does.
+QPoint cursorPoint(QLineEdit *text, int position);
+
 // A click into the middle of `text` while `from` has the focus: true when
 // the text then has the focus with the cursor where the click was.
 bool clickPutsTheCursorThere(QWidget *from, QLineEdit *text);

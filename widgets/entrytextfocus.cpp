@@ -33,10 +33,13 @@ bool entryTextFocus_t::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::FocusIn: {
         // The line edit's own handling of the focus puts the cursor on the
-        // first position of a mask after this; the selection comes later.
+        // first position of a mask after this, and a click's press puts it
+        // where the click was: the selection comes later.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (m_onTab == selectOnTab && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                                       reason == Qt::ShortcutFocusReason))
+        const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                           reason == Qt::ShortcutFocusReason;
+        const bool byClick = reason == Qt::MouseFocusReason;
+        if ((m_onTab != cursorOnTab && byTab) || (m_onTab == selectOnTabOrClick && byClick))
             QMetaObject::invokeMethod(m_text, &QLineEdit::selectAll, Qt::QueuedConnection);
         break;
     }

@@ -13,11 +13,15 @@ namespace zorvcommon_qt_gui
 // a click into the text still focuses it and puts the cursor there. With
 // `selectOnTab`, a value reached by Tab is selected whole, so that what is
 // typed replaces it instead of writing over its first characters, as a
-// masked field otherwise does.
+// masked field otherwise does. With `selectOnTabOrClick` a click that brings
+// the focus from elsewhere selects it too, for a number that is typed anew
+// more often than edited (where the click lands in a masked field decides
+// otherwise which digits the typing writes over, and right of the text it
+// takes none); a click into the text that has the focus places the cursor.
 class entryTextFocus_t : public QObject
 {
 public:
-    enum tabFocus_t { cursorOnTab, selectOnTab };
+    enum tabFocus_t { cursorOnTab, selectOnTab, selectOnTabOrClick };
 
     // Watches `text`, which owns the watcher.
     static void attach(QLineEdit *text, tabFocus_t onTab);

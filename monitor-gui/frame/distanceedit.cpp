@@ -72,6 +72,12 @@ distanceEdit_t::distanceEdit_t(QWidget *parent) : QWidget(parent), d(std::make_u
     setTabOrder(d->lineEdit, d->signCombo);
     setTabOrder(d->signCombo, d->unitCombo);
     d->typing = maskedNumberTyping_t::attach(d->lineEdit, d->wholeDigits(), d->precision);
+    // The mask takes digits only: a sign typed with the number sets the
+    // chooser, unless the entry has no negatives.
+    d->typing->setSignChooser([this](bool negative) {
+        if (d->negativeAllowed)
+            d->signCombo->setCurrentIndex(negative ? 1 : 0);
+    });
     connect(d->unitCombo, &QComboBox::currentIndexChanged, this, &distanceEdit_t::changeUnit);
 }
 

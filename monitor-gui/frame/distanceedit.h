@@ -12,7 +12,8 @@ namespace quelt_common_qt_gui
 
 // Edits a signed distance in metres or US survey feet. The number is typed
 // into a zero-padded input mask of `width` characters with `precision`
-// decimals, with or without its leading zeros; the sign has its own chooser.
+// decimals, with or without its leading zeros; the sign has its own chooser,
+// which a "-" or "+" typed with the number sets too.
 // Changing the unit converts the shown number, so the distance stays the
 // same.
 class distanceEdit_t : public QWidget

@@ -33,9 +33,8 @@ QString text(double value, unsigned width, unsigned precision)
     return QStringLiteral("%1").arg(std::fabs(value), int(width), 'f', int(precision), QLatin1Char('0'));
 }
 
-double value(QString text)
+double value(const QString &text)
 {
-    text.remove(QLatin1Char(' '));
     return text.toDouble();
 }
 

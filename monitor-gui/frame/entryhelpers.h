@@ -24,10 +24,10 @@ QString forDigits(unsigned wholeDigits, unsigned precision);
 // `precision` decimals (12.5 with 8 and 2 gives 00012.50).
 QString text(double value, unsigned width, unsigned precision);
 
-// The number of a masked text. The mask's blanks are places the user left
-// out, as in "5" typed over a selected number: the number is the digits
-// that are there. A text that does not read gives 0.
-double value(QString text);
+// The number of a masked line edit's text (QLineEdit::text, which leaves
+// out the mask's blanks: "5" typed over a selected 00073.25 reads "5.").
+// A text that does not read gives 0.
+double value(const QString &text);
 
 } // namespace numberMask
 

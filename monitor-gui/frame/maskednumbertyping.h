@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QKeyEvent;
 class QLineEdit;
 
 namespace quelt_common_qt_gui
@@ -14,20 +17,47 @@ namespace quelt_common_qt_gui
 // to the mask's point with the old digits still before it: "73.25" typed
 // over 00000.00 reads 73000.25. With these rules a number typed with or
 // without its leading zeros is the number the field holds:
-// - the value is selected when tabbed into, so that what is typed replaces
-//   it, and clicks reach the field whatever focus policy its form gives it;
-// - a point typed before the mask's point makes the digits before the
-//   cursor the whole number, right-aligned, and the decimals start afresh;
+// - the value is selected when the field is tabbed or clicked into from
+//   elsewhere, so that what is typed replaces it; a click into the field
+//   that has the focus places the cursor for editing in place. Clicks reach
+//   the field whatever focus policy its form gives it;
+// - a point typed before the mask's point after digits typed since the
+//   cursor was placed makes the digits before the cursor the whole number,
+//   right-aligned, and the decimals start afresh; so does a point typed
+//   right after a digit that filled the last whole place, which the mask
+//   follows with the cursor past its point;
+// - a point typed with no digit typed since the cursor was placed inside the
+//   shown number, before its point or among its decimals, keeps its whole
+//   number and starts the decimals afresh;
+// - a comma is the decimal point, as many keyboards and habits have it,
+//   where the mask alone drops it without a word;
+// - a "-" or "+" goes to the sign chooser given with setSignChooser, since
+//   the mask takes digits only;
 // - Return and leaving the field show the typed number in full, with the
-//   places left blank as the zeros they count as (numberMask::value).
+//   places left blank as the zeros they count as.
 class maskedNumberTyping_t : public QObject
 {
 public:
     // Watches `text`, which owns the returned watcher.
     static maskedNumberTyping_t *attach(QLineEdit *text, unsigned wholeDigits, unsigned precision);
 
+    // The same for a form's own masked number field, the digits read from
+    // its input mask ("99.9; " has two whole digits and one decimal, "9999; "
+    // is a whole number of four digits). A field left without a digit stays
+    // blank, for the form reads a blank field its own way. A whole-number
+    // field is selected on Tab and on a click from elsewhere as the others,
+    // so that "5" typed over 0015 holds 5, not 5015; a point, comma, sign or
+    // letter typed into it is refused and keeps the value, and the typed
+    // number is left as typed when the field is left. Masks of anything but
+    // digits and at most one point get no watcher: null.
+    static maskedNumberTyping_t *attachToMask(QLineEdit *text);
+
     // Follows a new mask of the field.
     void setDigits(unsigned wholeDigits, unsigned precision);
+
+    // `chooseSign(negative)` is called for each "-" (true) or "+" (false)
+    // typed into the field; without it the mask refuses them.
+    void setSignChooser(std::function<void(bool negative)> chooseSign);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -35,14 +65,28 @@ protected:
 private:
     maskedNumberTyping_t(QLineEdit *text, unsigned wholeDigits, unsigned precision);
 
+    // True when the key was taken here and the field must not see it.
+    bool typeKey(const QKeyEvent &key);
     // False when the point is left to the field (after the mask's point, no
-    // point in the mask, no mask at all).
-    bool typePoint();
+    // point in the mask, no mask at all). `afterLastWholePlace`: the key
+    // before it was a digit typed into the last whole place.
+    bool typePoint(bool afterLastWholePlace);
     void showTypedValue();
 
     QLineEdit *m_text;
     unsigned m_wholeDigits;
     unsigned m_precision;
+    bool m_blankStaysBlank = false;
+    // A form's field of a whole number (a mask without a point).
+    bool m_wholeNumberField = false;
+    std::function<void(bool negative)> m_chooseSign;
+    // Whether digits were typed since the cursor was last placed (by the
+    // focus, a click or a cursor key): only then do the digits before the
+    // cursor make the whole number.
+    bool m_digitsTyped = false;
+    // Whether the last key typed was a digit into the last place before the
+    // mask's point.
+    bool m_lastWholePlaceTyped = false;
 };
 
 } // namespace quelt_common_qt_gui

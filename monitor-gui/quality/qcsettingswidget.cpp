@@ -2,6 +2,7 @@
 
 #include "devicelink/helpers/constants.h"
 #include "devicelink/model/qcsettings.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 #include "monitor-gui/quality/thresholdrow.h"
 
 #include <QComboBox>
@@ -128,6 +129,8 @@ QGroupBox *makeThresholdBox(const char *boxName, const char *title, const char *
         edit->setObjectName(QString::fromLatin1(field.editName));
         edit->setInputMask(QString::fromLatin1(inputMask));
         edit->setText(QString::fromLatin1(initialText));
+        // The number typed is the number held, as in the number entries.
+        maskedNumberTyping_t::attachToMask(edit);
         edit->setProperty("keypadType", QStringLiteral("numeric"));
         edit->setProperty("keypadPrompt", tr(field.keypadPrompt));
         grid->addWidget(band, row, 0);

@@ -1,5 +1,7 @@
 #include "monitor-gui/quality/thresholdrow.h"
 
+#include "monitor-gui/frame/maskednumbertyping.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -20,6 +22,8 @@ QLineEdit *makeEditor(const QString &objectName, const thresholdRowForm_t &form,
     editor->setObjectName(objectName);
     editor->setInputMask(QString::fromLatin1(form.inputMask));
     editor->setText(QString::fromLatin1(form.initialText));
+    // The number typed is the number held, as in the number entries.
+    maskedNumberTyping_t::attachToMask(editor);
     editor->setProperty("keypadType", QStringLiteral("numeric"));
     editor->setProperty("keypadPrompt", keypadPrompt);
     return editor;

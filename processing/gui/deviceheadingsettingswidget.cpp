@@ -1,8 +1,8 @@
 #include "processing/gui/deviceheadingsettingswidget.h"
 
 #include "processing/gui/formsetup.h"
+#include "processing/gui/headingspinbox.h"
 
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +16,7 @@ namespace corvel
 using formSetup::named;
 
 struct deviceHeadingSettingsWidget_t::private_t {
-    QDoubleSpinBox *doubleSpinBox = nullptr;
+    headingSpinBox_t *doubleSpinBox = nullptr;
 };
 
 deviceHeadingSettingsWidget_t::deviceHeadingSettingsWidget_t(QWidget *parent)
@@ -30,9 +30,7 @@ deviceHeadingSettingsWidget_t::deviceHeadingSettingsWidget_t(QWidget *parent)
     auto *title = named(new QLabel(formSetup::text(this, "Heading:"), headingGroup), "headingTitleLabel");
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(title);
-    d->doubleSpinBox = named(new QDoubleSpinBox(headingGroup), "doubleSpinBox");
-    d->doubleSpinBox->setDecimals(2);
-    d->doubleSpinBox->setRange(0.0, 359.99);
+    d->doubleSpinBox = named(new headingSpinBox_t(headingGroup), "doubleSpinBox");
     row->addWidget(d->doubleSpinBox);
 }
 

@@ -10,7 +10,8 @@ namespace corvel
 {
 
 // The "Reference Heading" box: the reference heading in degrees, 0 to 359.99
-// with two decimals; the settings carry it in radians.
+// with two decimals (a typed 360 is north, 0); the settings carry it in
+// radians.
 class deviceHeadingSettingsWidget_t : public QWidget
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "devicelink/helpers/constants.h"
 #include "devicelink/satellites/corrsat.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,6 +53,8 @@ QLineEdit *makeNumberEdit(const char *name, const char *mask, const char *text, 
     edit->setObjectName(QString::fromLatin1(name));
     edit->setInputMask(QString::fromLatin1(mask));
     edit->setText(QString::fromLatin1(text));
+    // The number typed is the number held, as in the number entries.
+    maskedNumberTyping_t::attachToMask(edit);
     // Read by the on-screen keypad of touch panels.
     edit->setProperty("keypadType", QStringLiteral("numeric"));
     edit->setProperty("keypadPrompt", QString::fromLatin1(prompt));

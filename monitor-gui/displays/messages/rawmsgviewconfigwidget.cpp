@@ -2,6 +2,7 @@
 
 #include "monitor-gui/displays/messages/rawmsgsetconfigwidget.h"
 #include "monitor-gui/displays/messages/rawmsgviewconfig.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -55,6 +56,8 @@ rawMsgViewConfigWidget_t::rawMsgViewConfigWidget_t(QWidget *parent)
     d->maxLines->setObjectName(QStringLiteral("maxLinesLineEdit"));
     d->maxLines->setInputMask(QString::fromLatin1(MaxLinesMask));
     d->maxLines->setText(QStringLiteral("000"));
+    // The number typed is the number held, as in the number entries.
+    maskedNumberTyping_t::attachToMask(d->maxLines);
     d->maxLines->setProperty("keypadType", QStringLiteral("numeric"));
     d->maxLines->setProperty("keypadPrompt", translated("Max. Lines to Retain"));
     row->addWidget(d->maxLines);

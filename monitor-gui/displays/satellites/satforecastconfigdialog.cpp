@@ -6,6 +6,7 @@
 #include "monitor-gui/frame/angleedit.h"
 #include "monitor-gui/frame/distanceedit.h"
 #include "monitor-gui/frame/guisettings.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -39,6 +40,8 @@ QLineEdit *makeNumberField(QWidget *parent, const QString &objectName, const QSt
     edit->setObjectName(objectName);
     edit->setInputMask(mask);
     edit->setText(text);
+    // The number typed is the number held, as in the number entries.
+    maskedNumberTyping_t::attachToMask(edit);
     // Hints for the applications' on-screen keypad.
     edit->setProperty("keypadType", QStringLiteral("numeric"));
     edit->setProperty("keypadPrompt", keypadPrompt);

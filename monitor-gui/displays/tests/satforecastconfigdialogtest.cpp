@@ -1,4 +1,6 @@
+#include "testsupport/numberentrytyping.h"
 #include "testsupport/qstringprinter.h"
+#include "testsupport/userinput.h"
 
 #include "devicelink/helpers/timeutil.h"
 #include "devicelink/model/coordconverter.h"
@@ -12,12 +14,14 @@
 #include "monitor-gui/frame/distanceedit.h"
 #include "monitor-gui/frame/guisettings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +200,35 @@ TEST_F(satForecastConfigDialogTest_t, ARefusedEntryKeepsTheFieldsReadBeforeIt)
     EXPECT_EQ(dialog.config().duration, 168);
     EXPECT_EQ(dialog.config().elevationMask, 20.0);
     EXPECT_EQ(dialog.config().startTime, June2011Noon);
+}
+
+// The height typed is that height, however the user comes into the entry,
+// with a typed sign and a decimal comma, and OK takes it.
+TEST_F(satForecastConfigDialogTest_t, AHeightTypedIsThatHeight)
+{
+    ASSERT_TRUE(quelt_test::showActive(dialog));
+    auto *height = child<distanceEdit_t>("heightEdit");
+    quelt_test::maskedNumberEntry_t entry;
+    entry.text = height->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    entry.setValue = [this](double metres) {
+        satForecastConfig_t cfg;
+        cfg.startTime = June2011Noon;
+        cfg.height = metres;
+        dialog.set(cfg);
+    };
+    entry.value = [height] { return height->meters(); };
+    entry.hasSign = true;
+    quelt_test::expectTypedNumbers(entry);
+
+    entry.setValue(73.25);
+    entry.text->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(entry.text, Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), entry.text);
+    QTest::keyClicks(entry.text, QStringLiteral("-12,5"));
+    ASSERT_TRUE(pressOk());
+    EXPECT_DOUBLE_EQ(dialog.config().height, -12.5);
 }
 
 TEST_F(satForecastConfigDialogTest_t, StartTimeIsEnteredInDisplayTime)

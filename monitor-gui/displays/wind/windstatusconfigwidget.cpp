@@ -5,6 +5,7 @@
 #include "devicelink/model/remotedevice.h"
 #include "devicelink/settings/windcfg.h"
 #include "monitor-gui/displays/device/deviceselectwidget.h"
+#include "monitor-gui/frame/maskednumbertyping.h"
 #include "monitor-gui/quality/thresholdrow.h"
 
 #include <QComboBox>
@@ -158,6 +159,8 @@ windStatusConfigWidget_t::windStatusConfigWidget_t(QWidget *parent)
     d->statsPeriodLineEdit->setObjectName(QStringLiteral("statsPeriodLineEdit"));
     d->statsPeriodLineEdit->setInputMask(QString::fromLatin1(StatsPeriodMask));
     d->statsPeriodLineEdit->setText(QStringLiteral("000"));
+    // The number typed is the number held, as in the number entries.
+    maskedNumberTyping_t::attachToMask(d->statsPeriodLineEdit);
     d->statsPeriodLineEdit->setProperty("keypadType", QStringLiteral("numeric"));
     d->statsPeriodLineEdit->setProperty("keypadPrompt", translated("Statistics Period (seconds)"));
     grid->addWidget(d->statsPeriodLineEdit, 2, 3, 1, 2);

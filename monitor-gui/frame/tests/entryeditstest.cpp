@@ -4,6 +4,7 @@
 #include "monitor-gui/frame/lineeditnumber.h"
 #include "monitor-gui/frame/rangeedit.h"
 #include "monitor-gui/frame/speededit.h"
+#include "testsupport/numberentrytyping.h"
 #include "testsupport/qstringprinter.h"
 #include "testsupport/userinput.h"
 
@@ -56,6 +57,8 @@ TEST(distanceEdit, startsAtZeroMetres)
     EXPECT_EQ(edit.distance(), 0.0);
 }
 
+// A sign typed with the digits sets the sign chooser; the mask takes the
+// digits only.
 TEST(distanceEdit, typedDigitsAndTheSign)
 {
     distanceEdit_t edit;
@@ -63,11 +66,22 @@ TEST(distanceEdit, typedDigitsAndTheSign)
     ASSERT_NE(signCombo, nullptr);
     typeOver(lineEditOf(edit), "0123x4-56");
     EXPECT_EQ(lineEditOf(edit)->text(), QString("01234.56"));
+    EXPECT_EQ(signCombo->currentText(), QString("-"));
+    EXPECT_DOUBLE_EQ(edit.distance(), -1234.56);
+    EXPECT_DOUBLE_EQ(edit.meters(), -1234.56);
+
+    QTest::keyClicks(lineEditOf(edit), "+");
+    EXPECT_EQ(lineEditOf(edit)->text(), QString("01234.56"));
     EXPECT_DOUBLE_EQ(edit.distance(), 1234.56);
 
     QTest::keyClick(signCombo, Qt::Key_Down);
     EXPECT_DOUBLE_EQ(edit.distance(), -1234.56);
-    EXPECT_DOUBLE_EQ(edit.meters(), -1234.56);
+
+    // Without negatives a typed "-" changes nothing.
+    edit.allowNegative(false);
+    QTest::keyClicks(lineEditOf(edit), "-");
+    EXPECT_EQ(signCombo->currentText(), QString("+"));
+    EXPECT_DOUBLE_EQ(edit.distance(), 1234.56);
 }
 
 TEST(distanceEdit, negativeValueShowsItsMagnitudeAndTheSign)
@@ -243,65 +257,14 @@ INSTANTIATE_TEST_SUITE_P(maskedNumbers, numberEntryFormTest,
                          nameOf);
 
 // A number typed into the entry is the number it then holds, with or without
-// its leading zeros and over any old value: tabbed into, clicked into at its
-// first digit, selected whole or emptied. Leaving the entry shows the number
-// in full.
+// its leading zeros and over any old value, whether the entry was tabbed
+// into, clicked into from elsewhere anywhere across its number, selected
+// whole or emptied; a point typed at a cursor placed inside the shown number
+// keeps its whole number, a comma is the point and a typed sign sets the
+// distance entry's sign. Leaving the entry shows the number in full.
 TEST_P(numberEntryFormTest, ATypedNumberIsTheNumberTheEntryHolds)
 {
-    enum how_t { tabbedInto, clickedAtTheStart, selected, emptied };
-    const struct {
-        how_t how;
-        double old;
-        const char *keys;
-        double value;
-        const char *shown;
-    } cases[] = {
-        {tabbedInto, 0.0, "73.25", 73.25, "00073.25"},
-        {tabbedInto, 73.25, "73.25", 73.25, "00073.25"},
-        {tabbedInto, 73.25, "5", 5.0, "00005.00"},
-        {tabbedInto, 73.25, "00073.25", 73.25, "00073.25"},
-        {tabbedInto, 0.0, "0007325", 73.25, "00073.25"},
-        {tabbedInto, 12.5, ".5", 0.5, "00000.50"},
-        {tabbedInto, 12.5, "12345.67", 12345.67, "12345.67"},
-        {clickedAtTheStart, 0.0, "73.25", 73.25, "00073.25"},
-        {clickedAtTheStart, 73.25, "5.5", 5.5, "00005.50"},
-        {clickedAtTheStart, 73.25, "0001250", 12.5, "00012.50"},
-        {clickedAtTheStart, 0.0, "12.5", 12.5, "00012.50"},
-        {selected, 73.25, "73.25", 73.25, "00073.25"},
-        {selected, 73.25, "5", 5.0, "00005.00"},
-        {selected, 0.0, "12.5", 12.5, "00012.50"},
-        {emptied, 73.25, "5.75", 5.75, "00005.75"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.keys);
-        SCOPED_TRACE(int(c.how));
-        setValue(c.old);
-        before->setFocus(Qt::OtherFocusReason);
-        switch (c.how) {
-        case tabbedInto:
-            QTest::keyClick(before, Qt::Key_Tab);
-            break;
-        case clickedAtTheStart:
-            QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(1, text->height() / 2));
-            break;
-        case selected:
-        case emptied:
-            QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, text->rect().center());
-            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-            if (c.how == emptied)
-                QTest::keyClick(text, Qt::Key_Backspace);
-            break;
-        }
-        QCoreApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), text);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.keys));
-        EXPECT_DOUBLE_EQ(value(), c.value) << text->text().toStdString();
-
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), text);
-        EXPECT_EQ(text->text(), QString::fromLatin1(c.shown));
-        EXPECT_DOUBLE_EQ(value(), c.value);
-    }
+    quelt_test::expectTypedNumbers({text, setValue, value, GetParam() == numberEntry_t::distance});
 }
 
 // Return shows the typed number in full too, and a point typed among the

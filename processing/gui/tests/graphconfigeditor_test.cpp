@@ -8,6 +8,7 @@
 #include "processing/gui/scatterplotconfigwidget.h"
 #include "processing/gui/tests/messageboxes.h"
 #include "processing/gui/timedatagraphconfigwidget.h"
+#include "testsupport/numberentrytyping.h"
 #include "testsupport/userinput.h"
 
 #include <QApplication>
@@ -463,6 +464,38 @@ TEST(scatterEditorDialog, RingsWiderThanTheRadiusAreRefusedBeforeTheDialogCloses
     EXPECT_DOUBLE_EQ(editor->scatterPlotConfig().radius, 5.0);
     EXPECT_DOUBLE_EQ(editor->scatterPlotConfig().ringInterval, 2.0);
 }
+
+// The radius and the ring interval hold the numbers typed, however the user
+// comes into them; a typed sign is not taken, a comma is the point.
+class scatterEditorTypingTest : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(scatterEditorTypingTest, TypedDistancesAreTheNumbersTyped)
+{
+    corvel::graphConfigDialog_t dialog;
+    auto *editor = new scatterPlotConfigWidget_t();
+    dialog.setGraphConfigWidget(editor);
+    ASSERT_TRUE(quelt_test::showActive(dialog));
+    const bool radius = QLatin1String(GetParam()) == QLatin1String("radiusEdit");
+    quelt_test::maskedNumberEntry_t entry;
+    entry.text = editor->findChild<QWidget *>(QLatin1String(GetParam()))
+                     ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    entry.setValue = [editor, radius](double metres) {
+        scatterPlotConfig_t config;
+        config.radius = radius ? metres : 100.0;
+        config.ringInterval = radius ? 1.0 : metres;
+        editor->setScatterPlotConfig(config);
+    };
+    entry.value = [editor, radius] {
+        editor->validateGraphConfig();
+        return radius ? editor->scatterPlotConfig().radius : editor->scatterPlotConfig().ringInterval;
+    };
+    quelt_test::expectTypedNumbers(entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(scatterEditorDialog, scatterEditorTypingTest,
+                         ::testing::Values("radiusEdit", "ringIntervalEdit"));
 
 TEST_F(scatterEditorTest, NegativeDistancesCannotBeTyped)
 {

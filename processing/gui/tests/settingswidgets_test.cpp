@@ -5,6 +5,7 @@
 #include "processing/gui/deviceheadingsettingswidget.h"
 #include "processing/gui/devicepositionsettingswidget.h"
 #include "processing/gui/referencemodeselectwidget.h"
+#include "testsupport/numberentrytyping.h"
 #include "testsupport/userinput.h"
 
 #include <QAbstractButton>
@@ -138,15 +139,38 @@ TEST_F(settingsWidgetsTest, HeadingIsShownInDegreesWithinItsRange)
     }
 }
 
-TEST_F(settingsWidgetsTest, TypedHeadingOf90DegreesIsAQuarterTurn)
+// A typed heading is that heading; 360 is a full turn, north.
+TEST_F(settingsWidgetsTest, TypedHeadingsAndAFullTurn)
 {
+    const struct {
+        const char *keys;
+        double heading;
+        const char *shown;
+    } cases[] = {
+        {"90", 1.5707963267948966, "90.00"},
+        {"360", 0.0, "0.00"},
+        {"360.00", 0.0, "0.00"},
+        {"3600", 0.0, "0.00"},
+        {"359.99", 359.99 * Deg, "359.99"},
+        {"36.5", 36.5 * Deg, "36.50"},
+        {"361", 36.0 * Deg, "36.00"},
+    };
     deviceHeadingSettingsWidget_t widget;
-    widget.show();
+    ASSERT_TRUE(quelt_test::showActive(widget));
     auto *spinBox = widget.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
-    spinBox->setFocus();
-    spinBox->selectAll();
-    QTest::keyClicks(spinBox, QStringLiteral("90"));
-    EXPECT_DOUBLE_EQ(widget.getSettings().heading, 1.5707963267948966);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        deviceHeadingSettings_t old;
+        old.heading = 1.0;
+        widget.setSettings(old);
+        spinBox->setFocus(Qt::OtherFocusReason);
+        spinBox->selectAll();
+        QTest::keyClicks(spinBox, QString::fromLatin1(c.keys));
+        EXPECT_DOUBLE_EQ(widget.getSettings().heading, c.heading);
+        QTest::keyClick(spinBox, Qt::Key_Return);
+        EXPECT_EQ(spinBox->text(), QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(widget.getSettings().heading, c.heading);
+    }
 }
 
 // ---- reference position
@@ -449,34 +473,28 @@ TEST_F(commonSettingsTest, MinutesOrSecondsOf60OrMoreMakeTheReferenceUnusable)
     }
 }
 
-// The height typed after Tab without its leading zeros is that height, over
-// any old one: 73.25 m, not 73073.25 m.
-TEST_F(commonSettingsTest, AHeightTypedAfterTabIsThatHeight)
+// The height typed is that height, however the user comes into the entry:
+// 73.25 m, not 73073.25 m after Tab; -12.5 m with a typed minus; 73.25 m
+// with a decimal comma; the whole typed number after a click anywhere into
+// the entry from another field.
+TEST_F(commonSettingsTest, AHeightTypedIsThatHeight)
 {
     ASSERT_TRUE(quelt_test::showActive(widget));
-    auto *height = widget.findChild<QWidget *>(QStringLiteral("heightEdit"));
-    auto *text = height->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-    auto *longitudeFormat = widget.findChild<QWidget *>(QStringLiteral("longitudeEdit"))
-                                ->findChild<QWidget *>(QStringLiteral("formatCombo"));
-    const struct {
-        double old;
-        const char *keys;
-        double height;
-    } cases[] = {{0.0, "73.25", 73.25}, {73.25, "73.25", 73.25}, {73.25, "5", 5.0}};
-    for (const auto &c : cases) {
+    quelt_test::maskedNumberEntry_t height;
+    height.text = widget.findChild<QWidget *>(QStringLiteral("heightEdit"))
+                      ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    height.setValue = [this](double metres) {
         deviceSettings_t old;
         old.setReferenceMode(referenceStaticKnown);
-        old.setPositionSettings(position(QStringLiteral("Old"), 0.5, 0.5, c.old));
+        old.setPositionSettings(position(QStringLiteral("Old"), 0.5, 0.5, metres));
         widget.setSettings(&old);
-        longitudeFormat->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(longitudeFormat, Qt::Key_Tab);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), text);
-        QTest::keyClicks(text, QString::fromLatin1(c.keys));
-        QTest::keyClick(text, Qt::Key_Tab);
+    };
+    height.value = [this] {
         const std::unique_ptr<deviceSettings_t> read(widget.getSettings());
-        EXPECT_NEAR(read->positionSettings()->position.elevation(), c.height, 1e-9) << c.keys;
-    }
+        return read->positionSettings()->position.elevation();
+    };
+    height.hasSign = true;
+    quelt_test::expectTypedNumbers(height);
 }
 
 } // namespace

@@ -1,0 +1,209 @@
+#include "testsupport/numberentrytyping.h"
+
+#include "testsupport/userinput.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace quelt_test
+{
+
+namespace
+{
+
+// How the cursor comes into the entry before the keys are typed.
+enum class reach_t {
+    tab,         // Tab from the field before
+    clickFrom,   // a click from the field before
+    selectAll,   // a click, then Ctrl+A
+    emptied,     // a click, Ctrl+A and Backspace
+    endLeft,     // Tab, End and Left three times: before the last whole digit
+    clickInside, // Tab, then a click inside the entry that has the focus
+};
+
+// Where a click lands in the shown number (00073.25).
+enum class place_t {
+    none,
+    firstDigit,     // before the first digit
+    lastWholeDigit, // before the 3
+    point,          // just before the point
+    decimals,       // between the two decimals
+    rightOfText,    // in the field's right half, right of the text
+};
+
+struct typedCase_t {
+    reach_t how;
+    place_t at;
+    double old;
+    const char *keys;
+    double value;
+    const char *shown;
+};
+
+// clang-format off
+const typedCase_t TypedCases[] = {
+    // A typed number replaces the value, with or without its leading zeros.
+    {reach_t::tab, place_t::none, 0.0, "73.25", 73.25, "00073.25"},
+    {reach_t::tab, place_t::none, 73.25, "73.25", 73.25, "00073.25"},
+    {reach_t::tab, place_t::none, 73.25, "5", 5.0, "00005.00"},
+    {reach_t::tab, place_t::none, 73.25, "00073.25", 73.25, "00073.25"},
+    {reach_t::tab, place_t::none, 0.0, "0007325", 73.25, "00073.25"},
+    {reach_t::tab, place_t::none, 12.5, ".5", 0.5, "00000.50"},
+    {reach_t::tab, place_t::none, 12.5, "12345.67", 12345.67, "12345.67"},
+    {reach_t::selectAll, place_t::none, 73.25, "73.25", 73.25, "00073.25"},
+    {reach_t::selectAll, place_t::none, 73.25, "5", 5.0, "00005.00"},
+    {reach_t::selectAll, place_t::none, 0.0, "12.5", 12.5, "00012.50"},
+    {reach_t::emptied, place_t::none, 73.25, "5.75", 5.75, "00005.75"},
+    // A typed sign sets the sign chooser.
+    {reach_t::tab, place_t::none, 73.25, "-30", -30.0, "00030.00"},
+    {reach_t::tab, place_t::none, 73.25, "-5.5", -5.5, "00005.50"},
+    {reach_t::tab, place_t::none, 73.25, "-0.75", -0.75, "00000.75"},
+    {reach_t::tab, place_t::none, -30.0, "+12", 12.0, "00012.00"},
+    {reach_t::clickFrom, place_t::decimals, 73.25, "-30", -30.0, "00030.00"},
+    {reach_t::endLeft, place_t::none, 73.25, "-", -73.25, "00073.25"},
+    // A comma is the decimal point.
+    {reach_t::tab, place_t::none, 0.0, "73,25", 73.25, "00073.25"},
+    {reach_t::tab, place_t::none, 73.25, "73,25", 73.25, "00073.25"},
+    {reach_t::clickFrom, place_t::rightOfText, 73.25, "73,25", 73.25, "00073.25"},
+    {reach_t::endLeft, place_t::none, 73.25, ",5", 73.5, "00073.50"},
+    // A click from another field selects the value wherever it lands.
+    {reach_t::clickFrom, place_t::firstDigit, 0.0, "73.25", 73.25, "00073.25"},
+    {reach_t::clickFrom, place_t::firstDigit, 73.25, "5.5", 5.5, "00005.50"},
+    {reach_t::clickFrom, place_t::firstDigit, 73.25, "0001250", 12.5, "00012.50"},
+    {reach_t::clickFrom, place_t::firstDigit, 73.25, "12.34", 12.34, "00012.34"},
+    {reach_t::clickFrom, place_t::lastWholeDigit, 73.25, "12.34", 12.34, "00012.34"},
+    {reach_t::clickFrom, place_t::point, 73.25, "12.34", 12.34, "00012.34"},
+    {reach_t::clickFrom, place_t::decimals, 73.25, "12.34", 12.34, "00012.34"},
+    {reach_t::clickFrom, place_t::rightOfText, 73.25, "12.34", 12.34, "00012.34"},
+    {reach_t::clickFrom, place_t::rightOfText, 73.25, "5", 5.0, "00005.00"},
+    {reach_t::clickFrom, place_t::lastWholeDigit, 73.25, ".5", 0.5, "00000.50"},
+    // A point typed at a cursor placed inside the shown number keeps its
+    // whole number.
+    {reach_t::endLeft, place_t::none, 73.25, ".5", 73.5, "00073.50"},
+    {reach_t::clickInside, place_t::lastWholeDigit, 73.25, ".5", 73.5, "00073.50"},
+    {reach_t::clickInside, place_t::point, 73.25, ".5", 73.5, "00073.50"},
+    {reach_t::clickInside, place_t::lastWholeDigit, 73.25, ",5", 73.5, "00073.50"},
+    {reach_t::clickInside, place_t::decimals, 73.25, ".5", 73.5, "00073.50"},
+    // Digits typed and then a point: the digits before the cursor are the
+    // whole number and the decimals start afresh, also when the last digit
+    // filled the last whole place and the mask moved the cursor past its
+    // point.
+    {reach_t::endLeft, place_t::none, 73.25, "4.5", 74.5, "00074.50"},
+    {reach_t::endLeft, place_t::none, 73.25, "4,5", 74.5, "00074.50"},
+    {reach_t::endLeft, place_t::none, 73.25, "4.", 74.0, "00074.00"},
+    {reach_t::clickInside, place_t::lastWholeDigit, 73.25, "4.5", 74.5, "00074.50"},
+    {reach_t::clickInside, place_t::firstDigit, 73.25, "12.5", 12.5, "00012.50"},
+    {reach_t::clickInside, place_t::firstDigit, 73.25, "12345,6", 12345.6, "12345.60"},
+    // A second click edits in place.
+    {reach_t::clickInside, place_t::lastWholeDigit, 73.25, "4", 74.25, "00074.25"},
+    {reach_t::clickInside, place_t::decimals, 73.25, "9", 73.29, "00073.29"},
+};
+// clang-format on
+
+std::string describe(const typedCase_t &c)
+{
+    static const char *const reaches[] = {
+        "Tab", "click from another field", "selected", "emptied", "End, Left x3", "second click"};
+    static const char *const places[] = {"",
+                                         " before the first digit",
+                                         " before the last whole digit",
+                                         " before the point",
+                                         " among the decimals",
+                                         " right of the text"};
+    return std::string(reaches[int(c.how)]) + places[int(c.at)] + ", " + std::to_string(c.old) + ", keys \"" +
+           c.keys + "\"";
+}
+
+// Where a click puts the cursor at that place of the shown number (the
+// field's right half for the place right of the text); null when no click
+// does.
+QPoint clickPoint(QLineEdit *text, place_t at)
+{
+    if (at == place_t::rightOfText)
+        return QPoint(text->width() * 3 / 4, text->height() / 2);
+    const int point = int(text->displayText().indexOf(QLatin1Char('.')));
+    switch (at) {
+    case place_t::lastWholeDigit:
+        return cursorPoint(text, point - 1);
+    case place_t::point:
+        return cursorPoint(text, point);
+    case place_t::decimals:
+        return cursorPoint(text, point + 2);
+    default:
+        return cursorPoint(text, 0);
+    }
+}
+
+} // namespace
+
+void expectTypedNumbers(const maskedNumberEntry_t &entry)
+{
+    QLineEdit *text = entry.text;
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->isVisible());
+    text->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(text, Qt::Key_Backtab);
+    QWidget *before = QApplication::focusWidget();
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(before, text) << "Backtab leaves the entry";
+
+    for (const typedCase_t &c : TypedCases) {
+        SCOPED_TRACE(describe(c));
+        entry.setValue(entry.hasSign ? c.old : std::fabs(c.old));
+        before->setFocus(Qt::OtherFocusReason);
+        const QString keys = QString::fromLatin1(c.keys);
+        const QPoint at = clickPoint(text, c.at);
+        ASSERT_FALSE(at.isNull()) << "no click reaches that place";
+        switch (c.how) {
+        case reach_t::tab:
+            QTest::keyClick(before, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), text);
+            QTest::keyClicks(text, keys);
+            break;
+        case reach_t::clickFrom:
+            clickAndType(text, keys, at);
+            break;
+        case reach_t::selectAll:
+        case reach_t::emptied:
+            clickAndType(text, QString(), text->rect().center());
+            ASSERT_EQ(QApplication::focusWidget(), text);
+            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+            if (c.how == reach_t::emptied)
+                QTest::keyClick(text, Qt::Key_Backspace);
+            QTest::keyClicks(text, keys);
+            break;
+        case reach_t::endLeft:
+            QTest::keyClick(before, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), text);
+            QTest::keyClick(text, Qt::Key_End);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(text, Qt::Key_Left);
+            QTest::keyClicks(text, keys);
+            break;
+        case reach_t::clickInside:
+            QTest::keyClick(before, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), text);
+            clickAndType(text, keys, at);
+            break;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), text);
+        const double expected = entry.hasSign ? c.value : std::fabs(c.value);
+        EXPECT_DOUBLE_EQ(entry.value(), expected) << text->text().toStdString();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), text);
+        EXPECT_EQ(text->text().toStdString(), c.shown);
+        EXPECT_DOUBLE_EQ(entry.value(), expected);
+    }
+}
+
+} // namespace quelt_test
