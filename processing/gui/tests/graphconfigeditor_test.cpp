@@ -358,23 +358,39 @@ TEST_F(scatterEditorTest, ShowsTheConfigurationInMetresAndGivesMetresBack)
     EXPECT_NEAR(editor.scatterPlotConfig().radius, 3.5, 0.01);
 }
 
+// The scatter plot's editor in its dialog as the user opens it: a radius of
+// 10 m with rings every metre, shown and active.
+class scatterEditorDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dialog.setGraphConfigWidget(editor);
+        scatterPlotConfig_t config;
+        config.radius = 10.0;
+        config.ringInterval = 1.0;
+        editor->setScatterPlotConfig(config);
+        ASSERT_TRUE(quelt_test::showActive(dialog));
+    }
+
+    quelt_common_qt_gui::distanceEdit_t *entry(const char *name) const
+    {
+        return editor->findChild<quelt_common_qt_gui::distanceEdit_t *>(QLatin1String(name));
+    }
+    QLineEdit *textOf(const char *name) const
+    {
+        return entry(name)->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    }
+
+    corvel::graphConfigDialog_t dialog;
+    scatterPlotConfigWidget_t *editor = new scatterPlotConfigWidget_t();
+};
+
 // The radius and the ring interval are the numbers typed, with or without
 // their leading zeros, after Tab or a click, in the dialog as the user opens
 // it: 5 m, not 50000 m.
-TEST(scatterEditorDialog, TypedRadiusAndRingIntervalAreTheNumbersTyped)
+TEST_F(scatterEditorDialog, TypedRadiusAndRingIntervalAreTheNumbersTyped)
 {
-    corvel::graphConfigDialog_t dialog;
-    auto *editor = new scatterPlotConfigWidget_t();
-    dialog.setGraphConfigWidget(editor);
-    scatterPlotConfig_t config;
-    config.radius = 10.0;
-    config.ringInterval = 1.0;
-    editor->setScatterPlotConfig(config);
-    ASSERT_TRUE(quelt_test::showActive(dialog));
-    const auto textOf = [editor](const char *entry) {
-        return editor->findChild<QWidget *>(QLatin1String(entry))
-            ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-    };
     QLineEdit *radius = textOf("radiusEdit");
     QLineEdit *ringInterval = textOf("ringIntervalEdit");
 
@@ -408,22 +424,8 @@ TEST(scatterEditorDialog, TypedRadiusAndRingIntervalAreTheNumbersTyped)
 // Rings wider than the radius are refused while the dialog is open: the
 // box stands over the dialog, which keeps what was typed, so that one entry
 // can be mended; OK then closes it with the mended values.
-TEST(scatterEditorDialog, RingsWiderThanTheRadiusAreRefusedBeforeTheDialogCloses)
+TEST_F(scatterEditorDialog, RingsWiderThanTheRadiusAreRefusedBeforeTheDialogCloses)
 {
-    corvel::graphConfigDialog_t dialog;
-    auto *editor = new scatterPlotConfigWidget_t();
-    dialog.setGraphConfigWidget(editor);
-    scatterPlotConfig_t config;
-    config.radius = 10.0;
-    config.ringInterval = 1.0;
-    editor->setScatterPlotConfig(config);
-    ASSERT_TRUE(quelt_test::showActive(dialog));
-    const auto entry = [editor](const char *name) {
-        return editor->findChild<quelt_common_qt_gui::distanceEdit_t *>(QLatin1String(name));
-    };
-    const auto textOf = [&entry](const char *name) {
-        return entry(name)->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-    };
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
 
@@ -467,31 +469,26 @@ TEST(scatterEditorDialog, RingsWiderThanTheRadiusAreRefusedBeforeTheDialogCloses
 
 // The radius and the ring interval hold the numbers typed, however the user
 // comes into them; a typed sign is not taken, a comma is the point.
-class scatterEditorTypingTest : public ::testing::TestWithParam<const char *>
+class scatterEditorTypingTest : public scatterEditorDialog, public ::testing::WithParamInterface<const char *>
 {
 };
 
 TEST_P(scatterEditorTypingTest, TypedDistancesAreTheNumbersTyped)
 {
-    corvel::graphConfigDialog_t dialog;
-    auto *editor = new scatterPlotConfigWidget_t();
-    dialog.setGraphConfigWidget(editor);
-    ASSERT_TRUE(quelt_test::showActive(dialog));
     const bool radius = QLatin1String(GetParam()) == QLatin1String("radiusEdit");
-    quelt_test::maskedNumberEntry_t entry;
-    entry.text = editor->findChild<QWidget *>(QLatin1String(GetParam()))
-                     ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-    entry.setValue = [editor, radius](double metres) {
+    quelt_test::maskedNumberEntry_t typed;
+    typed.text = textOf(GetParam());
+    typed.setValue = [this, radius](double metres) {
         scatterPlotConfig_t config;
         config.radius = radius ? metres : 100.0;
         config.ringInterval = radius ? 1.0 : metres;
         editor->setScatterPlotConfig(config);
     };
-    entry.value = [editor, radius] {
+    typed.value = [this, radius] {
         editor->validateGraphConfig();
         return radius ? editor->scatterPlotConfig().radius : editor->scatterPlotConfig().ringInterval;
     };
-    quelt_test::expectTypedNumbers(entry);
+    quelt_test::expectTypedNumbers(typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(scatterEditorDialog, scatterEditorTypingTest,

@@ -139,6 +139,20 @@ protected:
         outputs->setEnabledTypes(types.isEmpty() ? outputs->allTypes() : types);
     }
 
+    // The window with a minute's recording "run.cyrrel" chosen for the PVT
+    // output and the statistics report: the device's position form, which
+    // is shown once the event loop runs.
+    corvel::devicePositionSettingsWidget_t *openMinuteRunForItsReport()
+    {
+        const QString input = path(QStringLiteral("run.cyrrel"));
+        writeRecording(input, 60);
+        openWindow();
+        chooseInput(input);
+        enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
+        QCoreApplication::processEvents();
+        return m_window->findChild<corvel::devicePositionSettingsWidget_t *>();
+    }
+
     // An earlier result beside the input, which a run asks before replacing.
     void writeOldResult(const QString &name)
     {
@@ -1030,14 +1044,7 @@ TEST_F(endToEndTest_t, TheReportNamesAStationOnlyWithItsSavedPosition)
     ASSERT_TRUE(stations.open(QIODevice::WriteOnly));
     stations.write("174.99999998,-36.99999998,5.5000,Near60\n");
     stations.close();
-    const QString input = path(QStringLiteral("run.cyrrel"));
-    writeRecording(input, 60);
-    openWindow();
-    chooseInput(input);
-    enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
-    // The device's settings widget is shown once the event loop runs.
-    QCoreApplication::processEvents();
-    auto *position = m_window->findChild<corvel::devicePositionSettingsWidget_t *>();
+    corvel::devicePositionSettingsWidget_t *position = openMinuteRunForItsReport();
     ASSERT_NE(position, nullptr);
     auto *station = position->findChild<QComboBox *>(QStringLiteral("stationCombo"));
     ASSERT_EQ(station->currentText(), QStringLiteral("Near60"));
@@ -1340,14 +1347,7 @@ TEST_F(endToEndTest_t, HugeStationNamesLeaveTheWindowsWidthAloneAndQuitEndsIt)
 // report has the first station with its own position.
 TEST_F(endToEndTest_t, APickedStationsOwnPositionIsTheRunsReference)
 {
-    const QString input = path(QStringLiteral("run.cyrrel"));
-    writeRecording(input, 60);
-    openWindow();
-    chooseInput(input);
-    enableOutputs(QStringList{corvel::OutputTypePvt, corvel::OutputTypeStats});
-    // The device's settings widget is shown once the event loop runs.
-    QCoreApplication::processEvents();
-    auto *position = m_window->findChild<corvel::devicePositionSettingsWidget_t *>();
+    corvel::devicePositionSettingsWidget_t *position = openMinuteRunForItsReport();
     ASSERT_NE(position, nullptr);
     auto *station = position->findChild<QComboBox *>(QStringLiteral("stationCombo"));
     const auto save = [position](const QString &name, double latitude, double longitude, double height) {
