@@ -97,11 +97,14 @@ angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidg
     // line edit puts the cursor on the first digit when tabbed into, and
     // typing would write over the leading digits and leave the rest of the
     // old value behind it ("95.5" over 36.848461 reads 95.548461): the whole
-    // value is selected instead, so that what is typed replaces it. Clicks
-    // reach the text also when the form gives the entry Tab focus only.
+    // value is selected instead, so that what is typed replaces it. A click
+    // from another field does the same (a click among the minutes would
+    // otherwise write the degrees there); a click into the focused text puts
+    // the cursor for editing in place. Clicks reach the text also when the
+    // form gives the entry Tab focus only.
     setFocusProxy(d->lineEdit);
     zorvcommon_qt_gui::entryTextFocus_t::attach(d->lineEdit,
-                                                zorvcommon_qt_gui::entryTextFocus_t::selectOnTab);
+                                                zorvcommon_qt_gui::entryTextFocus_t::selectOnTabOrClick);
     d->degreeDigits = degreeDigits;
     d->dirCombo->clear();
     d->dirCombo->addItems({QString(positive), QString(negative)});
@@ -119,9 +122,14 @@ angleEdit_t::angleEdit_t(int degreeDigits, QChar positive, QChar negative, QWidg
 bool angleEdit_t::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->lineEdit && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent *>(event)->text();
-        if (typed == QLatin1String("-") || typed == QLatin1String("+")) {
-            d->dirCombo->setCurrentIndex(typed == QLatin1String("-") ? 1 : 0);
+        // The text holds no sign: a typed sign or hemisphere letter ("-36.5",
+        // "3650.9S", in either case) chooses the hemisphere instead of being
+        // dropped by the mask.
+        const QString typed = static_cast<QKeyEvent *>(event)->text().toUpper();
+        const bool negative = typed == QLatin1String("-") || typed == d->dirCombo->itemText(1);
+        const bool positive = typed == QLatin1String("+") || typed == d->dirCombo->itemText(0);
+        if (!typed.isEmpty() && (negative || positive)) {
+            d->dirCombo->setCurrentIndex(negative ? 1 : 0);
             return true;
         }
     }

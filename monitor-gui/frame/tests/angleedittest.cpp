@@ -126,8 +126,10 @@ TEST(angleEdit, typedDigitsInEveryNotation)
     }
 }
 
-// The text holds no sign: a typed minus chooses S or W (never silently
-// dropped, which would keep N or E), a typed plus N or E.
+// The text holds no sign: a typed minus or S or W chooses the negative
+// hemisphere (never silently dropped, which would keep N or E), a typed plus
+// or N or E the positive one, in either case; the other axis's letters are
+// refused as any letter is.
 TEST(angleEdit, aTypedSignChoosesTheHemisphere)
 {
     const struct {
@@ -136,10 +138,12 @@ TEST(angleEdit, aTypedSignChoosesTheHemisphere)
         const char *hemisphere;
         double degrees;
     } cases[] = {
-        {false, "-36.848461", "S", -36.848461},
-        {false, "36.848461", "N", 36.848461},
-        {true, "-174.763336", "W", -174.763336},
-        {true, "-+174.763336", "E", 174.763336},
+        {false, "-36.848461", "S", -36.848461},  {false, "36.848461", "N", 36.848461},
+        {true, "-174.763336", "W", -174.763336}, {true, "-+174.763336", "E", 174.763336},
+        {false, "36.848461S", "S", -36.848461},  {false, "s36.848461", "S", -36.848461},
+        {false, "S36.848461n", "N", 36.848461},  {false, "36.848461W", "N", 36.848461},
+        {true, "174.763336w", "W", -174.763336}, {true, "W174.763336E", "E", 174.763336},
+        {true, "174.763336N", "E", 174.763336},
     };
     for (const auto &c : cases) {
         std::unique_ptr<angleEdit_t> edit = makeAngleEdit(c.longitude);
@@ -349,25 +353,41 @@ TEST(angleEdit, aValueTypedIntoATabbedSelectedOrEmptiedFieldIsThatValueOnly)
 }
 
 // The programs' forms give the entry "focus by tab only", which Qt passes on
-// to the text. A click into the text still focuses it and puts the cursor
-// where it was, and the keys typed next land in the entry.
-TEST(angleEdit, AClickIntoTheTextOfATabOnlyEntryPutsTheCursorThere)
+// to the text. A click from another field focuses the text with its value
+// selected, as Tab does, so that the angle typed replaces it wherever the
+// click lands: before the degrees, among the minutes or right of the text.
+// A click into the text that has the focus puts the cursor there, for
+// editing in place.
+TEST(angleEdit, AClickFromAnotherFieldSelectsTheValueAndASecondClickPutsTheCursorThere)
 {
     QWidget form;
     auto *edit = new latitudeEdit_t(&form);
     QLineEdit *before = quelt_test::placeAsTabOnlyEntry(form, edit);
     ASSERT_TRUE(quelt_test::showActive(form));
-    edit->setRadians(toRadians(36.848461));
     angleForm_t entry(*edit);
+    edit->setRadians(toRadians(36.848461));
+    const int shownLength = entry.lineEdit->text().size();
+    const QPoint rightOfTheText(entry.lineEdit->width() - 3, entry.lineEdit->height() / 2);
+    for (const QPoint at :
+         {quelt_test::cursorPoint(entry.lineEdit, 0), quelt_test::cursorPoint(entry.lineEdit, 1),
+          quelt_test::cursorPoint(entry.lineEdit, 4), quelt_test::cursorPoint(entry.lineEdit, 8),
+          quelt_test::cursorPoint(entry.lineEdit, shownLength - 1), rightOfTheText}) {
+        ASSERT_FALSE(at.isNull());
+        edit->setRadians(toRadians(36.848461));
+        before->setFocus(Qt::OtherFocusReason);
+        quelt_test::clickAndType(entry.lineEdit, QStringLiteral("1230000000S"), at);
+        EXPECT_EQ(QApplication::focusWidget(), entry.lineEdit) << at.x();
+        EXPECT_NEAR(toDegrees(edit->radians()), -12.5, 1e-9)
+            << "click at " << at.x() << ": " << entry.lineEdit->text().toStdString();
+        EXPECT_TRUE(before->text().isEmpty());
+    }
 
-    ASSERT_TRUE(quelt_test::clickPutsTheCursorThere(before, entry.lineEdit));
-
-    before->setFocus(Qt::OtherFocusReason);
-    quelt_test::clickAndType(entry.lineEdit, QStringLiteral("1230000000"),
-                             QPoint(1, entry.lineEdit->height() / 2));
-    EXPECT_EQ(QApplication::focusWidget(), entry.lineEdit);
-    EXPECT_NEAR(toDegrees(edit->radians()), 12.5, 1e-9) << entry.lineEdit->text().toStdString();
-    EXPECT_TRUE(before->text().isEmpty());
+    // The second click edits in place: a minute digit typed over the "3".
+    edit->setRadians(toRadians(12.5));
+    ASSERT_TRUE(quelt_test::clickPutsTheCursorThere(entry.lineEdit, entry.lineEdit));
+    entry.lineEdit->setCursorPosition(3);
+    QTest::keyClicks(entry.lineEdit, QStringLiteral("4"));
+    EXPECT_NEAR(toDegrees(edit->radians()), 12.0 + 40.0 / 60.0, 1e-9) << entry.lineEdit->text().toStdString();
 
     // Tab still reaches the text, with the value selected.
     before->setFocus(Qt::OtherFocusReason);

@@ -409,10 +409,10 @@ TEST_F(commonSettingsTest, TabGoesFromEntryToEntryAndTypingLandsInIt)
     EXPECT_NEAR(read->positionSettings()->position.elevation(), 73.25, 1e-9);
 }
 
-// A click into the latitude, longitude or height puts the cursor there and
-// what is typed next lands in that entry, not in the station name that had
-// the focus before.
-TEST_F(commonSettingsTest, AClickIntoAnEntryPutsTheCursorThereAndTypingLandsInIt)
+// A click into the latitude, longitude or height, at the start of its text
+// or in the middle, selects its value: what is typed next replaces it, and
+// lands in that entry, not in the station name that had the focus before.
+TEST_F(commonSettingsTest, AClickIntoAnEntryTakesTheValueTypedNext)
 {
     ASSERT_TRUE(quelt_test::showActive(widget));
     deviceSettings_t old;
@@ -428,19 +428,24 @@ TEST_F(commonSettingsTest, AClickIntoAnEntryPutsTheCursorThereAndTypingLandsInIt
         {"longitudeEdit", "17445000000"},
         {"heightEdit", "5.5"},
     };
-    for (const auto &t : typed) {
-        station->setFocus(Qt::OtherFocusReason);
-        ASSERT_TRUE(station->hasFocus());
-        auto *text = widget.findChild<QWidget *>(QLatin1String(t.entry))
-                         ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-        quelt_test::clickAndType(text, QString::fromLatin1(t.keys), QPoint(1, text->height() / 2));
-        EXPECT_EQ(QApplication::focusWidget(), text) << t.entry;
+    for (const bool inTheMiddle : {false, true}) {
+        widget.setSettings(&old);
+        for (const auto &t : typed) {
+            station->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(station->hasFocus());
+            auto *text = widget.findChild<QWidget *>(QLatin1String(t.entry))
+                             ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+            const QPoint at = inTheMiddle ? text->rect().center() : QPoint(1, text->height() / 2);
+            quelt_test::clickAndType(text, QString::fromLatin1(t.keys), at);
+            EXPECT_EQ(QApplication::focusWidget(), text) << t.entry;
+        }
+        const devicePositionSettings_t read =
+            widget.findChild<devicePositionSettingsWidget_t *>()->getSettings();
+        EXPECT_EQ(read.stationName, QStringLiteral("StnA3650"));
+        EXPECT_NEAR(read.position.latitude(), 12.5 * Deg, AngleTolerance) << inTheMiddle;
+        EXPECT_NEAR(read.position.longitude(), 174.75 * Deg, AngleTolerance) << inTheMiddle;
+        EXPECT_NEAR(read.position.elevation(), 5.5, 1e-9) << inTheMiddle;
     }
-    const devicePositionSettings_t read = widget.findChild<devicePositionSettingsWidget_t *>()->getSettings();
-    EXPECT_EQ(read.stationName, QStringLiteral("StnA3650"));
-    EXPECT_NEAR(read.position.latitude(), 12.5 * Deg, AngleTolerance);
-    EXPECT_NEAR(read.position.longitude(), 174.75 * Deg, AngleTolerance);
-    EXPECT_NEAR(read.position.elevation(), 5.5, 1e-9);
 }
 
 // Minutes or seconds of 60 or more are refused as a latitude beyond the pole
