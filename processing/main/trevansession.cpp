@@ -254,6 +254,11 @@ void trevanSession_t::start()
                                           d->inputPath),
         corvel::recordingOfOutputs::fileName(d->inputPath));
     showOverMainWindow(*d->overwriteDialog);
+    // The question waits for the user's answer, so it takes the focus: the
+    // Messages window that the run has just brought forward would otherwise
+    // keep it under a window manager that activates in request order, and
+    // Enter would press that window's Clear.
+    quelt_common_qt_gui::windowOrder::bringToFront(*d->overwriteDialog);
 }
 
 void trevanSession_t::purgeOutputs()
