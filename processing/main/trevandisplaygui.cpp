@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QList>
 #include <QPushButton>
 
@@ -218,13 +219,18 @@ void trevanDisplayGui_t::saveCurrentGraph()
     // The image's format follows the name's suffix: a name typed without
     // one (no dot in it) is a PNG image, as the graphs' own names are, and
     // the dialog's question about an existing file is then about that
-    // image. A name with a suffix keeps it.
+    // image. A name with the suffix of a format Qt writes keeps it.
     chooser.setDefaultSuffix(QStringLiteral("png"));
     if (chooser.exec() != QDialog::Accepted)
         return;
-    const QString file = chooser.selectedFiles().value(0);
+    QString file = chooser.selectedFiles().value(0);
     if (file.isEmpty())
         return;
+    // A dot that starts no image suffix ("day1.v2") is part of the name: the
+    // image is a PNG beside it, which the saving asks about if it exists,
+    // instead of a save that fails for its format.
+    if (!QImageWriter::supportedImageFormats().contains(QFileInfo(file).suffix().toLower().toLatin1()))
+        file += QStringLiteral(".png");
     QDir::setCurrent(QFileInfo(file).absolutePath());
     corvel::graphSaveDialog_t *dialog = saveDialog();
     if (!dialog)

@@ -255,9 +255,10 @@ TEST_F(displayGuiTest_t, SaveGraphAsWritesTheChosenFileAndMovesTheCurrentFolder)
     EXPECT_FALSE(QImage(chosen).isNull());
 }
 
-// A name typed without a suffix is saved as a PNG image under that name
-// with ".png"; a name with a suffix of a format Qt writes keeps it. The
-// file dialog opens at the page's own image name.
+// A name typed without a suffix, or with a dot that starts no image suffix,
+// is saved as a PNG image under that name with ".png"; a name with a suffix
+// of a format Qt writes keeps it. The file dialog opens at the page's own
+// image name.
 TEST_F(displayGuiTest_t, SaveGraphAsAddsThePngSuffixToANameWithout)
 {
     write(m_context->appDataDir() + QStringLiteral("graphs.cfg"), GraphsFile);
@@ -274,6 +275,8 @@ TEST_F(displayGuiTest_t, SaveGraphAsAddsThePngSuffixToANameWithout)
     } cases[] = {
         {"mygraph", "mygraph.png", "png"},
         {"bitmap.bmp", "bitmap.bmp", "bmp"},
+        {"day1.v2", "day1.v2.png", "png"},
+        {"upper.PNG", "upper.PNG", "png"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
