@@ -17,15 +17,7 @@ namespace quelt_test
 namespace
 {
 
-// How the cursor comes into the entry before the keys are typed.
-enum class reach_t {
-    tab,         // Tab from the field before
-    clickFrom,   // a click from the field before
-    selectAll,   // a click, then Ctrl+A
-    emptied,     // a click, Ctrl+A and Backspace
-    endLeft,     // Tab, End and Left three times: before the last whole digit
-    clickInside, // Tab, then a click inside the entry that has the focus
-};
+using reach_t = fieldReach_t;
 
 // Where a click lands in the shown number (00073.25).
 enum class place_t {
@@ -108,16 +100,14 @@ const typedCase_t TypedCases[] = {
 
 std::string describe(const typedCase_t &c)
 {
-    static const char *const reaches[] = {
-        "Tab", "click from another field", "selected", "emptied", "End, Left x3", "second click"};
     static const char *const places[] = {"",
                                          " before the first digit",
                                          " before the last whole digit",
                                          " before the point",
                                          " among the decimals",
                                          " right of the text"};
-    return std::string(reaches[int(c.how)]) + places[int(c.at)] + ", " + std::to_string(c.old) + ", keys \"" +
-           c.keys + "\"";
+    return std::string(quelt_test::describe(c.how)) + places[int(c.at)] + ", " + std::to_string(c.old) +
+           ", keys \"" + c.keys + "\"";
 }
 
 // Where a click puts the cursor at that place of the shown number (the
@@ -147,54 +137,16 @@ void expectTypedNumbers(const maskedNumberEntry_t &entry)
     QLineEdit *text = entry.text;
     ASSERT_NE(text, nullptr);
     ASSERT_TRUE(text->isVisible());
-    text->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(text, Qt::Key_Backtab);
-    QWidget *before = QApplication::focusWidget();
-    ASSERT_NE(before, nullptr);
-    ASSERT_NE(before, text) << "Backtab leaves the entry";
+    QWidget *before = fieldBefore(text);
+    ASSERT_NE(before, nullptr) << "Backtab leaves the entry";
 
     for (const typedCase_t &c : TypedCases) {
         SCOPED_TRACE(describe(c));
         entry.setValue(entry.hasSign ? c.old : std::fabs(c.old));
-        before->setFocus(Qt::OtherFocusReason);
-        const QString keys = QString::fromLatin1(c.keys);
         const QPoint at = clickPoint(text, c.at);
         ASSERT_FALSE(at.isNull()) << "no click reaches that place";
-        switch (c.how) {
-        case reach_t::tab:
-            QTest::keyClick(before, Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            ASSERT_EQ(QApplication::focusWidget(), text);
-            QTest::keyClicks(text, keys);
-            break;
-        case reach_t::clickFrom:
-            clickAndType(text, keys, at);
-            break;
-        case reach_t::selectAll:
-        case reach_t::emptied:
-            clickAndType(text, QString(), text->rect().center());
-            ASSERT_EQ(QApplication::focusWidget(), text);
-            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-            if (c.how == reach_t::emptied)
-                QTest::keyClick(text, Qt::Key_Backspace);
-            QTest::keyClicks(text, keys);
-            break;
-        case reach_t::endLeft:
-            QTest::keyClick(before, Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            ASSERT_EQ(QApplication::focusWidget(), text);
-            QTest::keyClick(text, Qt::Key_End);
-            for (int i = 0; i < 3; ++i)
-                QTest::keyClick(text, Qt::Key_Left);
-            QTest::keyClicks(text, keys);
-            break;
-        case reach_t::clickInside:
-            QTest::keyClick(before, Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            ASSERT_EQ(QApplication::focusWidget(), text);
-            clickAndType(text, keys, at);
-            break;
-        }
+        // End and Left three times: before the last whole digit.
+        reachAndType(before, text, c.how, at, QString::fromLatin1(c.keys), 3);
         EXPECT_EQ(QApplication::focusWidget(), text);
         const double expected = entry.hasSign ? c.value : std::fabs(c.value);
         EXPECT_DOUBLE_EQ(entry.value(), expected) << text->text().toStdString();

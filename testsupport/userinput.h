@@ -33,4 +33,27 @@ QPoint cursorPoint(QLineEdit *text, int position);
 // the text then has the focus with the cursor where the click was.
 bool clickPutsTheCursorThere(QWidget *from, QLineEdit *text);
 
+// The field that Backtab from `text` reaches: the one a user comes from by
+// Tab. Null when Backtab stays in `text`.
+QWidget *fieldBefore(QLineEdit *text);
+
+// How a user brings the cursor into a text field before typing.
+enum class fieldReach_t {
+    tab,         // Tab from the field before
+    clickFrom,   // a click at the place given, from the field before
+    selectAll,   // a click, then Ctrl+A
+    emptied,     // a click, Ctrl+A and Backspace
+    tabEmptied,  // Tab and Backspace
+    endLeft,     // Tab, End and Left as often as given
+    clickInside, // Tab, then a click at the place given into the field
+};
+
+// Names the way, for the traces of a table of cases.
+const char *describe(fieldReach_t how);
+
+// Moves the focus to `before`, brings the cursor into `text` as `how` does
+// (a click at `at`; `lefts` presses of Left after End) and types `keys`.
+void reachAndType(QWidget *before, QLineEdit *text, fieldReach_t how, QPoint at, const QString &keys,
+                  int lefts);
+
 } // namespace quelt_test

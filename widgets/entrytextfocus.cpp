@@ -39,7 +39,7 @@ bool entryTextFocus_t::eventFilter(QObject *watched, QEvent *event)
         const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                            reason == Qt::ShortcutFocusReason;
         const bool byClick = reason == Qt::MouseFocusReason;
-        if ((m_onTab != cursorOnTab && byTab) || (m_onTab == selectOnTabOrClick && byClick))
+        if (m_onTab == selectOnTabOrClick && (byTab || byClick))
             QMetaObject::invokeMethod(m_text, &QLineEdit::selectAll, Qt::QueuedConnection);
         break;
     }

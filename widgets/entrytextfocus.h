@@ -11,17 +11,16 @@ namespace zorvcommon_qt_gui
 // that field) takes focus. A form that gives the entry "focus by tab only"
 // has Qt pass that policy on to the field, which would then ignore clicks:
 // a click into the text still focuses it and puts the cursor there. With
-// `selectOnTab`, a value reached by Tab is selected whole, so that what is
-// typed replaces it instead of writing over its first characters, as a
-// masked field otherwise does. With `selectOnTabOrClick` a click that brings
-// the focus from elsewhere selects it too, for a number that is typed anew
-// more often than edited (where the click lands in a masked field decides
-// otherwise which digits the typing writes over, and right of the text it
-// takes none); a click into the text that has the focus places the cursor.
+// `selectOnTabOrClick`, a value reached by Tab or by a click from elsewhere
+// is selected whole, so that what is typed replaces it instead of writing
+// over its first characters, as a masked field otherwise does (where a click
+// lands would decide which digits the typing writes over, and right of the
+// text it takes none); a click into the text that has the focus places the
+// cursor, for editing in place.
 class entryTextFocus_t : public QObject
 {
 public:
-    enum tabFocus_t { cursorOnTab, selectOnTab, selectOnTabOrClick };
+    enum tabFocus_t { cursorOnTab, selectOnTabOrClick };
 
     // Watches `text`, which owns the watcher.
     static void attach(QLineEdit *text, tabFocus_t onTab);

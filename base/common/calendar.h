@@ -39,6 +39,8 @@ constexpr bool isReceiverYear(unsigned year)
     return year >= FirstReceiverYear && year <= LastReceiverYear;
 }
 
+constexpr double SecondsPerDay = 86400.0;
+
 // Days from 1970-01-01 to 1 January of a year from 1970 on.
 constexpr long daysToNewYear(unsigned year)
 {
@@ -50,8 +52,8 @@ constexpr long daysToNewYear(unsigned year)
 
 // A Unix time (seconds, UTC) whose date lies in the receiver years. A time
 // made from a damaged GPS week (65535 names a day in 3236) lies outside.
-constexpr double FirstReceiverUnixTime = daysToNewYear(FirstReceiverYear) * 86400.0;
-constexpr double EndOfReceiverUnixTime = daysToNewYear(LastReceiverYear + 1) * 86400.0;
+constexpr double FirstReceiverUnixTime = daysToNewYear(FirstReceiverYear) * SecondsPerDay;
+constexpr double EndOfReceiverUnixTime = daysToNewYear(LastReceiverYear + 1) * SecondsPerDay;
 constexpr bool isReceiverUnixTime(double seconds)
 {
     return seconds >= FirstReceiverUnixTime && seconds < EndOfReceiverUnixTime;
@@ -61,8 +63,6 @@ constexpr bool isReceiverUnixTime(double seconds)
 // seconds: exactly six digits before the decimal point. Five ("12345") would
 // otherwise read as 12:34:05.
 constexpr unsigned ReceiverTimeOfDayDigits = 6;
-
-constexpr double SecondsPerDay = 86400.0;
 
 // A leap second is 23:59:60.x, inserted only at the end of 30 June or 31
 // December.

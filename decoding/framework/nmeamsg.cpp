@@ -1,6 +1,7 @@
 #include "decoding/framework/nmeamsg.h"
 
 #include "base/common/receivervalues.h"
+#include "decoding/framework/units.h"
 
 namespace quelt
 {
@@ -112,8 +113,10 @@ bool nmeaMsg_t::decodeErrorOrientationAt(unsigned index, double &radians) const
 {
     // The limit is one of the field's degrees, checked before conversion.
     double degrees = 0.0;
-    return decodeField(index, degrees) && zorvcommon::isErrorEllipseOrientation(degrees) &&
-           decodeRadians(index, radians);
+    if (!decodeAccepted(index, zorvcommon::isErrorEllipseOrientation, degrees))
+        return false;
+    radians = units::degreesToRadians(degrees);
+    return true;
 }
 
 bool nmeaMsg_t::decodeWithUnit(unsigned index, const char *unit, double factor, double &value) const

@@ -102,8 +102,7 @@ maskedNumberTyping_t *maskedNumberTyping_t::attachToMask(QLineEdit *text)
     if (!readNumberMask(text->inputMask(), wholeDigits, precision))
         return nullptr;
     maskedNumberTyping_t *typing = attach(text, wholeDigits, precision);
-    typing->m_blankStaysBlank = true;
-    typing->m_wholeNumberField = precision == 0;
+    typing->m_formField = true;
     return typing;
 }
 
@@ -145,19 +144,19 @@ bool maskedNumberTyping_t::typeKey(const QKeyEvent &key)
     // The mask refuses such a character too, but only after it has blanked
     // the selection it was typed over: the value selected by Tab or a click
     // would be lost to a stray comma or minus.
-    if (m_wholeNumberField && typesNoDigit(key))
+    if (isWholeNumberField() && typesNoDigit(key))
         return true;
     // A mask wider than the number it holds leaves blanks after it, where
     // End and clicks put the cursor: End stops after the last digit, and
     // digits typed further right follow it, so that no blank is left inside
     // the number that the field would drop when read.
-    if (m_wholeNumberField && key.key() == Qt::Key_End &&
+    if (isWholeNumberField() && key.key() == Qt::Key_End &&
         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         m_text->setCursorPosition(endOfDigits(*m_text));
         m_digitsTyped = false;
         return true;
     }
-    if (m_wholeNumberField && !m_text->hasSelectedText() && key.text().size() == 1 &&
+    if (isWholeNumberField() && !m_text->hasSelectedText() && key.text().size() == 1 &&
         key.text().at(0).isDigit() && m_text->cursorPosition() > endOfDigits(*m_text))
         m_text->setCursorPosition(endOfDigits(*m_text));
     const QString typed = key.text();
@@ -229,10 +228,10 @@ void maskedNumberTyping_t::showTypedValue()
 {
     // A whole number is shown as typed: each form pads its loaded values to
     // its own width, which need not be the mask's.
-    if (m_wholeNumberField)
+    if (isWholeNumberField())
         return;
     const QString typed = m_text->text();
-    if (m_blankStaysBlank && std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }))
+    if (m_formField && std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }))
         return;
     const unsigned width = m_wholeDigits + m_precision + (m_precision > 0 ? 1 : 0);
     const QString shown = numberMask::text(numberMask::value(m_text->text()), width, m_precision);

@@ -72,13 +72,14 @@ private:
     // before it was a digit typed into the last whole place.
     bool typePoint(bool afterLastWholePlace);
     void showTypedValue();
+    // A form's field of a whole number (a mask without a point).
+    bool isWholeNumberField() const { return m_formField && m_precision == 0; }
 
     QLineEdit *m_text;
     unsigned m_wholeDigits;
     unsigned m_precision;
-    bool m_blankStaysBlank = false;
-    // A form's field of a whole number (a mask without a point).
-    bool m_wholeNumberField = false;
+    // A form's own field (attachToMask): left blank, it stays blank.
+    bool m_formField = false;
     std::function<void(bool negative)> m_chooseSign;
     // Whether digits were typed since the cursor was last placed (by the
     // focus, a click or a cursor key): only then do the digits before the

@@ -92,32 +92,30 @@ bool nmea_t::heightWithUnit(double &out, unsigned valueIndex, unsigned unitIndex
     return true;
 }
 
-bool nmea_t::dilutionOfPrecision(double &out, unsigned index) const
+bool nmea_t::accepted(double &out, unsigned index, bool (*accept)(double)) const
 {
-    if (!tokens().value(out, index) || !zorvcommon::isDilutionOfPrecision(out)) {
+    if (!tokens().value(out, index) || !accept(out)) {
         out = 0;
         return false;
     }
     return true;
+}
+
+bool nmea_t::dilutionOfPrecision(double &out, unsigned index) const
+{
+    return accepted(out, index, zorvcommon::isDilutionOfPrecision);
 }
 
 bool nmea_t::error(double &out, unsigned index) const
 {
-    if (!tokens().value(out, index) || !zorvcommon::isReceiverError(out)) {
-        out = 0;
-        return false;
-    }
-    return true;
+    return accepted(out, index, zorvcommon::isReceiverError);
 }
 
 bool nmea_t::errorOrientation(double &out, unsigned index) const
 {
-    double degrees = 0;
-    if (!tokens().value(degrees, index) || !zorvcommon::isErrorEllipseOrientation(degrees)) {
-        out = 0;
+    if (!accepted(out, index, zorvcommon::isErrorEllipseOrientation))
         return false;
-    }
-    out = degrees * DEGREES_TO_RADIANS;
+    out *= DEGREES_TO_RADIANS;
     return true;
 }
 

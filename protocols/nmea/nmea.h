@@ -52,6 +52,8 @@ protected:
     // metres within 100,000 km and an error ellipse's orientation of at most
     // a turn either way (degrees, as radians); 0 and false otherwise.
     bool heightWithUnit(double &out, unsigned valueIndex, unsigned unitIndex) const;
+    // A number token that `accept` takes; 0 and false otherwise.
+    bool accepted(double &out, unsigned index, bool (*accept)(double)) const;
     bool dilutionOfPrecision(double &out, unsigned index) const;
     bool error(double &out, unsigned index) const;
     bool errorOrientation(double &out, unsigned index) const;

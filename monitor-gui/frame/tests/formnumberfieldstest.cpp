@@ -85,21 +85,11 @@ void showEntry(form_t which, const char *entry, shownEntry_t &shown)
     }
     ASSERT_TRUE(quelt_test::showActive(*shown.form));
     ASSERT_TRUE(shown.text->isVisible() && shown.text->isEnabled());
-    shown.text->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(shown.text, Qt::Key_Backtab);
-    shown.before = QApplication::focusWidget();
-    ASSERT_NE(shown.before, nullptr);
-    ASSERT_NE(shown.before, shown.text) << "Backtab leaves the entry";
+    shown.before = quelt_test::fieldBefore(shown.text);
+    ASSERT_NE(shown.before, nullptr) << "Backtab leaves the entry";
 }
 
-// How the cursor comes into the entry before the keys are typed.
-enum class reach_t {
-    tab,         // Tab from the field before
-    clickFrom,   // a click from the field before
-    emptied,     // Tab and Backspace
-    endLeft,     // Tab, End and Left: before the last decimal
-    clickInside, // Tab, then a click inside the entry that has the focus
-};
+using reach_t = quelt_test::fieldReach_t;
 
 // Where a click lands in the shown number (23.7 in "99.9", 0023.7000 in
 // "9999.9999", 0015 in "9999", 015 in "9999999999").
@@ -136,7 +126,7 @@ const typedCase_t TypedCases[] = {
     {reach_t::tab, place_t::none, ".5", 0.5},
     {reach_t::tab, place_t::none, ",5", 0.5},
     {reach_t::tab, place_t::none, "01.5", 1.5},
-    {reach_t::emptied, place_t::none, "1.5", 1.5},
+    {reach_t::tabEmptied, place_t::none, "1.5", 1.5},
     // These masks have no sign: a typed minus is refused.
     {reach_t::tab, place_t::none, "-1.5", 1.5},
     // A click from another field selects the value wherever it lands.
@@ -171,8 +161,6 @@ const typedCase_t TypedCases[] = {
 
 std::string describe(const typedCase_t &c)
 {
-    static const char *const reaches[] = {"Tab", "click from another field", "Tab, Backspace", "End, Left",
-                                          "second click"};
     static const char *const places[] = {"",
                                          " before the first digit",
                                          " after the first digit",
@@ -180,7 +168,7 @@ std::string describe(const typedCase_t &c)
                                          " before the point",
                                          " after the point",
                                          " right of the text"};
-    return std::string(reaches[int(c.how)]) + places[int(c.at)] + ", keys \"" + c.keys + "\"";
+    return std::string(quelt_test::describe(c.how)) + places[int(c.at)] + ", keys \"" + c.keys + "\"";
 }
 
 // Where a click puts the cursor at that place of the shown number; null
@@ -210,32 +198,10 @@ QPoint clickPoint(QLineEdit *text, place_t at)
 // Brings the cursor into the entry as `how` does and types `keys`.
 void typeInto(const shownEntry_t &entry, reach_t how, place_t at, const QString &keys)
 {
-    QLineEdit *text = entry.text;
-    entry.before->setFocus(Qt::OtherFocusReason);
-    const QPoint click = clickPoint(text, at);
+    const QPoint click = clickPoint(entry.text, at);
     ASSERT_FALSE(click.isNull()) << "no click reaches that place";
-    if (how == reach_t::clickFrom) {
-        quelt_test::clickAndType(text, keys, click);
-        return;
-    }
-    QTest::keyClick(entry.before, Qt::Key_Tab);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), text);
-    switch (how) {
-    case reach_t::emptied:
-        QTest::keyClick(text, Qt::Key_Backspace);
-        break;
-    case reach_t::endLeft:
-        QTest::keyClick(text, Qt::Key_End);
-        QTest::keyClick(text, Qt::Key_Left);
-        break;
-    case reach_t::clickInside:
-        quelt_test::clickAndType(text, keys, click);
-        return;
-    default:
-        break;
-    }
-    QTest::keyClicks(text, keys);
+    // End and Left once: before the last decimal.
+    quelt_test::reachAndType(entry.before, entry.text, how, click, keys, 1);
 }
 
 struct numberField_t {
@@ -376,7 +342,7 @@ TEST(formNumberFields, TheWholeNumberTypedIsTheNumberHeld)
         {reach_t::tab, place_t::none, "12", 12},
         {reach_t::tab, place_t::none, "07", 7},
         {reach_t::tab, place_t::none, FullWidth, 0},
-        {reach_t::emptied, place_t::none, "5", 5},
+        {reach_t::tabEmptied, place_t::none, "5", 5},
         {reach_t::clickFrom, place_t::firstDigit, "5", 5},
         {reach_t::clickFrom, place_t::wholePart, "5", 5},
         {reach_t::clickFrom, place_t::lastWholeDigit, "12", 12},
@@ -468,7 +434,7 @@ TEST(formNumberFields, AnEmptiedFieldStaysBlank)
         if (HasFatalFailure())
             return;
         entry.text->setText(numberMask::text(Old, field.wholeDigits + 1 + field.precision, field.precision));
-        typeInto(entry, reach_t::emptied, place_t::none, QString());
+        typeInto(entry, reach_t::tabEmptied, place_t::none, QString());
         QTest::keyClick(entry.text, Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), entry.text);
         EXPECT_EQ(entry.text->text(), QStringLiteral("."));
@@ -493,7 +459,7 @@ TEST(formNumberFields, AnEmptiedWholeNumberFieldStaysBlank)
         if (HasFatalFailure())
             return;
         unsigned long long value = 0;
-        typeWholeNumber(entry, field, wholeCase_t{reach_t::emptied, place_t::none, "", 0}, value);
+        typeWholeNumber(entry, field, wholeCase_t{reach_t::tabEmptied, place_t::none, "", 0}, value);
         QTest::keyClick(entry.text, Qt::Key_Tab);
         EXPECT_NE(QApplication::focusWidget(), entry.text);
         EXPECT_EQ(entry.text->text(), QString());
