@@ -5,18 +5,25 @@
 namespace zorvcommon
 {
 
-// The range of heights, dilutions of precision and error statistics that a
-// receiver can report. A damaged field may hold any number the parser takes
-// ("-1e308"), which would then reach the outputs as a 310-digit number or,
-// summed or averaged, as infinity. Header-only, so that libraries that link
-// nothing of ours can use them too.
+// The range of the numbers that a receiver can report: heights, dilutions of
+// precision, error statistics, ages of corrections, test statistics, signal
+// to noise ratios and its own diagnostics. A damaged field may hold any
+// number the parser takes ("-1e308"), or a binary one any number its bits
+// hold, which would then reach the outputs as a 310-digit number or, summed
+// or averaged, as infinity. Header-only, so that libraries that link nothing
+// of ours can use them too.
 
-// Altitudes, geoidal separations and the heights made of them: within
-// 100,000 km of the geoid, far above any orbit that a receiver reports.
+// Altitudes, geoidal separations and the heights made of them: up to
+// 100,000 km, far above any orbit that a receiver reports, and down to
+// 20 km below the geoid. The deepest ocean floor lies 11 km down and the
+// geoid at most about 110 m below the ellipsoid, so no antenna on or above
+// the earth is lower; the lowest 32-bit count of millimetres (-2147 km) is a
+// damaged field.
 constexpr double ReceiverHeightLimit = 1.0e8;
+constexpr double LowestReceiverHeight = -2.0e4;
 inline bool isReceiverHeight(double metres)
 {
-    return std::isfinite(metres) && std::fabs(metres) <= ReceiverHeightLimit;
+    return std::isfinite(metres) && metres >= LowestReceiverHeight && metres <= ReceiverHeightLimit;
 }
 
 // A dilution of precision is a ratio of errors: never negative, and far
@@ -51,6 +58,57 @@ constexpr double ErrorEllipseOrientationLimitDeg = 360.0;
 inline bool isErrorEllipseOrientation(double degrees)
 {
     return std::isfinite(degrees) && std::fabs(degrees) <= ErrorEllipseOrientationLimitDeg;
+}
+
+// The age of the differential corrections (s): never negative, and at most a
+// day. Receivers stop using corrections within minutes (a 16-bit count of
+// tenths of a second ends at 6553.5 s); a day-old correction corrects
+// nothing.
+constexpr double CorrectionAgeLimit = 86400.0;
+inline bool isCorrectionAge(double seconds)
+{
+    return std::isfinite(seconds) && seconds >= 0.0 && seconds <= CorrectionAgeLimit;
+}
+
+// A test statistic of the receiver's quality control (the w-test statistic
+// or its non-centrality): a number of standard deviations. Beyond a million
+// either way every test has long rejected the observation, and the number
+// measures nothing more.
+constexpr double TestStatisticLimit = 1.0e6;
+inline bool isTestStatistic(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= TestStatisticLimit;
+}
+
+// A signal to noise ratio (carrier to noise density, dB-Hz): within 200 dB-Hz
+// either way. Receivers track from about 20 dB-Hz and the strongest signals
+// reach about 55; 200 dB-Hz over the thermal noise density (-174 dBm/Hz)
+// would be watts on the antenna input. Some write a negative figure for a
+// lost signal.
+constexpr double SignalToNoiseLimitDbHz = 200.0;
+inline bool isSignalToNoise(double dbHz)
+{
+    return std::isfinite(dbHz) && std::fabs(dbHz) <= SignalToNoiseLimitDbHz;
+}
+
+// The voltages of a receiver's diagnostics (AGC and PLL control voltages,
+// supply rails): a few volts; a thousand either way is none that its board
+// carries.
+constexpr double ReceiverVoltageLimit = 1000.0;
+inline bool isReceiverVoltage(double volts)
+{
+    return std::isfinite(volts) && std::fabs(volts) <= ReceiverVoltageLimit;
+}
+
+// The temperature of a receiver's part (degrees Celsius): not below absolute
+// zero and not above 1000 degrees, far beyond the point where its solder
+// melts.
+constexpr double AbsoluteZeroCelsius = -273.15;
+constexpr double ReceiverTemperatureLimitCelsius = 1000.0;
+inline bool isReceiverTemperature(double celsius)
+{
+    return std::isfinite(celsius) && celsius >= AbsoluteZeroCelsius &&
+           celsius <= ReceiverTemperatureLimitCelsius;
 }
 
 } // namespace zorvcommon

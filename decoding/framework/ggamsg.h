@@ -19,12 +19,12 @@ public:
     bool decodeSatCount(unsigned &value) const { return decodeField(7, value); }
     // Dilutions of precision are never negative.
     bool decodeHdop(double &value) const { return decodeDilutionOfPrecisionAt(8, value); }
-    // Height above the geoid and the geoidal separation (m), each within
-    // 100,000 km.
+    // Height above the geoid and the geoidal separation (m), each from 20 km
+    // below the geoid to 100,000 km up.
     bool decodeGeoidalHeight(double &value) const { return decodeHeightAt(9, value); }
     bool decodeGeoidalSeparation(double &value) const { return decodeHeightAt(11, value); }
-    // Age of the differential corrections (s).
-    bool decodeDiffAge(double &value) const { return decodeField(13, value); }
+    // Age of the differential corrections (s), from 0 to a day.
+    bool decodeDiffAge(double &value) const { return decodeCorrectionAgeAt(13, value); }
     bool decodeRefStationId(unsigned &value) const { return decodeField(14, value); }
 
 protected:

@@ -27,8 +27,11 @@ public:
     {
         return decodeRadians(6 + 4 * index, radians);
     }
-    // As sent (dB-Hz).
-    bool decodeSatSnr(unsigned index, double &value) const { return decodeField(7 + 4 * index, value); }
+    // As sent (dB-Hz), within 200 dB-Hz.
+    bool decodeSatSnr(unsigned index, double &value) const
+    {
+        return decodeSignalToNoiseAt(7 + 4 * index, value);
+    }
     // The last field, present when the field count is one more than a multiple of 4.
     bool decodeSignalId(unsigned &value) const;
 };

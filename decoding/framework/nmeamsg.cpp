@@ -109,6 +109,21 @@ bool nmeaMsg_t::decodeErrorAt(unsigned index, double &metres) const
     return decodeAccepted(index, zorvcommon::isReceiverError, metres);
 }
 
+bool nmeaMsg_t::decodeCorrectionAgeAt(unsigned index, double &seconds) const
+{
+    return decodeAccepted(index, zorvcommon::isCorrectionAge, seconds);
+}
+
+bool nmeaMsg_t::decodeTestStatisticAt(unsigned index, double &value) const
+{
+    return decodeAccepted(index, zorvcommon::isTestStatistic, value);
+}
+
+bool nmeaMsg_t::decodeSignalToNoiseAt(unsigned index, double &dbHz) const
+{
+    return decodeAccepted(index, zorvcommon::isSignalToNoise, dbHz);
+}
+
 bool nmeaMsg_t::decodeErrorOrientationAt(unsigned index, double &radians) const
 {
     // The limit is one of the field's degrees, checked before conversion.

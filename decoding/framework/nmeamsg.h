@@ -70,16 +70,22 @@ protected:
     // Longitude at `index`, its "E"/"W" in the next field; west is negative.
     bool decodeLongitudeAt(unsigned index, double &radians) const;
     bool decodeTimeAt(unsigned index, timeOfDay_t &time) const;
-    // An altitude or geoidal separation (m) within 100,000 km, a dilution
-    // of precision and a unit variance from 0 to a million, an error
-    // statistic (m) within 100,000 km and an error ellipse's orientation of
-    // at most a turn either way (degrees, given in radians); the value is
+    // Numbers within what a receiver can report (receivervalues.h): an
+    // altitude or geoidal separation (m) from 20 km below the geoid to
+    // 100,000 km up, a dilution of precision and a unit variance from 0 to a
+    // million, an error statistic (m) within 100,000 km, an error ellipse's
+    // orientation of at most a turn either way (degrees, given in radians),
+    // an age of corrections from 0 to a day (s), a test statistic within a
+    // million and a signal to noise ratio within 200 dB-Hz; the value is
     // untouched when the field holds anything else.
     bool decodeHeightAt(unsigned index, double &metres) const;
     bool decodeDilutionOfPrecisionAt(unsigned index, double &dop) const;
     bool decodeUnitVarianceAt(unsigned index, double &variance) const;
     bool decodeErrorAt(unsigned index, double &metres) const;
     bool decodeErrorOrientationAt(unsigned index, double &radians) const;
+    bool decodeCorrectionAgeAt(unsigned index, double &seconds) const;
+    bool decodeTestStatisticAt(unsigned index, double &value) const;
+    bool decodeSignalToNoiseAt(unsigned index, double &dbHz) const;
     // A value whose unit is given in the next field: the value scaled by
     // `factor` when that field equals `unit`.
     bool decodeWithUnit(unsigned index, const char *unit, double factor, double &value) const;

@@ -16,13 +16,15 @@ public:
     unsigned capabilities() const override { return hasTimeOfDay; }
     bool decodeTimeOfDay(timeOfDay_t &time) const override { return decodeTimeAt(1, time); }
 
-    bool decodeLatitudeError(double &value) const { return decodeField(2, value); }
-    bool decodeLongitudeError(double &value) const { return decodeField(3, value); }
-    bool decodeAltitudeError(double &value) const { return decodeField(4, value); }
+    // Errors, the failed satellite's bias and its standard deviation in
+    // metres within 100,000 km: a damaged field ("1e308") reads as missing.
+    bool decodeLatitudeError(double &value) const { return decodeErrorAt(2, value); }
+    bool decodeLongitudeError(double &value) const { return decodeErrorAt(3, value); }
+    bool decodeAltitudeError(double &value) const { return decodeErrorAt(4, value); }
     bool decodeFailedSatId(unsigned &value) const { return decodeField(5, value); }
     bool decodeFailedSatProbability(double &value) const { return decodeField(6, value); }
-    bool decodeFailedSatBias(double &value) const { return decodeField(7, value); }
-    bool decodeBiasStdDev(double &value) const { return decodeField(8, value); }
+    bool decodeFailedSatBias(double &value) const { return decodeErrorAt(7, value); }
+    bool decodeBiasStdDev(double &value) const { return decodeErrorAt(8, value); }
 };
 
 // DOP and active satellites (GSA).
@@ -99,11 +101,13 @@ public:
 
     bool decodePrn(unsigned &value) const { return decodeField(2, value); }
     bool decodeMeasType(unsigned &value) const { return decodeField(3, value); }
-    bool decodeNoncentrality(double &value) const { return decodeField(4, value); }
-    bool decodeMde(double &value) const { return decodeField(5, value); }
-    bool decodeLatitudeError(double &value) const { return decodeField(6, value); }
-    bool decodeLongitudeError(double &value) const { return decodeField(7, value); }
-    bool decodeAltitudeError(double &value) const { return decodeField(8, value); }
+    // The test statistic within a million, the minimal detectable errors in
+    // metres within 100,000 km: a damaged field reads as missing.
+    bool decodeNoncentrality(double &value) const { return decodeTestStatisticAt(4, value); }
+    bool decodeMde(double &value) const { return decodeErrorAt(5, value); }
+    bool decodeLatitudeError(double &value) const { return decodeErrorAt(6, value); }
+    bool decodeLongitudeError(double &value) const { return decodeErrorAt(7, value); }
+    bool decodeAltitudeError(double &value) const { return decodeErrorAt(8, value); }
 };
 
 } // namespace quelt

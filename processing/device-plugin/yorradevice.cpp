@@ -220,10 +220,14 @@ void yorraDevice_t::dispatchMessage(const yorra::msg_t &msg)
 
 bool yorraDevice_t::stampBinary(const yorra::bin_msg_t &msg, double &time)
 {
-    const quelt::gpsTime_t gpsTime(msg.gps_week(), msg.gps_week_sec());
+    // A damaged week (65535 names a day in 3236) or time of week (a 32-bit
+    // count of milliseconds reaches 7.1 weeks on) dates nothing: neither the
+    // message nor the sentences that follow it, and the tracked week stays.
+    const double weekSeconds = msg.gps_week_sec();
+    if (!zorvcommon::isGpsTimeOfWeek(weekSeconds))
+        return false;
+    const quelt::gpsTime_t gpsTime(msg.gps_week(), weekSeconds);
     const double stamp = roundEpochTime(timeContext().gpsTimeToUnix(gpsTime));
-    // A damaged week (65535 names a day in 3236) dates nothing: neither the
-    // message nor the sentences that follow it.
     if (!zorvcommon::isReceiverUnixTime(stamp))
         return false;
     setStreamTime(stamp);
@@ -452,6 +456,9 @@ void yorraDevice_t::decodeCorrSatList(const yorra::msg_t &msg)
         corrSatInfo_t info;
         info.valid = corrSatInfo_t::LongitudeValid | corrSatInfo_t::ElevationValid;
         info.longitude = yorra::read_f64(entry + 2);
+        // A longitude off the globe (a damaged double) lists no satellite.
+        if (!(std::fabs(info.longitude) <= zorvcommon::ReceiverLongitude.limitDegrees))
+            continue;
         info.elevation = entry[10];
         info.azimuth = 0.0;
         cache.setInfo(yorra::read_u16(entry), info);
@@ -487,7 +494,10 @@ void yorraDevice_t::decodeLbandStatus(const yorra::msg_t &msg)
             continue;
         dataValues_t &values = channels[channel++];
         values[ValueLbandActive] = id == inUse ? 1 : 0;
-        values[ValueLbandSnr] = yorra::read_f32(block + 6) * yorra::msg_sfstatus1b_t::SIGNAL_STRENGTH_SCALE;
+        // A float that a damaged frame may fill with any number (1e30).
+        const double snr = yorra::read_f32(block + 6) * yorra::msg_sfstatus1b_t::SIGNAL_STRENGTH_SCALE;
+        if (zorvcommon::isSignalToNoise(snr))
+            values[ValueLbandSnr] = snr;
         values[ValueLbandChannel] = id;
         const corrSatInfo_t *info = cacheRecent ? cache.info(id) : nullptr;
         if (info) {
@@ -503,17 +513,18 @@ void yorraDevice_t::decodeLbandStatus(const yorra::msg_t &msg)
 void yorraDevice_t::decodeDiagnostics(const yorra::msg_t &msg)
 {
     const yorra::msg_a2da_t diag(msg);
-    // A time of week lies within the week: a damaged one ("1e12") would
-    // name another century and move the tracked week.
+    // A time of week lies within the week, as that of a binary message: a
+    // damaged one ("1e12") would name another century.
     double weekSeconds;
-    if (!diag.get_field(0, weekSeconds) ||
-        !(weekSeconds >= 0.0 && weekSeconds < zorvcommon::SecondsPerGpsWeek))
+    if (!diag.get_field(0, weekSeconds) || !zorvcommon::isGpsTimeOfWeek(weekSeconds))
         return;
     const double unixTime = timeContext().gpsWeekSecondsToUnix(weekSeconds);
     if (!zorvcommon::isReceiverUnixTime(unixTime))
         return; // no GPS week known yet (0), or none of the receiver years
     const double time = roundEpochTime(unixTime);
 
+    // Voltages, and a temperature, that a damaged field ("1e308") may carry
+    // far beyond any board's: such a field gives no value.
     // clang-format off
     static const struct {
         unsigned int field;
@@ -525,10 +536,10 @@ void yorraDevice_t::decodeDiagnostics(const yorra::msg_t &msg)
     dataValues_t values;
     double value;
     for (const auto &f : fields) {
-        if (diag.get_field(f.field, value))
+        if (diag.get_field(f.field, value) && zorvcommon::isReceiverVoltage(value))
             values[f.id] = value;
     }
-    if (diag.getOscillatorTemperature(value))
+    if (diag.getOscillatorTemperature(value) && zorvcommon::isReceiverTemperature(value))
         values[ValueOscillatorTemp] = value;
     emitData(time, values);
 }

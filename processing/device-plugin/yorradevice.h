@@ -45,8 +45,9 @@ private:
     void dispatchMessage(const yorra::msg_t &msg);
     void dispatchSentence(const quelt::nmeaFormat_t &format);
     // The epoch of a binary message; it becomes the stream's date and week.
-    // False, with nothing changed, when its week and time of week name a
-    // date outside the receiver years.
+    // False, with nothing changed, when its time of week lies outside the
+    // week or its week and time of week name a date outside the receiver
+    // years.
     bool stampBinary(const yorra::bin_msg_t &msg, double &time);
 
     void decodePvt(const yorra::msg_t &msg);

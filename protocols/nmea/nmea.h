@@ -47,7 +47,8 @@ protected:
     // A number token whose unit token is exactly the unit given; the number
     // is multiplied by the factor. 0 and false otherwise.
     bool withUnit(double &out, unsigned valueIndex, unsigned unitIndex, char unit, double factor = 1.0) const;
-    // A height in metres (unit token exactly "M") within 100,000 km, a
+    // A height in metres (unit token exactly "M") from 20 km below the geoid
+    // to 100,000 km up, a
     // dilution of precision from 0 to a million, an error statistic in
     // metres within 100,000 km and an error ellipse's orientation of at most
     // a turn either way (degrees, as radians); 0 and false otherwise.

@@ -77,7 +77,8 @@ bool gga_t::geoidal_height(double &out) const
 
 bool gga_t::differential_age(double &out) const
 {
-    return tokens().value(out, 13);
+    // From 0 to a day: a damaged field ("1e308") reads as missing.
+    return accepted(out, 13, zorvcommon::isCorrectionAge);
 }
 
 bool gga_t::differential_station_id(unsigned &out) const

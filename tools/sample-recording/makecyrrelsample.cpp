@@ -2,7 +2,7 @@
 // program or for benchmarks.
 //
 //   make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--damage-every N]
-//                      [--impossible-every N]
+//                      [--impossible-every N] [--absurd-every N]
 
 #include "tools/sample-recording/samplerecording.h"
 
@@ -18,13 +18,16 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: make-cyrrel-sample OUTPUT [--epochs N] [--size-mb M] [--seed S] [--damage-every N]\n"
-                 "                          [--impossible-every N]\n"
+                 "                          [--impossible-every N] [--absurd-every N]\n"
                  "  --epochs N            epochs of one second (default 3600)\n"
                  "  --size-mb M           write epochs until the file holds M megabytes\n"
                  "  --seed S              seed of the position noise (default 1)\n"
                  "  --damage-every N      one damaged frame every N epochs (default 307, 0 for none)\n"
                  "  --impossible-every N  every N epochs a PVT1B with a valid CRC but a latitude,\n"
-                 "                        longitude, height or GPS week no receiver reports\n"
+                 "                        longitude, height, GPS week or time of week no receiver\n"
+                 "                        reports (default 0, none)\n"
+                 "  --absurd-every N      every N epochs 1e308, -1e25 or 1e30 in the age of\n"
+                 "                        corrections, GBS, $PNCTMDE, A2DA and L-band SNR fields\n"
                  "                        (default 0, none)\n");
     return 2;
 }
@@ -47,7 +50,7 @@ int main(int argc, char **argv)
         const std::string arg = argv[i];
         unsigned long value = 0;
         if ((arg == "--epochs" || arg == "--size-mb" || arg == "--seed" || arg == "--damage-every" ||
-             arg == "--impossible-every") &&
+             arg == "--impossible-every" || arg == "--absurd-every") &&
             i + 1 < argc) {
             if (!readNumber(argv[++i], value))
                 return usage();
@@ -59,8 +62,10 @@ int main(int argc, char **argv)
                 config.seed = static_cast<unsigned>(value);
             else if (arg == "--damage-every")
                 config.damagedFrameInterval = static_cast<unsigned>(value);
-            else
+            else if (arg == "--impossible-every")
                 config.impossibleFieldInterval = static_cast<unsigned>(value);
+            else
+                config.absurdNumberInterval = static_cast<unsigned>(value);
         } else if (!arg.empty() && arg[0] != '-' && output.empty()) {
             output = arg;
         } else {
@@ -81,5 +86,7 @@ int main(int argc, char **argv)
                 static_cast<unsigned long long>(summary.bytes));
     if (summary.impossibleFieldFrames > 0)
         std::printf("%u PVT1B frames with an impossible field\n", summary.impossibleFieldFrames);
+    if (summary.absurdNumberEpochs > 0)
+        std::printf("%u epochs with absurd numbers\n", summary.absurdNumberEpochs);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <vector>
@@ -103,7 +104,7 @@ std::string nmeaAngle(double degrees, int degreeDigits, char positive, char nega
 // into the payload or the header of the frame.
 void putImpossibleField(unsigned turn, pvt1bPayload_t &pvt, binaryHeader_t &header)
 {
-    switch (turn % 4) {
+    switch (turn % 7) {
     case 0: // the largest 36-bit count: 291.27 degrees
         pvt.latitude = (std::int64_t(1) << 35) - 1;
         break;
@@ -113,18 +114,49 @@ void putImpossibleField(unsigned turn, pvt1bPayload_t &pvt, binaryHeader_t &head
     case 2:
         pvt.ellipsoidalHeightMm = INT32_MIN;
         break;
-    default: // a day in 3236
+    case 3: // a day in 3236
         header.gpsWeek = 65535;
         break;
+    case 4: // the start of the next week
+        header.timeOfWeekMs = 604800000;
+        break;
+    case 5: // 11.6 days
+        header.timeOfWeekMs = 999999999;
+        break;
+    default: // 7.1 weeks
+        header.timeOfWeekMs = 0xFFFFFFFF;
+        break;
     }
+}
+
+// The absurd number of the given turn, as a sentence writes it.
+const char *const absurdNumbers[] = {"1e308", "-1e25", "1e30"};
+const char *absurdNumber(unsigned turn)
+{
+    return absurdNumbers[turn % 3];
+}
+
+} // namespace
+
+namespace
+{
+
+// Every `interval` epochs with a position, half an interval in (0: never).
+bool isDueEvery(unsigned interval, unsigned index, unsigned epochsWithoutFix)
+{
+    return interval != 0 && index >= epochsWithoutFix && index % interval == interval / 2;
 }
 
 } // namespace
 
 bool sampleRecording_t::hasImpossibleField(unsigned index) const
 {
-    const unsigned interval = config_.impossibleFieldInterval;
-    return interval != 0 && index >= config_.epochsWithoutFix && index % interval == interval / 2;
+    return isDueEvery(config_.impossibleFieldInterval, index, config_.epochsWithoutFix);
+}
+
+bool sampleRecording_t::hasAbsurdNumbers(unsigned index) const
+{
+    return isDueEvery(config_.absurdNumberInterval, index, config_.epochsWithoutFix);
 }
 
 sampleRecording_t::sampleRecording_t(const sampleConfig_t &config)
@@ -174,10 +206,16 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
 
     recordingWriter_t w;
     const std::string tod = timeOfDay(t);
+    // The absurd number of this epoch, when it has them.
+    const bool absurd = hasAbsurdNumbers(index);
+    const char *const number = absurd ? absurdNumber(index / c.absurdNumberInterval) : nullptr;
+    if (absurd)
+        ++summary.absurdNumberEpochs;
     if (fix) {
-        w.nmea(format("GPGGA,%s,%s,%s,2,16,0.8,%.3f,M,%.3f,M,2.0,0100", tod.c_str(),
+        const std::string age = absurd ? number : "2.0";
+        w.nmea(format("GPGGA,%s,%s,%s,2,16,0.8,%.3f,M,%.3f,M,%s,0100", tod.c_str(),
                       nmeaAngle(latitude, 2, 'N', 'S').c_str(), nmeaAngle(longitude, 3, 'E', 'W').c_str(),
-                      height - c.geoidSeparation, c.geoidSeparation));
+                      height - c.geoidSeparation, c.geoidSeparation, age.c_str()));
         const unsigned failed = satellites()[index % satellites().size()].number;
         // The random numbers are drawn one statement each: the arguments of
         // one call are evaluated in an order each compiler chooses, and the
@@ -187,15 +225,24 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
         const double heightError = 0.020 + 0.004 * uniform(random_);
         const double bias = 0.15 * gaussian(random_);
         const double biasDeviation = 0.03 + 0.01 * uniform(random_);
-        w.nmea(format("GPGBS,%s,%.3f,%.3f,%.3f,%u,0.0012,%.3f,%.3f", tod.c_str(), latitudeError,
-                      longitudeError, heightError, failed <= 32 ? failed : failed + 27, bias, biasDeviation));
+        const unsigned failedNumber = failed <= 32 ? failed : failed + 27;
+        if (absurd)
+            w.nmea(format("GPGBS,%s,%s,%s,%s,%u,0.0012,%s,%s", tod.c_str(), number, number, number,
+                          failedNumber, number, number));
+        else
+            w.nmea(format("GPGBS,%s,%.3f,%.3f,%.3f,%u,0.0012,%.3f,%.3f", tod.c_str(), latitudeError,
+                          longitudeError, heightError, failedNumber, bias, biasDeviation));
         w.nmea(format("PNCTGST,%s,%.3f,0.012,0.008,35.0,0.010,0.009,0.020,%u", tod.c_str(),
                       1.0 + 0.05 * gaussian(random_), index % 50 == 0 ? 0u : 1u));
         const double noncentrality = 2.5 + uniform(random_);
         const double mde = 0.35 + 0.05 * uniform(random_);
-        w.nmea(format("PNCTMDE,%s,%u,%u,%.2f,%.3f,%.3f,%.3f,%.3f", tod.c_str(),
-                      satellites()[(index + 3) % 10].number, index % 3, noncentrality, mde, 0.12, 0.11,
-                      0.28));
+        const unsigned mdeSatellite = satellites()[(index + 3) % 10].number;
+        if (absurd)
+            w.nmea(format("PNCTMDE,%s,%u,%u,%s,%s,%s,%s,%s", tod.c_str(), mdeSatellite, index % 3, number,
+                          number, number, number, number));
+        else
+            w.nmea(format("PNCTMDE,%s,%u,%u,%.2f,%.3f,%.3f,%.3f,%.3f", tod.c_str(), mdeSatellite, index % 3,
+                          noncentrality, mde, 0.12, 0.11, 0.28));
     } else {
         w.nmea(format("GPGGA,%s,,,,,0,00,99.9,,M,,M,,", tod.c_str()));
     }
@@ -297,6 +344,11 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
     lband.blocks = {{3, static_cast<float>(4 * (42.0 + gaussian(random_)))},
                     {4, static_cast<float>(4 * (36.0 + gaussian(random_)))},
                     {1, static_cast<float>(4 * 12.0)}};
+    if (absurd) {
+        // 1e308 is no float: it becomes infinity.
+        for (sfStatus1bPayload_t::block_t &block : lband.blocks)
+            block.signalStrength = static_cast<float>(std::strtod(number, nullptr));
+    }
     lband.satelliteInUse = 3;
     binaryFrame("SFSTATUS1B", header, lband.encode());
 
@@ -331,10 +383,17 @@ std::string sampleRecording_t::epoch(unsigned index, sampleSummary_t &summary)
     const double voltageBases[6] = {1.10, 1.05, 0.98, 1.20, 1.12, 1.08};
     for (int i = 0; i < 6; ++i)
         voltages[i] = voltageBases[i] + 0.01 * uniform(random_);
-    w.textFrame("A2DA", format("%.3f,1.61,1.58,1.55,1.49,2.02,1.98,1.21,%.3f,%.3f,%.3f,%.3f,%.5f,"
-                               "1.502,3.297,1.201,%.3f,%.3f,1.44,1.47,EXT",
-                               towSeconds, voltages[0], voltages[1], voltages[2], voltages[3],
-                               0.1540 + 0.0004 * std::sin(index / 600.0), voltages[4], voltages[5]));
+    if (absurd)
+        w.textFrame("A2DA",
+                    format("%.3f,1.61,1.58,1.55,1.49,2.02,1.98,1.21,%s,%s,%s,%s,%s,%s,%s,%s,%s,%s,1.44,"
+                           "1.47,EXT",
+                           towSeconds, number, number, number, number, number, number, number, number, number,
+                           number));
+    else
+        w.textFrame("A2DA", format("%.3f,1.61,1.58,1.55,1.49,2.02,1.98,1.21,%.3f,%.3f,%.3f,%.3f,%.5f,"
+                                   "1.502,3.297,1.201,%.3f,%.3f,1.44,1.47,EXT",
+                                   towSeconds, voltages[0], voltages[1], voltages[2], voltages[3],
+                                   0.1540 + 0.0004 * std::sin(index / 600.0), voltages[4], voltages[5]));
 
     ++summary.epochs;
     if (fix)

@@ -35,9 +35,18 @@ struct sampleConfig_t {
     // Every this many epochs (0 for none), the epoch's PVT1B carries a field
     // no receiver can report, with a CRC that matches: in turn a latitude of
     // 291 degrees (the largest 36-bit count), a longitude of 200 degrees
-    // east, the lowest 32-bit height (-2147 km) and GPS week 65535 (a day in
-    // 3236). The rest of the recording keeps its bytes.
+    // east, the lowest 32-bit height (-2147 km), GPS week 65535 (a day in
+    // 3236) and the times of week 604,800 s, 999,999,999 ms and the largest
+    // 32-bit count, 4,294,967,295 ms (7.1 weeks). The rest of the recording
+    // keeps its bytes.
     unsigned impossibleFieldInterval = 0;
+    // Every this many epochs (0 for none), an epoch with a position carries
+    // absurd numbers in every field that is read as a number of any size:
+    // the GGA's age of corrections, the GBS errors, bias and noise, the
+    // $PNCTMDE statistic and minimal detectable errors, the A2DA diagnostics
+    // and the SFSTATUS1B signal to noise ratios (with a CRC that matches); in
+    // turn 1e308, -1e25 and 1e30. The rest of the recording keeps its bytes.
+    unsigned absurdNumberInterval = 0;
 };
 
 struct sampleSummary_t {
@@ -45,6 +54,7 @@ struct sampleSummary_t {
     unsigned epochsWithFix = 0;
     unsigned damagedFrames = 0;
     unsigned impossibleFieldFrames = 0;
+    unsigned absurdNumberEpochs = 0;
     std::uint64_t bytes = 0;
     double firstEpochTime = 0;
     double lastEpochTime = 0;
@@ -75,6 +85,9 @@ public:
     // Whether epoch `index` gets a PVT1B with a field no receiver can report
     // (only epochs with a position do).
     bool hasImpossibleField(unsigned index) const;
+    // Whether epoch `index` carries absurd numbers (only epochs with a
+    // position do).
+    bool hasAbsurdNumbers(unsigned index) const;
 
 private:
     std::string damagedFrame(unsigned index, double epochTime, sampleSummary_t &summary);

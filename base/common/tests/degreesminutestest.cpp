@@ -89,6 +89,21 @@ TEST(GpsEpoch, IsTheSixthOfJanuary1980)
     EXPECT_EQ(SecondsPerGpsWeek, 7u * 86400u);
 }
 
+// A time of week from 0 to just before the next week; 604,800 s and the
+// largest 32-bit count of milliseconds are none.
+TEST(GpsEpoch, TimesOfWeekLieWithinTheWeek)
+{
+    const struct {
+        double seconds;
+        bool ok;
+    } cases[] = {
+        {0.0, true},     {302400.5, true},    {604799.999, true},   {604800.0, false},
+        {-0.001, false}, {999999.999, false}, {4294967.295, false}, {std::nan(""), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(zorvcommon::isGpsTimeOfWeek(c.seconds), c.ok) << c.seconds;
+}
+
 TEST(DegreesMinutes, AnglesAsReceiversWriteThem)
 {
     const struct {

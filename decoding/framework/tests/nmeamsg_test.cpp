@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -211,7 +212,8 @@ TEST(GgaMsg, TimesHeightsAndDopsOfReceivers)
         bool hasHdop, hasAltitude, hasSeparation;
     } values[] = {
         {"0.9", "73.2", "-28.5", true, true, true},
-        {"0.0", "-100000000", "100000000", true, true, true},
+        {"0.0", "-20000", "100000000", true, true, true},
+        {"0.0", "-20000.1", "-100000000", true, false, false},
         {"-1e308", "-1e308", "-1e308", false, false, false},
         {"1e308", "1e308", "1e308", false, false, false},
         {"1000000", "73.2", "0.0", true, true, true},
@@ -292,6 +294,118 @@ TEST(QualityMsgs, GstFieldsWithinWhatAReceiverReports)
                 if (!c.unitVariance) {
                     EXPECT_EQ(v, -7) << "a refused value leaves the variable alone";
                 }
+            }
+        }
+    }
+}
+
+// The other fields that a damaged sentence fills with an absurd number read
+// as missing: the GGA's age of corrections (0 to a day), the GBS errors,
+// bias and noise and the $PNCTMDE minimal detectable errors (metres within
+// 100,000 km), the $PNCTMDE statistic (within a million) and a GSV SNR
+// (within 200 dB-Hz). A refused value leaves the variable alone.
+TEST(QualityMsgs, AbsurdNumbersOfOtherFieldsReadAsMissing)
+{
+    using decoder_t = std::function<bool(const nmeaMsg_t &, double &)>;
+    const auto gga = [](bool (ggaMsgBase_t::*read)(double &) const) {
+        return [read](const nmeaMsg_t &m, double &v) {
+            return (dynamic_cast<const ggaMsgBase_t &>(m).*read)(v);
+        };
+    };
+    const auto gbs = [](bool (gbsMsg_t::*read)(double &) const) {
+        return [read](const nmeaMsg_t &m, double &v) { return (dynamic_cast<const gbsMsg_t &>(m).*read)(v); };
+    };
+    const auto mde = [](bool (pnctMdeMsg_t::*read)(double &) const) {
+        return [read](const nmeaMsg_t &m, double &v) {
+            return (dynamic_cast<const pnctMdeMsg_t &>(m).*read)(v);
+        };
+    };
+    const decoder_t snr = [](const nmeaMsg_t &m, double &v) {
+        return dynamic_cast<const gsvMsg_t &>(m).decodeSatSnr(0, v);
+    };
+    const struct {
+        const char *what;
+        std::string before, after; // the sentence around the field
+        decoder_t read;
+        std::vector<const char *> good, bad;
+    } cases[] = {
+        {"GGA age",
+         "$GPGGA,120001.00,3650.90766,S,17445.80016,E,2,08,0.9,73.2,M,0.0,M,",
+         ",0100",
+         gga(&ggaMsgBase_t::decodeDiffAge),
+         {"2.0", "0", "86400"},
+         {"86400.1", "-0.5"}},
+        {"GBS latitude error",
+         "$GPGBS,120001.00,",
+         ",0.1,0.2,19,0.0012,0.1,0.03",
+         gbs(&gbsMsg_t::decodeLatitudeError),
+         {"0.011", "-100000000"},
+         {"100000001"}},
+        {"GBS longitude error",
+         "$GPGBS,120001.00,0.1,",
+         ",0.2,19,0.0012,0.1,0.03",
+         gbs(&gbsMsg_t::decodeLongitudeError),
+         {"0.009"},
+         {}},
+        {"GBS altitude error",
+         "$GPGBS,120001.00,0.1,0.1,",
+         ",19,0.0012,0.1,0.03",
+         gbs(&gbsMsg_t::decodeAltitudeError),
+         {"0.02"},
+         {}},
+        {"GBS bias",
+         "$GPGBS,120001.00,0.1,0.1,0.2,19,0.0012,",
+         ",0.03",
+         gbs(&gbsMsg_t::decodeFailedSatBias),
+         {"-0.354"},
+         {}},
+        {"GBS noise",
+         "$GPGBS,120001.00,0.1,0.1,0.2,19,0.0012,0.1,",
+         "",
+         gbs(&gbsMsg_t::decodeBiasStdDev),
+         {"6.972"},
+         {}},
+        {"W-statistic",
+         "$PNCTMDE,120001.00,12,2,",
+         ",0.25,0.1,0.2,0.3",
+         mde(&pnctMdeMsg_t::decodeNoncentrality),
+         {"3.5", "-1000000", "1000000"},
+         {"1000000.1"}},
+        {"MDE", "$PNCTMDE,120001.00,12,2,3.5,", ",0.1,0.2,0.3", mde(&pnctMdeMsg_t::decodeMde), {"0.25"}, {}},
+        {"Lat MDE",
+         "$PNCTMDE,120001.00,12,2,3.5,0.25,",
+         ",0.2,0.3",
+         mde(&pnctMdeMsg_t::decodeLatitudeError),
+         {"0.1"},
+         {}},
+        {"Lon MDE",
+         "$PNCTMDE,120001.00,12,2,3.5,0.25,0.1,",
+         ",0.3",
+         mde(&pnctMdeMsg_t::decodeLongitudeError),
+         {"0.2"},
+         {}},
+        {"Hgt MDE",
+         "$PNCTMDE,120001.00,12,2,3.5,0.25,0.1,0.2,",
+         "",
+         mde(&pnctMdeMsg_t::decodeAltitudeError),
+         {"0.3"},
+         {}},
+        {"GSV SNR", "$GPGSV,1,1,01,01,40,083,", "", snr, {"46", "0", "200"}, {"200.5"}},
+    };
+    for (const auto &c : cases) {
+        std::vector<const char *> bad = c.bad;
+        bad.insert(bad.end(), {"1e308", "-1e25", "1e30", "inf", "nan"});
+        for (const bool good : {true, false}) {
+            for (const char *field : good ? c.good : bad) {
+                const std::string body = c.before + field + c.after;
+                const sentence_t s(body);
+                ASSERT_NE(s.msg(), nullptr) << body;
+                double v = -7;
+                EXPECT_EQ(c.read(*s.msg(), v), good) << c.what << ": " << body;
+                if (good)
+                    EXPECT_EQ(v, std::strtod(field, nullptr)) << c.what << ": " << body;
+                else
+                    EXPECT_EQ(v, -7) << c.what << ": " << body;
             }
         }
     }

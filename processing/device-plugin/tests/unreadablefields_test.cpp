@@ -190,12 +190,6 @@ TEST(unreadableFieldsRun, giveNoRowOffTheDayAndNoNumberThatIsNotFinite)
             QDateTime::fromString(QString::fromLatin1(row.value(1)), "MM/dd/yyyy hh:mm:ss.zzz");
         ASSERT_TRUE(utc.isValid());
         EXPECT_EQ(QDateTime(utc.date(), utc.time(), Qt::UTC).toMSecsSinceEpoch(), qint64(unixTime * 1000));
-        for (const QByteArray &cell : row) {
-            if (cell.isEmpty() || cell == row.value(1))
-                continue;
-            bool ok = false;
-            EXPECT_TRUE(std::isfinite(cell.toDouble(&ok)) && ok && cell.size() < 24) << cell.constData();
-        }
     }
     // The damaged heights and DOPs leave their cells empty, the good ones are there.
     EXPECT_EQ(table.rows[8].value(height), "73.2000");
@@ -214,22 +208,6 @@ TEST(unreadableFieldsRun, giveNoRowOffTheDayAndNoNumberThatIsNotFinite)
     EXPECT_TRUE(stats.startsWith("Start Time:\t09/07/2018 19:39:01\nEnd Time:\t09/07/2018 19:39:19\n"))
         << stats.constData();
     EXPECT_TRUE(stats.contains("\tHeight: 73.200\n")) << stats.constData();
-}
-
-// Every cell of the table a number of fewer than 24 characters, or empty;
-// the UTC Time column (the second) is a date.
-void expectOnlyShortFiniteNumbers(const corvel_test::csvTable_t &table)
-{
-    for (const QList<QByteArray> &row : table.rows) {
-        for (int i = 0; i < row.size(); ++i) {
-            const QByteArray &cell = row[i];
-            if (cell.isEmpty() || i == 1)
-                continue;
-            bool ok = false;
-            EXPECT_TRUE(std::isfinite(cell.toDouble(&ok)) && ok && cell.size() < 24)
-                << qPrintable(table.header.value(i)) << ": " << cell.constData();
-        }
-    }
 }
 
 // DOPs, unit variances and error ellipse axes no receiver can report, and a
@@ -264,7 +242,6 @@ TEST(unreadableFieldsRun, giveNoAbsurdNumberAndNoSummedHeightBeyondTheLimit)
 
     const corvel_test::csvTable_t pvt = corvel_test::readCsvTable(run.outputFiles.value(OutputTypePvt));
     ASSERT_TRUE(pvt.faults.isEmpty()) << qPrintable(pvt.faults.join('\n'));
-    expectOnlyShortFiniteNumbers(pvt);
     const int lat = int(pvt.header.indexOf("Lat"));
     const int height = int(pvt.header.indexOf("Height"));
     const int hdop = int(pvt.header.indexOf("HDOP"));
@@ -289,7 +266,6 @@ TEST(unreadableFieldsRun, giveNoAbsurdNumberAndNoSummedHeightBeyondTheLimit)
 
     const corvel_test::csvTable_t qc = corvel_test::readCsvTable(run.outputFiles.value(OutputTypeQc));
     ASSERT_TRUE(qc.faults.isEmpty()) << qPrintable(qc.faults.join('\n'));
-    expectOnlyShortFiniteNumbers(qc);
     const int variance = int(qc.header.indexOf("QA/QC Unit Variance"));
     const int semiMajor = int(qc.header.indexOf("QA/QC Semi-Major Axis"));
     const int semiMinor = int(qc.header.indexOf("QA/QC Semi-Minor Axis"));
@@ -320,11 +296,81 @@ TEST(unreadableFieldsRun, giveNoAbsurdNumberAndNoSummedHeightBeyondTheLimit)
         EXPECT_LT(line.size(), 120) << line.constData();
 }
 
+// The GGA's age of corrections, the GBS errors, bias and noise and the
+// $PNCTMDE statistic and minimal detectable errors at 1e308, -1e25 and 1e30:
+// their cells stay empty, the rest of each line is kept, and every cell of
+// the outputs passes the check (it used to be a 311-character number).
+TEST(unreadableFieldsRun, giveNoAbsurdAgeErrorOrStatistic)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto sentence = [](const std::string &body) { return quelt_test::withChecksum(body); };
+    std::string text = zda("120000.00", "04,07,2002");
+    const char *const numbers[] = {"1e308", "-1e25", "1e30", "2.5"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string time = "12000" + std::to_string(i + 1) + ".00";
+        const std::string n = numbers[i];
+        text +=
+            sentence("$GPGGA," + time + ",3650.90766,S,17445.80016,E,2,08,0.9,73.2,M,0.0,M," + n + ",0100") +
+            sentence("$GPGBS," + time + "," + n + "," + n + "," + n + ",19,0.0012," + n + "," + n) +
+            sentence("$PNCTMDE," + time + ",12,2," + n + "," + n + "," + n + "," + n + "," + n);
+    }
+    const QString input = writeRecording(dir, "absurd.cyrrel", text);
+    ASSERT_FALSE(input.isEmpty());
+
+    const corvel_tools::headlessRunResult_t run =
+        corvel_tools::runHeadless(input, {OutputTypePvt, OutputTypeSatelliteQc, OutputTypeStats},
+                                  referenceDynamic, trevanDataThread_t::defaultMaxPendingPieces);
+    ASSERT_TRUE(run.opened);
+    EXPECT_TRUE(run.messages.isEmpty()) << qPrintable(run.messages.join('\n'));
+
+    const corvel_test::csvTable_t pvt = corvel_test::readCsvTable(run.outputFiles.value(OutputTypePvt));
+    ASSERT_TRUE(pvt.faults.isEmpty()) << qPrintable(pvt.faults.join('\n'));
+    const int lat = int(pvt.header.indexOf("Lat"));
+    const int age = int(pvt.header.indexOf("Correction Age"));
+    ASSERT_GE(lat, 0);
+    ASSERT_GE(age, 0);
+    ASSERT_EQ(pvt.rows.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(pvt.rows[i].join(',').toStdString());
+        EXPECT_EQ(pvt.rows[i].value(0), QByteArray::number(midnight20020704 + 43201 + i, 'f', 3));
+        EXPECT_EQ(pvt.rows[i].value(lat), "-36.84846100");
+        EXPECT_EQ(pvt.rows[i].value(age), i == 3 ? QByteArray("2.5") : QByteArray());
+    }
+
+    // The GBS of an absurd epoch gives nothing; the $PNCTMDE its type alone.
+    const corvel_test::csvTable_t qc =
+        corvel_test::readCsvTable(run.outputFiles.value(OutputTypeSatelliteQc));
+    ASSERT_TRUE(qc.faults.isEmpty()) << qPrintable(qc.faults.join('\n'));
+    ASSERT_EQ(qc.rows.size(), 4u);
+    const QList<QByteArray> lastRow = qc.rows[3];
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(qc.rows[i].join(',').toStdString());
+        int filled = 0;
+        for (int column = 2; column < qc.rows[i].size(); ++column)
+            filled += qc.rows[i][column].isEmpty() ? 0 : 1;
+        EXPECT_EQ(filled, 1) << "the MDE type alone";
+    }
+    int filled = 0;
+    for (int column = 2; column < lastRow.size(); ++column) {
+        if (!lastRow[column].isEmpty()) {
+            ++filled;
+            EXPECT_TRUE(lastRow[column] == "2.00" || lastRow[column] == "2.50")
+                << lastRow[column].constData();
+        }
+    }
+    EXPECT_EQ(filled, 11) << "five GBS and six $PNCTMDE values";
+}
+
 // A generated recording whose PVT1B frames carry, with a CRC that matches, a
 // latitude of 291 degrees, a longitude of 200 degrees, the lowest 32-bit
-// height or GPS week 65535 (a day in 3236): every row of every output lies on
-// an epoch of the recording and on the earth, the report spans the
-// recording's own times, and every other epoch keeps its lines.
+// height, GPS week 65535 (a day in 3236) or a time of week of 604,800 s,
+// 999,999,999 ms or 4,294,967,295 ms, and whose other epochs carry 1e308,
+// -1e25 or 1e30 in the age of corrections, the GBS, $PNCTMDE and A2DA fields
+// and the L-band SNR: every cell passes the check of every output (no
+// 300-digit number, no date off the receiver years), every row lies on an
+// epoch of the recording and on its date and on the earth, the report spans
+// the recording's own times, and every other epoch keeps its lines.
 TEST(unreadableFieldsRun, aRecordingWithImpossibleBinaryFieldsKeepsItsGoodEpochs)
 {
     QTemporaryDir dir;
@@ -333,32 +379,40 @@ TEST(unreadableFieldsRun, aRecordingWithImpossibleBinaryFieldsKeepsItsGoodEpochs
     config.startTime = 1710028770.0; // 2024-03-09 23:59:30
     config.epochs = 60;
     config.damagedFrameInterval = 0;
-    const auto processed = [&dir, &config](const char *name, unsigned impossibleEvery) {
-        cyrrel_sample::sampleConfig_t c = config;
-        c.impossibleFieldInterval = impossibleEvery;
+    const auto processed = [&dir](const char *name, const cyrrel_sample::sampleConfig_t &c) {
         cyrrel_sample::sampleSummary_t summary;
         const QString input = dir.filePath(QString::fromLatin1(name));
         EXPECT_TRUE(cyrrel_sample::sampleRecording_t(c).write(input.toStdString(), summary));
         return corvel_tools::runHeadless(input, yorraDeviceInfo().outputTypes, referenceDynamic,
                                          trevanDataThread_t::defaultMaxPendingPieces);
     };
-    const corvel_tools::headlessRunResult_t intact = processed("intact.cyrrel", 0);
+    const corvel_tools::headlessRunResult_t intact = processed("intact.cyrrel", config);
+    config.impossibleFieldInterval = 5;
+    config.absurdNumberInterval = 7;
     messageLog_t log;
-    const corvel_tools::headlessRunResult_t run = processed("impossible.cyrrel", 5);
+    const corvel_tools::headlessRunResult_t run = processed("impossible.cyrrel", config);
     ASSERT_TRUE(run.opened);
     EXPECT_TRUE(run.messages.isEmpty()) << qPrintable(run.messages.join('\n'));
     EXPECT_EQ(log.count(QtWarningMsg, QStringLiteral("location is invalid")), 0) << qPrintable(log.all());
 
-    config.impossibleFieldInterval = 5;
     const cyrrel_sample::sampleRecording_t recording(config);
     std::map<QByteArray, unsigned> epochOfTime;
-    std::set<unsigned> damaged;
+    std::set<unsigned> impossible, absurd;
     for (unsigned e = 0; e < config.epochs; ++e) {
         epochOfTime[QByteArray::number(config.startTime + e, 'f', 3)] = e;
         if (recording.hasImpossibleField(e))
-            damaged.insert(e);
+            impossible.insert(e);
+        if (recording.hasAbsurdNumbers(e))
+            absurd.insert(e);
     }
-    ASSERT_EQ(damaged.size(), 11u); // every kind of field, at least twice
+    ASSERT_EQ(impossible.size(), 11u); // every kind of field, at least once
+    ASSERT_EQ(absurd.size(), 9u);      // every number, three times
+    // The date and time of each epoch, as the outputs write them.
+    const auto utcText = [&config](unsigned epoch) {
+        return QDateTime::fromMSecsSinceEpoch(qint64(config.startTime + epoch) * 1000, Qt::UTC)
+            .toString(QStringLiteral("MM/dd/yyyy hh:mm:ss.zzz"))
+            .toLatin1();
+    };
 
     ASSERT_EQ(run.outputFiles.size(), intact.outputFiles.size());
     for (auto it = run.outputFiles.cbegin(); it != run.outputFiles.cend(); ++it) {
@@ -369,20 +423,28 @@ TEST(unreadableFieldsRun, aRecordingWithImpossibleBinaryFieldsKeepsItsGoodEpochs
         ASSERT_TRUE(table.faults.isEmpty()) << qPrintable(table.faults.join('\n'));
         std::map<QByteArray, QByteArray> lines;
         for (const QList<QByteArray> &row : table.rows) {
-            EXPECT_TRUE(epochOfTime.count(row.value(0))) << "no such epoch " << row.value(0).constData();
-            EXPECT_TRUE(row.value(1).contains("/2024 ")) << row.value(1).constData();
+            const auto epoch = epochOfTime.find(row.value(0));
+            if (epoch == epochOfTime.end()) {
+                ADD_FAILURE() << "no such epoch " << row.value(0).constData();
+                continue;
+            }
+            EXPECT_EQ(row.value(1), utcText(epoch->second)) << "epoch " << epoch->second;
             lines[row.value(0)] = row.join(',');
         }
         // The other epochs keep their lines; an L-band line also takes the
         // look angles of an earlier epoch's position, so of those only the
-        // presence counts.
+        // presence counts. An epoch whose diagnostics are all absurd has no
+        // diagnostics line.
         const corvel_test::csvTable_t intactTable =
             corvel_test::readCsvTable(intact.outputFiles.value(it.key()));
         for (const QList<QByteArray> &row : intactTable.rows) {
             const unsigned epoch = epochOfTime.at(row.value(0));
+            const bool damaged = impossible.count(epoch) || absurd.count(epoch);
             const auto found = lines.find(row.value(0));
-            ASSERT_TRUE(found != lines.end()) << "epoch " << epoch << " is missing";
-            if (!damaged.count(epoch) && it.key() != OutputTypeLBand) {
+            if (found == lines.end()) {
+                EXPECT_TRUE(it.key() == OutputTypeDiagnostic && absurd.count(epoch))
+                    << "epoch " << epoch << " is missing";
+            } else if (!damaged && it.key() != OutputTypeLBand) {
                 EXPECT_EQ(found->second.toStdString(), row.join(',').toStdString()) << "epoch " << epoch;
             }
         }
@@ -392,16 +454,20 @@ TEST(unreadableFieldsRun, aRecordingWithImpossibleBinaryFieldsKeepsItsGoodEpochs
         const int lon = int(table.header.indexOf("Lon"));
         const int height = int(table.header.indexOf("Height"));
         const int zone = int(table.header.indexOf("UTM Zone"));
+        const int age = int(table.header.indexOf("Correction Age"));
         ASSERT_GE(lat, 0);
         ASSERT_GE(lon, 0);
         ASSERT_GE(height, 0);
         ASSERT_GE(zone, 0);
+        ASSERT_GE(age, 0);
         for (const QList<QByteArray> &row : table.rows) {
             SCOPED_TRACE(row.join(',').toStdString());
             EXPECT_LE(std::fabs(row.value(lat).toDouble()), 90.0);
             EXPECT_LE(std::fabs(row.value(lon).toDouble()), 180.0);
-            EXPECT_LE(std::fabs(row.value(height).toDouble()), 1.0e8);
+            EXPECT_GE(row.value(height).toDouble(), -20000.0);
+            EXPECT_LE(row.value(height).toDouble(), 1.0e8);
             EXPECT_NE(row.value(zone), "0");
+            EXPECT_LE(row.value(age).toDouble(), 86400.0);
         }
     }
 

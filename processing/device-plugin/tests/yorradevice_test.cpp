@@ -317,9 +317,10 @@ TEST(yorraDevice, pseudorangeStatisticsLeaveOutValuesNoReceiverReports)
     }
 }
 
-// A PVT1B with its CRC but a position off the earth or a week that names no
-// receiver year gives no epoch and moves neither the date nor the GPS week:
-// the sentences after it keep the date of the good frame before.
+// A PVT1B with its CRC but a position off the earth (a height deeper than
+// 20 km too), a week that names no receiver year or a time of week outside
+// the week gives no epoch and moves neither the date nor the GPS week: the
+// sentences after it keep the date of the good frame before.
 TEST(yorraDevice, pvtOffTheEarthOrOffTheReceiverYearsGivesNoEpoch)
 {
     const struct {
@@ -336,6 +337,15 @@ TEST(yorraDevice, pvtOffTheEarthOrOffTheReceiverYearsGivesNoEpoch)
          [](pvt1bPayload_t &p, binaryHeader_t &) { p.longitude = -(1ll << 35); }},
         {"GPS week 65535 (3236)", [](pvt1bPayload_t &, binaryHeader_t &h) { h.gpsWeek = 65535; }},
         {"GPS week 6300 (2100)", [](pvt1bPayload_t &, binaryHeader_t &h) { h.gpsWeek = 6300; }},
+        {"height of -2147483.648 m",
+         [](pvt1bPayload_t &p, binaryHeader_t &) { p.ellipsoidalHeightMm = INT32_MIN; }},
+        {"height of -20000.001 m",
+         [](pvt1bPayload_t &p, binaryHeader_t &) { p.ellipsoidalHeightMm = -20000001; }},
+        {"time of week 604800 s", [](pvt1bPayload_t &, binaryHeader_t &h) { h.timeOfWeekMs = 604800000; }},
+        {"time of week 999999999 ms",
+         [](pvt1bPayload_t &, binaryHeader_t &h) { h.timeOfWeekMs = 999999999; }},
+        {"time of week 0xFFFFFFFF ms",
+         [](pvt1bPayload_t &, binaryHeader_t &h) { h.timeOfWeekMs = 0xFFFFFFFF; }},
     };
     const std::string tod = timeOfDay(wednesdayUnix + 2);
     for (const auto &c : cases) {
@@ -360,15 +370,60 @@ TEST(yorraDevice, pvtOffTheEarthOrOffTheReceiverYearsGivesNoEpoch)
         EXPECT_DOUBLE_EQ(values[1].values.value(ValueLat), -36.5);
     }
 
-    // The limits themselves are positions on the earth.
+    // The limits themselves are positions on the earth, and the last
+    // millisecond of the week a time of it.
     pvt1bPayload_t pole = samplePvt();
     pole.latitude = pvt1bPayload_t::angleCount(-90.0);
     pole.longitude = pvt1bPayload_t::angleCount(-180.0);
-    const decoded_t d = decode(
-        recordingWriter_t().binaryFrame("PVT1B", at(wednesdayMs), pole.encode()).bytes(), {OutputTypePvt});
+    pole.ellipsoidalHeightMm = -20000000;
+    const decoded_t d = decode(recordingWriter_t().binaryFrame("PVT1B", at(604799999), pole.encode()).bytes(),
+                               {OutputTypePvt});
     ASSERT_EQ(d.emissions.size(), 1u);
+    EXPECT_DOUBLE_EQ(d.emissions[0].time, wednesdayUnix - 3 * 86400.0 + 604799.999);
     EXPECT_DOUBLE_EQ(d.emissions[0].values.value(ValueLat), -90.0);
     EXPECT_DOUBLE_EQ(d.emissions[0].values.value(ValueLon), -180.0);
+    EXPECT_DOUBLE_EQ(d.emissions[0].values.value(ValueHeight), -20000.0);
+}
+
+// Every binary message that is stamped follows one rule: with a time of week
+// outside the week (or a week off the receiver years) it gives nothing and
+// moves neither the date of the sentences after it nor the week of the A2DA.
+TEST(yorraDevice, binaryMessagesOfATimeOutsideTheWeekGiveNothingAndDateNothing)
+{
+    sfSatList1bPayload_t list;
+    list.entries = {{643, 143.5, 52}};
+    sfStatus1bPayload_t status;
+    status.blocks = {{3, 120}};
+    const struct {
+        const char *name;
+        std::string payload;
+    } messages[] = {
+        {"PVT1B", samplePvt().encode()},
+        {"PSEUDORANGESTATSB", pseudorangeStatsPayload_t{0.5, 30, 1, 1, 1, 1, 1}.encode()},
+        {"CHNLSTATUS1B", sampleChannels().encode()},
+        {"SFSATLIST1B", list.encode()},
+        {"SFSTATUS1B", status.encode()},
+    };
+    const std::string tod = timeOfDay(wednesdayUnix + 2);
+    for (std::uint32_t towMs : {604800000u, 999999999u, 0xFFFFFFFFu}) {
+        for (const auto &m : messages) {
+            SCOPED_TRACE(std::string(m.name) + " at " + std::to_string(towMs) + " ms");
+            const decoded_t d = decode(recordingWriter_t()
+                                           .binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode())
+                                           .binaryFrame(m.name, at(towMs), m.payload)
+                                           .nmea("GPGGA," + tod +
+                                                 ",3630.0000,S,17445.0000,E,2,16,0.8,45.0,M,"
+                                                 "28.3,M,2.0,0100")
+                                           .textFrame("A2DA", "259202.000,1,1,1,1,1,1,1,1.10")
+                                           .bytes());
+            std::vector<double> times;
+            for (const emission_t &e : d.emissions)
+                times.push_back(e.time);
+            EXPECT_EQ(times, (std::vector<double>{wednesdayUnix, wednesdayUnix, wednesdayUnix + 2,
+                                                  wednesdayUnix + 2}))
+                << "the good PVT1B's values and satellites, the GGA and the A2DA";
+        }
+    }
 }
 
 // A week that names no receiver year stamps none of the other binary
@@ -563,6 +618,58 @@ TEST(yorraDevice, lbandChannelsFollowTheBlocksWithKnownCodes)
     EXPECT_TRUE(decode(frame, {OutputTypePvt, OutputTypeSatellite}).emissions.empty());
 }
 
+// A signal strength float that a damaged frame fills with any number gives
+// the channel no SNR; its other values stay. 200 dB-Hz either way is the
+// limit.
+TEST(yorraDevice, lbandSignalsNoReceiverReportsGiveNoSnr)
+{
+    sfStatus1bPayload_t status;
+    status.blocks = {{1, 1.0e30f}, {2, -1.0e25f}, {3, std::numeric_limits<float>::infinity()},
+                     {4, 800.0f},  {5, -800.0f},  {6, 800.5f}};
+    status.satelliteInUse = 2;
+    const decoded_t d =
+        decode(recordingWriter_t().binaryFrame("SFSTATUS1B", at(wednesdayMs), status.encode()).bytes());
+    ASSERT_EQ(d.emissions.size(), 1u);
+    const satDataValues_t &channels = d.emissions[0].satValues;
+    ASSERT_EQ(channels.size(), 6);
+    const bool hasSnr[] = {false, false, false, true, true, false};
+    for (unsigned i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(channels.value(i).contains(ValueLbandSnr), hasSnr[i]);
+        EXPECT_TRUE(channels.value(i).contains(ValueLbandChannel));
+        EXPECT_TRUE(channels.value(i).contains(ValueLbandActive));
+    }
+    EXPECT_EQ(channels.value(3).value(ValueLbandSnr), 200.0);
+    EXPECT_EQ(channels.value(4).value(ValueLbandSnr), -200.0);
+}
+
+// A listed satellite whose longitude (a double) is off the globe is not
+// listed: its channel gets no look angles from it.
+TEST(yorraDevice, lbandSatelliteListedOffTheGlobeIsNotListed)
+{
+    sfSatList1bPayload_t list;
+    list.entries = {{643, 1.0e308, 52}, {402, -180.5, 7}, {678, -98.0, 12}};
+    sfStatus1bPayload_t status;
+    status.blocks = {{3, 120}, {1, 120}, {4, 120}};
+    pvt1bPayload_t pvt = samplePvt();
+    const std::vector<emission_t> lband =
+        only(decode(recordingWriter_t()
+                        .binaryFrame("SFSATLIST1B", at(wednesdayMs), list.encode())
+                        .binaryFrame("PVT1B", at(wednesdayMs), pvt.encode())
+                        .binaryFrame("SFSTATUS1B", at(wednesdayMs), status.encode())
+                        .bytes())
+                 .emissions,
+             emission_t::Lband);
+    ASSERT_EQ(lband.size(), 1u);
+    const satDataValues_t &channels = lband[0].satValues;
+    ASSERT_EQ(channels.size(), 3);
+    EXPECT_FALSE(channels.value(0).contains(ValueLbandElevation));
+    EXPECT_FALSE(channels.value(0).contains(ValueLbandAzimuth));
+    EXPECT_FALSE(channels.value(1).contains(ValueLbandElevation));
+    EXPECT_TRUE(channels.value(2).contains(ValueLbandElevation));
+    EXPECT_TRUE(channels.value(2).contains(ValueLbandAzimuth));
+}
+
 TEST(yorraDevice, lbandLookAnglesComeFromARecentSatelliteList)
 {
     sfSatList1bPayload_t list;
@@ -636,6 +743,28 @@ TEST(yorraDevice, diagnosticsNeedTheGpsWeekOfABinaryMessage)
 
     EXPECT_TRUE(only(decode(w.bytes(), {OutputTypePvt}).emissions, emission_t::Data).size() == 1)
         << "only the PVT1B without the Diagnostic output";
+}
+
+// Diagnostics no receiver board reports (voltages beyond a thousand volts, a
+// temperature below absolute zero or above 1000 degrees) give no value; the
+// others of the same frame stay.
+TEST(yorraDevice, diagnosticsNoBoardReportsGiveNoValue)
+{
+    recordingWriter_t w;
+    w.binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode())
+        .textFrame("A2DA",
+                   "259201.000,1,2,3,4,5,6,7,1e308,-1e25,1e30,1000,1e308,1.5,-1000.1,inf,nan,0.2,0.3,0.4")
+        .textFrame("A2DA", "259202.000,1,2,3,4,5,6,7,0.8,0.9,1.0,1.1,-1.2,1.5,3.3,1.2,0.1,0.2,0.3,0.4")
+        .textFrame("A2DA", "259203.000,1,2,3,4,5,6,7,0.8,0.9,1.0,1.1,4.378,1.5,3.3,1.2,0.1,0.2,0.3,0.4")
+        .textFrame("A2DA", "259204.000,1,2,3,4,5,6,7,0.8,0.9,1.0,1.1,-1.195,1.5,3.3,1.2,0.1,0.2,0.3,0.4");
+    const std::vector<emission_t> values =
+        only(decode(w.bytes(), {OutputTypeDiagnostic}).emissions, emission_t::Data);
+    ASSERT_EQ(values.size(), 4u);
+    expectValues(values[0].values, {{ValueLbandAgc, 1000.0}, {ValuePower1V5, 1.5}, {ValueG2Agc, 0.2}},
+                 "1e308, -1e25, 1e30, -1000.1, inf and nan");
+    EXPECT_FALSE(values[1].values.contains(ValueOscillatorTemp)) << "-274 degrees";
+    EXPECT_FALSE(values[2].values.contains(ValueOscillatorTemp)) << "1000.1 degrees";
+    EXPECT_NEAR(values[3].values.value(ValueOscillatorTemp), -1.195 * 228.44024169921875, 1e-9);
 }
 
 // A time of week outside the week (a damaged field) stamps no A2DA and moves

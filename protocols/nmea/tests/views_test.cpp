@@ -9,6 +9,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 using namespace zorvnmea;
@@ -129,8 +130,9 @@ TEST(NmeaViews, GgaAndGsaHeightsAndDopsOfReceivers)
         bool hasHdop, hasAltitude, hasSeparation, hasHeight;
     } cases[] = {
         {"0.9", "73.2", "-28.5", true, true, true, true},
-        {"0.0", "-100000000", "100000000", true, true, true, true},
-        {"0.9", "100000000", "100000000", true, true, true, false}, // the sum is beyond
+        {"0.0", "-20000", "100000000", true, true, true, true},
+        {"0.0", "-20000.1", "-100000000", true, false, false, false}, // deeper than 20 km
+        {"0.9", "100000000", "100000000", true, true, true, false},   // the sum is beyond
         {"-1e308", "-1e308", "-1e308", false, false, false, false},
         {"1e308", "1e308", "1e308", false, false, false, false},
         {"1000000", "73.2", "0.0", true, true, true, true},
@@ -167,6 +169,28 @@ TEST(NmeaViews, GgaAndGsaHeightsAndDopsOfReceivers)
     EXPECT_FALSE(large.hdop(dop));
     EXPECT_TRUE(large.vdop(dop));
     EXPECT_DOUBLE_EQ(dop, 1.0e6);
+}
+
+// The GGA's age of corrections from 0 to a day; an absurd one is 0 and false.
+TEST(NmeaViews, GgaAgeOfCorrectionsOfReceivers)
+{
+    const struct {
+        const char *age;
+        bool ok;
+    } cases[] = {
+        {"2.0", true},    {"0", true},      {"86400", true}, {"86400.1", false}, {"-0.5", false},
+        {"1e308", false}, {"-1e25", false}, {"1e30", false}, {"inf", false},     {"nan", false},
+    };
+    for (const auto &c : cases) {
+        const std::string text =
+            std::string("$GNGGA,123456.00,3650.90766,S,17445.80016,E,2,08,0.9,73.2,M,0.0,M,") + c.age +
+            ",0100";
+        const sentence_t s(text);
+        const gga_t gga(s.get());
+        double age = 7;
+        EXPECT_EQ(gga.differential_age(age), c.ok) << text;
+        EXPECT_EQ(age, c.ok ? std::strtod(c.age, nullptr) : 0.0) << text;
+    }
 }
 
 // GST error statistics that a receiver can report: errors within 100,000 km
