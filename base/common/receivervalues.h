@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 namespace zorvcommon
 {
 
@@ -13,6 +11,13 @@ namespace zorvcommon
 // or averaged, as infinity. Header-only, so that libraries that link nothing
 // of ours can use them too.
 
+// Within the limits, both included: false for NaN, and for infinity beyond
+// the finite limits of every number below.
+constexpr bool isWithin(double value, double lowest, double highest)
+{
+    return value >= lowest && value <= highest;
+}
+
 // Altitudes, geoidal separations and the heights made of them: up to
 // 100,000 km, far above any orbit that a receiver reports, and down to
 // 20 km below the geoid. The deepest ocean floor lies 11 km down and the
@@ -21,43 +26,43 @@ namespace zorvcommon
 // damaged field.
 constexpr double ReceiverHeightLimit = 1.0e8;
 constexpr double LowestReceiverHeight = -2.0e4;
-inline bool isReceiverHeight(double metres)
+constexpr bool isReceiverHeight(double metres)
 {
-    return std::isfinite(metres) && metres >= LowestReceiverHeight && metres <= ReceiverHeightLimit;
+    return isWithin(metres, LowestReceiverHeight, ReceiverHeightLimit);
 }
 
 // A dilution of precision is a ratio of errors: never negative, and far
 // below a million even with a single satellite's worth of geometry.
 constexpr double DilutionOfPrecisionLimit = 1.0e6;
-inline bool isDilutionOfPrecision(double dop)
+constexpr bool isDilutionOfPrecision(double dop)
 {
-    return std::isfinite(dop) && dop >= 0.0 && dop <= DilutionOfPrecisionLimit;
+    return isWithin(dop, 0.0, DilutionOfPrecisionLimit);
 }
 
 // The unit variance of a least-squares fit (the a-posteriori variance factor):
 // a variance, never negative, and a million times the expected one only
 // when the fit is meaningless anyway.
 constexpr double UnitVarianceLimit = 1.0e6;
-inline bool isUnitVariance(double variance)
+constexpr bool isUnitVariance(double variance)
 {
-    return std::isfinite(variance) && variance >= 0.0 && variance <= UnitVarianceLimit;
+    return isWithin(variance, 0.0, UnitVarianceLimit);
 }
 
 // Error statistics in metres (range RMS, the axes of the error ellipse, the
 // standard deviations of latitude, longitude and height): as far as the
 // heights a receiver reports and no further.
 constexpr double ReceiverErrorLimit = 1.0e8;
-inline bool isReceiverError(double metres)
+constexpr bool isReceiverError(double metres)
 {
-    return std::isfinite(metres) && std::fabs(metres) <= ReceiverErrorLimit;
+    return isWithin(metres, -ReceiverErrorLimit, ReceiverErrorLimit);
 }
 
 // The orientation of the error ellipse's semi-major axis: an angle of at
 // most one turn either way.
 constexpr double ErrorEllipseOrientationLimitDeg = 360.0;
-inline bool isErrorEllipseOrientation(double degrees)
+constexpr bool isErrorEllipseOrientation(double degrees)
 {
-    return std::isfinite(degrees) && std::fabs(degrees) <= ErrorEllipseOrientationLimitDeg;
+    return isWithin(degrees, -ErrorEllipseOrientationLimitDeg, ErrorEllipseOrientationLimitDeg);
 }
 
 // The age of the differential corrections (s): never negative, and at most a
@@ -65,9 +70,9 @@ inline bool isErrorEllipseOrientation(double degrees)
 // tenths of a second ends at 6553.5 s); a day-old correction corrects
 // nothing.
 constexpr double CorrectionAgeLimit = 86400.0;
-inline bool isCorrectionAge(double seconds)
+constexpr bool isCorrectionAge(double seconds)
 {
-    return std::isfinite(seconds) && seconds >= 0.0 && seconds <= CorrectionAgeLimit;
+    return isWithin(seconds, 0.0, CorrectionAgeLimit);
 }
 
 // A test statistic of the receiver's quality control (the w-test statistic
@@ -75,9 +80,9 @@ inline bool isCorrectionAge(double seconds)
 // either way every test has long rejected the observation, and the number
 // measures nothing more.
 constexpr double TestStatisticLimit = 1.0e6;
-inline bool isTestStatistic(double value)
+constexpr bool isTestStatistic(double value)
 {
-    return std::isfinite(value) && std::fabs(value) <= TestStatisticLimit;
+    return isWithin(value, -TestStatisticLimit, TestStatisticLimit);
 }
 
 // A signal to noise ratio (carrier to noise density, dB-Hz): within 200 dB-Hz
@@ -86,18 +91,18 @@ inline bool isTestStatistic(double value)
 // would be watts on the antenna input. Some write a negative figure for a
 // lost signal.
 constexpr double SignalToNoiseLimitDbHz = 200.0;
-inline bool isSignalToNoise(double dbHz)
+constexpr bool isSignalToNoise(double dbHz)
 {
-    return std::isfinite(dbHz) && std::fabs(dbHz) <= SignalToNoiseLimitDbHz;
+    return isWithin(dbHz, -SignalToNoiseLimitDbHz, SignalToNoiseLimitDbHz);
 }
 
 // The voltages of a receiver's diagnostics (AGC and PLL control voltages,
 // supply rails): a few volts; a thousand either way is none that its board
 // carries.
 constexpr double ReceiverVoltageLimit = 1000.0;
-inline bool isReceiverVoltage(double volts)
+constexpr bool isReceiverVoltage(double volts)
 {
-    return std::isfinite(volts) && std::fabs(volts) <= ReceiverVoltageLimit;
+    return isWithin(volts, -ReceiverVoltageLimit, ReceiverVoltageLimit);
 }
 
 // The temperature of a receiver's part (degrees Celsius): not below absolute
@@ -105,10 +110,9 @@ inline bool isReceiverVoltage(double volts)
 // melts.
 constexpr double AbsoluteZeroCelsius = -273.15;
 constexpr double ReceiverTemperatureLimitCelsius = 1000.0;
-inline bool isReceiverTemperature(double celsius)
+constexpr bool isReceiverTemperature(double celsius)
 {
-    return std::isfinite(celsius) && celsius >= AbsoluteZeroCelsius &&
-           celsius <= ReceiverTemperatureLimitCelsius;
+    return isWithin(celsius, AbsoluteZeroCelsius, ReceiverTemperatureLimitCelsius);
 }
 
 } // namespace zorvcommon

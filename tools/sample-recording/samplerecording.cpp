@@ -136,11 +136,6 @@ const char *absurdNumber(unsigned turn)
     return absurdNumbers[turn % 3];
 }
 
-} // namespace
-
-namespace
-{
-
 // Every `interval` epochs with a position, half an interval in (0: never).
 bool isDueEvery(unsigned interval, unsigned index, unsigned epochsWithoutFix)
 {

@@ -299,6 +299,13 @@ TEST(QualityMsgs, GstFieldsWithinWhatAReceiverReports)
     }
 }
 
+// A decoder of one double of the sentence class M, for a table of fields of
+// several classes.
+template <typename M> std::function<bool(const nmeaMsg_t &, double &)> reader(bool (M::*read)(double &) const)
+{
+    return [read](const nmeaMsg_t &m, double &v) { return (dynamic_cast<const M &>(m).*read)(v); };
+}
+
 // The other fields that a damaged sentence fills with an absurd number read
 // as missing: the GGA's age of corrections (0 to a day), the GBS errors,
 // bias and noise and the $PNCTMDE minimal detectable errors (metres within
@@ -307,19 +314,6 @@ TEST(QualityMsgs, GstFieldsWithinWhatAReceiverReports)
 TEST(QualityMsgs, AbsurdNumbersOfOtherFieldsReadAsMissing)
 {
     using decoder_t = std::function<bool(const nmeaMsg_t &, double &)>;
-    const auto gga = [](bool (ggaMsgBase_t::*read)(double &) const) {
-        return [read](const nmeaMsg_t &m, double &v) {
-            return (dynamic_cast<const ggaMsgBase_t &>(m).*read)(v);
-        };
-    };
-    const auto gbs = [](bool (gbsMsg_t::*read)(double &) const) {
-        return [read](const nmeaMsg_t &m, double &v) { return (dynamic_cast<const gbsMsg_t &>(m).*read)(v); };
-    };
-    const auto mde = [](bool (pnctMdeMsg_t::*read)(double &) const) {
-        return [read](const nmeaMsg_t &m, double &v) {
-            return (dynamic_cast<const pnctMdeMsg_t &>(m).*read)(v);
-        };
-    };
     const decoder_t snr = [](const nmeaMsg_t &m, double &v) {
         return dynamic_cast<const gsvMsg_t &>(m).decodeSatSnr(0, v);
     };
@@ -332,62 +326,67 @@ TEST(QualityMsgs, AbsurdNumbersOfOtherFieldsReadAsMissing)
         {"GGA age",
          "$GPGGA,120001.00,3650.90766,S,17445.80016,E,2,08,0.9,73.2,M,0.0,M,",
          ",0100",
-         gga(&ggaMsgBase_t::decodeDiffAge),
+         reader(&ggaMsgBase_t::decodeDiffAge),
          {"2.0", "0", "86400"},
          {"86400.1", "-0.5"}},
         {"GBS latitude error",
          "$GPGBS,120001.00,",
          ",0.1,0.2,19,0.0012,0.1,0.03",
-         gbs(&gbsMsg_t::decodeLatitudeError),
+         reader(&gbsMsg_t::decodeLatitudeError),
          {"0.011", "-100000000"},
          {"100000001"}},
         {"GBS longitude error",
          "$GPGBS,120001.00,0.1,",
          ",0.2,19,0.0012,0.1,0.03",
-         gbs(&gbsMsg_t::decodeLongitudeError),
+         reader(&gbsMsg_t::decodeLongitudeError),
          {"0.009"},
          {}},
         {"GBS altitude error",
          "$GPGBS,120001.00,0.1,0.1,",
          ",19,0.0012,0.1,0.03",
-         gbs(&gbsMsg_t::decodeAltitudeError),
+         reader(&gbsMsg_t::decodeAltitudeError),
          {"0.02"},
          {}},
         {"GBS bias",
          "$GPGBS,120001.00,0.1,0.1,0.2,19,0.0012,",
          ",0.03",
-         gbs(&gbsMsg_t::decodeFailedSatBias),
+         reader(&gbsMsg_t::decodeFailedSatBias),
          {"-0.354"},
          {}},
         {"GBS noise",
          "$GPGBS,120001.00,0.1,0.1,0.2,19,0.0012,0.1,",
          "",
-         gbs(&gbsMsg_t::decodeBiasStdDev),
+         reader(&gbsMsg_t::decodeBiasStdDev),
          {"6.972"},
          {}},
         {"W-statistic",
          "$PNCTMDE,120001.00,12,2,",
          ",0.25,0.1,0.2,0.3",
-         mde(&pnctMdeMsg_t::decodeNoncentrality),
+         reader(&pnctMdeMsg_t::decodeNoncentrality),
          {"3.5", "-1000000", "1000000"},
          {"1000000.1"}},
-        {"MDE", "$PNCTMDE,120001.00,12,2,3.5,", ",0.1,0.2,0.3", mde(&pnctMdeMsg_t::decodeMde), {"0.25"}, {}},
+        {"MDE",
+         "$PNCTMDE,120001.00,12,2,3.5,",
+         ",0.1,0.2,0.3",
+         reader(&pnctMdeMsg_t::decodeMde),
+         {"0.25"},
+         {}},
         {"Lat MDE",
          "$PNCTMDE,120001.00,12,2,3.5,0.25,",
          ",0.2,0.3",
-         mde(&pnctMdeMsg_t::decodeLatitudeError),
+         reader(&pnctMdeMsg_t::decodeLatitudeError),
          {"0.1"},
          {}},
         {"Lon MDE",
          "$PNCTMDE,120001.00,12,2,3.5,0.25,0.1,",
          ",0.3",
-         mde(&pnctMdeMsg_t::decodeLongitudeError),
+         reader(&pnctMdeMsg_t::decodeLongitudeError),
          {"0.2"},
          {}},
         {"Hgt MDE",
          "$PNCTMDE,120001.00,12,2,3.5,0.25,0.1,0.2,",
          "",
-         mde(&pnctMdeMsg_t::decodeAltitudeError),
+         reader(&pnctMdeMsg_t::decodeAltitudeError),
          {"0.3"},
          {}},
         {"GSV SNR", "$GPGSV,1,1,01,01,40,083,", "", snr, {"46", "0", "200"}, {"200.5"}},

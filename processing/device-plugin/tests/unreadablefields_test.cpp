@@ -299,12 +299,12 @@ TEST(unreadableFieldsRun, giveNoAbsurdNumberAndNoSummedHeightBeyondTheLimit)
 // The GGA's age of corrections, the GBS errors, bias and noise and the
 // $PNCTMDE statistic and minimal detectable errors at 1e308, -1e25 and 1e30:
 // their cells stay empty, the rest of each line is kept, and every cell of
-// the outputs passes the check (it used to be a 311-character number).
+// the outputs passes the check (no 311-character number).
 TEST(unreadableFieldsRun, giveNoAbsurdAgeErrorOrStatistic)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const auto sentence = [](const std::string &body) { return quelt_test::withChecksum(body); };
+    const auto sentence = quelt_test::withChecksum;
     std::string text = zda("120000.00", "04,07,2002");
     const char *const numbers[] = {"1e308", "-1e25", "1e30", "2.5"};
     for (int i = 0; i < 4; ++i) {
