@@ -857,7 +857,10 @@ TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
                                       });
     quit->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(question, QStringLiteral("Are you sure you want to close Trevan?"));
+    EXPECT_EQ(question,
+              QStringLiteral("Are you sure you want to close Trevan?\n\nThe run in progress will be "
+                             "cancelled: its CSV files keep only the epochs decoded so far, and its "
+                             "statistics report is not written."));
     EXPECT_TRUE(runningWhenAsked);
     EXPECT_EQ(askedOver, window);
     EXPECT_TRUE(m_window.isNull());
