@@ -51,11 +51,12 @@ constexpr double MaxHeight = 99999.99;
 QString stationName(const QString &text);
 
 // Reads one line (without its line feed; a trailing carriage return is
-// dropped), its name in the file's encoding. False for a line that is not exactly four fields, whose first
-// three fields are not finite numbers, whose position is outside the earth's
-// ranges or whose height is beyond MaxHeight, or whose name (stationName of
-// the fourth field) is empty or one that Save refuses (nameProblem); the
-// outputs are then untouched. These are the lines that Save cannot write.
+// dropped), its name in the file's encoding. False for a line that is not
+// exactly four fields, whose first three fields are not finite numbers,
+// whose position is outside the earth's ranges or whose height is beyond
+// MaxHeight, or whose name (stationName of the fourth field) is empty or one
+// that Save refuses (nameProblem); the outputs are then untouched. These are
+// the lines that Save cannot write.
 bool parseLine(const QByteArray &line, QString &name, stationPosition_t &position,
                const textForm_t &form = textForm_t());
 
