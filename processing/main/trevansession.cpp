@@ -65,6 +65,30 @@ bool decodesAnEpoch(const QString &deviceType, const corvel::deviceSettings_t &s
     return decoded;
 }
 
+// The text with a CR before the LF of every sentence that ends in a bare LF
+// (printable ASCII from its "$" or "!" to the LF); the bytes of binary
+// messages, which may hold an LF of their own, stay as they are.
+QByteArray withCrLfSentences(const QByteArray &text)
+{
+    QByteArray mended;
+    mended.reserve(text.size() + text.size() / 32);
+    qsizetype lineStart = 0;
+    for (qsizetype lf = text.indexOf('\n'); lf >= 0; lf = text.indexOf('\n', lineStart)) {
+        mended += text.mid(lineStart, lf - lineStart);
+        qsizetype start = lf - 1;
+        while (start >= lineStart && text[start] >= ' ' && text[start] <= '~' && text[start] != '$' &&
+               text[start] != '!')
+            --start;
+        const bool sentence = start >= lineStart && (text[start] == '$' || text[start] == '!');
+        if (sentence && text[lf - 1] != '\r')
+            mended += '\r';
+        mended += '\n';
+        lineStart = lf + 1;
+    }
+    mended += text.mid(lineStart);
+    return mended;
+}
+
 // Why a run decoded no epoch, when its input shows it; empty otherwise.
 // `undatedTimesReason` is what the run's decoder said of its times.
 QString noEpochReason(const QString &inputPath, const QString &deviceType,
@@ -82,10 +106,8 @@ QString noEpochReason(const QString &inputPath, const QString &deviceType,
         return QString();
     // The line ends are the reason only where the lines would give epochs
     // with CR LF; otherwise what they lack with CR LF is.
-    head.replace("\r\n", "\n");
-    head.replace("\n", "\r\n");
     QString withCrLfReason;
-    if (decodesAnEpoch(deviceType, settings, head, withCrLfReason))
+    if (decodesAnEpoch(deviceType, settings, withCrLfSentences(head), withCrLfReason))
         return QStringLiteral("its lines end in LF without CR; NMEA 0183 sentences end in CR LF");
     return withCrLfReason;
 }
