@@ -56,6 +56,11 @@ void timeContext_t::setDateFromUnix(double unixTime)
     setDate(dateTime_t(unixTime).date);
 }
 
+bool timeContext_t::knowsDate() const
+{
+    return (d->flags & hasDate) != 0;
+}
+
 double timeContext_t::gpsTimeToUnix(const gpsTime_t &time) const
 {
     return (d->flags & hasGps2Utc) ? time.toUnix(d->gps2utc) : time.toUnix();

@@ -28,6 +28,9 @@ public:
     // Stores the UTC date of a Unix time.
     void setDateFromUnix(double unixTime);
 
+    // Whether the stream has named a date (a date, or a time that has one).
+    bool knowsDate() const;
+
     // With the broadcast parameters once they are set, else with the built-in leap seconds.
     double gpsTimeToUnix(const gpsTime_t &time) const;
     // 0.0 while no GPS week is known. A time of week that falls by more than

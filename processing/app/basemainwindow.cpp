@@ -31,9 +31,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <utility>
 
 namespace corvel
 {
@@ -77,6 +79,10 @@ struct baseMainWindow_t::private_t {
     // Set once the window has begun closing for good: its close no longer
     // asks.
     bool closingAll = false;
+    // A run reads its input: closing cancels it.
+    bool runInProgress = false;
+    // Keys typed while the busy notice was shown, in order, each once.
+    QList<QKeySequence> keysWhileBusy;
 };
 
 baseMainWindow_t::baseMainWindow_t(context_t *context, QWidget *parent)
@@ -266,6 +272,7 @@ void baseMainWindow_t::makeConnections()
     connect(this, &baseMainWindow_t::hideAllSubWindows, d->pageGroup,
             &quelt_common_qt_gui::pardixPageGroup_t::hideAllSubWindows);
     connect(this, &baseMainWindow_t::showBusyDialog, d->busyDialog.get(), &dlgBusy_t::showWithText);
+    connect(d->busyDialog.get(), &dlgBusy_t::keyTaken, this, &baseMainWindow_t::handleKeyWhileBusy);
     connect(this, &baseMainWindow_t::message, d->messagesDialog, &dlgMessages_t::handleMessage);
     // Open but behind the main window, the Messages window would stay where
     // the user cannot see what a run says: it comes forward.
@@ -323,7 +330,49 @@ deviceSettings_t *baseMainWindow_t::deviceSettings() const
 
 void baseMainWindow_t::closeBusyDialog()
 {
+    const bool wasShown = d->busyDialog->isVisible();
     d->busyDialog->close();
+    if (!wasShown || d->closingAll || !isVisible())
+        return;
+    // The notice had the keyboard. Without a window manager nothing hands
+    // it back, and the menus' keys work only in an active window: the
+    // window takes it (its focus widget, or the first in its tab order,
+    // gets the focus).
+    raise();
+    activateWindow();
+    runKeptShortcuts();
+}
+
+void baseMainWindow_t::handleKeyWhileBusy(const QKeySequence &key)
+{
+    if (!d->keysWhileBusy.contains(key))
+        d->keysWhileBusy.append(key);
+    // Keys typed while the notice was shown can reach it after it closed,
+    // when the work kept them waiting.
+    if (!d->busyDialog->isVisible())
+        runKeptShortcuts();
+}
+
+void baseMainWindow_t::runKeptShortcuts()
+{
+    if (d->keysWhileBusy.isEmpty())
+        return;
+    // Run from the event loop, once the work that showed the notice is done.
+    QTimer::singleShot(0, this, [this]() {
+        const QList<QKeySequence> keys = std::exchange(d->keysWhileBusy, {});
+        if (d->closingAll || d->busyDialog->isVisible())
+            return;
+        const QList<QAction *> actions = {d->quitAction, d->helpAction, d->whatsNewAction, d->messagesAction,
+                                          d->aboutAction};
+        for (const QKeySequence &key : keys) {
+            for (QAction *action : actions) {
+                if (action && action->isEnabled() && action->shortcuts().contains(key)) {
+                    action->trigger();
+                    break;
+                }
+            }
+        }
+    });
 }
 
 void baseMainWindow_t::resetConfigOpInProgress()
@@ -438,6 +487,7 @@ void baseMainWindow_t::processingFinished()
 
 void baseMainWindow_t::lockForm(bool locked)
 {
+    d->runInProgress = locked;
     // The menus stay usable: Quit and the Messages window during a run.
     if (QWidget *form = centralWidget())
         form->setEnabled(!locked);
@@ -456,10 +506,14 @@ void baseMainWindow_t::destroySession()
 void baseMainWindow_t::closeEvent(QCloseEvent *event)
 {
     if (!d->closingAll) {
-        const auto answer = QMessageBox::warning(
-            this, QStringLiteral("Closing"),
-            QStringLiteral("Are you sure you want to close %1?").arg(d->context->appName()),
-            QMessageBox::Yes | QMessageBox::No);
+        QString question = QStringLiteral("Are you sure you want to close %1?").arg(d->context->appName());
+        // Closing cancels the run: the user learns what of it is lost.
+        if (d->runInProgress)
+            question +=
+                QStringLiteral("\n\nThe run in progress will be cancelled: its CSV files keep only "
+                               "the epochs decoded so far, and its statistics report is not written.");
+        const auto answer = QMessageBox::warning(this, QStringLiteral("Closing"), question,
+                                                 QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             event->ignore();
             return;

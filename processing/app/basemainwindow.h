@@ -87,6 +87,10 @@ private:
     void reportStartupProblems();
     // Keeps the form from input while a run reads its input.
     void lockForm(bool locked);
+    // A key the busy notice took: the menu action it is the shortcut of
+    // runs once the notice has closed.
+    void handleKeyWhileBusy(const QKeySequence &key);
+    void runKeptShortcuts();
 
     struct private_t;
     std::unique_ptr<private_t> d;

@@ -53,11 +53,14 @@ void dlgBusy_t::showWithText(QString text_)
 void dlgBusy_t::keyPressEvent(QKeyEvent *event)
 {
     // Escape is passed on so that QDialog never rejects the notice; every
-    // other key is swallowed.
-    if (event->key() == Qt::Key_Escape)
+    // other key is taken and told to the owner, whose window it was meant
+    // for.
+    if (event->key() == Qt::Key_Escape) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    event->accept();
+    emit keyTaken(QKeySequence(event->keyCombination()));
 }
 
 } // namespace corvel

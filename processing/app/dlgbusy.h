@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QPoint>
 #include <QString>
 
@@ -30,6 +31,12 @@ public:
 public slots:
     // Shows the notice with the text and paints it before returning.
     void showWithText(QString text_);
+
+signals:
+    // A key that the notice took from the user: it has the keyboard while
+    // it is shown, and keys typed meanwhile still reach it after it closed.
+    // Its owner may act on them once it is done (Escape is not taken).
+    void keyTaken(const QKeySequence &key_);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

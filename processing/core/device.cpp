@@ -50,6 +50,8 @@ struct device_t::private_t {
     double latestStreamTime = 0.0;
     double satsTrackedTime = 0.0;
     std::set<unsigned int> satsTracked;
+    // Sentences with a time of day that came while no date was known.
+    unsigned undatedTimes = 0;
 };
 
 device_t::device_t(QObject *parent) : QObject(parent), d(new private_t) {}
@@ -114,6 +116,16 @@ QStringList device_t::unformedReferences() const
     return texts;
 }
 
+QString device_t::undatedTimesReason() const
+{
+    // Times that came before the first date are dropped too, but once a date
+    // came the stream was dated: that is no reason to give.
+    if (d->undatedTimes == 0 || d->timeContext.knowsDate())
+        return QString();
+    return QStringLiteral("its sentences give times of day without a date, and it holds no ZDA sentence "
+                          "and no binary message of the receiver to date the times");
+}
+
 positionContext_t &device_t::positionContext()
 {
     return d->positionContext;
@@ -165,6 +177,8 @@ double device_t::stampTimedSentence(const quelt::nmeaMsg_t &msg)
     const double time = timeOfDayToEpoch(timeOfDay);
     if (time != 0.0)
         d->timeContext.setDefaultTimestamp(time);
+    else if (!d->timeContext.knowsDate())
+        ++d->undatedTimes;
     return time;
 }
 

@@ -75,6 +75,10 @@ public:
     // run gave fewer positions or headings than its mean needs), one text
     // per reference; empty when every reference of the mode was formed.
     QStringList unformedReferences() const;
+    // After the run: why the times of day of its sentences gave no epoch,
+    // when the reason is that nothing in the stream named a date (no ZDA
+    // sentence, no binary message of the receiver); empty otherwise.
+    QString undatedTimesReason() const;
 
 signals:
     void dataGenerated(double time, const corvel::dataValues_t &values);

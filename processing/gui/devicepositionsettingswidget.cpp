@@ -66,8 +66,11 @@ struct devicePositionSettingsWidget_t::private_t {
     QString stationsFile;
     stationTable_t stations;
     // The lines of the file that are no station (notes, lines of an older
-    // version or written by hand), written back as they stand.
+    // version or written by hand, a station's line that a later line of its
+    // name replaced), written back as they stand, and the way the file was
+    // written.
     QByteArray otherLines;
+    stationsFile::textForm_t textForm;
 
     void buildForm(QWidget *form);
     QString enteredName() const { return stationsFile::stationName(stationCombo->currentText()); }
@@ -257,21 +260,17 @@ bool devicePositionSettingsWidget_t::loadStations()
     QString source = d->stationsFile;
     if (source == defaultFile() && !sharedFile().isEmpty() && !QFileInfo::exists(source))
         source = sharedFile();
-    if (!stationsFile::read(source, stations, d->otherLines))
+    if (!stationsFile::read(source, stations, d->otherLines, d->textForm))
         return false;
     // The table is filled first: the first name listed becomes current and
-    // shows its position at once. A name repeated in the file keeps its last
-    // position and one entry. The list is filled in one step; a search of
-    // the list per station would take minutes for a large file.
-    QStringList newNames;
+    // shows its position at once. The list is filled in one step; a search
+    // of the list per station would take minutes for a large file.
+    QStringList names;
     for (const auto &station : stations) {
-        if (!d->stations.contains(station.first))
-            newNames.append(station.first);
+        names.append(station.first);
         d->stations.insert(station.first, station.second);
     }
-    d->stationCombo->addItems(newNames);
-    // A later line of the shown name may have changed its position.
-    updateSelectedStation();
+    d->stationCombo->addItems(names);
     return !stations.isEmpty();
 }
 
@@ -279,6 +278,7 @@ void devicePositionSettingsWidget_t::clearStations()
 {
     d->stations.clear();
     d->otherLines.clear();
+    d->textForm = stationsFile::textForm_t();
     d->stationCombo->clear();
 }
 
@@ -287,7 +287,7 @@ bool devicePositionSettingsWidget_t::saveStations() const
     if (d->stationsFile.isEmpty())
         return false;
     QString errorText;
-    if (!stationsFile::write(d->stationsFile, d->otherLines, d->stations, errorText)) {
+    if (!stationsFile::write(d->stationsFile, d->otherLines, d->textForm, d->stations, errorText)) {
         showError(
             QStringLiteral("Failed to save stations to file\n\"%1\":\n%2").arg(d->stationsFile, errorText));
         return false;

@@ -24,9 +24,18 @@ using stationList_t = QList<QPair<QString, stationPosition_t>>;
 // The stations file: one station per line, "longitude,latitude,height,name"
 // with the angles in decimal degrees (8 decimals) and the height in metres
 // (4 decimals). Bytes are Latin-1, the platform's 8-bit text of the files
-// that earlier versions wrote.
+// that earlier versions wrote, unless the file begins with a UTF-8
+// byte-order mark.
 namespace stationsFile
 {
+
+// How a file was written, so that a rewrite keeps it: the line end of its
+// lines, and whether it began with a UTF-8 byte-order mark (as some editors
+// write), which makes its names UTF-8 and is written back.
+struct textForm_t {
+    QByteArray lineEnd = "\n";
+    bool utf8 = false;
+};
 
 // The longest station name, in characters, that a list can sensibly show.
 constexpr int MaxNameLength = 256;
@@ -42,31 +51,38 @@ constexpr double MaxHeight = 99999.99;
 QString stationName(const QString &text);
 
 // Reads one line (without its line feed; a trailing carriage return is
-// dropped). False for a line that is not exactly four fields, whose first
-// three fields are not finite numbers, whose position is outside the earth's
-// ranges or whose height is beyond MaxHeight, or whose name (stationName of
-// the fourth field) is empty or one that Save refuses (nameProblem); the
-// outputs are then untouched. These are the lines that Save cannot write.
-bool parseLine(const QByteArray &line, QString &name, stationPosition_t &position);
+// dropped), its name in the file's encoding. False for a line that is not
+// exactly four fields, whose first three fields are not finite numbers,
+// whose position is outside the earth's ranges or whose height is beyond
+// MaxHeight, or whose name (stationName of the fourth field) is empty or one
+// that Save refuses (nameProblem); the outputs are then untouched. These are
+// the lines that Save cannot write.
+bool parseLine(const QByteArray &line, QString &name, stationPosition_t &position,
+               const textForm_t &form = textForm_t());
 
-// The line of one station, with its line feed.
-QByteArray formatLine(const QString &name, const stationPosition_t &position);
+// The line of one station, with the file's line end.
+QByteArray formatLine(const QString &name, const stationPosition_t &position,
+                      const textForm_t &form = textForm_t());
 
 // Why a name cannot be stored in the file (it would read back as another
 // name or not at all), or an empty text when it can.
 QString nameProblem(const QString &name);
 
-// Appends every well-formed line of the file to `stations`, in file order,
-// and every other line to `otherLines` as it stands, each with a line end.
-// False when the file cannot be opened for reading.
-bool read(const QString &fileName, stationList_t &stations, QByteArray &otherLines);
+// Appends the file's stations to `stations`, each name once, in the order
+// of its first line, with the position of its last line (as a hand-edited
+// file may repeat a name); appends every other line to `otherLines` as it
+// stands, with a line end: the lines that are no station, and those whose
+// station a later line of the same name replaced. `form` tells how the file
+// was written: CR LF when most of its lines end so. False when the file
+// cannot be opened for reading.
+bool read(const QString &fileName, stationList_t &stations, QByteArray &otherLines, textForm_t &form);
 
 // Replaces the file with `otherLines` (the lines a read did not take, kept
 // for the user, who may have written them by hand or with an older version)
-// followed by the table, in table order. On failure the reason is in
-// errorText.
-bool write(const QString &fileName, const QByteArray &otherLines, const stationTable_t &stations,
-           QString &errorText);
+// followed by the table, in table order, written in `form`. On failure the
+// reason is in errorText.
+bool write(const QString &fileName, const QByteArray &otherLines, const textForm_t &form,
+           const stationTable_t &stations, QString &errorText);
 
 } // namespace stationsFile
 

@@ -24,23 +24,92 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <memory>
+
 namespace
 {
 
 enum sessionState_t { stateCreated = 0, stateProcessing = 1, stateProcessed = 2 };
 
-// Why a run decoded no epoch, when its input shows it; empty otherwise.
-QString noEpochReason(const QString &inputPath)
+// Whether a decoder of the device type, with the run's settings, makes any
+// epoch of the bytes.
+bool decodesAnEpoch(const QString &deviceType, const corvel::deviceSettings_t &settings, QByteArray bytes,
+                    QString &undatedTimesReason)
 {
+    std::unique_ptr<corvel::device_t> device(corvel::deviceStore_t::instance().createDevice(deviceType));
+    if (!device)
+        return false;
+    device->setSettings(&settings);
+    bool decoded = false;
+    const auto epoch = [&decoded]() { decoded = true; };
+    QObject::connect(device.get(), &corvel::device_t::dataGenerated, epoch);
+    QObject::connect(device.get(), &corvel::device_t::satDataGenerated, epoch);
+    QObject::connect(device.get(), &corvel::device_t::lbandDataGenerated, epoch);
+    // Offered as the data thread offers a file: a buffer's worth at a time.
+    const int bufSize = device->bufSize();
+    QByteArray buffer;
+    for (;;) {
+        const int taken = qMin(bufSize - int(buffer.size()), int(bytes.size()));
+        buffer += bytes.left(taken);
+        bytes.remove(0, taken);
+        if (buffer.isEmpty())
+            break;
+        const int consumed = device->processData(buffer);
+        // Nothing taken: the rest is an unfinished message, or one larger
+        // than a buffer.
+        if (consumed <= 0)
+            break;
+        buffer.remove(0, qMin(consumed, int(buffer.size())));
+    }
+    undatedTimesReason = device->undatedTimesReason();
+    return decoded;
+}
+
+// The text with a CR before the LF of every sentence that ends in a bare LF
+// (printable ASCII from its "$" or "!" to the LF); the bytes of binary
+// messages, which may hold an LF of their own, stay as they are.
+QByteArray withCrLfSentences(const QByteArray &text)
+{
+    QByteArray mended;
+    mended.reserve(text.size() + text.size() / 32);
+    qsizetype lineStart = 0;
+    for (qsizetype lf = text.indexOf('\n'); lf >= 0; lf = text.indexOf('\n', lineStart)) {
+        mended += text.mid(lineStart, lf - lineStart);
+        qsizetype start = lf - 1;
+        while (start >= lineStart && text[start] >= ' ' && text[start] <= '~' && text[start] != '$' &&
+               text[start] != '!')
+            --start;
+        const bool sentence = start >= lineStart && (text[start] == '$' || text[start] == '!');
+        if (sentence && text[lf - 1] != '\r')
+            mended += '\r';
+        mended += '\n';
+        lineStart = lf + 1;
+    }
+    mended += text.mid(lineStart);
+    return mended;
+}
+
+// Why a run decoded no epoch, when its input shows it; empty otherwise.
+// `undatedTimesReason` is what the run's decoder said of its times.
+QString noEpochReason(const QString &inputPath, const QString &deviceType,
+                      const corvel::deviceSettings_t &settings, const QString &undatedTimesReason)
+{
+    if (!undatedTimesReason.isEmpty())
+        return undatedTimesReason;
     // The head of the file tells: a log is written one way throughout.
     const qint64 headSize = 65536;
     QFile input(inputPath);
     if (!input.open(QIODevice::ReadOnly))
         return QString();
-    const QByteArray head = input.read(headSize);
-    if (quelt::hasOnlyBareLfSentences(head.constData(), std::size_t(head.size())))
+    QByteArray head = input.read(headSize);
+    if (!quelt::hasOnlyBareLfSentences(head.constData(), std::size_t(head.size())))
+        return QString();
+    // The line ends are the reason only where the lines would give epochs
+    // with CR LF; otherwise what they lack with CR LF is.
+    QString withCrLfReason;
+    if (decodesAnEpoch(deviceType, settings, withCrLfSentences(head), withCrLfReason))
         return QStringLiteral("its lines end in LF without CR; NMEA 0183 sentences end in CR LF");
-    return QString();
+    return withCrLfReason;
 }
 
 // The reference of Static Known left at its default: the run goes on, but
@@ -334,6 +403,7 @@ void trevanSession_t::handleDataThreadFinished()
     thread->wait();
     const QStringList unformedReferences =
         thread->device() ? thread->device()->unformedReferences() : QStringList();
+    const QString undatedTimesReason = thread->device() ? thread->device()->undatedTimesReason() : QString();
     delete thread;
 
     if (cancelled) {
@@ -358,7 +428,7 @@ void trevanSession_t::handleDataThreadFinished()
     if (d->outputSet->startTime() == 0) {
         // Nothing to draw: graphs over an empty time axis would only mislead.
         QString text = QStringLiteral("No epochs were decoded from %1").arg(d->inputPath);
-        const QString reason = noEpochReason(d->inputPath);
+        const QString reason = noEpochReason(d->inputPath, d->deviceType, *d->settings, undatedTimesReason);
         if (!reason.isEmpty())
             text += QStringLiteral(": ") + reason;
         emit message(text);

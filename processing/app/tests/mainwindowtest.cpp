@@ -2,6 +2,7 @@
 #include "processing/app/basemainwindow.h"
 #include "processing/app/context.h"
 #include "processing/app/dlgabout.h"
+#include "processing/app/dlgbusy.h"
 #include "processing/app/dlghelp.h"
 #include "processing/app/dlgmessages.h"
 #include "processing/app/session.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
@@ -36,6 +38,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#ifdef QUELT_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <vector>
+#endif
 
 using namespace corvel;
 
@@ -142,6 +150,123 @@ protected:
     corvel_test::scopedEnv_t m_env;
     QPointer<testWindow_t> m_window;
 };
+
+// The notice shown while the settings load.
+dlgBusy_t *busyNotice()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *busy = qobject_cast<dlgBusy_t *>(widget))
+            return busy;
+    }
+    return nullptr;
+}
+
+#ifdef QUELT_HAVE_XCB
+// The X server's side of the keyboard, when the program runs on one.
+namespace x11
+{
+
+xcb_connection_t *connection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The window the server sends typed keys to (0 for none, 1 for the window
+// under the pointer).
+xcb_window_t inputFocus()
+{
+    xcb_connection_t *c = connection();
+    xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : 0;
+    free(reply);
+    return focus;
+}
+
+xcb_keycode_t keycodeOf(xcb_keysym_t keysym)
+{
+    xcb_connection_t *c = connection();
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t *reply = xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr);
+    xcb_keycode_t found = 0;
+    if (reply) {
+        const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(reply);
+        for (int i = 0; i < count * reply->keysyms_per_keycode && !found; ++i) {
+            if (keysyms[i] == keysym)
+                found = xcb_keycode_t(setup->min_keycode + i / reply->keysyms_per_keycode);
+        }
+    }
+    free(reply);
+    return found;
+}
+
+// Ctrl+Q pressed and released in the window, as the server delivers a key
+// typed while the window has the keyboard.
+bool typeCtrlQ(xcb_window_t window)
+{
+    xcb_connection_t *c = connection();
+    const xcb_keycode_t q = keycodeOf(0x71); // XK_q
+    if (!c || !q || window <= 1)
+        return false;
+    for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+        xcb_key_press_event_t event{};
+        event.response_type = type;
+        event.detail = q;
+        event.time = XCB_CURRENT_TIME;
+        event.root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        event.event = window;
+        event.same_screen = 1;
+        event.state = XCB_MOD_MASK_CONTROL;
+        xcb_send_event(c, 0, window,
+                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                       reinterpret_cast<const char *>(&event));
+    }
+    xcb_flush(c);
+    return true;
+}
+
+} // namespace x11
+#endif
+
+bool onXServer()
+{
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+// Ctrl+Q typed as the user types it: on an X server, into the window the
+// server gives the keyboard to; elsewhere into the active window.
+void typeCtrlQ()
+{
+#ifdef QUELT_HAVE_XCB
+    if (onXServer()) {
+        EXPECT_TRUE(x11::typeCtrlQ(x11::inputFocus()));
+        return;
+    }
+#endif
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        focus = QApplication::activeWindow();
+    ASSERT_NE(focus, nullptr) << "no window has the keyboard";
+    QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+}
+
+// Ctrl+Q typed into the busy notice while it is shown, as the X server
+// delivers a key typed meanwhile.
+void typeCtrlQIntoTheBusyNotice()
+{
+    dlgBusy_t *busy = busyNotice();
+    ASSERT_NE(busy, nullptr);
+    ASSERT_TRUE(busy->isVisible());
+#ifdef QUELT_HAVE_XCB
+    if (onXServer()) {
+        EXPECT_TRUE(x11::typeCtrlQ(xcb_window_t(busy->winId())));
+        return;
+    }
+#endif
+    QTest::keyClick(busy, Qt::Key_Q, Qt::ControlModifier);
+}
 
 QStringList menuTexts(QMenu *menu)
 {
@@ -589,4 +714,97 @@ TEST_F(mainWindowTest_t, QuittingWithHelpOpenEndsTheProgram)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m_window.isNull());
     EXPECT_TRUE(helpWindow.isNull());
+}
+
+// Closing while a run reads its input says what becomes of the run; before
+// and after the reading, the question is the plain one.
+TEST_F(mainWindowTest_t, ClosingDuringARunSaysTheRunIsCancelledAndItsReportNotWritten)
+{
+    makeWindow();
+    pathEdit()->setText(QStringLiteral("/data/run.cyrrel"));
+    processData()->click();
+    QPointer<fakeSession_t> session = m_window->sessions.value(0);
+    ASSERT_FALSE(session.isNull());
+    const QString plain = QStringLiteral("Are you sure you want to close Trevan?");
+    const struct {
+        const char *what;
+        bool reading;
+        QString question;
+    } cases[] = {
+        {"the run reads its input", true,
+         plain +
+             QStringLiteral("\n\nThe run in progress will be cancelled: its CSV files keep only the epochs "
+                            "decoded so far, and its statistics report is not written.")},
+        {"the run has read its input", false, plain},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        emit session->processingChanged(c.reading);
+        QString text;
+        QString title;
+        corvel_test::answerNextMessageBox(QMessageBox::No, &text, &title);
+        m_window->close();
+        EXPECT_EQ(title, QStringLiteral("Closing"));
+        EXPECT_EQ(text, c.question);
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_FALSE(session.isNull());
+    }
+}
+
+// When the busy notice of loading closes, the main window has the keyboard,
+// with a window manager or without one (on an X server without one, nothing
+// else gives it back): Ctrl+Q asks at once, without a click into the window.
+// The first start has no settings file; its close writes the one that the
+// second start loads.
+TEST_F(mainWindowTest_t, TheWindowHasTheKeyboardOnceTheBusyNoticeCloses)
+{
+    for (const char *start : {"without a settings file", "with a settings file"}) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(QFileInfo::exists(settingsFile()), QByteArray(start).startsWith("with "));
+        makeWindow();
+        ASSERT_NE(busyNotice(), nullptr);
+        EXPECT_FALSE(busyNotice()->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.data()));
+#ifdef QUELT_HAVE_XCB
+        if (onXServer()) {
+            EXPECT_EQ(x11::inputFocus(), xcb_window_t(m_window->winId()));
+        }
+#endif
+        QString asked;
+        corvel_test::answerNextMessageBox(QMessageBox::No, &asked);
+        typeCtrlQ();
+        EXPECT_TRUE(QTest::qWaitFor([&asked]() { return !asked.isEmpty(); }));
+        EXPECT_EQ(asked, QStringLiteral("Are you sure you want to close Trevan?"));
+        EXPECT_TRUE(m_window->isVisible());
+
+        m_window->closeAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_window.data();
+    }
+}
+
+// Ctrl+Q typed while the settings load is not lost: the busy notice, which
+// has the keyboard then, keeps it, and the question comes once loading is
+// done. A key that is no menu's does nothing.
+TEST_F(mainWindowTest_t, AKeyTypedWhileTheSettingsLoadIsNotLost)
+{
+    QDir().mkpath(m_dir.path() + QStringLiteral("/userdata"));
+    {
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mw_open='true'\nmw_left='120'\nmw_top='90'\nmw_width='700'\nmw_height='400'\n");
+    }
+    makeWindow(false);
+    QObject::connect(m_window.data(), &baseMainWindow_t::showBusyDialog, [](const QString &text) {
+        if (text != QStringLiteral("Loading the Main Window..."))
+            return;
+        QTest::keyClick(busyNotice(), Qt::Key_X);
+        typeCtrlQIntoTheBusyNotice();
+    });
+    QString asked;
+    corvel_test::answerNextMessageBox(QMessageBox::No, &asked);
+    m_window->initialize();
+    EXPECT_TRUE(QTest::qWaitFor([&asked]() { return !asked.isEmpty(); }));
+    EXPECT_EQ(asked, QStringLiteral("Are you sure you want to close Trevan?"));
+    EXPECT_TRUE(m_window->isVisible());
 }

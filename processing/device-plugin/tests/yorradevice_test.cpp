@@ -839,6 +839,52 @@ TEST(yorraDevice, sentencesTakeTheDateOfTheLastBinaryMessage)
     EXPECT_EQ(seen[3].first, emission_t::Sat);
 }
 
+// Sentences with a time of day that nothing in the stream dated (no ZDA, no
+// binary message; the RMC date is not read) give no epoch, and the decoder
+// says why. Once anything gave a date, or when no timed sentence came, it
+// has nothing to say.
+TEST(yorraDevice, timesThatNothingDatedAreToldAfterTheRun)
+{
+    const std::string tod = timeOfDay(wednesdayUnix + 1);
+    const std::string gga = "GPGGA," + tod + ",3630.0000,S,17445.0000,E,2,16,0.8,45.0,M,28.3,M,2.0,0100";
+    const std::string rmc = "GPRMC," + tod + ",A,3630.0000,S,17445.0000,E,0.0,0.0,070918,,,A";
+    const std::string zda = "GPZDA," + tod + ",07,09,2018,00,00";
+    const QString undated = QStringLiteral("its sentences give times of day without a date, and it holds no "
+                                           "ZDA sentence and no binary message of the receiver to date the "
+                                           "times");
+    const struct {
+        const char *what;
+        std::function<void(recordingWriter_t &)> write;
+        bool told;
+    } cases[] = {
+        {"GGA and RMC", [&](recordingWriter_t &w) { w.nmea(gga).nmea(rmc).nmea(gga).nmea(rmc); }, true},
+        {"GGA only", [&](recordingWriter_t &w) { w.nmea(gga); }, true},
+        {"ZDA first", [&](recordingWriter_t &w) { w.nmea(zda).nmea(gga).nmea(rmc); }, false},
+        {"ZDA after the GGA", [&](recordingWriter_t &w) { w.nmea(gga).nmea(rmc).nmea(zda); }, false},
+        {"a binary message after the GGA",
+         [&](recordingWriter_t &w) {
+             w.nmea(gga).binaryFrame("PVT1B", at(wednesdayMs), samplePvt().encode());
+         },
+         false},
+        {"RMC only (not read)", [&](recordingWriter_t &w) { w.nmea(rmc); }, false},
+        {"nothing", [](recordingWriter_t &) {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        recordingWriter_t w;
+        c.write(w);
+        yorraDevice_t device;
+        device.setSettings(settingsWith({OutputTypePvt}).get());
+        emissionRecorder_t recorder(device);
+        QByteArray data = QByteArray::fromStdString(w.bytes());
+        EXPECT_EQ(device.processData(data), int(data.size()));
+        EXPECT_EQ(device.undatedTimesReason(), c.told ? undated : QString());
+        if (c.told) {
+            EXPECT_TRUE(recorder.all.empty());
+        }
+    }
+}
+
 // One epoch reported by a binary message (GPS week and milliseconds of the
 // week), by sentences (date and time of day) and by A2DA (seconds of the
 // week) must carry one time, or the outputs would split it into two lines.

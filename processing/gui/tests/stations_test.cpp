@@ -150,6 +150,112 @@ TEST(stationsFileTest, NamesLongerThanTheListCanShowAreSkipped)
     EXPECT_EQ(name, QStringLiteral("untouched"));
 }
 
+// How the reader takes a whole file: each name once, where it first stood,
+// with its last line's position; the line end most lines have; a leading
+// byte-order mark, which makes the names UTF-8.
+TEST(stationsFileTest, AFileIsReadWithItsLineEndsRepeatedNamesAndByteOrderMark)
+{
+    struct fileCase_t {
+        const char *what;
+        QByteArray content;
+        QStringList names;
+        double firstLatitudeDeg;
+        QByteArray otherLines;
+        QByteArray lineEnd;
+        bool utf8;
+    } const cases[] = {
+        {"LF", "1,1,1,Alpha\n2,2,2,Bravo\n", {"Alpha", "Bravo"}, 1.0, "", "\n", false},
+        {"CR LF, a note last without its line end",
+         "1,1,1,Alpha\r\n2,2,2,Bravo\r\n# note",
+         {"Alpha", "Bravo"},
+         1.0,
+         "# note\r\n",
+         "\r\n",
+         false},
+        {"mostly CR LF",
+         "1,1,1,Alpha\r\n# note\n2,2,2,Bravo\r\n",
+         {"Alpha", "Bravo"},
+         1.0,
+         "# note\n",
+         "\r\n",
+         false},
+        {"a name repeated, also with blanks",
+         "1,1,1,Alpha\n2,2,2,Bravo\n3,3,3, Alpha \n",
+         {"Alpha", "Bravo"},
+         3.0,
+         "1,1,1,Alpha\n",
+         "\n",
+         false},
+        {"a name three times",
+         "1,1,1,Alpha\n2,2,2,Alpha\r\n3,3,3,Alpha",
+         {"Alpha"},
+         3.0,
+         "1,1,1,Alpha\n2,2,2,Alpha\r\n",
+         "\n",
+         false},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "1,1,1,Alpha\n2,2,2,K\xC3\xB8ge\n",
+         {"Alpha", "K\u00f8ge"},
+         1.0,
+         "",
+         "\n",
+         true},
+        {"a byte-order mark before a note",
+         "\xEF\xBB\xBF# note\r\n1,1,1,Alpha\r\n",
+         {"Alpha"},
+         1.0,
+         "# note\r\n",
+         "\r\n",
+         true},
+        {"a byte-order mark further on is no mark",
+         "1,1,1,Alpha\n\xEF\xBB\xBF"
+         "2,2,2,Bravo\n",
+         {"Alpha"},
+         1.0,
+         "\xEF\xBB\xBF"
+         "2,2,2,Bravo\n",
+         "\n",
+         false},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("read.stations"));
+    for (const fileCase_t &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.content);
+        }
+        stationList_t stations;
+        QByteArray otherLines;
+        stationsFile::textForm_t form;
+        ASSERT_TRUE(stationsFile::read(file, stations, otherLines, form));
+        QStringList names;
+        for (const auto &station : stations)
+            names.append(station.first);
+        EXPECT_EQ(names, c.names);
+        ASSERT_FALSE(stations.isEmpty());
+        EXPECT_NEAR(stations.first().second.latitude, c.firstLatitudeDeg * Deg, 1e-15);
+        EXPECT_EQ(otherLines, c.otherLines);
+        EXPECT_EQ(form.lineEnd, c.lineEnd);
+        EXPECT_EQ(form.utf8, c.utf8);
+    }
+}
+
+TEST(stationsFileTest, LinesAreWrittenInTheFilesForm)
+{
+    const stationPosition_t position{-30.5 * Deg, -91.25 * Deg, 12.3};
+    stationsFile::textForm_t form;
+    form.lineEnd = "\r\n";
+    EXPECT_EQ(stationsFile::formatLine(QStringLiteral("K\u00f8ge"), position, form),
+              QByteArray("-91.25000000,-30.50000000,12.3000,K\xf8ge\r\n"));
+    form.utf8 = true;
+    EXPECT_EQ(stationsFile::formatLine(QStringLiteral("K\u00f8ge"), position, form),
+              QByteArray("-91.25000000,-30.50000000,12.3000,K\xc3\xb8ge\r\n"));
+}
+
 // ---- the position entry's list of stations
 
 class stationsWidgetTest : public ::testing::Test
@@ -484,6 +590,76 @@ TEST_F(stationsWidgetTest, LinesThatAreNoStationStayInTheFileThroughSaveAndDelet
     QFile written(other);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("2.00000000,1.00000000,3.0000,Solo\n"));
+}
+
+// Save and Delete write the file back as the user wrote it: with its line
+// ends, with the byte-order mark it began with (and its names in UTF-8),
+// and with the line of a repeated name whose station a later line replaced,
+// kept like any line that is no station. Read again, it lists the same.
+TEST_F(stationsWidgetTest, SaveAndDeleteKeepTheFileAsTheUserWroteIt)
+{
+    const QByteArray alpha = "174.50000000,-36.50000000,10.0000,Alpha";
+    const QByteArray newOne = "2.00000000,1.00000000,3.0000,NewOne";
+    struct fileCase_t {
+        const char *what;
+        QByteArray content;
+        QStringList listed;
+        double shownLatitudeDeg;
+        QByteArray afterSave;
+        QByteArray afterDelete;
+    } const cases[] = {
+        {"CR LF",
+         "174.5,-36.5,10,Alpha\r\n# note\r\n1,2,3,Bravo\r\n",
+         {"Alpha", "Bravo"},
+         -36.5,
+         "# note\r\n" + alpha + "\r\n1.00000000,2.00000000,3.0000,Bravo\r\n" + newOne + "\r\n",
+         "# note\r\n1.00000000,2.00000000,3.0000,Bravo\r\n" + newOne + "\r\n"},
+        {"CR LF, the last line without its line end",
+         "174.5,-36.5,10,Alpha\r\n# last note",
+         {"Alpha"},
+         -36.5,
+         "# last note\r\n" + alpha + "\r\n" + newOne + "\r\n",
+         "# last note\r\n" + newOne + "\r\n"},
+        {"a repeated name",
+         "1,1,1,Alpha\n1,2,3,Bravo\n174.5,-36.5,10, Alpha \n",
+         {"Alpha", "Bravo"},
+         -36.5,
+         "1,1,1,Alpha\n" + alpha + "\n1.00000000,2.00000000,3.0000,Bravo\n" + newOne + "\n",
+         "1,1,1,Alpha\n1.00000000,2.00000000,3.0000,Bravo\n" + newOne + "\n"},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "174.5,-36.5,10,Alpha\n1,2,3,K\xC3\xB8ge\n",
+         {"Alpha", "K\u00f8ge"},
+         -36.5,
+         "\xEF\xBB\xBF" + alpha + "\n1.00000000,2.00000000,3.0000,K\xC3\xB8ge\n" + newOne + "\n",
+         "\xEF\xBB\xBF"
+         "1.00000000,2.00000000,3.0000,K\xC3\xB8ge\n" +
+             newOne + "\n"},
+        {"a byte-order mark and CR LF",
+         "\xEF\xBB\xBF# stations\r\n174.5,-36.5,10,Alpha\r\n",
+         {"Alpha"},
+         -36.5,
+         "\xEF\xBB\xBF# stations\r\n" + alpha + "\r\n" + newOne + "\r\n",
+         "\xEF\xBB\xBF# stations\r\n" + newOne + "\r\n"},
+    };
+    for (const fileCase_t &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(c.content);
+        auto widget = makeWidget();
+        ASSERT_EQ(listed(*widget), c.listed);
+        EXPECT_EQ(widget->getSettings().stationName, QStringLiteral("Alpha"));
+        expectShown(*widget, c.shownLatitudeDeg, 174.5, 10.0);
+
+        enterAndPress(*widget, QStringLiteral("NewOne"), 1.0, 2.0, 3.0, "saveStationButton");
+        EXPECT_EQ(fileContent(), c.afterSave);
+        widget->setStationsFile(file);
+        EXPECT_EQ(listed(*widget), c.listed + QStringList{QStringLiteral("NewOne")});
+
+        selectName(*widget, QStringLiteral("Alpha"));
+        press(*widget, "deleteStationButton");
+        EXPECT_EQ(fileContent(), c.afterDelete);
+        EXPECT_TRUE(errorTexts(*widget).isEmpty());
+    }
 }
 
 // A name with blanks around it in the file is the name the list shows, the

@@ -466,7 +466,6 @@ TEST_F(endToEndTest_t, AnInputWithoutEpochsSaysSoAndDrawsNoGraphs)
         {"noise.cyrrel", noise},
         {"random-1.cyrrel", randomBytes(1)},
         {"random-2.cyrrel", randomBytes(2)},
-        {"undated.cyrrel", "$GPGGA,010203.00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,*74\r\n"},
     };
     openWindow();
     for (const auto &c : cases) {
@@ -858,7 +857,10 @@ TEST_F(endToEndTest_t, ClosingTheWindowDuringARunAsksAtOnceAndCancelsTheRun)
                                       });
     quit->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(question, QStringLiteral("Are you sure you want to close Trevan?"));
+    EXPECT_EQ(question,
+              QStringLiteral("Are you sure you want to close Trevan?\n\nThe run in progress will be "
+                             "cancelled: its CSV files keep only the epochs decoded so far, and its "
+                             "statistics report is not written."));
     EXPECT_TRUE(runningWhenAsked);
     EXPECT_EQ(askedOver, window);
     EXPECT_TRUE(m_window.isNull());
@@ -1185,6 +1187,64 @@ TEST_F(endToEndTest_t, ALogWithBareLfLineEndsSaysWhyNoEpochWasDecoded)
         ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")));
         EXPECT_TRUE(m_messages.filter(QStringLiteral("No epochs were decoded")).isEmpty())
             << m_messages.join(QLatin1Char('\n')).toStdString();
+        finishGraphs();
+    }
+}
+
+// A log whose sentences have times but nothing that dates them (GGA and
+// RMC; the RMC date is not read): the run says that no ZDA sentence and no
+// binary message of the receiver dated the times, whatever the line ends,
+// since CR LF would not help it. With ZDA the same log decodes.
+TEST_F(endToEndTest_t, ALogWithoutDatesSaysWhatWouldDateIt)
+{
+    std::string undated;
+    std::string dated = quelt_test::withChecksum("$GPZDA,010203.00,07,09,2018,00,00");
+    for (const char *second : {"03", "04", "05"}) {
+        const std::string sentences =
+            quelt_test::withChecksum(std::string("$GPGGA,0102") + second +
+                                     ".00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,") +
+            quelt_test::withChecksum(std::string("$GPRMC,0102") + second +
+                                     ".00,A,3650.90766,S,17445.80016,E,0.0,0.0,070918,,,A");
+        undated += sentences;
+        dated += sentences;
+    }
+    QByteArray bareLf = QByteArray::fromStdString(undated);
+    bareLf.replace("\r\n", "\n");
+    const QString noDate =
+        QStringLiteral("No epochs were decoded from %1: its sentences give times of day "
+                       "without a date, and it holds no ZDA sentence and no binary message "
+                       "of the receiver to date the times");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool decodes;
+    } cases[] = {
+        {"gga-rmc.cyrrel", QByteArray::fromStdString(undated), false},
+        {"gga-rmc-lf.cyrrel", bareLf, false},
+        {"gga.cyrrel", "$GPGGA,010203.00,3650.90766,S,17445.80016,E,1,08,0.9,73.2,M,0.0,M,,*74\r\n", false},
+        {"zda-gga-rmc.cyrrel", QByteArray::fromStdString(dated), true},
+    };
+    openWindow();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        const QString input = path(QLatin1String(c.name));
+        {
+            QFile file(input);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        chooseInput(input);
+        chooseCyrrel();
+        enableOutputs(QStringList{corvel::OutputTypePvt});
+        pressProcessData();
+        ASSERT_TRUE(waitForMessage(QStringLiteral("Processing complete")))
+            << m_messages.join(QLatin1Char('\n')).toStdString();
+        const QStringList said = m_messages.filter(QStringLiteral("No epochs were decoded"));
+        if (c.decodes)
+            EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
+        else
+            EXPECT_EQ(said, QStringList{noDate.arg(input)});
         finishGraphs();
     }
 }
