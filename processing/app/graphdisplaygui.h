@@ -13,9 +13,9 @@ class graphConfig_t;
 class graphContext_t;
 
 // The page of one graph: its configuration, the image generation drew for it
-// (scrollable, at its logical size) and the default file name of that image. "Regenerate
-// Graph" opens the configuration editor; an accepted, valid edit replaces the
-// configuration and asks for the graph to be drawn again.
+// (scrollable, at its logical size) and the default file name of that image.
+// "Regenerate Graph" opens the configuration editor; an accepted, valid edit
+// replaces the configuration and asks for the graph to be drawn again.
 class graphDisplayGui_t : public QWidget
 {
     Q_OBJECT

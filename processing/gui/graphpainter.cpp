@@ -5,8 +5,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <cmath>
-
 namespace corvel
 {
 
@@ -29,9 +27,13 @@ QImage blankImage(qreal ratio = 1)
     return image;
 }
 
+// No screen has more than a few device pixels to a logical one; an image for
+// a ratio far beyond would take gigabytes.
+const qreal MaxDevicePixelRatio = 8;
+
 bool usableRatio(qreal ratio)
 {
-    return std::isfinite(ratio) && ratio > 0 && ratio != 1;
+    return ratio > 0 && ratio <= MaxDevicePixelRatio && ratio != 1;
 }
 
 // Whole pixels toward zero; values far off the image (or not numbers at all)
@@ -80,8 +82,9 @@ graphPainter_t::~graphPainter_t() = default;
 
 void graphPainter_t::setDevicePixelRatio(qreal ratio)
 {
-    if (usableRatio(ratio)) {
-        d->screen.open(blankImage(ratio));
+    const QImage blank = usableRatio(ratio) ? blankImage(ratio) : QImage();
+    if (!blank.isNull()) {
+        d->screen.open(blank);
     } else {
         d->screen.painter.reset();
         d->screen.image = QImage();

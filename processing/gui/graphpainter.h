@@ -46,8 +46,8 @@ public:
 
     // Also draws the graph for a screen of this device pixel ratio: an image
     // of ImageSize logical pixels, `ratio` device pixels each. Call it before
-    // init(); a ratio of 1 (or one that is not a positive number) leaves only
-    // the image of the file.
+    // init(); a ratio of 1 (or one that is not a positive number, or beyond
+    // any screen's) leaves only the image of the file.
     void setDevicePixelRatio(qreal ratio);
 
     // Takes the title and sets up pens and font; derived painters draw the

@@ -234,7 +234,7 @@ TEST(GraphPainter, DrawsTheScreensImageBesideAnUnchangedImageOfTheFile)
         std::unique_ptr<corvel::graphPainter_t> plain(factory->create(type));
         drawGraph(*plain, type);
         const QImage file = plain->image();
-        for (double ratio : {1.5, 1.75, 2.0, 0.0, -1.0, 1.0, std::nan(""), HUGE_VAL}) {
+        for (double ratio : {1.5, 1.75, 2.0, 0.0, -1.0, 1.0, std::nan(""), HUGE_VAL, 1e6}) {
             SCOPED_TRACE(testing::Message() << "graph type " << type << ", ratio " << ratio);
             std::unique_ptr<corvel::graphPainter_t> scaled(factory->create(type));
             scaled->setDevicePixelRatio(ratio);
@@ -245,7 +245,7 @@ TEST(GraphPainter, DrawsTheScreensImageBesideAnUnchangedImageOfTheFile)
 
             const QImage screen = scaled->screenImage();
             const QPixmap screenPixmap = scaled->screenPixmap();
-            if (!(ratio > 0 && std::isfinite(ratio))) {
+            if (!(ratio > 0 && ratio < 10)) {
                 EXPECT_TRUE(screen == file) << "no ratio to draw for";
                 continue;
             }
