@@ -32,6 +32,14 @@ dlgGraphs_t::dlgGraphs_t(QWidget *widget, QWidget *parent)
 
 dlgGraphs_t::~dlgGraphs_t() = default;
 
+void dlgGraphs_t::showEvent(QShowEvent *event)
+{
+    // Wherever it was put (or Qt placed it) before it is shown, the window
+    // opens within the available area of its screen, its frame included.
+    quelt_common_qt_gui::screenFit::fitToScreen(*this);
+    dialog_t::showEvent(event);
+}
+
 void dlgGraphs_t::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape)

@@ -24,6 +24,8 @@ protected:
     // Escape asks to close the window; no key reaches the base class.
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Keeps the window within its screen's available area.
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct private_t;

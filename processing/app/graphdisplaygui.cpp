@@ -22,6 +22,7 @@ struct graphDisplayGui_t::private_t {
     const graphContext_t *context;
     std::unique_ptr<graphConfig_t> config;
     graphConfigDialog_t *configDialog = nullptr;
+    QPixmap pixmap;
     QLabel *imageLabel = nullptr;
     QScrollArea *scrollArea = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
@@ -46,6 +47,10 @@ struct graphDisplayGui_t::private_t {
         // The image label takes the place of the form's placeholder.
         imageLabel = new QLabel;
         imageLabel->setObjectName(QStringLiteral("imageLabel"));
+        // At the label's top left corner the image starts on a whole device
+        // pixel at any screen scale, so its pixels reach the screen one for
+        // one.
+        imageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         scrollArea->setWidget(imageLabel);
     }
 };
@@ -73,7 +78,7 @@ const QString &graphDisplayGui_t::title() const
 
 QPixmap graphDisplayGui_t::pixmap() const
 {
-    return d->imageLabel->pixmap();
+    return d->pixmap;
 }
 
 QString graphDisplayGui_t::graphFile() const
@@ -84,9 +89,11 @@ QString graphDisplayGui_t::graphFile() const
     return QStringLiteral("%1_%2.plot.png").arg(basePath(input), quelt_common_qt::sanitizeForPath(title()));
 }
 
-void graphDisplayGui_t::setPixmap(QPixmap pixmap)
+void graphDisplayGui_t::setPixmap(QPixmap pixmap, QPixmap shown)
 {
-    d->imageLabel->setPixmap(pixmap);
+    d->pixmap = pixmap;
+    // The label lays an image out at its device-independent size.
+    d->imageLabel->setPixmap(shown.isNull() ? pixmap : shown);
 }
 
 void graphDisplayGui_t::configureGeneration()

@@ -61,6 +61,9 @@ bool graphGenerationSession_t::addUi(graphDisplayGui_t *page)
         return false;
     }
     painter->setParent(this);
+    // The page shows the graph at its logical size on a scaled screen: drawn
+    // for that screen's pixels as well, it stays sharp there.
+    painter->setDevicePixelRatio(page->devicePixelRatioF());
     painter->init(d->context, config);
 
     const QSet<QString> inputTypes = config.inputTypes();
@@ -139,7 +142,7 @@ void graphGenerationSession_t::handleThreadFinished()
     for (const private_t::paint_t &paint : std::as_const(d->painters)) {
         paint.painter->finish();
         if (paint.page)
-            paint.page->setPixmap(paint.painter->pixmap());
+            paint.page->setPixmap(paint.painter->pixmap(), paint.painter->screenPixmap());
     }
     emit finished();
 }

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvel
@@ -16,6 +17,7 @@ struct scatterPlotPainter_t::private_t {
     int deltaXIndex = -1;
     int deltaYIndex = -1;
     QList<double> ringRadii;
+    QList<ringLabel_t> ringLabels;
     QRectF plotArea;
     double scale = 0;
     QPen pointPen;
@@ -47,6 +49,7 @@ void scatterPlotPainter_t::init(const graphContext_t *context, const graphConfig
     // Inner rings by repeated addition; none at all when there would be more
     // than the grid bound.
     d->ringRadii.clear();
+    d->ringLabels.clear();
     if (d->hasScale() && d->ringInterval > 0) {
         for (double r = d->ringInterval; r < d->radius; r += d->ringInterval) {
             if (d->ringRadii.size() == MaxGridLines) {
@@ -59,10 +62,9 @@ void scatterPlotPainter_t::init(const graphContext_t *context, const graphConfig
 
     d->pointPen = QPen(QBrush(QColor::fromString(scatter->color)), 1, Qt::SolidLine);
 
-    QPainter *p = painter();
-    if (p == nullptr)
+    if (!painting())
         return;
-    p->fillRect(QRect(QPoint(0, 0), ImageSize), Qt::white);
+    paint([](QPainter &p) { p.fillRect(QRect(QPoint(0, 0), ImageSize), Qt::white); });
     if (d->hasScale()) {
         drawRings();
         drawRadialLines();
@@ -83,17 +85,19 @@ void scatterPlotPainter_t::setColumnMap(const QString &inputType, const csvColum
 // dropped.
 void scatterPlotPainter_t::handleColumnData(const QString &inputType, double tstamp, const csvData_t &values)
 {
-    QPainter *p = painter();
     double dx = 0;
     double dy = 0;
-    if (p == nullptr || inputType != OutputTypePvt || !d->hasScale() ||
-        !values.getValue(d->deltaXIndex, dx) || !values.getValue(d->deltaYIndex, dy))
+    if (!painting() || inputType != OutputTypePvt || !d->hasScale() || !values.getValue(d->deltaXIndex, dx) ||
+        !values.getValue(d->deltaYIndex, dy))
         return;
     if (std::sqrt(dx * dx + dy * dy) > d->radius)
         return;
     const QPointF c = centre();
-    p->setPen(d->pointPen);
-    p->drawPoint(QPointF(c.x() + d->scale * dx, c.y() - d->scale * dy));
+    const QPointF point(c.x() + d->scale * dx, c.y() - d->scale * dy);
+    paint([&](QPainter &p) {
+        p.setPen(d->pointPen);
+        p.drawPoint(point);
+    });
 }
 
 QRectF scatterPlotPainter_t::plotArea() const
@@ -116,43 +120,64 @@ const QList<double> &scatterPlotPainter_t::ringRadii() const
     return d->ringRadii;
 }
 
+const QList<scatterPlotPainter_t::ringLabel_t> &scatterPlotPainter_t::ringLabels() const
+{
+    return d->ringLabels;
+}
+
 void scatterPlotPainter_t::drawRings()
 {
-    QPainter *p = painter();
-    p->setPen(gridBoxPen());
-    p->setBrush(Qt::NoBrush);
     QList<double> radii = d->ringRadii;
     radii.append(d->radius);
-    for (double r : qAsConst(radii))
-        p->drawEllipse(centre(), d->scale * r, d->scale * r);
+    paint([&](QPainter &p) {
+        p.setPen(gridBoxPen());
+        p.setBrush(Qt::NoBrush);
+        for (double r : qAsConst(radii))
+            p.drawEllipse(centre(), d->scale * r, d->scale * r);
+    });
 }
 
 // Eight spokes of the outer radius, the first straight down, 45 degrees apart.
 void scatterPlotPainter_t::drawRadialLines()
 {
-    QPainter *p = painter();
     const int length = int(d->scale * d->radius);
-    p->save();
-    p->setPen(gridBoxPen());
-    p->translate(centre());
-    for (int spoke = 0; spoke < 8; ++spoke) {
-        p->drawLine(QPointF(0, 0), QPointF(0, length));
-        p->rotate(45);
-    }
-    p->restore();
+    paint([&](QPainter &p) {
+        p.save();
+        p.setPen(gridBoxPen());
+        p.translate(centre());
+        for (int spoke = 0; spoke < 8; ++spoke) {
+            p.drawLine(QPointF(0, 0), QPointF(0, length));
+            p.rotate(45);
+        }
+        p.restore();
+    });
 }
 
 // Each ring's radius just right of where it crosses the horizontal through
-// the centre, below that line; the outer ring first.
+// the centre, below that line; the outer ring first. A label that would run
+// into one already drawn (or come closer to it than a blank) is left out:
+// rings closer together than their labels are wide would otherwise pile
+// their numbers up into one unreadable spot. Its ring is drawn all the same.
 void scatterPlotPainter_t::drawRingLabels()
 {
     QList<double> radii{d->radius};
     radii.append(d->ringRadii);
     const QPointF c = centre();
     const double baseline = c.y() + labelAscent();
+    const double gap = labelSize(QStringLiteral("0 0")).width() - labelSize(QStringLiteral("00")).width();
+    d->ringLabels.clear();
     for (double r : qAsConst(radii)) {
         const QString text = QString::number(r, 'g', 6);
-        drawLabel(c.x() + d->scale * r + labelSize(text).width() / 2, baseline, text);
+        const double x = c.x() + d->scale * r + labelSize(text).width() / 2;
+        const QRectF rect = labelRect(x, baseline, text);
+        const QRectF withGap = rect.adjusted(-gap, 0, gap, 0);
+        const bool collides =
+            std::any_of(d->ringLabels.cbegin(), d->ringLabels.cend(),
+                        [&](const ringLabel_t &drawn) { return drawn.rect.intersects(withGap); });
+        if (collides)
+            continue;
+        drawLabel(x, baseline, text);
+        d->ringLabels.append(ringLabel_t{r, rect});
     }
 }
 

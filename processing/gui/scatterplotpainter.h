@@ -31,6 +31,16 @@ public:
     double scale() const;
     const QList<double> &ringRadii() const;
 
+    // A ring label init() drew: the radius it gives and the rectangle its
+    // text covers.
+    struct ringLabel_t {
+        double radius;
+        QRectF rect;
+    };
+    // The labels drawn, the outer ring's first; labels that would have run
+    // into one of them are not among them.
+    const QList<ringLabel_t> &ringLabels() const;
+
 private:
     void drawRings();
     void drawRadialLines();

@@ -220,14 +220,15 @@ void timeDataGraphPainter_t::init(const graphContext_t *context, const graphConf
 
     d->dataPen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
 
-    QPainter *p = painter();
-    if (p == nullptr)
+    if (!painting())
         return;
-    p->fillRect(QRect(QPoint(0, 0), ImageSize), Qt::white);
+    paint([](QPainter &p) { p.fillRect(QRect(QPoint(0, 0), ImageSize), Qt::white); });
     drawGridLines();
-    p->setPen(gridBoxPen());
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(d->plotArea);
+    paint([&](QPainter &p) {
+        p.setPen(gridBoxPen());
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(d->plotArea);
+    });
     drawTimeLabels();
     drawValueLabels();
     drawLegend();
@@ -317,16 +318,17 @@ QString timeDataGraphPainter_t::timeOfDayLabel(double tstamp) const
 
 void timeDataGraphPainter_t::drawGridLines()
 {
-    QPainter *p = painter();
-    p->setPen(gridLinePen());
-    for (double tstamp : qAsConst(d->timeGrid)) {
-        const double x = plotX(tstamp);
-        p->drawLine(QPointF(x, d->plotArea.top()), QPointF(x, d->plotArea.bottom()));
-    }
-    for (double value : qAsConst(d->valueGrid)) {
-        const double y = plotY(value);
-        p->drawLine(QPointF(d->plotArea.left(), y), QPointF(d->plotArea.right(), y));
-    }
+    paint([&](QPainter &p) {
+        p.setPen(gridLinePen());
+        for (double tstamp : qAsConst(d->timeGrid)) {
+            const double x = plotX(tstamp);
+            p.drawLine(QPointF(x, d->plotArea.top()), QPointF(x, d->plotArea.bottom()));
+        }
+        for (double value : qAsConst(d->valueGrid)) {
+            const double y = plotY(value);
+            p.drawLine(QPointF(d->plotArea.left(), y), QPointF(d->plotArea.right(), y));
+        }
+    });
 }
 
 // Grid labels are always drawn; the labels of the axis ends only where they
@@ -436,13 +438,14 @@ void timeDataGraphPainter_t::layoutLegend()
 
 void timeDataGraphPainter_t::drawLegend()
 {
-    QPainter *p = painter();
     for (int i = 0; i < d->legend.size() && i < d->curves.size(); ++i) {
         const legendEntry_t &entry = d->legend[i];
         const curve_t *curve = d->curves[i];
         const double lineY = entry.baseline - labelAscent() / 2;
-        p->setPen(QPen(QBrush(curve->color), 2, Qt::SolidLine));
-        p->drawLine(QPointF(entry.lineX, lineY), QPointF(entry.lineX + 30, lineY));
+        paint([&](QPainter &p) {
+            p.setPen(QPen(QBrush(curve->color), 2, Qt::SolidLine));
+            p.drawLine(QPointF(entry.lineX, lineY), QPointF(entry.lineX + 30, lineY));
+        });
         drawLabel(entry.labelX, entry.baseline, curve->column);
     }
 }
@@ -453,13 +456,14 @@ void timeDataGraphPainter_t::drawYAxisLabel()
 {
     if (d->axisLabel.isEmpty())
         return;
-    QPainter *p = painter();
     const QSizeF size = labelSize(d->axisLabel);
-    p->save();
-    p->translate(size.height() + 10, d->plotArea.top() + d->plotArea.height() / 2 + size.width() / 2);
-    p->rotate(-90);
+    paint([&](QPainter &p) {
+        p.save();
+        p.translate(size.height() + 10, d->plotArea.top() + d->plotArea.height() / 2 + size.width() / 2);
+        p.rotate(-90);
+    });
     drawLabel(0, 0, d->axisLabel);
-    p->restore();
+    paint([](QPainter &p) { p.restore(); });
 }
 
 // Lines join points at most two seconds apart; y is clamped to the plot, and
@@ -472,8 +476,7 @@ void timeDataGraphPainter_t::drawYAxisLabel()
 // the first segment's start to the last one's end.
 void timeDataGraphPainter_t::drawData(curve_t &curve)
 {
-    QPainter *p = painter();
-    if (p == nullptr)
+    if (!painting())
         return;
     const double top = d->plotArea.top();
     const double bottom = d->plotArea.top() + d->plotArea.height();
@@ -485,7 +488,7 @@ void timeDataGraphPainter_t::drawData(curve_t &curve)
     previous.setY(qBound(top, previous.y(), bottom));
 
     d->dataPen.setColor(curve.color);
-    p->setPen(d->dataPen);
+    paint([&](QPainter &p) { p.setPen(d->dataPen); });
     const int chunk = 4096;
     std::vector<QPointF> points(chunk);
     std::vector<QLineF> lines;
@@ -516,11 +519,11 @@ void timeDataGraphPainter_t::drawData(curve_t &curve)
             previousClamped = clamped;
         }
         if (!lines.empty())
-            p->drawLines(lines.data(), int(lines.size()));
+            paint([&](QPainter &p) { p.drawLines(lines.data(), int(lines.size())); });
         lines.clear();
     }
     if (haveOpen)
-        p->drawLine(open);
+        paint([&](QPainter &p) { p.drawLine(open); });
 }
 
 } // namespace corvel

@@ -451,6 +451,9 @@ void trevanSession_t::handleDataThreadFinished()
     if (!d->graphsWindow) {
         d->graphsWindow = new corvel::dlgGraphs_t(d->displayWidget, nullptr);
         connect(d->graphsWindow, &QDialog::finished, this, &trevanSession_t::graphsDialogFinished);
+        // Placed by the program, over the main window and within the screen,
+        // rather than where a window manager would put a window that large.
+        quelt_common_qt_gui::screenFit::centreOver(*d->graphsWindow, mainWindow());
     }
     d->graphsWindow->show();
 }

@@ -2,6 +2,7 @@
 #include "processing/app/dlggraphs.h"
 #include "processing/app/tests/testhelpers.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -51,6 +52,30 @@ TEST(graphsWindowTest, KeepsItsSizeWhereItFitsElseFitsTheScreen)
                       .size(),
                   c.expected)
             << c.available.width() << "x" << c.available.height();
+}
+
+// Wherever the window stands when it is shown (a window manager put the
+// 1250 by 935 window at y = 80 on a screen 1000 pixels high), it opens within
+// the screen's available area, its frame included.
+TEST(graphsWindowTest, OpensWithinTheScreenWhereverItWasPut)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint places[] = {
+        available.topLeft() + QPoint(175, 80),
+        available.bottomRight() - QPoint(100, 100),
+        available.topLeft() - QPoint(500, 300),
+    };
+    for (const QPoint &place : places) {
+        dlgGraphs_t window(new QWidget);
+        window.move(place);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(available.contains(frame))
+            << "put at " << place.x() << "," << place.y() << ": " << frame.x() << "," << frame.y() << " "
+            << frame.width() << "x" << frame.height() << " on " << available.width() << "x"
+            << available.height();
+    }
 }
 
 TEST(graphsWindowTest, ClosingAsksAndEndsTheSessionOnlyOnYes)

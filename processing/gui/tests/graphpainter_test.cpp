@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -168,6 +169,98 @@ TEST(GraphPainter, ReceivesAParsedOutputFileThroughItsSlots)
 
     // The file's one pair of offsets: 0.000000 east, 1.234568 north.
     EXPECT_TRUE(colorNear(painter->image(), QPointF(600, 400 - 64 * 1.234568), Qt::red));
+}
+
+// One graph of each kind with data: a time-data graph of two curves over a
+// minute (legend, rotated axis label) and a scatter plot of a spiral.
+void drawGraph(corvel::graphPainter_t &painter, corvel::graphType_t type)
+{
+    corvel::graphContext_t context;
+    context.startTime = 1700000000;
+    context.endTime = 1700000060;
+    const corvel::csvColumnMap_t columns{{"Delta X", 1}, {"Delta Y", 2}};
+    if (type == corvel::graphTimeData) {
+        corvel::timeDataGraphConfig_t config =
+            timeDataConfig(-2, 2, 0.5, {{"Delta X", "#0000ff"}, {"Delta Y", "green"}});
+        config.title = QStringLiteral("Deltas");
+        config.yAxisLabel = QStringLiteral("Metres");
+        painter.init(&context, config);
+    } else {
+        corvel::scatterPlotConfig_t config;
+        config.title = QStringLiteral("Scatter");
+        config.radius = 2.5;
+        config.ringInterval = 0.5;
+        config.color = QStringLiteral("#ff0000");
+        painter.init(&context, config);
+    }
+    painter.setColumnMap(corvel::OutputTypePvt, columns);
+    for (int second = 0; second <= 60; ++second) {
+        const double r = second * 0.04;
+        painter.handleColumnData(
+            corvel::OutputTypePvt, context.startTime + second,
+            corvel::csvData_t{{1, r * std::cos(second / 5.0)}, {2, r * std::sin(second / 5.0)}});
+    }
+    painter.finish();
+}
+
+// The dark pixels of `a` (lines, texts, points) that have no darkish pixel
+// within a pixel of them in `b`.
+int darkPixelsAlone(const QImage &a, const QImage &b)
+{
+    int alone = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (qGray(a.pixel(x, y)) >= 128)
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = b.valid(x + dx, y + dy) && qGray(b.pixel(x + dx, y + dy)) < 224;
+            }
+            alone += !near;
+        }
+    }
+    return alone;
+}
+
+// For a scaled screen a painter draws the graph a second time, into an image
+// with `ratio` device pixels to each logical one: the same graph at the same
+// logical size, drawn at the screen's resolution. The image of the file keeps
+// its 1200 by 800 pixels, each one as before.
+TEST(GraphPainter, DrawsTheScreensImageBesideAnUnchangedImageOfTheFile)
+{
+    const corvel::graphPainterFactory_t *factory = corvel::graphPainterFactory_t::instance();
+    for (corvel::graphType_t type : {corvel::graphTimeData, corvel::graphScatterPlot}) {
+        std::unique_ptr<corvel::graphPainter_t> plain(factory->create(type));
+        drawGraph(*plain, type);
+        const QImage file = plain->image();
+        for (double ratio : {1.5, 1.75, 2.0, 0.0, -1.0, 1.0, std::nan(""), HUGE_VAL, 1e6}) {
+            SCOPED_TRACE(testing::Message() << "graph type " << type << ", ratio " << ratio);
+            std::unique_ptr<corvel::graphPainter_t> scaled(factory->create(type));
+            scaled->setDevicePixelRatio(ratio);
+            drawGraph(*scaled, type);
+            EXPECT_TRUE(scaled->image() == file);
+            EXPECT_EQ(scaled->image().devicePixelRatio(), 1.0);
+            EXPECT_TRUE(scaled->pixmap().toImage().convertToFormat(file.format()) == file);
+
+            const QImage screen = scaled->screenImage();
+            const QPixmap screenPixmap = scaled->screenPixmap();
+            if (!(ratio > 0 && ratio < 10)) {
+                EXPECT_TRUE(screen == file) << "no ratio to draw for";
+                continue;
+            }
+            EXPECT_EQ(screen.size(), QSize(qRound(1200 * ratio), qRound(800 * ratio)));
+            EXPECT_EQ(screen.devicePixelRatio(), ratio);
+            EXPECT_EQ(screenPixmap.devicePixelRatio(), ratio);
+            EXPECT_EQ(screenPixmap.deviceIndependentSize(), QSizeF(1200, 800));
+            // Brought down to the file's size it is the same graph: lines,
+            // texts and points lie where they lie in the file's image.
+            const QImage reduced = screen.scaled(file.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .convertToFormat(file.format());
+            EXPECT_LT(darkPixelsAlone(file, reduced) + darkPixelsAlone(reduced, file),
+                      file.width() * file.height() / 10000);
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace corvel_test
@@ -100,6 +102,73 @@ TEST(ScatterPlotPainter, NoUsableRadiusLeavesOnlyTheTitle)
         painter.setColumnMap(corvel::OutputTypePvt, csvColumnMap_t{{"Delta X", 1}, {"Delta Y", 2}});
         painter.handleColumnData(corvel::OutputTypePvt, 1, csvData_t{{1, 0.0}, {2, 0.0}});
         EXPECT_EQ(pixelsOf(painter.image(), Qt::white), 1200 * 800) << radius;
+    }
+}
+
+// The numbers of the ring labels drawn, in drawing order.
+std::vector<std::string> labelTexts(const scatterPlotPainter_t &painter)
+{
+    std::vector<std::string> texts;
+    for (const scatterPlotPainter_t::ringLabel_t &label : painter.ringLabels())
+        texts.push_back(QString::number(label.radius, 'g', 6).toStdString());
+    return texts;
+}
+
+TEST(ScatterPlotPainter, FewRingsAreAllLabelledRightOfTheirRings)
+{
+    const corvel::graphContext_t context;
+    scatterPlotPainter_t painter;
+    painter.init(&context, scatterConfig(5, 1));
+    EXPECT_EQ(labelTexts(painter), (std::vector<std::string>{"5", "1", "2", "3", "4"}));
+    // Half a label's width right of where its ring crosses the horizontal
+    // through the centre, the baseline an ascent below that line.
+    for (const scatterPlotPainter_t::ringLabel_t &label : painter.ringLabels()) {
+        const double crossing = 600 + 64 * label.radius;
+        EXPECT_NEAR(label.rect.left(), crossing + label.rect.width() / 2, 2) << label.radius;
+        EXPECT_NEAR(label.rect.top(), 400, 2) << label.radius;
+    }
+}
+
+// 73.5 m in rings every 0.75 m: 97 rings 3.3 pixels apart, their labels about
+// 40 pixels wide. A label that would run into one already drawn (or come
+// closer than a blank) is left out; the outer ring's stays, and every ring
+// is drawn.
+TEST(ScatterPlotPainter, RingLabelsThatWouldMeetADrawnOneAreLeftOut)
+{
+    const struct {
+        double radius, interval;
+        int rings;
+        std::vector<std::string> firstLabels;
+    } cases[] = {
+        {73.5, 0.75, 97, {"73.5", "0.75", "9.75", "18.75"}},
+        {10, 0.03125, 319, {"10", "0.03125", "2.21875"}},
+        {2.5, 0.125, 19, {"2.5", "0.125", "0.625", "1.125"}},
+        {1000, 999, 1, {"1000"}}, // the inner ring's label would lie on the outer one's
+    };
+    const corvel::graphContext_t context;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " interval " << c.interval);
+        scatterPlotPainter_t painter;
+        painter.init(&context, scatterConfig(c.radius, c.interval));
+        ASSERT_EQ(painter.ringRadii().size(), c.rings);
+        const std::vector<std::string> texts = labelTexts(painter);
+        ASSERT_GE(texts.size(), c.firstLabels.size());
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + c.firstLabels.size()),
+                  c.firstLabels);
+        const QList<scatterPlotPainter_t::ringLabel_t> &labels = painter.ringLabels();
+        const double blank = 4;
+        for (int i = 0; i < labels.size(); ++i) {
+            for (int j = i + 1; j < labels.size(); ++j) {
+                EXPECT_FALSE(labels[i].rect.adjusted(-blank, 0, blank, 0).intersects(labels[j].rect))
+                    << labels[i].radius << " and " << labels[j].radius;
+            }
+        }
+        const QImage image = painter.image();
+        if (const char *folder = std::getenv("QUELT_TEST_IMAGE_DIR"))
+            image.save(QStringLiteral("%1/rings-%2.png").arg(QString::fromLocal8Bit(folder)).arg(c.rings));
+        for (double r : painter.ringRadii())
+            ASSERT_TRUE(colorNear(image, onCircle(painter.scale() * r), Qt::black)) << "ring " << r;
+        EXPECT_TRUE(colorNear(image, onCircle(320), Qt::black));
     }
 }
 

@@ -1,9 +1,11 @@
 #include "processing/main/tests/trevanrun.h"
 
 #include "decoding/framework/tests/nmeatestutil.h"
+#include "devicelink/helpers/paths.h"
 #include "monitor-gui/frame/angleedit.h"
 #include "processing/app/dlggraphs.h"
 #include "processing/app/dlgmessages.h"
+#include "processing/app/graphdisplaygui.h"
 #include "processing/app/processingprogressdialog.h"
 #include "processing/core/devicesettings.h"
 #include "processing/core/outputtypes.h"
@@ -34,8 +36,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -43,6 +48,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -333,6 +339,87 @@ TEST_F(endToEndTest_t, ARecordingBecomesCsvFilesAReportAndGraphImages)
 
     finishGraphs();
     EXPECT_EQ(visibleWindow<corvel::dlgGraphs_t>(), nullptr);
+}
+
+// The graphs window on the screen where it opens: within the screen's
+// available area, and every graph shown at its logical size of 1200 by 800,
+// drawn for the screen's device pixels: on a scaled screen sharp, one image
+// pixel to a screen pixel, and whole where the screen has the room it has at
+// 100%. The saved images keep their 1200 by 800 pixels at any scale. CTest
+// runs this once more on a wide screen and on a 4K screen at the scales of
+// common high-resolution displays.
+TEST_F(endToEndTest_t, TheGraphsWindowShowsEveryGraphWholeAndSharpOnItsScreen)
+{
+    const QString input = path(QStringLiteral("run.cyrrel"));
+    writeRecording(input, 60);
+    openWindow();
+    const QRect screen = m_window->screen()->availableGeometry();
+    // The main window low in the middle of the screen: the graphs window
+    // opens over it, moved up as far as it needs to stay on the screen.
+    m_window->move(screen.center().x() - m_window->frameGeometry().width() / 2,
+                   screen.bottom() - m_window->frameGeometry().height());
+    const QRect over = m_window->frameGeometry();
+    chooseInput(input);
+    enableOutputs();
+    pressProcessData();
+    corvel::dlgGraphs_t *graphs = nullptr;
+    ASSERT_TRUE(waitFor([&graphs]() { return (graphs = visibleWindow<corvel::dlgGraphs_t>()); }))
+        << m_messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(waitForMessage(QStringLiteral("Graph generation finished")));
+
+    const QRect placed = graphs->frameGeometry();
+    EXPECT_TRUE(screen.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " on "
+        << screen.width() << "x" << screen.height();
+    if (placed.width() < screen.width()) {
+        EXPECT_NEAR(placed.center().x(), over.center().x(), 2);
+    }
+    const qreal ratio = graphs->devicePixelRatioF();
+    const QSize logical(1200, 800);
+    const QSize devicePixels(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    // Room for the window as the form gives it, with a window manager's frame.
+    const bool roomAsAt100 = screen.width() >= 1250 + 16 && screen.height() >= 935 + 48;
+    auto *display = graphs->findChild<trevanDisplayGui_t *>();
+    ASSERT_NE(display, nullptr);
+    auto *pageStack = display->findChild<QStackedWidget *>(QStringLiteral("pageStack"));
+    auto *pages = display->findChild<QComboBox *>(QStringLiteral("viewCombo"));
+    ASSERT_GT(pages->count(), 0);
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        auto *page = qobject_cast<corvel::graphDisplayGui_t *>(pageStack->currentWidget());
+        ASSERT_NE(page, nullptr) << i;
+        const std::string title = page->title().toStdString();
+        auto *label = page->findChild<QLabel *>(QStringLiteral("imageLabel"));
+        auto *area = page->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        const QPixmap shown = label->pixmap();
+        EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(logical)) << title;
+        EXPECT_EQ(shown.size(), devicePixels) << title;
+
+        // The window shows those pixels one for one, not a smaller image
+        // magnified.
+        const QRect at =
+            QStyle::alignedRect(label->layoutDirection(), label->alignment(), logical, label->contentsRect());
+        const QImage grabbed = label->grab(at).toImage().convertToFormat(QImage::Format_RGB32);
+        // QUELT_TEST_IMAGE_DIR keeps what the window shows, to look at.
+        if (const char *folder = std::getenv("QUELT_TEST_IMAGE_DIR")) {
+            grabbed.save(QStringLiteral("%1/graphs-window-x%2-%3.png")
+                             .arg(QString::fromLocal8Bit(folder), QString::number(ratio),
+                                  quelt_common_qt::sanitizeForPath(page->title())));
+        }
+        EXPECT_EQ(grabbed.size(), devicePixels) << title;
+        EXPECT_TRUE(grabbed == shown.toImage().convertToFormat(QImage::Format_RGB32)) << title;
+        if (roomAsAt100) {
+            EXPECT_TRUE(area->viewport()->rect().contains(
+                QRect(label->mapTo(area->viewport(), at.topLeft()), logical)))
+                << title << ": " << area->viewport()->width() << "x" << area->viewport()->height();
+        }
+
+        // The image to save has the pixels it has at 100%.
+        EXPECT_EQ(page->pixmap().size(), logical) << title;
+        EXPECT_EQ(page->pixmap().devicePixelRatio(), 1.0) << title;
+    }
+    finishGraphs();
 }
 
 TEST_F(endToEndTest_t, ARealReceiverRecordingGivesTheSamePositionsAndTimes)
