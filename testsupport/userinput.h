@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QLocale>
 #include <QPoint>
 #include <QString>
+
+#include <string>
 
 class QLineEdit;
 class QWidget;
@@ -51,9 +54,50 @@ enum class fieldReach_t {
 // Names the way, for the traces of a table of cases.
 const char *describe(fieldReach_t how);
 
+// How a user puts a text into the field that has the focus.
+enum class putIn_t {
+    typed,       // key by key
+    ctrlV,       // copied and pasted by Ctrl+V
+    shiftInsert, // copied and pasted by Shift+Insert
+    contextMenu, // copied, then a right click and the menu's Paste
+};
+
+// Names the way, for the traces of a table of cases.
+const char *describe(putIn_t how);
+
+// Puts `keys` into `text`, which has the focus, as `how` does; a paste
+// leaves `keys` on the clipboard. The context menu opens at `at` (the
+// field's centre when null).
+void putIn(QLineEdit *text, putIn_t how, const QString &keys, QPoint at = QPoint());
+
 // Moves the focus to `before`, brings the cursor into `text` as `how` does
-// (a click at `at`; `lefts` presses of Left after End) and types `keys`.
+// (a click at `at`; `lefts` presses of Left after End) and types `keys`, or
+// puts them in as `put` does.
 void reachAndType(QWidget *before, QLineEdit *text, fieldReach_t how, QPoint at, const QString &keys,
-                  int lefts);
+                  int lefts, putIn_t put = putIn_t::typed);
+
+// The text of the refusal of a paste shown beside a field; empty when none
+// is shown. Hides it.
+QString takeShownRefusal();
+
+// The user's locale, for the life of the object, as the programs take it at
+// start-up: QLocale's default follows it and the C library's too, except
+// for its numbers, which the programs keep in the "C" way.
+class userLocale_t
+{
+public:
+    explicit userLocale_t(const char *name);
+    ~userLocale_t();
+    userLocale_t(const userLocale_t &) = delete;
+    userLocale_t &operator=(const userLocale_t &) = delete;
+
+private:
+    QLocale m_oldDefault;
+    std::string m_oldC;
+};
+
+// The locales the number entries are checked in: the C one and one that
+// writes a decimal comma.
+extern const char *const UserLocales[2];
 
 } // namespace quelt_test

@@ -491,6 +491,27 @@ TEST_P(scatterEditorTypingTest, TypedDistancesAreTheNumbersTyped)
     quelt_test::expectTypedNumbers(typed);
 }
 
+// Numbers brought from a spreadsheet or a report, typed or pasted, in the C
+// and a decimal-comma locale: a comma is the point, blanks around them are
+// no part of them, and a pasted negative or letters leave the value.
+TEST_P(scatterEditorTypingTest, NumbersBroughtFromElsewhereAreTheNumbersMeant)
+{
+    const bool radius = QLatin1String(GetParam()) == QLatin1String("radiusEdit");
+    quelt_test::maskedNumberEntry_t brought;
+    brought.text = textOf(GetParam());
+    brought.setValue = [this, radius](double metres) {
+        scatterPlotConfig_t config;
+        config.radius = radius ? metres : 100.0;
+        config.ringInterval = radius ? 1.0 : metres;
+        editor->setScatterPlotConfig(config);
+    };
+    brought.value = [this, radius] {
+        editor->validateGraphConfig();
+        return radius ? editor->scatterPlotConfig().radius : editor->scatterPlotConfig().ringInterval;
+    };
+    quelt_test::expectNumbersPutIn(brought);
+}
+
 INSTANTIATE_TEST_SUITE_P(scatterEditorDialog, scatterEditorTypingTest,
                          ::testing::Values("radiusEdit", "ringIntervalEdit"));
 

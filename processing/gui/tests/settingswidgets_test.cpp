@@ -502,4 +502,56 @@ TEST_F(commonSettingsTest, AHeightTypedIsThatHeight)
     quelt_test::expectTypedNumbers(height);
 }
 
+// Numbers brought from a spreadsheet, a text file or the run's report into
+// the height, latitude and longitude, typed or pasted, in the C and a
+// decimal-comma locale, in every notation of the angles: the sign, the
+// comma as the point, blanks around them ignored, decimal degrees typed into
+// the notations with minutes, a positive height over a negative one; the
+// angles keep their hemisphere unless one is given; letters keep the value.
+TEST_F(commonSettingsTest, NumbersBroughtFromElsewhereAreTheNumbersMeant)
+{
+    ASSERT_TRUE(quelt_test::showActive(widget));
+    auto *positionWidget = widget.findChild<devicePositionSettingsWidget_t *>();
+    const auto textOf = [this](const char *entry) {
+        return widget.findChild<QWidget *>(QLatin1String(entry))
+            ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    };
+    const auto show = [this](double latitude, double longitude, double height) {
+        deviceSettings_t old;
+        old.setReferenceMode(referenceStaticKnown);
+        old.setPositionSettings(position(QStringLiteral("Old"), latitude, longitude, height));
+        widget.setSettings(&old);
+    };
+
+    quelt_test::maskedNumberEntry_t height;
+    height.text = textOf("heightEdit");
+    height.setValue = [&](double metres) { show(0.5, 0.5, metres); };
+    height.value = [&] { return positionWidget->getSettings().position.elevation(); };
+    height.hasSign = true;
+    quelt_test::expectNumbersPutIn(height);
+
+    for (const bool longitude : {false, true}) {
+        const char *name = longitude ? "longitudeEdit" : "latitudeEdit";
+        auto *edit = widget.findChild<quelt_common_qt_gui::angleEdit_t *>(QLatin1String(name));
+        quelt_test::maskedNumberEntry_t angle;
+        angle.text = textOf(name);
+        angle.setValue = [&, longitude](double degrees) {
+            show(longitude ? 0.5 : degrees * Deg, longitude ? degrees * Deg : 0.5, 1.0);
+        };
+        angle.value = [&, longitude] {
+            const zorvgeodesy::coordLLE_t read = positionWidget->getSettings().position;
+            return (longitude ? read.longitude() : read.latitude()) / Deg;
+        };
+        angle.hasSign = true;
+        angle.angle = true;
+        angle.largestAngle = longitude ? 180.0 : 90.0;
+        for (const auto notation : {quelt_common_qt::latLonFormatDeg, quelt_common_qt::latLonFormatDegMin,
+                                    quelt_common_qt::latLonFormatDegMinSec}) {
+            SCOPED_TRACE(std::string(name) + " in notation " + std::to_string(int(notation)));
+            edit->setFormat(notation);
+            quelt_test::expectNumbersPutIn(angle);
+        }
+    }
+}
+
 } // namespace
