@@ -60,6 +60,19 @@ const typedCase_t TypedCases[] = {
     {reach_t::tab, place_t::none, -30.0, "+12", 12.0, "00012.00"},
     {reach_t::clickFrom, place_t::decimals, 73.25, "-30", -30.0, "00030.00"},
     {reach_t::endLeft, place_t::none, 73.25, "-", -73.25, "00073.25"},
+    // A number typed without a sign over the whole value is positive;
+    // digits typed at a cursor inside the number keep its sign.
+    {reach_t::tab, place_t::none, -12.5, "73.25", 73.25, "00073.25"},
+    {reach_t::clickFrom, place_t::decimals, -12.5, "73.25", 73.25, "00073.25"},
+    {reach_t::selectAll, place_t::none, -12.5, ".5", 0.5, "00000.50"},
+    {reach_t::emptied, place_t::none, -12.5, "5", 5.0, "00005.00"},
+    {reach_t::clickInside, place_t::lastWholeDigit, -73.25, "4", -74.25, "00074.25"},
+    {reach_t::endLeft, place_t::none, -73.25, "4.5", -74.5, "00074.50"},
+    // Letters are refused and keep the value; blanks around a number are
+    // no part of it.
+    {reach_t::tab, place_t::none, -12.5, "abc", -12.5, "00012.50"},
+    {reach_t::clickFrom, place_t::point, 73.25, "x", 73.25, "00073.25"},
+    {reach_t::tab, place_t::none, -12.5, " 73.25 ", 73.25, "00073.25"},
     // A comma is the decimal point.
     {reach_t::tab, place_t::none, 0.0, "73,25", 73.25, "00073.25"},
     {reach_t::tab, place_t::none, 73.25, "73,25", 73.25, "00073.25"},
