@@ -1,6 +1,7 @@
 #include "testsupport/numberentrytyping.h"
 
 #include "testsupport/userinput.h"
+#include "testsupport/widgetlocale.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -215,8 +216,8 @@ void expectNumbersPutIn(const maskedNumberEntry_t &entry)
     ASSERT_NE(before, nullptr) << "Backtab leaves the entry";
     const double tolerance = 1e-9;
 
-    for (const char *locale : UserLocales) {
-        const userLocale_t user(locale);
+    for (const char *locale : NumberLocales) {
+        const widgetLocale_t user{QLatin1String(locale)};
         for (const broughtWay_t &way : BroughtWays) {
             for (const broughtCase_t &c : BroughtCases) {
                 if (c.anglesOnly && (!entry.angle || std::fabs(c.value) > entry.largestAngle))

@@ -32,7 +32,7 @@ struct maskedNumberEntry_t {
 // "-36.848461" and "174.763336" where they are angles of the entry) into
 // the entry by every way of putInto (typed after Tab, after a click from
 // another field, pasted by Ctrl+V and by the context menu), in each of the
-// UserLocales, and expects the value each gives before and after the entry
+// NumberLocales (widgetlocale.h), and expects the value each gives before and after the entry
 // is left; a text that is no number of the entry keeps the value and, when
 // pasted, is shown refused.
 void expectNumbersPutIn(const maskedNumberEntry_t &entry);

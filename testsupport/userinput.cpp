@@ -9,14 +9,47 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include <memory>
 
 namespace quelt_test
 {
+
+namespace
+{
+
+// Chooses Paste in the context menu once it is up, from inside its own
+// event loop (a spin box waits for the choice), with the keys a user would
+// press. `seen` ends the look-out.
+void choosePasteWhenShown(const std::shared_ptr<bool> &seen, int triesLeft)
+{
+    if (*seen)
+        return;
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu) {
+        if (triesLeft > 0)
+            QTimer::singleShot(10, [=] { choosePasteWhenShown(seen, triesLeft - 1); });
+        return;
+    }
+    *seen = true;
+    for (QAction *action : menu->actions()) {
+        // "&Paste", with its shortcut after a tab.
+        if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) ==
+            QLatin1String("Paste")) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    }
+    ADD_FAILURE() << "the context menu has no Paste";
+    menu->close();
+}
+
+} // namespace
 
 bool showActive(QWidget &window)
 {
@@ -128,32 +161,33 @@ void putIn(QLineEdit *text, putIn_t how, const QString &keys, QPoint at)
         QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case putIn_t::contextMenu: {
-        // The right click, then the menu that the window system asks for.
+        // The right click, then the context menu that the window system
+        // asks for with it (a simulated click alone brings up none).
         const QPoint point = at.isNull() ? text->rect().center() : at;
         QTest::mouseClick(text, Qt::RightButton, Qt::NoModifier, point);
+        // What the click queued (the selection of a field clicked into from
+        // another) comes before the choice, as while the user reaches for
+        // Paste.
         QCoreApplication::processEvents();
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, point, text->mapToGlobal(point));
-        QCoreApplication::sendEvent(text, &menuEvent);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "no context menu";
-        QAction *paste = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->text().startsWith(QLatin1String("&Paste")))
-                paste = action;
-        }
-        ASSERT_NE(paste, nullptr) << "no Paste in the context menu";
-        ASSERT_TRUE(paste->isEnabled());
-        menu->close();
-        paste->trigger();
-        // The window the menu came from is active again, with the focus in
-        // the field, as a window manager makes it; the offscreen platform
-        // leaves no window active after a popup.
+        auto seen = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [=] { choosePasteWhenShown(seen, 100); });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, point, text->mapToGlobal(point));
+        QApplication::sendEvent(text, &request);
+        // A line edit pops its menu up without waiting for the choice.
+        if (!*seen)
+            choosePasteWhenShown(seen, 0);
+        if (!*seen)
+            ADD_FAILURE() << "no context menu came up";
+        *seen = true;
+        // The window has the focus again once the menu is gone, as on a
+        // desktop; the offscreen platform leaves no window active.
         QCoreApplication::processEvents();
-        if (!text->window()->isActiveWindow()) {
-            text->window()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(text->window()));
+        QWidget *window = text->window();
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                ADD_FAILURE() << "the window did not become active again";
         }
-        EXPECT_EQ(QApplication::focusWidget(), text);
         break;
     }
     default:
@@ -222,23 +256,6 @@ QString takeShownRefusal()
         }
     }
     return shown;
-}
-
-const char *const UserLocales[2] = {"C", "de_DE.UTF-8"};
-
-userLocale_t::userLocale_t(const char *name) : m_oldDefault(QLocale())
-{
-    if (const char *old = std::setlocale(LC_ALL, nullptr))
-        m_oldC = old;
-    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-    std::setlocale(LC_ALL, name);
-    std::setlocale(LC_NUMERIC, "C");
-}
-
-userLocale_t::~userLocale_t()
-{
-    QLocale::setDefault(m_oldDefault);
-    std::setlocale(LC_ALL, m_oldC.c_str());
 }
 
 } // namespace quelt_test

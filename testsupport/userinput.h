@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QLocale>
 #include <QPoint>
 #include <QString>
 
-#include <string>
 
 class QLineEdit;
 class QWidget;
@@ -79,25 +77,5 @@ void reachAndType(QWidget *before, QLineEdit *text, fieldReach_t how, QPoint at,
 // The text of the refusal of a paste shown beside a field; empty when none
 // is shown. Hides it.
 QString takeShownRefusal();
-
-// The user's locale, for the life of the object, as the programs take it at
-// start-up: QLocale's default follows it and the C library's too, except
-// for its numbers, which the programs keep in the "C" way.
-class userLocale_t
-{
-public:
-    explicit userLocale_t(const char *name);
-    ~userLocale_t();
-    userLocale_t(const userLocale_t &) = delete;
-    userLocale_t &operator=(const userLocale_t &) = delete;
-
-private:
-    QLocale m_oldDefault;
-    std::string m_oldC;
-};
-
-// The locales the number entries are checked in: the C one and one that
-// writes a decimal comma.
-extern const char *const UserLocales[2];
 
 } // namespace quelt_test

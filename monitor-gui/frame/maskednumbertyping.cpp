@@ -232,37 +232,6 @@ int endOfDigits(const QLineEdit &text)
 
 } // namespace
 
-bool typedNumber_t::read(const QString &text, typedNumber_t &number)
-{
-    const QString trimmed = text.trimmed();
-    typedNumber_t read;
-    qsizetype i = 0;
-    if (i < trimmed.size() && isSignKey(trimmed.mid(i, 1))) {
-        read.hasSign = true;
-        read.negative = trimmed.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    bool anyDigit = false;
-    for (; i < trimmed.size(); ++i) {
-        const QChar c = trimmed.at(i);
-        if (isDigitChar(c)) {
-            anyDigit = true;
-            if (read.hasPoint)
-                read.decimals += c;
-            else if (!read.whole.isEmpty() || c != QLatin1Char('0'))
-                read.whole += c;
-        } else if (isPointKey(QString(c)) && !read.hasPoint) {
-            read.hasPoint = true;
-        } else {
-            return false;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    number = read;
-    return true;
-}
-
 void catchPastes(QLineEdit *text, std::function<QString(const QString &)> paste)
 {
     new pasteCatcher_t(text, std::move(paste));

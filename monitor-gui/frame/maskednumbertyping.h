@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monitor-gui/frame/typednumber.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,22 +12,6 @@ class QLineEdit;
 
 namespace quelt_common_qt_gui
 {
-
-// A number as a user types or pastes it into a number entry: blanks around
-// it, an optional sign, digits with at most one point, where a comma is the
-// point too ("-0,75", " 73.25 ", "+12", ".5").
-struct typedNumber_t {
-    bool hasSign = false;
-    bool negative = false;
-    // The digits before the point, leading zeros left out ("" for ".5").
-    QString whole;
-    bool hasPoint = false;
-    QString decimals;
-
-    // False, leaving `number` as it was, for any other text (letters, two
-    // points, a sign alone, no digit at all).
-    static bool read(const QString &text, typedNumber_t &number);
-};
 
 // Every way a user pastes into `text` (Ctrl+V, Shift+Insert, the context
 // menu's Paste, a middle click, a drop of text) goes to `paste` instead of
