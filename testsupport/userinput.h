@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QString>
 
-
 class QLineEdit;
 class QWidget;
 
