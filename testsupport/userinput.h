@@ -51,9 +51,30 @@ enum class fieldReach_t {
 // Names the way, for the traces of a table of cases.
 const char *describe(fieldReach_t how);
 
+// How a user puts a text into the field that has the focus.
+enum class putIn_t {
+    typed,       // key by key
+    ctrlV,       // copied and pasted by Ctrl+V
+    shiftInsert, // copied and pasted by Shift+Insert
+    contextMenu, // copied, then a right click and the menu's Paste
+};
+
+// Names the way, for the traces of a table of cases.
+const char *describe(putIn_t how);
+
+// Puts `keys` into `text`, which has the focus, as `how` does; a paste
+// leaves `keys` on the clipboard. The context menu opens at `at` (the
+// field's centre when null).
+void putIn(QLineEdit *text, putIn_t how, const QString &keys, QPoint at = QPoint());
+
 // Moves the focus to `before`, brings the cursor into `text` as `how` does
-// (a click at `at`; `lefts` presses of Left after End) and types `keys`.
+// (a click at `at`; `lefts` presses of Left after End) and types `keys`, or
+// puts them in as `put` does.
 void reachAndType(QWidget *before, QLineEdit *text, fieldReach_t how, QPoint at, const QString &keys,
-                  int lefts);
+                  int lefts, putIn_t put = putIn_t::typed);
+
+// The text of the refusal of a paste shown beside a field; empty when none
+// is shown. Hides it.
+QString takeShownRefusal();
 
 } // namespace quelt_test

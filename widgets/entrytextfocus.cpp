@@ -7,9 +7,12 @@ namespace zorvcommon_qt_gui
 {
 
 entryTextFocus_t::entryTextFocus_t(QLineEdit *text, tabFocus_t onTab)
-    : QObject(text), m_text(text), m_onTab(onTab)
+    : QObject(text), m_text(text), m_focusTaker(text->focusProxy() ? text->focusProxy() : text),
+      m_onTab(onTab)
 {
     text->installEventFilter(this);
+    if (m_focusTaker != text)
+        m_focusTaker->installEventFilter(this);
 }
 
 void entryTextFocus_t::attach(QLineEdit *text, tabFocus_t onTab)
@@ -19,11 +22,13 @@ void entryTextFocus_t::attach(QLineEdit *text, tabFocus_t onTab)
 
 bool entryTextFocus_t::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_text)
+    if (watched != m_text && watched != m_focusTaker)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        if (watched != m_text)
+            break;
         // Focus first: the press itself then puts the cursor where it was.
         const Qt::FocusPolicy policy = m_text->focusPolicy();
         if (!m_text->hasFocus() && m_text->isEnabled() && (policy & Qt::TabFocus) &&
@@ -32,6 +37,8 @@ bool entryTextFocus_t::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::FocusIn: {
+        if (watched != m_focusTaker)
+            break;
         // The line edit's own handling of the focus puts the cursor on the
         // first position of a mask after this, and a click's press puts it
         // where the click was: the selection comes later.

@@ -16,7 +16,9 @@ namespace zorvcommon_qt_gui
 // over its first characters, as a masked field otherwise does (where a click
 // lands would decide which digits the typing writes over, and right of the
 // text it takes none); a click into the text that has the focus places the
-// cursor, for editing in place.
+// cursor, for editing in place. A text field whose focus goes to the widget
+// around it (a spin box's, through its focus proxy) is watched there too, for
+// that widget gets the focus in its place.
 class entryTextFocus_t : public QObject
 {
 public:
@@ -32,6 +34,9 @@ private:
     entryTextFocus_t(QLineEdit *text, tabFocus_t onTab);
 
     QLineEdit *m_text;
+    // The widget that takes the text's focus: the text itself, or its focus
+    // proxy.
+    QWidget *m_focusTaker;
     tabFocus_t m_onTab;
 };
 

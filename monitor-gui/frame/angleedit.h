@@ -8,13 +8,22 @@
 
 #include <memory>
 
+class QKeyEvent;
+
 namespace quelt_common_qt_gui
 {
 
 // Edits one geographic angle as text in one of the three latitude/longitude
 // notations, with a hemisphere chooser and a notation chooser, and converts
 // between that text and radians. The text is the one the rest of the
-// applications show for the same notation.
+// applications show for the same notation. The angle given is held exactly
+// while its text is shown: switching the notation shows it anew and never
+// moves it. In the notations with minutes a point typed right after the
+// degrees makes the number typed decimal degrees ("-36.848461"), shown in
+// the entry's notation when the entry is left or Return is pressed. A
+// pasted angle (decimal degrees, or as the entry shows it, with a sign or a
+// hemisphere letter) is read as typed; any other pasted text is refused and
+// leaves the angle as it was.
 class angleEdit_t : public QWidget
 {
     Q_OBJECT
@@ -64,6 +73,15 @@ private slots:
     void updateFormat();
 
 private:
+    // True when the key was taken here and the text must not see it.
+    bool typeKey(const QKeyEvent &key);
+    // True when a point typed now starts decimal degrees.
+    bool startDecimalDegrees();
+    // Shows decimal degrees typed in the entry's notation.
+    void finishDecimalDegrees();
+    // Why the pasted text is refused, or empty when it was taken.
+    QString paste(const QString &pasted);
+
     struct private_t;
     std::unique_ptr<private_t> d;
 };

@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
+#include <cmath>
+
 namespace quelt_common_qt_gui
 {
 
@@ -22,6 +24,13 @@ struct distanceEdit_t::private_t {
     unsigned width = defaultWidth;
     unsigned precision = defaultPrecision;
     maskedNumberTyping_t *typing = nullptr;
+    // The distance last given and its unit, while its text is shown.
+    heldValue_t held;
+    distanceUnit_t heldUnit = quelt_common_qt::distanceUnitMeter;
+
+    // The number and its sign, which together stand for the distance.
+    QString shownKey() const { return signCombo->currentText() + lineEdit->text(); }
+    bool holdsShownValue() const { return held.isShown(shownKey()); }
 
     // The digits of the mask before its point: the whole width without
     // decimals, none when there is no mask.
@@ -72,12 +81,7 @@ distanceEdit_t::distanceEdit_t(QWidget *parent) : QWidget(parent), d(std::make_u
     setTabOrder(d->lineEdit, d->signCombo);
     setTabOrder(d->signCombo, d->unitCombo);
     d->typing = maskedNumberTyping_t::attach(d->lineEdit, d->wholeDigits(), d->precision);
-    // The mask takes digits only: a sign typed with the number sets the
-    // chooser, unless the entry has no negatives.
-    d->typing->setSignChooser([this](bool negative) {
-        if (d->negativeAllowed)
-            d->signCombo->setCurrentIndex(negative ? 1 : 0);
-    });
+    allowNegative(true);
     connect(d->unitCombo, &QComboBox::currentIndexChanged, this, &distanceEdit_t::changeUnit);
 }
 
@@ -85,12 +89,17 @@ distanceEdit_t::~distanceEdit_t() = default;
 
 double distanceEdit_t::distance() const
 {
+    if (d->holdsShownValue())
+        return quelt_common_qt::convertDistance(d->held.value(), d->heldUnit, d->unit);
     const double value = numberMask::value(d->lineEdit->text());
     return d->signCombo->currentIndex() == 1 ? -value : value;
 }
 
 double distanceEdit_t::meters() const
 {
+    if (d->holdsShownValue())
+        return quelt_common_qt::convertDistance(d->held.value(), d->heldUnit,
+                                                quelt_common_qt::distanceUnitMeter);
     return quelt_common_qt::convertDistance(distance(), d->unit, quelt_common_qt::distanceUnitMeter);
 }
 
@@ -122,9 +131,16 @@ void distanceEdit_t::setKeypadPrompt(QString prompt)
 void distanceEdit_t::setDistance(double value, distanceUnit_t unit)
 {
     const double shown = quelt_common_qt::convertDistance(value, unit, d->unit);
-    d->lineEdit->setText(numberMask::text(shown, d->width, d->precision));
+    const QString text = numberMask::text(shown, d->width, d->precision);
+    d->lineEdit->setText(text);
     if (d->negativeAllowed)
         d->signCombo->setCurrentIndex(shown < 0 ? 1 : 0);
+    // A distance the mask cannot show whole is what the entry shows.
+    if (d->lineEdit->text() == text)
+        d->held.hold(d->negativeAllowed ? value : std::fabs(value), d->shownKey());
+    else
+        d->held.drop();
+    d->heldUnit = unit;
 }
 
 void distanceEdit_t::setUnit(distanceUnit_t unit)
@@ -135,6 +151,13 @@ void distanceEdit_t::setUnit(distanceUnit_t unit)
 void distanceEdit_t::allowNegative(bool allow)
 {
     d->negativeAllowed = allow;
+    // The mask takes digits only: a sign typed with the number sets the
+    // chooser; an entry without negatives refuses a typed sign, and a
+    // pasted negative number.
+    if (allow)
+        d->typing->setSignChooser([this](bool negative) { d->signCombo->setCurrentIndex(negative ? 1 : 0); });
+    else
+        d->typing->setSignChooser(nullptr);
     if (!allow)
         d->signCombo->setCurrentIndex(0);
     d->signCombo->setVisible(allow);
@@ -154,19 +177,28 @@ void distanceEdit_t::setPrecision(unsigned precision)
 
 void distanceEdit_t::applyMask()
 {
+    const bool held = d->holdsShownValue();
     const double value = distance();
     d->lineEdit->setInputMask(numberMask::forWidth(d->width, d->precision));
     d->typing->setDigits(d->wholeDigits(), d->precision);
-    setDistance(value, d->unit);
+    if (held)
+        setDistance(d->held.value(), d->heldUnit);
+    else
+        setDistance(value, d->unit);
 }
 
 void distanceEdit_t::changeUnit(int index)
 {
-    // The same distance, shown in the new unit.
+    // The same distance, shown in the new unit: the one held, not the
+    // digits shown in the old unit.
+    const bool held = d->holdsShownValue();
     const double value = distance();
     const distanceUnit_t oldUnit = d->unit;
     d->unit = distanceUnit_t(index);
-    setDistance(value, oldUnit);
+    if (held)
+        setDistance(d->held.value(), d->heldUnit);
+    else
+        setDistance(value, oldUnit);
     emit unitChanged(d->unit);
 }
 

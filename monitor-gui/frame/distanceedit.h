@@ -15,7 +15,8 @@ namespace quelt_common_qt_gui
 // decimals, with or without its leading zeros; the sign has its own chooser,
 // which a "-" or "+" typed with the number sets too.
 // Changing the unit converts the shown number, so the distance stays the
-// same.
+// same: the distance given is held exactly while its number is shown, so
+// that switching the unit any number of times never moves it.
 class distanceEdit_t : public QWidget
 {
     Q_OBJECT

@@ -31,6 +31,32 @@ double value(const QString &text);
 
 } // namespace numberMask
 
+// The exact value an entry was last given, kept while the entry shows the
+// text written for it: a switch of the unit or notation writes that value
+// anew instead of reading back the digits shown, so that any number of
+// switches leave it as it was; once the user types, the entry holds what is
+// typed.
+class heldValue_t
+{
+public:
+    // `shown`: the entry's text (with its sign or hemisphere) for `value`.
+    void hold(double value, const QString &shown)
+    {
+        m_value = value;
+        m_shown = shown;
+        m_held = true;
+    }
+    void drop() { m_held = false; }
+    // Whether the entry still shows the text written for the value.
+    bool isShown(const QString &shown) const { return m_held && shown == m_shown; }
+    double value() const { return m_value; }
+
+private:
+    double m_value = 0.0;
+    QString m_shown;
+    bool m_held = false;
+};
+
 // Selects the item of that index; an index outside the items changes
 // nothing.
 void selectComboItem(QComboBox *combo, int index);

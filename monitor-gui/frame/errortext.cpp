@@ -36,6 +36,7 @@ void errorText_t::report()
     auto *box = new QMessageBox(QMessageBox::Warning, m_customTitle.isEmpty() ? defaultTitle : m_customTitle,
                                 collected, QMessageBox::NoButton, nullptr);
     longTextBox::fitText(*box);
+    longTextBox::fitTitle(*box);
     auto *page = new dialogPage_t(box);
     page->setDeleteWhenFinished(true);
     page->show();

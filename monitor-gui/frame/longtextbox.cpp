@@ -1,10 +1,13 @@
 #include "monitor-gui/frame/longtextbox.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -24,6 +27,12 @@ namespace
 const int PreferredTextWidth = 500;
 const double TextWidthShare = 0.6;
 const double TextHeightShare = 0.5;
+
+// A window manager draws the title in a font of its own, commonly bold and a
+// little larger than the window's text, between the window's icon and up to
+// three buttons, each about as wide as the bar is high.
+const double TitleFontScale = 1.25;
+const int TitleBarButtons = 4;
 
 QRect availableArea(const QWidget &box)
 {
@@ -84,10 +93,39 @@ void fitText(QMessageBox &box)
     grid->addWidget(text, row, column, rowSpan, columnSpan);
 }
 
+int titleWidth(const QMessageBox &box)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * TitleFontScale);
+    else
+        font.setPixelSize(int(font.pixelSize() * TitleFontScale + 0.5));
+    const int barHeight = std::max(QFontMetrics(font).height() + 8,
+                                   box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box));
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarButtons * barHeight;
+    return std::min(width, int(availableArea(box).width() * TextWidthShare));
+}
+
+void fitTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    // The box sets its own fixed size from its layout's minimum width when
+    // it is shown: an empty item of the title's width in the layout makes
+    // that the least width. The item spans the first row, which holds the
+    // icon and the text, so the box grows no taller.
+    const int width = titleWidth(box);
+    auto *spacer = new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    grid->addItem(spacer, 0, 0, 1, grid->columnCount());
+}
+
 void critical(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     fitText(box);
+    fitTitle(box);
     box.exec();
 }
 

@@ -20,8 +20,17 @@ namespace longTextBox
 // wider than the box may grow; a short text is left to the label.
 void fitText(QMessageBox &box);
 
-// A critical box with the single button OK, fitted as above; returns when
-// the user has answered.
+// Makes the box wide enough for a window manager to show its title whole
+// beside the title bar's icon and buttons: a box is only as wide as its text
+// and buttons, and a short text under a longer title ("Errors in Graph
+// Configuration" over one line) would have the title cut.
+void fitTitle(QMessageBox &box);
+
+// The width that fitTitle gives a box with that title at least.
+int titleWidth(const QMessageBox &box);
+
+// A critical box with the single button OK, fitted as above (text and
+// title); returns when the user has answered.
 void critical(QWidget *parent, const QString &title, const QString &text);
 
 } // namespace longTextBox

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "monitor-gui/frame/typednumber.h"
+
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -9,6 +12,25 @@ class QLineEdit;
 
 namespace quelt_common_qt_gui
 {
+
+// Every way a user pastes into `text` (Ctrl+V, Shift+Insert, the context
+// menu's Paste, a middle click, a drop of text) goes to `paste` instead of
+// the field. `paste` returns why the text cannot be taken, or an empty text
+// when it took it; a text refused leaves the field as it was and is shown
+// refused beside the field. `text` owns the watcher.
+void catchPastes(QLineEdit *text, std::function<QString(const QString &pasted)> paste);
+
+// Sends `keys` to `text` as typed keys, so that every rule the field has
+// for typing applies to them.
+void typeKeys(QLineEdit *text, const QString &keys);
+
+// Whether what is typed over the selection or the cursor of `text` replaces
+// its whole number: the selection holds every digit shown, or none is shown.
+bool replacesTheWholeNumber(const QLineEdit &text);
+
+// A key that types a character no number entry takes: a letter or another
+// mark, but no digit, point, comma, sign, blank or command key.
+bool typesNoNumber(const QKeyEvent &key);
 
 // How a number is typed into a line edit with a zero-padded input mask of
 // `wholeDigits` digits, a point and `precision` decimals (numberMask). The
@@ -32,7 +54,17 @@ namespace quelt_common_qt_gui
 // - a comma is the decimal point, as many keyboards and habits have it,
 //   where the mask alone drops it without a word;
 // - a "-" or "+" goes to the sign chooser given with setSignChooser, since
-//   the mask takes digits only;
+//   the mask takes digits only; a number typed without a sign over the
+//   whole value (selected by Tab or a click) is positive, as a new number
+//   is, while digits typed at a cursor inside the number keep its sign;
+// - letters and other marks are refused, and blanks typed over the whole
+//   value are ignored, before the mask blanks the value they were typed
+//   over;
+// - a pasted number is read as the same text typed, its blanks around it
+//   ignored; a pasted text that is no number of the field (letters, more
+//   whole digits than the field has, a minus where no sign is chosen, a
+//   point in a whole number) leaves the value as it was and is shown
+//   refused;
 // - Return and leaving the field show the typed number in full, with the
 //   places left blank as the zeros they count as.
 class maskedNumberTyping_t : public QObject
@@ -51,6 +83,10 @@ public:
     // number is left as typed when the field is left. Masks of anything but
     // digits and at most one point get no watcher: null.
     static maskedNumberTyping_t *attachToMask(QLineEdit *text);
+
+    // The paste of `pasted` into the field: why it is refused, or empty
+    // when it was typed into the field.
+    QString paste(const QString &pasted);
 
     // Follows a new mask of the field.
     void setDigits(unsigned wholeDigits, unsigned precision);
@@ -85,6 +121,9 @@ private:
     // focus, a click or a cursor key): only then do the digits before the
     // cursor make the whole number.
     bool m_digitsTyped = false;
+    // Whether a sign was typed since the cursor was last placed: the number
+    // typed next over the whole value keeps it.
+    bool m_signTyped = false;
     // Whether the last key typed was a digit into the last place before the
     // mask's point.
     bool m_lastWholePlaceTyped = false;

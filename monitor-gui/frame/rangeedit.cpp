@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cmath>
+
 namespace quelt_common_qt_gui
 {
 
@@ -20,7 +22,7 @@ const unsigned RangeWholeDigits = RangeWidth - RangePrecision - 1;
 
 rangeEdit_t::rangeEdit_t(QLineEdit *lineEdit, QComboBox *unitCombo, QObject *parent)
     : QObject(parent), m_lineEdit(lineEdit), m_unitCombo(unitCombo),
-      m_unit(quelt_common_qt::distanceUnitMeter)
+      m_unit(quelt_common_qt::distanceUnitMeter), m_heldUnit(quelt_common_qt::distanceUnitMeter)
 {
     m_lineEdit->setInputMask(numberMask::forWidth(RangeWidth, RangePrecision));
     m_lineEdit->setText(numberMask::text(0.0, RangeWidth, RangePrecision));
@@ -35,11 +37,16 @@ rangeEdit_t::rangeEdit_t(QLineEdit *lineEdit, QComboBox *unitCombo, QObject *par
 
 double rangeEdit_t::range() const
 {
+    if (m_held.isShown(m_lineEdit->text()))
+        return quelt_common_qt::convertDistance(m_held.value(), m_heldUnit, m_unit);
     return numberMask::value(m_lineEdit->text());
 }
 
 double rangeEdit_t::meters() const
 {
+    if (m_held.isShown(m_lineEdit->text()))
+        return quelt_common_qt::convertDistance(m_held.value(), m_heldUnit,
+                                                quelt_common_qt::distanceUnitMeter);
     return quelt_common_qt::convertDistance(range(), m_unit, quelt_common_qt::distanceUnitMeter);
 }
 
@@ -51,7 +58,14 @@ distanceUnit_t rangeEdit_t::unit() const
 void rangeEdit_t::setRange(double value, distanceUnit_t unit)
 {
     const double shown = quelt_common_qt::convertDistance(value, unit, m_unit);
-    m_lineEdit->setText(numberMask::text(shown, RangeWidth, RangePrecision));
+    const QString text = numberMask::text(shown, RangeWidth, RangePrecision);
+    m_lineEdit->setText(text);
+    // A range the mask cannot show whole is what the entry shows.
+    if (m_lineEdit->text() == text)
+        m_held.hold(std::fabs(value), text);
+    else
+        m_held.drop();
+    m_heldUnit = unit;
 }
 
 void rangeEdit_t::setUnit(distanceUnit_t unit)
@@ -67,11 +81,16 @@ void rangeEdit_t::setEnabled(bool enabled)
 
 void rangeEdit_t::changeUnit(int index)
 {
-    // The same range, shown in the new unit.
+    // The same range, shown in the new unit: the one held, not the digits
+    // shown in the old unit.
+    const bool held = m_held.isShown(m_lineEdit->text());
     const double value = range();
     const distanceUnit_t oldUnit = m_unit;
     m_unit = distanceUnit_t(index);
-    setRange(value, oldUnit);
+    if (held)
+        setRange(m_held.value(), m_heldUnit);
+    else
+        setRange(value, oldUnit);
     emit unitChanged(m_unit);
 }
 

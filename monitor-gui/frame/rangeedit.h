@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicelink/helpers/units.h"
+#include "monitor-gui/frame/entryhelpers.h"
 
 #include <QObject>
 
@@ -12,7 +13,9 @@ namespace quelt_common_qt_gui
 
 // Turns an existing line edit and combo box of a form into an unsigned
 // distance entry (five whole digits, two decimals) in metres or US survey
-// feet, typed with or without its leading zeros. Neither widget is owned;
+// feet, typed with or without its leading zeros; the range given is held
+// exactly while its number is shown, through any number of unit switches.
+// Neither widget is owned;
 // the rules of the typing stay with the line edit.
 class rangeEdit_t : public QObject
 {
@@ -43,6 +46,9 @@ private:
     QLineEdit *m_lineEdit;
     QComboBox *m_unitCombo;
     quelt_common_qt::distanceUnit_t m_unit;
+    // The range last given and its unit, while its text is shown.
+    heldValue_t m_held;
+    quelt_common_qt::distanceUnit_t m_heldUnit;
 };
 
 } // namespace quelt_common_qt_gui

@@ -25,6 +25,9 @@ struct speedEdit_t::private_t {
     unsigned wholeDigits = defaultWholeDigits;
     unsigned precision = defaultPrecision;
     maskedNumberTyping_t *typing = nullptr;
+    // The speed last given and its unit, while its text is shown.
+    heldValue_t held;
+    speedUnit_t heldUnit = quelt_common_qt::speedUnitKnot;
 
     void buildForm(QWidget *form)
     {
@@ -72,11 +75,15 @@ speedEdit_t::~speedEdit_t() = default;
 
 double speedEdit_t::speed() const
 {
+    if (d->held.isShown(d->lineEdit->text()))
+        return quelt_common_qt::convertSpeed(d->held.value(), d->heldUnit, d->unit);
     return numberMask::value(d->lineEdit->text());
 }
 
 double speedEdit_t::metersPerSecond() const
 {
+    if (d->held.isShown(d->lineEdit->text()))
+        return quelt_common_qt::convertSpeed(d->held.value(), d->heldUnit, MetersPerSecond);
     return quelt_common_qt::convertSpeed(speed(), d->unit, MetersPerSecond);
 }
 
@@ -105,7 +112,14 @@ void speedEdit_t::setSpeed(double value, speedUnit_t unit)
     if (value < 0)
         return;
     const double shown = quelt_common_qt::convertSpeed(value, unit, d->unit);
-    d->lineEdit->setText(numberMask::text(shown, d->textWidth(), d->precision));
+    const QString text = numberMask::text(shown, d->textWidth(), d->precision);
+    d->lineEdit->setText(text);
+    // A speed the mask cannot show whole is what the entry shows.
+    if (d->lineEdit->text() == text)
+        d->held.hold(value, text);
+    else
+        d->held.drop();
+    d->heldUnit = unit;
 }
 
 void speedEdit_t::setUnit(speedUnit_t unit)
@@ -127,19 +141,28 @@ void speedEdit_t::setPrecision(unsigned precision)
 
 void speedEdit_t::applyMask()
 {
+    const bool held = d->held.isShown(d->lineEdit->text());
     const double value = speed();
     d->lineEdit->setInputMask(numberMask::forDigits(d->wholeDigits, d->precision));
     d->typing->setDigits(d->wholeDigits, d->precision);
-    setSpeed(value, d->unit);
+    if (held)
+        setSpeed(d->held.value(), d->heldUnit);
+    else
+        setSpeed(value, d->unit);
 }
 
 void speedEdit_t::changeUnit(int index)
 {
-    // The same speed, shown in the new unit.
+    // The same speed, shown in the new unit: the one held, not the digits
+    // shown in the old unit.
+    const bool held = d->held.isShown(d->lineEdit->text());
     const double value = speed();
     const speedUnit_t oldUnit = d->unit;
     d->unit = speedUnit_t(index);
-    setSpeed(value, oldUnit);
+    if (held)
+        setSpeed(d->held.value(), d->heldUnit);
+    else
+        setSpeed(value, oldUnit);
     emit unitChanged(d->unit);
 }
 

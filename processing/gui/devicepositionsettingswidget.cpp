@@ -77,20 +77,18 @@ struct devicePositionSettingsWidget_t::private_t {
     bool entriesHold(const stationPosition_t &station) const;
 };
 
-// A station picked into the entries reads back rounded to the digits they
-// show, and once more when the notation or the unit is changed: by less than
-// a ten-thousandth of an arc second (the step of degrees, minutes and
-// seconds, 3 mm on the ground) and less than a centimetre (the step of the
-// height in metres; a hundredth of a foot is less). Within 0.9 of these
-// steps the entries hold the station's own position; a position typed
-// farther away is another place.
+// The entries hold the position a picked station gave them, exactly, while
+// they show what picking it showed, in whatever notation or unit they have
+// been switched to since. A position typed over it is another place, also
+// one step of the shown digits away from a saved position that has more
+// digits than the entries show (5.56 typed over 5.55 shown for 5.5550).
 bool devicePositionSettingsWidget_t::private_t::entriesHold(const stationPosition_t &station) const
 {
-    const double angleStep = 1e-4 / 3600.0 * M_PI / 180.0;
-    const double heightStep = 0.01;
-    return std::fabs(latitudeEdit->radians() - station.latitude) < 0.9 * angleStep &&
-           std::fabs(longitudeEdit->radians() - station.longitude) < 0.9 * angleStep &&
-           std::fabs(heightEdit->meters() - station.height) < 0.9 * heightStep;
+    const double angleTolerance = 1e-9 * M_PI / 180.0;
+    const double heightTolerance = 1e-4;
+    return std::fabs(latitudeEdit->radians() - station.latitude) < angleTolerance &&
+           std::fabs(longitudeEdit->radians() - station.longitude) < angleTolerance &&
+           std::fabs(heightEdit->meters() - station.height) < heightTolerance;
 }
 
 void devicePositionSettingsWidget_t::private_t::buildForm(QWidget *form)

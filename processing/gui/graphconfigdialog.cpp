@@ -1,10 +1,10 @@
 #include "processing/gui/graphconfigdialog.h"
 
+#include "monitor-gui/frame/longtextbox.h"
 #include "processing/gui/graphconfigwidget.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace corvel
@@ -58,8 +58,8 @@ void graphConfigDialog_t::accept()
     // Checked before closing: closed first, the dialog would take the
     // user's typing with it.
     if (d->editor && !d->editor->validateGraphConfig()) {
-        QMessageBox::critical(this, QStringLiteral("Errors in Graph Configuration"), d->editor->errorString(),
-                              QMessageBox::Ok);
+        quelt_common_qt_gui::longTextBox::critical(this, QStringLiteral("Errors in Graph Configuration"),
+                                                   d->editor->errorString());
         return;
     }
     QDialog::accept();

@@ -79,7 +79,7 @@ bool scatterPlotConfigWidget_t::validateGraphConfig()
     d->config.radius = d->radius->meters();
     d->config.ringInterval = d->ringInterval->meters();
     if (d->config.radius < d->config.ringInterval) {
-        setErrorString(QStringLiteral("Ring Interval must be less than or equal to  Radius\n"));
+        setErrorString(QStringLiteral("Ring Interval must be less than or equal to Radius\n"));
         return false;
     }
     return true;

@@ -1,7 +1,9 @@
 #include "processing/gui/timedatagraphconfigwidget.h"
 
+#include "monitor-gui/frame/typednumber.h"
 #include "processing/gui/formsetup.h"
 #include "processing/gui/graphcontext.h"
+#include "widgets/entrytextfocus.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -37,6 +39,17 @@ template <class Entry> Entry *addEntry(QWidget *parent, QGridLayout *grid, int r
     return entry;
 }
 
+// A number of the vertical axis, reached by a click from another field as by
+// Tab: the number is selected, so that the number typed or pasted replaces
+// it instead of joining the digits where the click landed.
+QLineEdit *addNumberEntry(QWidget *parent, QGridLayout *grid, int row, const char *name)
+{
+    auto *entry = addEntry<QLineEdit>(parent, grid, row, name);
+    zorvcommon_qt_gui::entryTextFocus_t::attach(entry,
+                                                zorvcommon_qt_gui::entryTextFocus_t::selectOnTabOrClick);
+    return entry;
+}
+
 QDateTimeEdit *addTimeEntry(QWidget *parent, QGridLayout *grid, int row, const char *name)
 {
     auto *entry = addEntry<QDateTimeEdit>(parent, grid, row, name);
@@ -59,13 +72,17 @@ double enteredTime(const QDateTimeEdit *entry)
     return double(entry->dateTime().toUTC().toSecsSinceEpoch());
 }
 
-// Axis numbers must be finite: an infinite or undefined end or spacing gives
-// the painter no scale to draw with.
+// An axis number is read as the program's other number entries read what is
+// typed or pasted into them: a comma is the decimal point, in every locale,
+// and blanks around it are ignored. It must be finite: an infinite or
+// undefined end or spacing gives the painter no scale to draw with. What is
+// no number is still stored, as the C locale reads it (0 for letters).
 bool readAxisNumber(const QLineEdit *entry, double &value)
 {
-    bool ok = false;
-    value = entry->text().toDouble(&ok);
-    return ok && std::isfinite(value);
+    if (quelt_common_qt_gui::readTypedNumber(entry->text(), value))
+        return true;
+    value = entry->text().toDouble();
+    return false;
 }
 
 // "HH:MM" as seconds; minutes above 59 are taken as they are.
@@ -115,11 +132,11 @@ struct timeDataGraphConfigWidget_t::private_t {
             formSetup::named(new QGroupBox(formSetup::text(form, "Vertical Axis"), form), "yAxisGroup");
         auto *yGrid = formSetup::named(new QGridLayout(yGroup), "gridLayout");
         addLabel(form, yGroup, yGrid, 0, "yAxisTopValueTitleLabel", "Top Value:");
-        topValue = addEntry<QLineEdit>(yGroup, yGrid, 0, "yAxisTopValueLineEdit");
+        topValue = addNumberEntry(yGroup, yGrid, 0, "yAxisTopValueLineEdit");
         addLabel(form, yGroup, yGrid, 1, "yAxisBottomValueTitleLabel", "Bottom Value:");
-        bottomValue = addEntry<QLineEdit>(yGroup, yGrid, 1, "yAxisBottomValueLineEdit");
+        bottomValue = addNumberEntry(yGroup, yGrid, 1, "yAxisBottomValueLineEdit");
         addLabel(form, yGroup, yGrid, 2, "yAxisLineIntervalTitleLabel", "Line Interval:");
-        valueInterval = addEntry<QLineEdit>(yGroup, yGrid, 2, "yAxisLineIntervalLineEdit");
+        valueInterval = addNumberEntry(yGroup, yGrid, 2, "yAxisLineIntervalLineEdit");
         layout->addWidget(yGroup);
 
         auto *xGroup =
@@ -217,9 +234,6 @@ bool timeDataGraphConfigWidget_t::validateGraphConfig()
     config.autoLineInterval = d->autoInterval->currentIndex() != 0;
     if (!config.autoLineInterval && !readInterval(d->timeInterval->text(), config.lineInterval))
         errors += QStringLiteral("Invalid time interval\n");
-
-    if (config.startTime >= config.endTime)
-        errors += QStringLiteral("End Time must be after Start Time\n");
 
     if (errors.isEmpty())
         return true;

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 using namespace quelt_common_qt_gui;
 using quelt_common_qt::latLonFormat_t;
@@ -428,4 +429,140 @@ TEST(angleEdit, TypedFieldsAreTheNumbersOfTheText)
     latitudeEdit_t south;
     south.setRadians(toRadians(-36.5));
     EXPECT_EQ(south.shownText(), QString("36") + Deg + "30.000000'S");
+}
+
+// The report prints decimal degrees ("Latitude: -36.84846100"): typed back
+// into the notations with minutes, a point right after the degrees makes
+// the number decimal degrees, shown in the entry's notation when Return is
+// pressed or the entry is left. Minutes and seconds typed as always keep
+// their reading.
+TEST(angleEdit, APointRightAfterTheDegreesMakesDecimalDegrees)
+{
+    const struct {
+        bool longitude;
+        latLonFormat_t format;
+        const char *keys;
+        bool leaveByTab;
+        double degrees;
+        QString shown;
+    } cases[] = {
+        {false, quelt_common_qt::latLonFormatDegMin, "-36.848461", false, -36.848461,
+         "36" + Deg + "50.907660'"},
+        {false, quelt_common_qt::latLonFormatDegMin, "-36.848461", true, -36.848461,
+         "36" + Deg + "50.907660'"},
+        {true, quelt_common_qt::latLonFormatDegMin, "174.763336", false, 174.763336,
+         "174" + Deg + "45.800160'"},
+        {false, quelt_common_qt::latLonFormatDegMinSec, "-36.848461", true, -36.848461,
+         "36" + Deg + "50'54.4596\""},
+        {true, quelt_common_qt::latLonFormatDegMinSec, "174.763336", false, 174.763336,
+         "174" + Deg + "45'48.0096\""},
+        {false, quelt_common_qt::latLonFormatDegMin, "5.5", true, 5.5, "05" + Deg + "30.000000'"},
+        {true, quelt_common_qt::latLonFormatDegMin, "7,25W", false, -7.25, "007" + Deg + "15.000000'"},
+        {false, quelt_common_qt::latLonFormatDeg, "-36.848461", true, -36.848461, "36.848461" + Deg},
+        // Minutes typed keep their reading.
+        {false, quelt_common_qt::latLonFormatDegMin, "3650.90766", true, 36.848461, "36" + Deg + "50.90766'"},
+        {true, quelt_common_qt::latLonFormatDegMinSec, "1744548.0096", false, 174.763336,
+         "174" + Deg + "45'48.0096\""},
+        {false, quelt_common_qt::latLonFormatDegMin, "12.", true, 12.0, "12" + Deg + "00.000000'"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + (c.leaveByTab ? ", Tab" : ", Return"));
+        QWidget form;
+        angleEdit_t *edit = c.longitude ? static_cast<angleEdit_t *>(new longitudeEdit_t(&form))
+                                        : static_cast<angleEdit_t *>(new latitudeEdit_t(&form));
+        QLineEdit *before = quelt_test::placeAsTabOnlyEntry(form, edit);
+        ASSERT_TRUE(quelt_test::showActive(form));
+        edit->setFormat(c.format);
+        edit->setRadians(toRadians(12.5));
+        angleForm_t entry(*edit);
+        quelt_test::reachAndType(before, entry.lineEdit, quelt_test::fieldReach_t::tab, QPoint(),
+                                 QString::fromLatin1(c.keys), 0);
+        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9) << entry.lineEdit->text().toStdString();
+        QTest::keyClick(entry.lineEdit, c.leaveByTab ? Qt::Key_Tab : Qt::Key_Return);
+        EXPECT_EQ(entry.lineEdit->text(), c.shown);
+        // The notation's own mask, with its minutes, is back.
+        EXPECT_EQ(entry.lineEdit->inputMask().contains(QLatin1Char('\'')),
+                  c.format != quelt_common_qt::latLonFormatDeg);
+        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9);
+        EXPECT_EQ(edit->format(), c.format);
+    }
+}
+
+// A pasted angle is read as typed: decimal degrees with a sign or a
+// hemisphere letter, or the text another angle entry shows. Any other text,
+// and an angle beyond the entry's range, leaves the angle as it was and is
+// shown refused.
+TEST(angleEdit, APastedAngleIsReadAsTypedAndOtherTextIsRefused)
+{
+    const struct {
+        bool longitude;
+        const char *pasted;
+        double degrees;
+        const char *refusal;
+    } cases[] = {
+        {false, " -36.848461 ", -36.848461, ""},
+        {false, "36.848461S", -36.848461, ""},
+        {false, "S 36,848461", -36.848461, ""},
+        {false, "36\u00b050.907660'S", -36.848461, ""},
+        {true, "174\u00b045'48.0096\"", 174.763336, ""},
+        {true, "W174.763336", -174.763336, ""},
+        {false, "abc", 12.5, "\"abc\" is not a latitude"},
+        {false, "95.5", 12.5, "\"95.5\" is not a latitude"},
+        {false, "174.763336", 12.5, "\"174.763336\" is not a latitude"},
+        {false, "36\u00b075'", 12.5, "\"36\u00b075'\" is not a latitude"},
+        {true, "-36.8-", 12.5, "\"-36.8-\" is not a longitude"},
+        {true, "S36.8", 12.5, "\"S36.8\" is not a longitude"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        QWidget form;
+        angleEdit_t *edit = c.longitude ? static_cast<angleEdit_t *>(new longitudeEdit_t(&form))
+                                        : static_cast<angleEdit_t *>(new latitudeEdit_t(&form));
+        QLineEdit *before = quelt_test::placeAsTabOnlyEntry(form, edit);
+        ASSERT_TRUE(quelt_test::showActive(form));
+        edit->setRadians(toRadians(12.5));
+        angleForm_t entry(*edit);
+        quelt_test::takeShownRefusal();
+        quelt_test::reachAndType(before, entry.lineEdit, quelt_test::fieldReach_t::tab, QPoint(),
+                                 QString::fromUtf8(c.pasted), 0, quelt_test::putIn_t::ctrlV);
+        EXPECT_EQ(quelt_test::takeShownRefusal(), QString::fromUtf8(c.refusal));
+        QTest::keyClick(entry.lineEdit, Qt::Key_Return);
+        EXPECT_NEAR(toDegrees(edit->radians()), c.degrees, 1e-9) << entry.lineEdit->text().toStdString();
+    }
+}
+
+// Switching the notation shows the angle held anew: ten switches leave it
+// as it was given, to far less than the last digit any notation shows, and
+// an angle typed is held as typed from the first switch on.
+TEST(angleEdit, NotationSwitchesNeverMoveTheAngle)
+{
+    const latLonFormat_t switches[] = {
+        quelt_common_qt::latLonFormatDegMinSec, quelt_common_qt::latLonFormatDeg,
+        quelt_common_qt::latLonFormatDegMin,    quelt_common_qt::latLonFormatDeg,
+        quelt_common_qt::latLonFormatDegMinSec, quelt_common_qt::latLonFormatDegMin,
+        quelt_common_qt::latLonFormatDegMinSec, quelt_common_qt::latLonFormatDeg,
+        quelt_common_qt::latLonFormatDegMinSec, quelt_common_qt::latLonFormatDegMin,
+    };
+    latitudeEdit_t edit;
+    angleForm_t entry(edit);
+    const double given = toRadians(-36.99999998123);
+    edit.setRadians(given);
+    for (const latLonFormat_t format : switches) {
+        edit.setFormat(format);
+        EXPECT_EQ(edit.radians(), given) << int(format);
+    }
+    EXPECT_EQ(entry.lineEdit->text(), "36" + Deg + "59.999999'");
+
+    entry.lineEdit->selectAll();
+    QTest::keyClicks(entry.lineEdit, QStringLiteral("3650907660"));
+    const double typed = edit.radians();
+    EXPECT_NEAR(toDegrees(typed), -36.848461, 1e-12);
+    for (const latLonFormat_t format : switches) {
+        edit.setFormat(format);
+        EXPECT_EQ(edit.radians(), typed) << int(format);
+    }
+    // Typed over, the entry holds what is typed.
+    entry.lineEdit->selectAll();
+    QTest::keyClicks(entry.lineEdit, QStringLiteral("1230"));
+    EXPECT_NEAR(toDegrees(edit.radians()), -12.5, 1e-12);
 }

@@ -557,3 +557,53 @@ TEST(dragNDropLineEdit, plainTextIsNotTaken)
     EXPECT_FALSE(dragAndDrop(lineEdit, text));
     EXPECT_EQ(lineEdit.text(), QString("/kept/path.qrd"));
 }
+
+// Switching the unit shows the value held anew: ten switches leave a
+// height of 80.5 m at 80.5 m (not 80.501 m read back from 264.11 feet), and
+// a value with more decimals than the entry shows keeps them; a number
+// typed is held as typed from the first switch on.
+TEST(unitSwitches, NeverMoveTheValueHeld)
+{
+    distanceEdit_t distance;
+    QLineEdit rangeText;
+    QComboBox rangeUnit;
+    rangeEdit_t range(&rangeText, &rangeUnit);
+    speedEdit_t speed;
+    const struct {
+        const char *what;
+        std::function<void(double)> set;
+        std::function<double()> value;
+        std::function<void(int)> setUnit;
+        QLineEdit *text;
+        int units;
+    } entries[] = {
+        {"distance", [&](double v) { distance.setDistance(v, distanceUnitMeter); },
+         [&] { return distance.meters(); },
+         [&](int unit) { distance.setUnit(quelt_common_qt::distanceUnit_t(unit)); }, lineEditOf(distance), 2},
+        {"range", [&](double v) { range.setRange(v, distanceUnitMeter); }, [&] { return range.meters(); },
+         [&](int unit) { range.setUnit(quelt_common_qt::distanceUnit_t(unit)); }, &rangeText, 2},
+        {"speed", [&](double v) { speed.setSpeed(v, quelt_common_qt::speedUnitMps); },
+         [&] { return speed.metersPerSecond(); },
+         [&](int unit) { speed.setUnit(quelt_common_qt::speedUnit_t(unit)); }, lineEditOf(speed), 4},
+    };
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.what);
+        for (const double given : {80.5, 5.555, 0.004}) {
+            e.setUnit(0);
+            e.set(given);
+            for (int i = 1; i <= 10; ++i) {
+                e.setUnit(i % e.units);
+                EXPECT_EQ(e.value(), given) << i;
+            }
+        }
+        e.setUnit(1);
+        e.text->selectAll();
+        QTest::keyClicks(e.text, QStringLiteral("264.11"));
+        e.setUnit(0);
+        const double typed = e.value();
+        for (int i = 1; i <= 10; ++i) {
+            e.setUnit(i % e.units);
+            EXPECT_EQ(e.value(), typed) << i;
+        }
+    }
+}

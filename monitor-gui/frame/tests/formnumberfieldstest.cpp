@@ -548,3 +548,53 @@ TEST(formNumberFields, OnlyANumberMaskTakesTheRules)
         EXPECT_EQ(text.displayText(), QString::fromLatin1(c.shown));
     }
 }
+
+// A number pasted into a form's field is read as the same text typed, blanks
+// around it ignored and a comma as the point; a text that is no number of
+// the field (letters, more whole digits than it has, a sign, a point in a
+// whole number) leaves the value as it was and is shown refused.
+TEST(formNumberFields, APastedNumberIsReadAsTypedAndOtherTextIsRefused)
+{
+    struct pasteCase_t {
+        const char *mask;
+        const char *old;
+        const char *pasted;
+        double value;
+        bool refused;
+    };
+    // clang-format off
+    const pasteCase_t cases[] = {
+        {"99.9; ", "05.0", " 7,5 ", 7.5, false},
+        {"99.9; ", "05.0", "12.34", 12.3, false},
+        {"99.9; ", "05.0", ".5", 0.5, false},
+        {"99.9; ", "05.0", "abc", 5.0, true},
+        {"99.9; ", "05.0", "123", 5.0, true},
+        {"99.9; ", "05.0", "-1", 5.0, true},
+        {"99.9; ", "05.0", "1.2.3", 5.0, true},
+        {"9999; ", "0015", "7", 7.0, false},
+        {"9999; ", "0015", "+7", 7.0, false},
+        {"9999; ", "0015", "1.5", 15.0, true},
+        {"9999; ", "0015", "12345", 15.0, true},
+    };
+    // clang-format on
+    for (const pasteCase_t &c : cases) {
+        for (const quelt_test::putIn_t how : {quelt_test::putIn_t::ctrlV, quelt_test::putIn_t::shiftInsert,
+                                              quelt_test::putIn_t::contextMenu}) {
+            SCOPED_TRACE(std::string(c.mask) + " \"" + c.pasted + "\" " + quelt_test::describe(how));
+            QWidget form;
+            auto *text = new QLineEdit;
+            QLineEdit *before = quelt_test::placeAsTabOnlyEntry(form, text);
+            text->setInputMask(QString::fromLatin1(c.mask));
+            text->setText(QString::fromLatin1(c.old));
+            ASSERT_NE(maskedNumberTyping_t::attachToMask(text), nullptr);
+            ASSERT_TRUE(quelt_test::showActive(form));
+            quelt_test::takeShownRefusal();
+            quelt_test::reachAndType(before, text, reach_t::tab, QPoint(), QString::fromLatin1(c.pasted), 0,
+                                     how);
+            EXPECT_DOUBLE_EQ(text->text().trimmed().toDouble(), c.value) << text->text().toStdString();
+            const QString refusal = quelt_test::takeShownRefusal();
+            EXPECT_EQ(refusal.contains(QString::fromLatin1(c.pasted).trimmed()), c.refused)
+                << refusal.toStdString();
+        }
+    }
+}

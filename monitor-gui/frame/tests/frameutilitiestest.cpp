@@ -3,6 +3,7 @@
 #include "monitor-gui/frame/longtextbox.h"
 #include "monitor-gui/frame/scrollbartreewidget.h"
 #include "monitor-gui/frame/splitter.h"
+#include "monitor-gui/frame/typednumber.h"
 #include "monitor-gui/frame/usbdriveselectdialog.h"
 #include "testsupport/qstringprinter.h"
 
@@ -429,4 +430,65 @@ TEST(longTextBox, longFileNamesWrapInsideTheBox)
                          QMessageBox::Ok);
     longTextBox::fitText(shortBox);
     EXPECT_EQ(shortBox.findChild<QTextEdit *>(QStringLiteral("longText")), nullptr);
+}
+
+// A short text under a longer title: the box is wide enough for a window
+// manager to show the whole title beside its icon and buttons, and grows no
+// taller for it.
+TEST(longTextBox, titleFitsOverAShortText)
+{
+    const QString title = QStringLiteral("Errors in Graph Configuration");
+    const QString text = QStringLiteral("Start time must be less than end time\n");
+    QMessageBox plain(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    longTextBox::fitText(box);
+    longTextBox::fitTitle(box);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    if (const char *dir = std::getenv("QUELT_TEST_IMAGE_DIR"))
+        box.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/title-fit-box.png"));
+
+    QFont bold = box.font();
+    bold.setBold(true);
+    // The title's letters and three buttons of a common title bar.
+    EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(title) + 3 * 24);
+    EXPECT_GE(box.width(), longTextBox::titleWidth(box));
+    EXPECT_GT(box.width(), plain.width());
+    EXPECT_EQ(box.height(), plain.height());
+    EXPECT_EQ(box.text(), text);
+}
+
+// The numbers users type or paste: a point or a comma is the decimal point,
+// blanks around the number are no part of it.
+TEST(typedNumber, readsThePointAndTheCommaAndNothingElse)
+{
+    const struct {
+        const char *text;
+        bool number;
+        double value;
+    } cases[] = {
+        {"0,5", true, 0.5},
+        {"0.5", true, 0.5},
+        {"-0,75", true, -0.75},
+        {" 73.25 ", true, 73.25},
+        {"+12", true, 12.0},
+        {"1e+06", true, 1e6},
+        {"-36.848461", true, -36.848461},
+        {"abc", false, 0.0},
+        {"", false, 0.0},
+        {" ", false, 0.0},
+        {"1,000.5", false, 0.0},
+        {"12.5.1", false, 0.0},
+        {"inf", false, 0.0},
+        {"nan", false, 0.0},
+        {"1e999", false, 0.0},
+        {"12 5", false, 0.0},
+    };
+    for (const auto &c : cases) {
+        double value = -99.0;
+        EXPECT_EQ(readTypedNumber(QLatin1String(c.text), value), c.number) << c.text;
+        EXPECT_DOUBLE_EQ(value, c.number ? c.value : -99.0) << c.text;
+    }
 }

@@ -10,13 +10,16 @@
 #include "processing/gui/timedatagraphconfigwidget.h"
 #include "testsupport/numberentrytyping.h"
 #include "testsupport/userinput.h"
+#include "testsupport/widgetlocale.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -135,11 +139,11 @@ const invalidEntries_t InvalidEntries[] = {
     {"InfiniteTopAndUndefinedInterval", "inf", "0", "nan", "2023-11-14T22:00:00", "2023-11-14T23:00:00", 0,
      "00:30", "Y axis top value is not a number\nY axis line interval is not a number\n"},
     {"EqualTimes", "10", "0", "2", "2023-11-14T22:00:00", "2023-11-14T22:00:00", 1, "00:30",
-     "Start time must be less than end time\nEnd Time must be after Start Time\n"},
+     "Start time must be less than end time\n"},
     {"EqualTimesAndBadInterval", "10", "0", "2", "2023-11-14T22:00:00", "2023-11-14T22:00:00", 0, "90",
-     "Start time must be less than end time\nInvalid time interval\nEnd Time must be after Start Time\n"},
+     "Start time must be less than end time\nInvalid time interval\n"},
     {"EndBeforeStart", "10", "0", "2", "2023-11-14T23:00:00", "2023-11-14T22:00:00", 1, "",
-     "Start time must be less than end time\nEnd Time must be after Start Time\n"},
+     "Start time must be less than end time\n"},
     {"IntervalWithoutColon", "10", "0", "2", "2023-11-14T22:00:00", "2023-11-14T23:00:00", 0, "90",
      "Invalid time interval\n"},
     {"IntervalWithoutMinutes", "10", "0", "2", "2023-11-14T22:00:00", "2023-11-14T23:00:00", 0,
@@ -149,7 +153,7 @@ const invalidEntries_t InvalidEntries[] = {
     {"EverythingWrong", "a", "b", "c", "2023-11-14T22:00:00", "2023-11-14T21:00:00", 0, "x:y",
      "Y axis bottom value is not a number\nY axis top value is not a number\n"
      "Y axis line interval is not a number\nStart time must be less than end time\n"
-     "Invalid time interval\nEnd Time must be after Start Time\n"},
+     "Invalid time interval\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, timeDataEditorErrorsTest, ::testing::ValuesIn(InvalidEntries),
@@ -289,6 +293,130 @@ TEST_F(timeDataEditorTest, UseDefaultsTakesTheContextsTimesAndAutomaticSpacing)
     EXPECT_EQ(autoCombo()->currentIndex(), 1);
 }
 
+// The time-data editor in its dialog as the user opens it from a graph
+// page: 0 to 10 in steps of 2 over one hour.
+struct timeDataEditorDialog_t {
+    timeDataEditorDialog_t()
+    {
+        dialog.setGraphConfigWidget(editor);
+        config.yAxisTopValue = 10.0;
+        config.yAxisBottomValue = 0.0;
+        config.yAxisLineInterval = 2.0;
+        config.startTime = 1700000000.0;
+        config.endTime = 1700003600.0;
+        config.autoLineInterval = true;
+        editor->setTimeDataGraphConfig(config);
+    }
+
+    QLineEdit *line(const QString &name) const { return editor->findChild<QLineEdit *>(name); }
+
+    timeDataGraphConfig_t config;
+    corvel::graphConfigDialog_t dialog;
+    timeDataGraphConfigWidget_t *editor = new timeDataGraphConfigWidget_t();
+};
+
+// The numbers of the vertical axis as a user puts them in, typed after Tab
+// or after a click from another field, or pasted, in the C locale and in one
+// whose decimal point is a comma: a comma is the point, blanks around the
+// number are no part of it.
+TEST(timeDataEditorDialog, AxisNumbersTypedOrPastedInEveryLocale)
+{
+    const struct {
+        const char *text;
+        double value;
+    } numbers[] = {
+        {"0,5", 0.5}, {"0.5", 0.5}, {"-0,75", -0.75}, {" 73.25 ", 73.25}, {"-12.5", -12.5}, {"1e+06", 1e6},
+    };
+    enum class way_t { tab, clickFrom, tabCtrlV, clickContextMenu };
+    const struct {
+        way_t way;
+        const char *what;
+    } ways[] = {
+        {way_t::tab, "typed after Tab"},
+        {way_t::clickFrom, "typed after a click from another field"},
+        {way_t::tabCtrlV, "Tab, Ctrl+V"},
+        {way_t::clickContextMenu, "a click from another field, the context menu's Paste"},
+    };
+    using field_t = double timeDataGraphConfig_t::*;
+    const std::pair<const QString *, field_t> fields[] = {
+        {&TopValue, &timeDataGraphConfig_t::yAxisTopValue},
+        {&BottomValue, &timeDataGraphConfig_t::yAxisBottomValue},
+        {&ValueInterval, &timeDataGraphConfig_t::yAxisLineInterval},
+    };
+    for (const char *locale : quelt_test::NumberLocales) {
+        SCOPED_TRACE(locale);
+        const quelt_test::widgetLocale_t scope{QLatin1String(locale)};
+        timeDataEditorDialog_t form;
+        ASSERT_TRUE(quelt_test::showActive(form.dialog));
+        for (const auto &[name, field] : fields) {
+            QLineEdit *text = form.line(*name);
+            QWidget *before = quelt_test::fieldBefore(text);
+            ASSERT_NE(before, nullptr);
+            for (const auto &number : numbers) {
+                for (const auto &way : ways) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << name->toStdString() << ": \"" << number.text << "\" " << way.what);
+                    form.editor->setTimeDataGraphConfig(form.config);
+                    const QString keys = QLatin1String(number.text);
+                    switch (way.way) {
+                    case way_t::tab:
+                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::tab, QPoint(), keys,
+                                                 0);
+                        break;
+                    case way_t::clickFrom:
+                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::clickFrom,
+                                                 QPoint(1, text->height() / 2), keys, 0);
+                        break;
+                    case way_t::tabCtrlV:
+                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::tab, QPoint(),
+                                                 QString(), 0);
+                        quelt_test::putIn(text, quelt_test::putIn_t::ctrlV, keys);
+                        break;
+                    case way_t::clickContextMenu:
+                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::clickFrom,
+                                                 text->rect().center(), QString(), 0);
+                        quelt_test::putIn(text, quelt_test::putIn_t::contextMenu, keys);
+                        break;
+                    }
+                    ASSERT_TRUE(form.editor->validateGraphConfig())
+                        << form.editor->errorString().toStdString();
+                    EXPECT_DOUBLE_EQ(form.editor->timeDataGraphConfig().*field, number.value);
+                }
+            }
+        }
+    }
+}
+
+// An end before the start is one line in the error box, and the box, shown
+// over the dialog when OK is pressed, is wide enough for a window manager
+// to show its whole title beside the title bar's icon and buttons.
+TEST(timeDataEditorDialog, EndBeforeStartIsOneLineUnderTheWholeTitle)
+{
+    timeDataEditorDialog_t form;
+    ASSERT_TRUE(quelt_test::showActive(form.dialog));
+    form.editor->findChild<QDateTimeEdit *>(EndTime)->setDateTime(utc("2023-11-14T21:00:00"));
+    QString shown;
+    QString title;
+    int width = 0;
+    int titleWidth = 0;
+    corvel_test::answerNextMessageBox(corvel_test::answer_t::escape, &shown, [&](QMessageBox *box) {
+        title = box->windowTitle();
+        width = box->width();
+        QFont bold = box->font();
+        bold.setBold(true);
+        // The title's letters and three buttons of a common title bar.
+        titleWidth = QFontMetrics(bold).horizontalAdvance(title) + 3 * 24;
+        if (const char *dir = std::getenv("QUELT_TEST_IMAGE_DIR"))
+            box->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/graph-config-error-box.png"));
+    });
+    QTest::mouseClick(form.dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+    EXPECT_EQ(title, "Errors in Graph Configuration");
+    EXPECT_EQ(shown, "Start time must be less than end time\n");
+    EXPECT_GE(width, titleWidth);
+    EXPECT_TRUE(form.dialog.isVisible());
+}
+
 TEST(graphConfigEditors, ConfigurationsOfTheOtherTypeAreIgnored)
 {
     timeDataGraphConfigWidget_t timeEditor;
@@ -338,7 +466,7 @@ TEST_F(scatterEditorTest, RingsMayNotBeWiderThanTheRadius)
         EXPECT_DOUBLE_EQ(editor.scatterPlotConfig().radius, c.radius);
         EXPECT_DOUBLE_EQ(editor.scatterPlotConfig().ringInterval, c.ringInterval);
         if (!c.valid) {
-            EXPECT_EQ(editor.errorString(), "Ring Interval must be less than or equal to  Radius\n");
+            EXPECT_EQ(editor.errorString(), "Ring Interval must be less than or equal to Radius\n");
         }
     }
 }
@@ -447,7 +575,7 @@ TEST_F(scatterEditorDialog, RingsWiderThanTheRadiusAreRefusedBeforeTheDialogClos
     });
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(title, "Errors in Graph Configuration");
-    EXPECT_EQ(shown, "Ring Interval must be less than or equal to  Radius\n");
+    EXPECT_EQ(shown, "Ring Interval must be less than or equal to Radius\n");
     EXPECT_EQ(over, &dialog);
     EXPECT_TRUE(dialogOpenUnderTheBox);
     EXPECT_TRUE(dialog.isVisible());
@@ -489,6 +617,27 @@ TEST_P(scatterEditorTypingTest, TypedDistancesAreTheNumbersTyped)
         return radius ? editor->scatterPlotConfig().radius : editor->scatterPlotConfig().ringInterval;
     };
     quelt_test::expectTypedNumbers(typed);
+}
+
+// Numbers brought from a spreadsheet or a report, typed or pasted, in the C
+// and a decimal-comma locale: a comma is the point, blanks around them are
+// no part of them, and a pasted negative or letters leave the value.
+TEST_P(scatterEditorTypingTest, NumbersBroughtFromElsewhereAreTheNumbersMeant)
+{
+    const bool radius = QLatin1String(GetParam()) == QLatin1String("radiusEdit");
+    quelt_test::maskedNumberEntry_t brought;
+    brought.text = textOf(GetParam());
+    brought.setValue = [this, radius](double metres) {
+        scatterPlotConfig_t config;
+        config.radius = radius ? metres : 100.0;
+        config.ringInterval = radius ? 1.0 : metres;
+        editor->setScatterPlotConfig(config);
+    };
+    brought.value = [this, radius] {
+        editor->validateGraphConfig();
+        return radius ? editor->scatterPlotConfig().radius : editor->scatterPlotConfig().ringInterval;
+    };
+    quelt_test::expectNumbersPutIn(brought);
 }
 
 INSTANTIATE_TEST_SUITE_P(scatterEditorDialog, scatterEditorTypingTest,

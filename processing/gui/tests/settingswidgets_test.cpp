@@ -7,6 +7,7 @@
 #include "processing/gui/referencemodeselectwidget.h"
 #include "testsupport/numberentrytyping.h"
 #include "testsupport/userinput.h"
+#include "testsupport/widgetlocale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,134 @@ TEST_F(settingsWidgetsTest, TypedHeadingsAndAFullTurn)
         EXPECT_EQ(spinBox->text(), QString::fromLatin1(c.shown));
         EXPECT_DOUBLE_EQ(widget.getSettings().heading, c.heading);
     }
+}
+
+// The heading as a user puts it into the settings form: typed after Tab or
+// after a click from another field, wherever the click lands, or pasted,
+// in the C locale and in one whose decimal point is a comma. A point and a
+// comma are both the decimal point and the heading shows a point, as the
+// height does.
+TEST_F(settingsWidgetsTest, HeadingTypedOrPastedAfterTabOrAClickInEveryLocale)
+{
+    const struct {
+        const char *text;
+        double degrees;
+        const char *shown;
+    } numbers[] = {
+        {"90", 90.0, "90.00"},        {"12.5", 12.5, "12.50"},
+        {"12,5", 12.5, "12.50"},      {"360", 0.0, "0.00"}, // a full turn is north
+        {"359.99", 359.99, "359.99"},
+    };
+    enum class way_t { tab, clickFrom, tabCtrlV, clickContextMenu };
+    const struct {
+        way_t way;
+        const char *what;
+    } ways[] = {
+        {way_t::tab, "typed after Tab"},
+        {way_t::clickFrom, "typed after a click from another field"},
+        {way_t::tabCtrlV, "Tab, Ctrl+V"},
+        {way_t::clickContextMenu, "a click from another field, the context menu's Paste"},
+    };
+    for (const char *locale : quelt_test::NumberLocales) {
+        SCOPED_TRACE(locale);
+        const quelt_test::widgetLocale_t scope{QLatin1String(locale)};
+        QWidget form;
+        auto *before = new QLineEdit(&form);
+        auto *widget = new deviceHeadingSettingsWidget_t(&form);
+        auto *layout = new QVBoxLayout(&form);
+        layout->addWidget(before);
+        layout->addWidget(widget);
+        ASSERT_TRUE(quelt_test::showActive(form));
+        auto *spinBox = widget->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
+        auto *text = spinBox->findChild<QLineEdit *>();
+        ASSERT_NE(text, nullptr);
+        // Left of the number, on its digits, on its decimals and right of it.
+        const QPoint places[] = {QPoint(1, text->height() / 2), quelt_test::cursorPoint(text, 1),
+                                 quelt_test::cursorPoint(text, 4),
+                                 QPoint(text->width() - 2, text->height() / 2)};
+        for (const auto &number : numbers) {
+            for (const auto &way : ways) {
+                const int placeCount = way.way == way_t::tab || way.way == way_t::tabCtrlV ? 1 : 4;
+                for (int place = 0; place < placeCount; ++place) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << "\"" << number.text << "\" " << way.what << " at place " << place);
+                    deviceHeadingSettings_t old;
+                    old.heading = 45.0 * Deg;
+                    widget->setSettings(old);
+                    ASSERT_EQ(spinBox->text(), QStringLiteral("45.00"));
+                    const QString keys = QLatin1String(number.text);
+                    before->setFocus(Qt::OtherFocusReason);
+                    switch (way.way) {
+                    case way_t::tab:
+                    case way_t::tabCtrlV:
+                        QTest::keyClick(before, Qt::Key_Tab);
+                        QCoreApplication::processEvents();
+                        ASSERT_TRUE(spinBox->hasFocus());
+                        if (way.way == way_t::tab)
+                            QTest::keyClicks(spinBox, keys);
+                        else
+                            quelt_test::putIn(text, quelt_test::putIn_t::ctrlV, keys);
+                        break;
+                    case way_t::clickFrom:
+                        quelt_test::clickAndType(text, keys, places[place]);
+                        break;
+                    case way_t::clickContextMenu:
+                        quelt_test::clickAndType(text, QString(), places[place]);
+                        quelt_test::putIn(text, quelt_test::putIn_t::contextMenu, keys);
+                        break;
+                    }
+                    ASSERT_TRUE(spinBox->hasFocus());
+                    EXPECT_DOUBLE_EQ(widget->getSettings().heading, number.degrees * Deg);
+                    QTest::keyClick(spinBox, Qt::Key_Return);
+                    EXPECT_EQ(spinBox->text(), QLatin1String(number.shown));
+                    EXPECT_DOUBLE_EQ(widget->getSettings().heading, number.degrees * Deg);
+                }
+            }
+        }
+        // Blanks around a pasted heading are no part of it; a text that is no
+        // heading is refused and the heading kept.
+        for (const auto &[pasted, degrees] : {std::pair{" 12.5 ", 12.5}, std::pair{"abc", 45.0},
+                                              std::pair{"-12.5", 45.0}, std::pair{"12.5.1", 45.0}}) {
+            SCOPED_TRACE(pasted);
+            deviceHeadingSettings_t old;
+            old.heading = 45.0 * Deg;
+            widget->setSettings(old);
+            before->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(before, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            quelt_test::putIn(text, quelt_test::putIn_t::ctrlV, QLatin1String(pasted));
+            EXPECT_DOUBLE_EQ(widget->getSettings().heading, degrees * Deg);
+        }
+    }
+}
+
+// A click from another field selects the heading; a second click into it
+// places the cursor, for editing in place: at the end of 45.00, Backspace
+// and 5 give 45.05.
+TEST_F(settingsWidgetsTest, SecondClickIntoTheHeadingPlacesTheCursor)
+{
+    QWidget form;
+    auto *before = new QLineEdit(&form);
+    auto *widget = new deviceHeadingSettingsWidget_t(&form);
+    auto *layout = new QVBoxLayout(&form);
+    layout->addWidget(before);
+    layout->addWidget(widget);
+    ASSERT_TRUE(quelt_test::showActive(form));
+    auto *spinBox = widget->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
+    auto *text = spinBox->findChild<QLineEdit *>();
+    deviceHeadingSettings_t old;
+    old.heading = 45.0 * Deg;
+    widget->setSettings(old);
+    before->setFocus(Qt::OtherFocusReason);
+    quelt_test::clickAndType(text, QString());
+    EXPECT_EQ(text->selectedText(), QStringLiteral("45.00"));
+    quelt_test::clickAndType(text, QString(), quelt_test::cursorPoint(text, 5));
+    EXPECT_FALSE(text->hasSelectedText());
+    EXPECT_EQ(text->cursorPosition(), 5);
+    QTest::keyClick(spinBox, Qt::Key_Backspace);
+    QTest::keyClicks(spinBox, QStringLiteral("5"));
+    QTest::keyClick(spinBox, Qt::Key_Return);
+    EXPECT_EQ(spinBox->text(), QStringLiteral("45.05"));
 }
 
 // ---- reference position
@@ -500,6 +630,58 @@ TEST_F(commonSettingsTest, AHeightTypedIsThatHeight)
     };
     height.hasSign = true;
     quelt_test::expectTypedNumbers(height);
+}
+
+// Numbers brought from a spreadsheet, a text file or the run's report into
+// the height, latitude and longitude, typed or pasted, in the C and a
+// decimal-comma locale, in every notation of the angles: the sign, the
+// comma as the point, blanks around them ignored, decimal degrees typed into
+// the notations with minutes, a positive height over a negative one; the
+// angles keep their hemisphere unless one is given; letters keep the value.
+TEST_F(commonSettingsTest, NumbersBroughtFromElsewhereAreTheNumbersMeant)
+{
+    ASSERT_TRUE(quelt_test::showActive(widget));
+    auto *positionWidget = widget.findChild<devicePositionSettingsWidget_t *>();
+    const auto textOf = [this](const char *entry) {
+        return widget.findChild<QWidget *>(QLatin1String(entry))
+            ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    };
+    const auto show = [this](double latitude, double longitude, double height) {
+        deviceSettings_t old;
+        old.setReferenceMode(referenceStaticKnown);
+        old.setPositionSettings(position(QStringLiteral("Old"), latitude, longitude, height));
+        widget.setSettings(&old);
+    };
+
+    quelt_test::maskedNumberEntry_t height;
+    height.text = textOf("heightEdit");
+    height.setValue = [&](double metres) { show(0.5, 0.5, metres); };
+    height.value = [&] { return positionWidget->getSettings().position.elevation(); };
+    height.hasSign = true;
+    quelt_test::expectNumbersPutIn(height);
+
+    for (const bool longitude : {false, true}) {
+        const char *name = longitude ? "longitudeEdit" : "latitudeEdit";
+        auto *edit = widget.findChild<quelt_common_qt_gui::angleEdit_t *>(QLatin1String(name));
+        quelt_test::maskedNumberEntry_t angle;
+        angle.text = textOf(name);
+        angle.setValue = [&, longitude](double degrees) {
+            show(longitude ? 0.5 : degrees * Deg, longitude ? degrees * Deg : 0.5, 1.0);
+        };
+        angle.value = [&, longitude] {
+            const zorvgeodesy::coordLLE_t read = positionWidget->getSettings().position;
+            return (longitude ? read.longitude() : read.latitude()) / Deg;
+        };
+        angle.hasSign = true;
+        angle.angle = true;
+        angle.largestAngle = longitude ? 180.0 : 90.0;
+        for (const auto notation : {quelt_common_qt::latLonFormatDeg, quelt_common_qt::latLonFormatDegMin,
+                                    quelt_common_qt::latLonFormatDegMinSec}) {
+            SCOPED_TRACE(std::string(name) + " in notation " + std::to_string(int(notation)));
+            edit->setFormat(notation);
+            quelt_test::expectNumbersPutIn(angle);
+        }
+    }
 }
 
 } // namespace

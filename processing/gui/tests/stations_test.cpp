@@ -533,6 +533,60 @@ TEST_F(stationsWidgetTest, ARunIsGivenAStationsNameOnlyWithItsSavedPosition)
     }
 }
 
+// Switching the notations and the unit changes only what the entries show:
+// after ten switches a picked station is the very position it was saved
+// with, not 80.501 m read back from 264.11 feet, and the run is given its
+// name. A station saved with more decimals than the entries show keeps its
+// name only while they hold what picking it showed: a value one step of
+// the shown digits away is another place.
+TEST_F(stationsWidgetTest, AStationKeepsItsPositionAndNameThroughSwitchesUntilTypedOver)
+{
+    using widget_t = devicePositionSettingsWidget_t;
+    const struct {
+        const char *what;
+        std::function<void(widget_t &)> enter;
+        const char *name;
+    } cases[] = {
+        {"ten switches of notation and unit",
+         [](widget_t &w) {
+             const quelt_common_qt::latLonFormat_t formats[] = {quelt_common_qt::latLonFormatDegMinSec,
+                                                                quelt_common_qt::latLonFormatDeg,
+                                                                quelt_common_qt::latLonFormatDegMin};
+             for (int i = 0; i < 10; ++i) {
+                 for (const char *angle : {"latitudeEdit", "longitudeEdit"})
+                     w.findChild<quelt_common_qt_gui::angleEdit_t *>(QLatin1String(angle))
+                         ->setFormat(formats[i % 3]);
+                 w.findChild<quelt_common_qt_gui::distanceEdit_t *>(QStringLiteral("heightEdit"))
+                     ->setUnit(quelt_common_qt::distanceUnit_t((i + 1) % 2));
+             }
+         },
+         "Fine"},
+        {"the height one step above the one shown", [](widget_t &w) { typeHeight(w, "80.51"); }, ""},
+        {"the latitude one step beside the one shown",
+         [](widget_t &w) { typeAngle(w, "latitudeEdit", "3650907675"); }, ""},
+    };
+    for (const bool deep : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (deep ? " of Deep" : ""));
+            // Deep's height has more decimals than the entry shows.
+            writeFile(deep ? "174.76333612,-36.84846123,5.5550,Deep\n"
+                           : "174.76333612,-36.84846123,80.5,Fine\n");
+            auto widget = makeWidget();
+            c.enter(*widget);
+            if (deep && QLatin1String(c.what).contains(QLatin1String("height")))
+                typeHeight(*widget, "5.56");
+            const devicePositionSettings_t settings = widget->getSettings();
+            const bool kept = *c.name != 0;
+            EXPECT_EQ(settings.stationName, kept ? QString::fromLatin1(deep ? "Deep" : c.name) : QString());
+            if (kept) {
+                EXPECT_NEAR(settings.position.latitude(), -36.84846123 * Deg, 1e-15);
+                EXPECT_NEAR(settings.position.longitude(), 174.76333612 * Deg, 1e-15);
+                EXPECT_NEAR(settings.position.elevation(), deep ? 5.555 : 80.5, 1e-12);
+            }
+        }
+    }
+}
+
 TEST_F(stationsWidgetTest, AMissingFileGivesAnEmptyListWithoutAMessage)
 {
     writeFile("1,2,3,Name\n");
