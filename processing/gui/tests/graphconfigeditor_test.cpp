@@ -328,16 +328,6 @@ TEST(timeDataEditorDialog, AxisNumbersTypedOrPastedInEveryLocale)
     } numbers[] = {
         {"0,5", 0.5}, {"0.5", 0.5}, {"-0,75", -0.75}, {" 73.25 ", 73.25}, {"-12.5", -12.5}, {"1e+06", 1e6},
     };
-    enum class way_t { tab, clickFrom, tabCtrlV, clickContextMenu };
-    const struct {
-        way_t way;
-        const char *what;
-    } ways[] = {
-        {way_t::tab, "typed after Tab"},
-        {way_t::clickFrom, "typed after a click from another field"},
-        {way_t::tabCtrlV, "Tab, Ctrl+V"},
-        {way_t::clickContextMenu, "a click from another field, the context menu's Paste"},
-    };
     using field_t = double timeDataGraphConfig_t::*;
     const std::pair<const QString *, field_t> fields[] = {
         {&TopValue, &timeDataGraphConfig_t::yAxisTopValue},
@@ -354,31 +344,12 @@ TEST(timeDataEditorDialog, AxisNumbersTypedOrPastedInEveryLocale)
             QWidget *before = quelt_test::fieldBefore(text);
             ASSERT_NE(before, nullptr);
             for (const auto &number : numbers) {
-                for (const auto &way : ways) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << name->toStdString() << ": \"" << number.text << "\" " << way.what);
+                for (const corvel_test::numberEntryWay_t way : corvel_test::NumberEntryWays) {
+                    SCOPED_TRACE(::testing::Message() << name->toStdString() << ": \"" << number.text << "\" "
+                                                      << corvel_test::describe(way));
                     form.editor->setTimeDataGraphConfig(form.config);
-                    const QString keys = QLatin1String(number.text);
-                    switch (way.way) {
-                    case way_t::tab:
-                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::tab, QPoint(), keys,
-                                                 0);
-                        break;
-                    case way_t::clickFrom:
-                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::clickFrom,
-                                                 QPoint(1, text->height() / 2), keys, 0);
-                        break;
-                    case way_t::tabCtrlV:
-                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::tab, QPoint(),
-                                                 QString(), 0);
-                        corvel_test::paste(text, corvel_test::pasteWay_t::ctrlV, keys);
-                        break;
-                    case way_t::clickContextMenu:
-                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::clickFrom,
-                                                 text->rect().center(), QString(), 0);
-                        corvel_test::paste(text, corvel_test::pasteWay_t::contextMenu, keys);
-                        break;
-                    }
+                    corvel_test::enterNumber(before, text, way, QPoint(1, text->height() / 2),
+                                             QLatin1String(number.text));
                     ASSERT_TRUE(form.editor->validateGraphConfig())
                         << form.editor->errorString().toStdString();
                     EXPECT_DOUBLE_EQ(form.editor->timeDataGraphConfig().*field, number.value);
@@ -622,6 +593,53 @@ TEST_P(scatterEditorTypingTest, TypedDistancesAreTheNumbersTyped)
 
 INSTANTIATE_TEST_SUITE_P(scatterEditorDialog, scatterEditorTypingTest,
                          ::testing::Values("radiusEdit", "ringIntervalEdit"));
+
+// Radius and Ring Interval read a comma as the point and show a point in the
+// C locale and in one whose decimal point is a comma, typed after Tab or
+// after a click from another field.
+TEST(scatterEditorNumbers, CommaIsThePointInEveryLocale)
+{
+    const struct {
+        const char *text;
+        double metres;
+    } numbers[] = {{"0,5", 0.5}, {"0.5", 0.5}, {"12,75", 12.75}};
+    for (const char *locale : quelt_test::NumberLocales) {
+        SCOPED_TRACE(locale);
+        const quelt_test::widgetLocale_t scope{QLatin1String(locale)};
+        corvel::graphConfigDialog_t dialog;
+        auto *editor = new scatterPlotConfigWidget_t();
+        dialog.setGraphConfigWidget(editor);
+        ASSERT_TRUE(quelt_test::showActive(dialog));
+        for (const char *name : {"radiusEdit", "ringIntervalEdit"}) {
+            QLineEdit *text = editor->findChild<quelt_common_qt_gui::distanceEdit_t *>(QLatin1String(name))
+                                  ->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+            QWidget *before = quelt_test::fieldBefore(text);
+            ASSERT_NE(before, nullptr);
+            for (const auto &number : numbers) {
+                for (const quelt_test::fieldReach_t how :
+                     {quelt_test::fieldReach_t::tab, quelt_test::fieldReach_t::clickFrom}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << name << ": \"" << number.text << "\" " << quelt_test::describe(how));
+                    scatterPlotConfig_t config;
+                    config.radius = 100.0;
+                    config.ringInterval = 0.25;
+                    editor->setScatterPlotConfig(config);
+                    quelt_test::reachAndType(before, text, how, text->rect().center(),
+                                             QLatin1String(number.text), 0);
+                    // Leaving the field shows the number in full (Return would
+                    // press OK).
+                    QTest::keyClick(text, Qt::Key_Tab);
+                    editor->validateGraphConfig();
+                    const bool radius = QLatin1String(name) == QLatin1String("radiusEdit");
+                    EXPECT_DOUBLE_EQ(radius ? editor->scatterPlotConfig().radius
+                                            : editor->scatterPlotConfig().ringInterval,
+                                     number.metres);
+                    EXPECT_EQ(text->text(), QString::number(number.metres, 'f', 2).rightJustified(8, '0'));
+                }
+            }
+        }
+    }
+}
 
 TEST_F(scatterEditorTest, NegativeDistancesCannotBeTyped)
 {

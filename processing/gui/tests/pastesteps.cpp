@@ -1,9 +1,12 @@
 #include "processing/gui/tests/pastesteps.h"
 
+#include "testsupport/userinput.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +96,46 @@ void paste(QWidget *field, pasteWay_t how, const QString &text)
     }
     }
     QCoreApplication::processEvents();
+}
+
+const char *describe(numberEntryWay_t how)
+{
+    switch (how) {
+    case numberEntryWay_t::tab:
+        return "typed after Tab";
+    case numberEntryWay_t::clickFrom:
+        return "typed after a click from another field";
+    case numberEntryWay_t::tabCtrlV:
+        return "Tab, Ctrl+V";
+    case numberEntryWay_t::clickContextMenu:
+        return "a click from another field, the context menu's Paste";
+    }
+    return "";
+}
+
+bool byClick(numberEntryWay_t how)
+{
+    return how == numberEntryWay_t::clickFrom || how == numberEntryWay_t::clickContextMenu;
+}
+
+void enterNumber(QWidget *before, QLineEdit *text, numberEntryWay_t how, QPoint at, const QString &number)
+{
+    before->setFocus(Qt::OtherFocusReason);
+    if (byClick(how)) {
+        const bool typed = how == numberEntryWay_t::clickFrom;
+        quelt_test::clickAndType(text, typed ? number : QString(), at);
+        if (!typed)
+            paste(text, pasteWay_t::contextMenu, number);
+        return;
+    }
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    // A spin box, not its text, holds the focus of its text.
+    QWidget *focus = QApplication::focusWidget();
+    if (how == numberEntryWay_t::tab && focus)
+        QTest::keyClicks(focus, number);
+    else
+        paste(text, pasteWay_t::ctrlV, number);
 }
 
 } // namespace corvel_test

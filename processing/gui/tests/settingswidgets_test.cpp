@@ -176,6 +176,30 @@ TEST_F(settingsWidgetsTest, TypedHeadingsAndAFullTurn)
     }
 }
 
+// The heading in a shown form, after a field that a user comes from.
+struct headingForm_t {
+    headingForm_t()
+    {
+        auto *layout = new QVBoxLayout(&form);
+        layout->addWidget(before);
+        layout->addWidget(widget);
+    }
+
+    // Shows the heading given in degrees.
+    void show(double degrees)
+    {
+        deviceHeadingSettings_t settings;
+        settings.heading = degrees * Deg;
+        widget->setSettings(settings);
+    }
+
+    QWidget form;
+    QLineEdit *before = new QLineEdit(&form);
+    deviceHeadingSettingsWidget_t *widget = new deviceHeadingSettingsWidget_t(&form);
+    QDoubleSpinBox *spinBox = widget->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
+    QLineEdit *text = spinBox->findChild<QLineEdit *>();
+};
+
 // The heading as a user puts it into the settings form: typed after Tab or
 // after a click from another field, wherever the click lands, or pasted,
 // in the C locale and in one whose decimal point is a comma. A point and a
@@ -192,69 +216,31 @@ TEST_F(settingsWidgetsTest, HeadingTypedOrPastedAfterTabOrAClickInEveryLocale)
         {"12,5", 12.5, "12.50"},      {"360", 0.0, "0.00"}, // a full turn is north
         {"359.99", 359.99, "359.99"},
     };
-    enum class way_t { tab, clickFrom, tabCtrlV, clickContextMenu };
-    const struct {
-        way_t way;
-        const char *what;
-    } ways[] = {
-        {way_t::tab, "typed after Tab"},
-        {way_t::clickFrom, "typed after a click from another field"},
-        {way_t::tabCtrlV, "Tab, Ctrl+V"},
-        {way_t::clickContextMenu, "a click from another field, the context menu's Paste"},
-    };
     for (const char *locale : quelt_test::NumberLocales) {
         SCOPED_TRACE(locale);
         const quelt_test::widgetLocale_t scope{QLatin1String(locale)};
-        QWidget form;
-        auto *before = new QLineEdit(&form);
-        auto *widget = new deviceHeadingSettingsWidget_t(&form);
-        auto *layout = new QVBoxLayout(&form);
-        layout->addWidget(before);
-        layout->addWidget(widget);
-        ASSERT_TRUE(quelt_test::showActive(form));
-        auto *spinBox = widget->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
-        auto *text = spinBox->findChild<QLineEdit *>();
-        ASSERT_NE(text, nullptr);
+        headingForm_t f;
+        ASSERT_TRUE(quelt_test::showActive(f.form));
+        QLineEdit *text = f.text;
         // Left of the number, on its digits, on its decimals and right of it.
         const QPoint places[] = {QPoint(1, text->height() / 2), quelt_test::cursorPoint(text, 1),
                                  quelt_test::cursorPoint(text, 4),
                                  QPoint(text->width() - 2, text->height() / 2)};
         for (const auto &number : numbers) {
-            for (const auto &way : ways) {
-                const int placeCount = way.way == way_t::tab || way.way == way_t::tabCtrlV ? 1 : 4;
-                for (int place = 0; place < placeCount; ++place) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << "\"" << number.text << "\" " << way.what << " at place " << place);
-                    deviceHeadingSettings_t old;
-                    old.heading = 45.0 * Deg;
-                    widget->setSettings(old);
-                    ASSERT_EQ(spinBox->text(), QStringLiteral("45.00"));
-                    const QString keys = QLatin1String(number.text);
-                    before->setFocus(Qt::OtherFocusReason);
-                    switch (way.way) {
-                    case way_t::tab:
-                    case way_t::tabCtrlV:
-                        QTest::keyClick(before, Qt::Key_Tab);
-                        QCoreApplication::processEvents();
-                        ASSERT_TRUE(spinBox->hasFocus());
-                        if (way.way == way_t::tab)
-                            QTest::keyClicks(spinBox, keys);
-                        else
-                            corvel_test::paste(text, corvel_test::pasteWay_t::ctrlV, keys);
-                        break;
-                    case way_t::clickFrom:
-                        quelt_test::clickAndType(text, keys, places[place]);
-                        break;
-                    case way_t::clickContextMenu:
-                        quelt_test::clickAndType(text, QString(), places[place]);
-                        corvel_test::paste(text, corvel_test::pasteWay_t::contextMenu, keys);
-                        break;
-                    }
-                    ASSERT_TRUE(spinBox->hasFocus());
-                    EXPECT_DOUBLE_EQ(widget->getSettings().heading, number.degrees * Deg);
-                    QTest::keyClick(spinBox, Qt::Key_Return);
-                    EXPECT_EQ(spinBox->text(), QLatin1String(number.shown));
-                    EXPECT_DOUBLE_EQ(widget->getSettings().heading, number.degrees * Deg);
+            for (const corvel_test::numberEntryWay_t way : corvel_test::NumberEntryWays) {
+                for (const QPoint &at : places) {
+                    SCOPED_TRACE(::testing::Message() << "\"" << number.text << "\" "
+                                                      << corvel_test::describe(way) << " at x " << at.x());
+                    f.show(45.0);
+                    ASSERT_EQ(f.spinBox->text(), QStringLiteral("45.00"));
+                    corvel_test::enterNumber(f.before, text, way, at, QLatin1String(number.text));
+                    ASSERT_TRUE(f.spinBox->hasFocus());
+                    EXPECT_DOUBLE_EQ(f.widget->getSettings().heading, number.degrees * Deg);
+                    QTest::keyClick(f.spinBox, Qt::Key_Return);
+                    EXPECT_EQ(f.spinBox->text(), QLatin1String(number.shown));
+                    EXPECT_DOUBLE_EQ(f.widget->getSettings().heading, number.degrees * Deg);
+                    if (!corvel_test::byClick(way))
+                        break; // Tab reaches the field in one way only
                 }
             }
         }
@@ -263,14 +249,10 @@ TEST_F(settingsWidgetsTest, HeadingTypedOrPastedAfterTabOrAClickInEveryLocale)
         for (const auto &[pasted, degrees] : {std::pair{" 12.5 ", 12.5}, std::pair{"abc", 45.0},
                                               std::pair{"-12.5", 45.0}, std::pair{"12.5.1", 45.0}}) {
             SCOPED_TRACE(pasted);
-            deviceHeadingSettings_t old;
-            old.heading = 45.0 * Deg;
-            widget->setSettings(old);
-            before->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(before, Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            corvel_test::paste(text, corvel_test::pasteWay_t::ctrlV, QLatin1String(pasted));
-            EXPECT_DOUBLE_EQ(widget->getSettings().heading, degrees * Deg);
+            f.show(45.0);
+            corvel_test::enterNumber(f.before, text, corvel_test::numberEntryWay_t::tabCtrlV, QPoint(),
+                                     QLatin1String(pasted));
+            EXPECT_DOUBLE_EQ(f.widget->getSettings().heading, degrees * Deg);
         }
     }
 }
@@ -280,28 +262,19 @@ TEST_F(settingsWidgetsTest, HeadingTypedOrPastedAfterTabOrAClickInEveryLocale)
 // and 5 give 45.05.
 TEST_F(settingsWidgetsTest, SecondClickIntoTheHeadingPlacesTheCursor)
 {
-    QWidget form;
-    auto *before = new QLineEdit(&form);
-    auto *widget = new deviceHeadingSettingsWidget_t(&form);
-    auto *layout = new QVBoxLayout(&form);
-    layout->addWidget(before);
-    layout->addWidget(widget);
-    ASSERT_TRUE(quelt_test::showActive(form));
-    auto *spinBox = widget->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
-    auto *text = spinBox->findChild<QLineEdit *>();
-    deviceHeadingSettings_t old;
-    old.heading = 45.0 * Deg;
-    widget->setSettings(old);
-    before->setFocus(Qt::OtherFocusReason);
-    quelt_test::clickAndType(text, QString());
-    EXPECT_EQ(text->selectedText(), QStringLiteral("45.00"));
-    quelt_test::clickAndType(text, QString(), quelt_test::cursorPoint(text, 5));
-    EXPECT_FALSE(text->hasSelectedText());
-    EXPECT_EQ(text->cursorPosition(), 5);
-    QTest::keyClick(spinBox, Qt::Key_Backspace);
-    QTest::keyClicks(spinBox, QStringLiteral("5"));
-    QTest::keyClick(spinBox, Qt::Key_Return);
-    EXPECT_EQ(spinBox->text(), QStringLiteral("45.05"));
+    headingForm_t f;
+    ASSERT_TRUE(quelt_test::showActive(f.form));
+    f.show(45.0);
+    f.before->setFocus(Qt::OtherFocusReason);
+    quelt_test::clickAndType(f.text, QString());
+    EXPECT_EQ(f.text->selectedText(), QStringLiteral("45.00"));
+    quelt_test::clickAndType(f.text, QString(), quelt_test::cursorPoint(f.text, 5));
+    EXPECT_FALSE(f.text->hasSelectedText());
+    EXPECT_EQ(f.text->cursorPosition(), 5);
+    QTest::keyClick(f.spinBox, Qt::Key_Backspace);
+    QTest::keyClicks(f.spinBox, QStringLiteral("5"));
+    QTest::keyClick(f.spinBox, Qt::Key_Return);
+    EXPECT_EQ(f.spinBox->text(), QStringLiteral("45.05"));
 }
 
 // ---- reference position
