@@ -49,17 +49,6 @@ void choosePasteWhenShown(const std::shared_ptr<bool> &seen, int triesLeft)
 
 } // namespace
 
-const char *describe(pasteWay_t how)
-{
-    switch (how) {
-    case pasteWay_t::ctrlV:
-        return "Ctrl+V";
-    case pasteWay_t::contextMenu:
-        return "context menu's Paste";
-    }
-    return "";
-}
-
 void paste(QWidget *field, pasteWay_t how, const QString &text)
 {
     QApplication::clipboard()->setText(text);

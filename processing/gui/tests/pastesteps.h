@@ -15,9 +15,6 @@ enum class pasteWay_t {
     contextMenu, // a right click into the field, then the menu's Paste
 };
 
-// Names the way, for the traces of a table of cases.
-const char *describe(pasteWay_t how);
-
 // Puts `text` on the clipboard, as a copy from elsewhere does, and pastes it
 // into `field` (the text field that has the focus, or the widget that holds
 // it) the way given.
