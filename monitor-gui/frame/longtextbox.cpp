@@ -30,9 +30,9 @@ const double TextHeightShare = 0.5;
 
 // A window manager draws the title in a font of its own, commonly bold and a
 // little larger than the window's text, between the window's icon and up to
-// three buttons, each about as wide as the bar is high.
+// three buttons: four squares about as wide as the bar is high.
 const double TitleFontScale = 1.25;
-const int TitleBarButtons = 4;
+const int TitleBarSquares = 4;
 
 QRect availableArea(const QWidget &box)
 {
@@ -103,7 +103,7 @@ int titleWidth(const QMessageBox &box)
         font.setPixelSize(int(font.pixelSize() * TitleFontScale + 0.5));
     const int barHeight = std::max(QFontMetrics(font).height() + 8,
                                    box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box));
-    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarButtons * barHeight;
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarSquares * barHeight;
     return std::min(width, int(availableArea(box).width() * TextWidthShare));
 }
 
