@@ -245,6 +245,31 @@ void reachAndType(QWidget *before, QLineEdit *text, fieldReach_t how, QPoint at,
     putIn(text, put, keys);
 }
 
+std::string describe(numberEntryWay_t how)
+{
+    return std::string(describe(how.put)) + " after " + describe(how.reach);
+}
+
+void enterNumber(QWidget *before, QLineEdit *text, numberEntryWay_t how, QPoint at, const QString &number)
+{
+    before->setFocus(Qt::OtherFocusReason);
+    if (how.reach == fieldReach_t::clickFrom) {
+        const bool typed = how.put == putIn_t::typed;
+        clickAndType(text, typed ? number : QString(), at);
+        if (!typed)
+            putIn(text, how.put, number);
+        return;
+    }
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == text || (focus && focus->isAncestorOf(text)));
+    if (how.put == putIn_t::typed)
+        QTest::keyClicks(focus, number);
+    else
+        putIn(text, how.put, number);
+}
+
 QString takeShownRefusal()
 {
     QString shown;

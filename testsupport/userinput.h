@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <string>
+
 class QLineEdit;
 class QWidget;
 
@@ -72,6 +74,27 @@ void putIn(QLineEdit *text, putIn_t how, const QString &keys, QPoint at = QPoint
 // puts them in as `put` does.
 void reachAndType(QWidget *before, QLineEdit *text, fieldReach_t how, QPoint at, const QString &keys,
                   int lefts, putIn_t put = putIn_t::typed);
+
+// The ways a user puts a number into a field of a form: typed or pasted,
+// after Tab or after a click from another field.
+struct numberEntryWay_t {
+    fieldReach_t reach; // tab or clickFrom
+    putIn_t put;
+};
+inline constexpr numberEntryWay_t NumberEntryWays[] = {
+    {fieldReach_t::tab, putIn_t::typed},
+    {fieldReach_t::clickFrom, putIn_t::typed},
+    {fieldReach_t::tab, putIn_t::ctrlV},
+    {fieldReach_t::clickFrom, putIn_t::contextMenu},
+};
+
+// Names the way, for the traces of a table of cases.
+std::string describe(numberEntryWay_t how);
+
+// Moves the focus to `before`, reaches `text` as `how` does (a click lands
+// at `at`) and types or pastes `number` there. `text` may be a spin box's
+// text field, whose box holds the focus and takes the keys.
+void enterNumber(QWidget *before, QLineEdit *text, numberEntryWay_t how, QPoint at, const QString &number);
 
 // The text of the refusal of a paste shown beside a field; empty when none
 // is shown. Hides it.

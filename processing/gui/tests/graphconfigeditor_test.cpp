@@ -327,16 +327,6 @@ TEST(timeDataEditorDialog, AxisNumbersTypedOrPastedInEveryLocale)
     } numbers[] = {
         {"0,5", 0.5}, {"0.5", 0.5}, {"-0,75", -0.75}, {" 73.25 ", 73.25}, {"-12.5", -12.5}, {"1e+06", 1e6},
     };
-    enum class way_t { tab, clickFrom, tabCtrlV, clickContextMenu };
-    const struct {
-        way_t way;
-        const char *what;
-    } ways[] = {
-        {way_t::tab, "typed after Tab"},
-        {way_t::clickFrom, "typed after a click from another field"},
-        {way_t::tabCtrlV, "Tab, Ctrl+V"},
-        {way_t::clickContextMenu, "a click from another field, the context menu's Paste"},
-    };
     using field_t = double timeDataGraphConfig_t::*;
     const std::pair<const QString *, field_t> fields[] = {
         {&TopValue, &timeDataGraphConfig_t::yAxisTopValue},
@@ -353,31 +343,12 @@ TEST(timeDataEditorDialog, AxisNumbersTypedOrPastedInEveryLocale)
             QWidget *before = quelt_test::fieldBefore(text);
             ASSERT_NE(before, nullptr);
             for (const auto &number : numbers) {
-                for (const auto &way : ways) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << name->toStdString() << ": \"" << number.text << "\" " << way.what);
+                for (const quelt_test::numberEntryWay_t way : quelt_test::NumberEntryWays) {
+                    SCOPED_TRACE(::testing::Message() << name->toStdString() << ": \"" << number.text << "\" "
+                                                      << quelt_test::describe(way));
                     form.editor->setTimeDataGraphConfig(form.config);
-                    const QString keys = QLatin1String(number.text);
-                    switch (way.way) {
-                    case way_t::tab:
-                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::tab, QPoint(), keys,
-                                                 0);
-                        break;
-                    case way_t::clickFrom:
-                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::clickFrom,
-                                                 QPoint(1, text->height() / 2), keys, 0);
-                        break;
-                    case way_t::tabCtrlV:
-                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::tab, QPoint(),
-                                                 QString(), 0);
-                        quelt_test::putIn(text, quelt_test::putIn_t::ctrlV, keys);
-                        break;
-                    case way_t::clickContextMenu:
-                        quelt_test::reachAndType(before, text, quelt_test::fieldReach_t::clickFrom,
-                                                 text->rect().center(), QString(), 0);
-                        quelt_test::putIn(text, quelt_test::putIn_t::contextMenu, keys);
-                        break;
-                    }
+                    quelt_test::enterNumber(before, text, way, QPoint(1, text->height() / 2),
+                                            QLatin1String(number.text));
                     ASSERT_TRUE(form.editor->validateGraphConfig())
                         << form.editor->errorString().toStdString();
                     EXPECT_DOUBLE_EQ(form.editor->timeDataGraphConfig().*field, number.value);

@@ -191,16 +191,6 @@ TEST_F(settingsWidgetsTest, HeadingTypedOrPastedAfterTabOrAClickInEveryLocale)
         {"12,5", 12.5, "12.50"},      {"360", 0.0, "0.00"}, // a full turn is north
         {"359.99", 359.99, "359.99"},
     };
-    enum class way_t { tab, clickFrom, tabCtrlV, clickContextMenu };
-    const struct {
-        way_t way;
-        const char *what;
-    } ways[] = {
-        {way_t::tab, "typed after Tab"},
-        {way_t::clickFrom, "typed after a click from another field"},
-        {way_t::tabCtrlV, "Tab, Ctrl+V"},
-        {way_t::clickContextMenu, "a click from another field, the context menu's Paste"},
-    };
     for (const char *locale : quelt_test::NumberLocales) {
         SCOPED_TRACE(locale);
         const quelt_test::widgetLocale_t scope{QLatin1String(locale)};
@@ -219,36 +209,17 @@ TEST_F(settingsWidgetsTest, HeadingTypedOrPastedAfterTabOrAClickInEveryLocale)
                                  quelt_test::cursorPoint(text, 4),
                                  QPoint(text->width() - 2, text->height() / 2)};
         for (const auto &number : numbers) {
-            for (const auto &way : ways) {
-                const int placeCount = way.way == way_t::tab || way.way == way_t::tabCtrlV ? 1 : 4;
+            for (const quelt_test::numberEntryWay_t way : quelt_test::NumberEntryWays) {
+                // Tab reaches the field in one way only; a click lands anywhere.
+                const int placeCount = way.reach == quelt_test::fieldReach_t::tab ? 1 : 4;
                 for (int place = 0; place < placeCount; ++place) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << "\"" << number.text << "\" " << way.what << " at place " << place);
+                    SCOPED_TRACE(::testing::Message() << "\"" << number.text << "\" "
+                                                      << quelt_test::describe(way) << " at place " << place);
                     deviceHeadingSettings_t old;
                     old.heading = 45.0 * Deg;
                     widget->setSettings(old);
                     ASSERT_EQ(spinBox->text(), QStringLiteral("45.00"));
-                    const QString keys = QLatin1String(number.text);
-                    before->setFocus(Qt::OtherFocusReason);
-                    switch (way.way) {
-                    case way_t::tab:
-                    case way_t::tabCtrlV:
-                        QTest::keyClick(before, Qt::Key_Tab);
-                        QCoreApplication::processEvents();
-                        ASSERT_TRUE(spinBox->hasFocus());
-                        if (way.way == way_t::tab)
-                            QTest::keyClicks(spinBox, keys);
-                        else
-                            quelt_test::putIn(text, quelt_test::putIn_t::ctrlV, keys);
-                        break;
-                    case way_t::clickFrom:
-                        quelt_test::clickAndType(text, keys, places[place]);
-                        break;
-                    case way_t::clickContextMenu:
-                        quelt_test::clickAndType(text, QString(), places[place]);
-                        quelt_test::putIn(text, quelt_test::putIn_t::contextMenu, keys);
-                        break;
-                    }
+                    quelt_test::enterNumber(before, text, way, places[place], QLatin1String(number.text));
                     ASSERT_TRUE(spinBox->hasFocus());
                     EXPECT_DOUBLE_EQ(widget->getSettings().heading, number.degrees * Deg);
                     QTest::keyClick(spinBox, Qt::Key_Return);
@@ -265,10 +236,8 @@ TEST_F(settingsWidgetsTest, HeadingTypedOrPastedAfterTabOrAClickInEveryLocale)
             deviceHeadingSettings_t old;
             old.heading = 45.0 * Deg;
             widget->setSettings(old);
-            before->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(before, Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            quelt_test::putIn(text, quelt_test::putIn_t::ctrlV, QLatin1String(pasted));
+            quelt_test::enterNumber(before, text, {quelt_test::fieldReach_t::tab, quelt_test::putIn_t::ctrlV},
+                                    QPoint(), QLatin1String(pasted));
             EXPECT_DOUBLE_EQ(widget->getSettings().heading, degrees * Deg);
         }
     }
