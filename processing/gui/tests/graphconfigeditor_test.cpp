@@ -570,24 +570,30 @@ TEST_F(scatterEditorDialog, RingsWiderThanTheRadiusAreRefusedBeforeTheDialogClos
 // comes into them; a typed sign is not taken, a comma is the point.
 class scatterEditorTypingTest : public scatterEditorDialog, public ::testing::WithParamInterface<const char *>
 {
+protected:
+    // The entry of the parameter, holding the radius or the ring interval.
+    quelt_test::maskedNumberEntry_t entry()
+    {
+        const bool radius = QLatin1String(GetParam()) == QLatin1String("radiusEdit");
+        quelt_test::maskedNumberEntry_t distance;
+        distance.text = textOf(GetParam());
+        distance.setValue = [this, radius](double metres) {
+            scatterPlotConfig_t config;
+            config.radius = radius ? metres : 100.0;
+            config.ringInterval = radius ? 1.0 : metres;
+            editor->setScatterPlotConfig(config);
+        };
+        distance.value = [this, radius] {
+            editor->validateGraphConfig();
+            return radius ? editor->scatterPlotConfig().radius : editor->scatterPlotConfig().ringInterval;
+        };
+        return distance;
+    }
 };
 
 TEST_P(scatterEditorTypingTest, TypedDistancesAreTheNumbersTyped)
 {
-    const bool radius = QLatin1String(GetParam()) == QLatin1String("radiusEdit");
-    quelt_test::maskedNumberEntry_t typed;
-    typed.text = textOf(GetParam());
-    typed.setValue = [this, radius](double metres) {
-        scatterPlotConfig_t config;
-        config.radius = radius ? metres : 100.0;
-        config.ringInterval = radius ? 1.0 : metres;
-        editor->setScatterPlotConfig(config);
-    };
-    typed.value = [this, radius] {
-        editor->validateGraphConfig();
-        return radius ? editor->scatterPlotConfig().radius : editor->scatterPlotConfig().ringInterval;
-    };
-    quelt_test::expectTypedNumbers(typed);
+    quelt_test::expectTypedNumbers(entry());
 }
 
 // Numbers brought from a spreadsheet or a report, typed or pasted, in the C
@@ -595,20 +601,7 @@ TEST_P(scatterEditorTypingTest, TypedDistancesAreTheNumbersTyped)
 // no part of them, and a pasted negative or letters leave the value.
 TEST_P(scatterEditorTypingTest, NumbersBroughtFromElsewhereAreTheNumbersMeant)
 {
-    const bool radius = QLatin1String(GetParam()) == QLatin1String("radiusEdit");
-    quelt_test::maskedNumberEntry_t brought;
-    brought.text = textOf(GetParam());
-    brought.setValue = [this, radius](double metres) {
-        scatterPlotConfig_t config;
-        config.radius = radius ? metres : 100.0;
-        config.ringInterval = radius ? 1.0 : metres;
-        editor->setScatterPlotConfig(config);
-    };
-    brought.value = [this, radius] {
-        editor->validateGraphConfig();
-        return radius ? editor->scatterPlotConfig().radius : editor->scatterPlotConfig().ringInterval;
-    };
-    quelt_test::expectNumbersPutIn(brought);
+    quelt_test::expectNumbersPutIn(entry());
 }
 
 INSTANTIATE_TEST_SUITE_P(scatterEditorDialog, scatterEditorTypingTest,

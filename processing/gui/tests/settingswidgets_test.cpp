@@ -175,6 +175,34 @@ TEST_F(settingsWidgetsTest, TypedHeadingsAndAFullTurn)
     }
 }
 
+// The heading settings after a field of their own, shown and active, as a
+// form holds them.
+struct headingForm_t {
+    QWidget form;
+    QLineEdit *before = new QLineEdit(&form);
+    deviceHeadingSettingsWidget_t *widget = new deviceHeadingSettingsWidget_t(&form);
+
+    bool show()
+    {
+        auto *layout = new QVBoxLayout(&form);
+        layout->addWidget(before);
+        layout->addWidget(widget);
+        return quelt_test::showActive(form) && fields().text;
+    }
+
+    struct fields_t {
+        QLineEdit *before;
+        deviceHeadingSettingsWidget_t *widget;
+        QDoubleSpinBox *spinBox;
+        QLineEdit *text;
+    };
+    fields_t fields() const
+    {
+        auto *spinBox = widget->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
+        return {before, widget, spinBox, spinBox ? spinBox->findChild<QLineEdit *>() : nullptr};
+    }
+};
+
 // The heading as a user puts it into the settings form: typed after Tab or
 // after a click from another field, wherever the click lands, or pasted,
 // in the C locale and in one whose decimal point is a comma. A point and a
@@ -194,16 +222,9 @@ TEST_F(settingsWidgetsTest, HeadingTypedOrPastedAfterTabOrAClickInEveryLocale)
     for (const char *locale : quelt_test::NumberLocales) {
         SCOPED_TRACE(locale);
         const quelt_test::widgetLocale_t scope{QLatin1String(locale)};
-        QWidget form;
-        auto *before = new QLineEdit(&form);
-        auto *widget = new deviceHeadingSettingsWidget_t(&form);
-        auto *layout = new QVBoxLayout(&form);
-        layout->addWidget(before);
-        layout->addWidget(widget);
-        ASSERT_TRUE(quelt_test::showActive(form));
-        auto *spinBox = widget->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
-        auto *text = spinBox->findChild<QLineEdit *>();
-        ASSERT_NE(text, nullptr);
+        headingForm_t heading;
+        ASSERT_TRUE(heading.show());
+        auto [before, widget, spinBox, text] = heading.fields();
         // Left of the number, on its digits, on its decimals and right of it.
         const QPoint places[] = {QPoint(1, text->height() / 2), quelt_test::cursorPoint(text, 1),
                                  quelt_test::cursorPoint(text, 4),
@@ -248,15 +269,9 @@ TEST_F(settingsWidgetsTest, HeadingTypedOrPastedAfterTabOrAClickInEveryLocale)
 // and 5 give 45.05.
 TEST_F(settingsWidgetsTest, SecondClickIntoTheHeadingPlacesTheCursor)
 {
-    QWidget form;
-    auto *before = new QLineEdit(&form);
-    auto *widget = new deviceHeadingSettingsWidget_t(&form);
-    auto *layout = new QVBoxLayout(&form);
-    layout->addWidget(before);
-    layout->addWidget(widget);
-    ASSERT_TRUE(quelt_test::showActive(form));
-    auto *spinBox = widget->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox"));
-    auto *text = spinBox->findChild<QLineEdit *>();
+    headingForm_t heading;
+    ASSERT_TRUE(heading.show());
+    auto [before, widget, spinBox, text] = heading.fields();
     deviceHeadingSettings_t old;
     old.heading = 45.0 * Deg;
     widget->setSettings(old);
