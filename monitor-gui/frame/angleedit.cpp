@@ -248,9 +248,7 @@ bool angleEdit_t::typeKey(const QKeyEvent &key)
         return true;
     if (typed == QLatin1String(",")) {
         // A comma is the point, as in the other number entries.
-        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key.modifiers(), QStringLiteral("."),
-                        key.isAutoRepeat(), key.count());
-        QCoreApplication::sendEvent(d->lineEdit, &point);
+        typePointFor(d->lineEdit, key);
         return true;
     }
     if (typed == QLatin1String(".") && startDecimalDegrees())

@@ -154,12 +154,12 @@ void distanceEdit_t::allowNegative(bool allow)
     // The mask takes digits only: a sign typed with the number sets the
     // chooser; an entry without negatives refuses a typed sign, and a
     // pasted negative number.
-    if (allow)
+    if (allow) {
         d->typing->setSignChooser([this](bool negative) { d->signCombo->setCurrentIndex(negative ? 1 : 0); });
-    else
+    } else {
         d->typing->setSignChooser(nullptr);
-    if (!allow)
         d->signCombo->setCurrentIndex(0);
+    }
     d->signCombo->setVisible(allow);
 }
 

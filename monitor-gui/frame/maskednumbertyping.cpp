@@ -249,6 +249,13 @@ void typeKeys(QLineEdit *text, const QString &keys)
     }
 }
 
+void typePointFor(QLineEdit *text, const QKeyEvent &comma)
+{
+    QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, comma.modifiers(), QStringLiteral("."),
+                    comma.isAutoRepeat(), comma.count());
+    QCoreApplication::sendEvent(text, &point);
+}
+
 bool replacesTheWholeNumber(const QLineEdit &text)
 {
     const QString shown = text.displayText();
@@ -387,9 +394,7 @@ bool maskedNumberTyping_t::typeKey(const QKeyEvent &key)
         // Sent on as a typed point, so that it comes back through here
         // and, where these rules leave the point to the field, the field
         // takes it as a point too.
-        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key.modifiers(), QStringLiteral("."),
-                        key.isAutoRepeat(), key.count());
-        QCoreApplication::sendEvent(m_text, &point);
+        typePointFor(m_text, key);
         return true;
     }
     // Only the very next key after that digit may be the point that ends

@@ -24,6 +24,10 @@ void catchPastes(QLineEdit *text, std::function<QString(const QString &pasted)> 
 // for typing applies to them.
 void typeKeys(QLineEdit *text, const QString &keys);
 
+// Sends a typed point to `text` for the `comma` typed, so that every rule
+// the field has for the point holds for a comma too.
+void typePointFor(QLineEdit *text, const QKeyEvent &comma);
+
 // Whether what is typed over the selection or the cursor of `text` replaces
 // its whole number: the selection holds every digit shown, or none is shown.
 bool replacesTheWholeNumber(const QLineEdit &text);

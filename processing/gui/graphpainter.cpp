@@ -82,9 +82,8 @@ graphPainter_t::~graphPainter_t() = default;
 
 void graphPainter_t::setDevicePixelRatio(qreal ratio)
 {
-    const QImage blank = usableRatio(ratio) ? blankImage(ratio) : QImage();
-    if (!blank.isNull()) {
-        d->screen.open(blank);
+    if (usableRatio(ratio)) {
+        d->screen.open(blankImage(ratio));
     } else {
         d->screen.painter.reset();
         d->screen.image = QImage();
